@@ -3,9 +3,9 @@
 #include "app/secretstore.h"
 #include "catalogue/servicesettings.h"
 
+#include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
-#include "app/shellstate.h"
 
 #include <QSettings>
 
@@ -51,8 +51,8 @@ QString slotGroup(const QString &prefix, int slotNumber)
 }
 }
 
-void loadDeviceParams(QSettings &s, const QString &prefix, int slotNumber, CDeviceSlot &slot,
-                      bool fastBaudDefault, const QString &xlsFileDir)
+void loadDeviceParams(QSettings &s, const QString &prefix, int slotNumber, CDeviceSlot &slot, bool fastBaudDefault,
+                      const QString &xlsFileDir)
 {
     const QString group = slotGroup(prefix, slotNumber);
     slot.baudIndex = s.value(group + QStringLiteral("/BaudIndex"), fastBaudDefault ? 11 : 5).toInt();

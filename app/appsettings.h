@@ -18,7 +18,8 @@ QString countryPrefix(const QString &countryName, int country);
 int loadLanguageIndex(QSettings &s, const QString &prefix, int firstSlotCountry);
 void saveLanguageIndex(QSettings &s, const QString &prefix, int languageIndex);
 
-struct GlobalFolders {
+struct GlobalFolders
+{
     QString lastUsedDir;
     QString datFileDir;
     QString xlsFileDir;
@@ -27,8 +28,8 @@ GlobalFolders loadGlobalParams(QSettings &s, const QString &prefix);
 void saveGlobalParams(QSettings &s, const QString &prefix, const GlobalFolders &folders);
 
 // Slot numbers are 1-based. The port name is written but never read back.
-void loadDeviceParams(QSettings &s, const QString &prefix, int slotNumber, CDeviceSlot &slot,
-                      bool fastBaudDefault, const QString &xlsFileDir);
+void loadDeviceParams(QSettings &s, const QString &prefix, int slotNumber, CDeviceSlot &slot, bool fastBaudDefault,
+                      const QString &xlsFileDir);
 void saveDeviceParams(QSettings &s, const QString &prefix, int slotNumber, const CDeviceSlot &slot);
 
 // The product-catalogue service and its proxy ("NCT_" keys, no country

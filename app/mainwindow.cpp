@@ -2,24 +2,23 @@
 #include "forms/icons.h"
 
 #include "app/appsettings.h"
-#include "app/device/viewrules.h"
 #include "app/dailylog.h"
+#include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"
 #include "app/secretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
-#include "settings/pludatakz.h"
 #include "catalogue/countries.h"
-#include "catalogue/ui/countrydialog.h"
 #include "catalogue/countryprofile.h"
-#include "app/shellstate.h"
 #include "catalogue/modelcatalogue.h"
+#include "catalogue/ui/countrydialog.h"
+#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "forms/windowtexts.h"
 #include "link/prompts.h"
-#include "document/wtablewidget.h"
+#include "settings/pludatakz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +74,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
         CountryDialogHost host{[this](int v) { return dpiScale.scaleX(v); },
                                [this](int v) { return dpiScale.scaleY(v); },
-                               [this] { return dpiScale.screenHeight96(); }, applicationName, currentFirm,
+                               [this] { return dpiScale.screenHeight96(); },
+                               applicationName,
+                               currentFirm,
                                currentCountry};
         CountryDialog dialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, &host);
         dialog.exec();
@@ -185,12 +186,11 @@ void MainWindow::buildFrame()
     // Connections the form does not make.
     const auto unique = Qt::UniqueConnection;
     connect(ui->actionDelSel, &QAction::triggered, this, &MainWindow::delSel, unique);
-    connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates,
-            unique);
+    connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates, unique);
     connect(ui->actionImport_Buyers, &QAction::triggered, this, &MainWindow::importFromExcel_Buyers, unique);
     connect(ui->actionExport_Buyers, &QAction::triggered, this, &MainWindow::exportToExcel_Buyers, unique);
-    connect(ui->actionImport_GPRS_Parameters, &QAction::triggered, this,
-            &MainWindow::importFromFile_GPRS_Parameters, unique);
+    connect(ui->actionImport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::importFromFile_GPRS_Parameters,
+            unique);
     connect(ui->actionExport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::exportToFile_GPRS_Parameters,
             unique);
     connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
@@ -283,8 +283,8 @@ void MainWindow::createDeviceSlotButton(int slotNumber)
     button->setIcon(programIcon(slotPicture(slot.model, false)));
     button->setText(slot.model.modelName());
     button->setToolTip(slot.model.modelName());
-    button->setToolButtonStyle(slotTextUnderIcon(currentFirm, int(deviceSlots.size()))
-                                   ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    button->setToolButtonStyle(slotTextUnderIcon(currentFirm, int(deviceSlots.size())) ? Qt::ToolButtonTextUnderIcon
+                                                                                       : Qt::ToolButtonIconOnly);
     connect(button, &QToolButton::clicked, this, &MainWindow::progSettings);
     ui->toolBar->addWidget(button);
     slot.toolButton = button;
@@ -463,15 +463,9 @@ void MainWindow::retranslate(bool languageOnly)
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
         WTableWidget *table = ui->table(step.table);
         switch (step.operation) {
-        case TableMenuStep::CustomAction:
-            documentHooks().setCustomAction(table, step.action, step.text);
-            break;
-        case TableMenuStep::HideProgramActions:
-            documentHooks().hideProgramActions(table);
-            break;
-        case TableMenuStep::HideSelectedActions:
-            documentHooks().hideSelectedActions(table);
-            break;
+        case TableMenuStep::CustomAction: documentHooks().setCustomAction(table, step.action, step.text); break;
+        case TableMenuStep::HideProgramActions: documentHooks().hideProgramActions(table); break;
+        case TableMenuStep::HideSelectedActions: documentHooks().hideSelectedActions(table); break;
         }
     }
 
@@ -517,9 +511,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Unsaved work is offered for saving first; an answer there is the
     // decision to quit.
     if (documentChanged) {
-        const auto answer = prompts()->question(
-            applicationName, tr("The document has been changed.\nDo you want to save it?"),
-            Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
+        const auto answer =
+            prompts()->question(applicationName, tr("The document has been changed.\nDo you want to save it?"),
+                                Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
         if (answer == Prompts::Cancel || (answer == Prompts::Yes && !documentHooks().saveDocument(*this))) {
             event->ignore();
             return;

@@ -2,9 +2,9 @@
 // The application's main window: device slots, model list, settings, log,
 // texts and the commands of its menus.
 #include "app/device/portscan.h"
-#include "link/ui/dpiscale.h"
 #include "catalogue/servicesettings.h"
 #include "link/answerfields.h"
+#include "link/ui/dpiscale.h"
 
 #include <QBrush>
 #include <QColor>

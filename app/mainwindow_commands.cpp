@@ -42,8 +42,9 @@ void MainWindow::pendingCommand(const char *name)
 
 void MainWindow::about()
 {
-    prompts()->information(applicationName, tr("Version") + QLatin1Char(' ') + versionText + QLatin1Char('\n')
-                                                + tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
+    prompts()->information(applicationName,
+                           tr("Version") + QLatin1Char(' ') + versionText + QLatin1Char('\n') + tr("Build at : ")
+                               + QStringLiteral(__DATE__ " " __TIME__));
 }
 
 void MainWindow::on_actionFuels_triggered()
@@ -232,7 +233,6 @@ void MainWindow::on_actionFmRead_triggered()
     runFmReadDialog(dialogHost(*this));
 }
 
-
 void MainWindow::on_actionGprs_Settings_triggered()
 {
     settings::runGprsSettings(dialogHost(*this));
@@ -316,4 +316,3 @@ void MainWindow::on_buttonResetPasswords_clicked()
     rep::runPrintoutDialog(rep::Printout::ResetPasswords, dialogHost(*this));
     updateActions(true, false);
 }
-

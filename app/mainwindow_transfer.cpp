@@ -139,9 +139,10 @@ void MainWindow::readAll()
 
 void MainWindow::progAll()
 {
-    if (prompts()->question(applicationName,
-                            tr("Do you want to program all data to device?\n(Previous data will be replaced with current tables data)"),
-                            Prompts::Yes | Prompts::No, Prompts::No)
+    if (prompts()->question(
+            applicationName,
+            tr("Do you want to program all data to device?\n(Previous data will be replaced with current tables data)"),
+            Prompts::Yes | Prompts::No, Prompts::No)
         != Prompts::Yes)
         return;
     runTableCommand([this] {
@@ -269,7 +270,6 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
     });
 }
 
-
 void MainWindow::showStatusDialog(const QByteArray &status)
 {
     prompts()->showStatus(deviceContext(), status, false, this);
@@ -327,10 +327,12 @@ void MainWindow::changePriceSel()
     // The Polish devices' own price change.
     if (!deviceConnected() || firstSlotCountry() != countryCode(Country::Poland))
         return;
-    runSelectedRows([](tbl::TableDrivers &d, doc::DocTable t) {
-        if (t == doc::DocTable::Articles)
-            d.changeSelectedPrices();
-    }, false);
+    runSelectedRows(
+        [](tbl::TableDrivers &d, doc::DocTable t) {
+            if (t == doc::DocTable::Articles)
+                d.changeSelectedPrices();
+        },
+        false);
 }
 
 void MainWindow::changeArticleImageSel()
@@ -398,7 +400,8 @@ void MainWindow::initCurrencies()
     if (!selectedDeviceSlot() || tab < 0 || firstSlotCountry() != countryCode(Country::Romania))
         return;
     if (prompts()->question(applicationName,
-                            tr("Do you want to reinitialise all currencies data?\n(Previously written data will be replaced with the default ones)"),
+                            tr("Do you want to reinitialise all currencies data?\n(Previously written data will be "
+                               "replaced with the default ones)"),
                             Prompts::Yes | Prompts::No, Prompts::No)
         != Prompts::Yes)
         return;

@@ -13,7 +13,6 @@
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
-#include "app/shellstate.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
@@ -273,8 +272,7 @@ void MainWindow::setTaxLetters()
     WriteToLogFile(QStringLiteral("setTaxLetters"));
     WindowTransfer &t = tableTransfer();
     t.bind();
-    applyTaxLetters(deviceContext(), t.view, this,
-                    [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
+    applyTaxLetters(deviceContext(), t.view, this, [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
 }
 
 void MainWindow::setNamesLimits()
@@ -319,9 +317,9 @@ void MainWindow::startDoc()
 void MainWindow::newDoc()
 {
     if (documentChanged
-        && prompts()->question(applicationName, tr("Do you want to quit current document?"),
-                               Prompts::Yes | Prompts::No, Prompts::No)
-               != Prompts::Yes)
+        && prompts()->question(applicationName, tr("Do you want to quit current document?"), Prompts::Yes | Prompts::No,
+                               Prompts::No)
+            != Prompts::Yes)
         return;
     const CDeviceSlot *slot = selectedDeviceSlot();
     if (!runConnectionSettings(slot ? slot->model.modelName() : QString(), false)) {

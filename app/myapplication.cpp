@@ -11,7 +11,8 @@ bool MyApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        CDailyLog::instance().write(QStringLiteral("notify: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));
+        CDailyLog::instance().write(
+            QStringLiteral("notify: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
         CDailyLog::instance().write(QStringLiteral("notify: Unhanded Exception!!!"));
     }

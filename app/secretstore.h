@@ -28,13 +28,12 @@ SecretStore &secretStore();
 // store could not take it, else the store's; a value still found in the
 // plain settings is used, moved into the store and removed from the settings
 // only after the store confirmed it.
-QString loadSecret(QSettings &s, SecretStore &store, const QString &key,
-                   const QString &defaultValue = QString());
+QString loadSecret(QSettings &s, SecretStore &store, const QString &key, const QString &defaultValue = QString());
 
 enum class SecretSaved {
-    Stored,        // the store has it; no plain copy is left
-    Unchanged,     // no store, and the value is the one the settings already hold
-    SessionOnly,   // no store: kept for this session only, never written in the clear
+    Stored,      // the store has it; no plain copy is left
+    Unchanged,   // no store, and the value is the one the settings already hold
+    SessionOnly, // no store: kept for this session only, never written in the clear
 };
 // Into the store, dropping any plain copy. Without a reachable store a new
 // value is kept for the session only; a plain value the settings already

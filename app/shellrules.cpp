@@ -11,8 +11,7 @@ QString &baseName()
 QString translationSuffix(int languageIndex)
 {
     static const char *const suffixes[] = {
-        nullptr, "_bg.qm", "_ro.qm", "_ar.qm", nullptr, "_mk.qm",
-        "_pl.qm", "_cz.qm", "_ru.qm", "_es.qm", "_de.qm",
+        nullptr, "_bg.qm", "_ro.qm", "_ar.qm", nullptr, "_mk.qm", "_pl.qm", "_cz.qm", "_ru.qm", "_es.qm", "_de.qm",
     };
     if (languageIndex < 0 || languageIndex > 10 || !suffixes[languageIndex])
         return QString();
@@ -79,7 +78,7 @@ QString textUpToZero(const QByteArray &bytes)
 QString programTitle(const TitleParts &p)
 {
     QString title = p.applicationName + QLatin1Char(' ') + p.versionText + QLatin1Char(' ') + p.buildDate
-                    + QStringLiteral(" - ") + p.countryName;
+        + QStringLiteral(" - ") + p.countryName;
     if (p.slotSelected) {
         if (!p.modelName.isEmpty()) {
             QString name = p.modelName;

@@ -30,13 +30,14 @@ QString windowIconResource();
 // A device text up to its first zero byte.
 QString textUpToZero(const QByteArray &bytes);
 
-struct TitleParts {
+struct TitleParts
+{
     QString applicationName;
     QString versionText;
-    QString buildDate;    // "Feb 27 2026"
+    QString buildDate; // "Feb 27 2026"
     QString countryName;
     bool slotSelected = false;
-    QString modelName;    // display names, joined by "\n"
+    QString modelName; // display names, joined by "\n"
     QByteArray devnum;
     QByteArray fiscnum;
 };

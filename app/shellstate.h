@@ -16,9 +16,9 @@ extern QList<CDeviceSlot> deviceSlots;
 extern int currentDeviceSlot;
 
 // Chosen at start; the country selects nearly every per-country rule.
-extern int currentCountry;       // 6 at program start
-extern int currentFirm;          // 0 at program start
-extern int languageIndex;        // user-interface language 0..10
+extern int currentCountry; // 6 at program start
+extern int currentFirm;    // 0 at program start
+extern int languageIndex;  // user-interface language 0..10
 
 // The selected slot, or null when none is selected.
 CDeviceSlot *selectedDeviceSlot();
@@ -47,8 +47,8 @@ extern QString organizationName;
 extern QString versionText;
 
 // Facts of the slot list the window built.
-extern bool allSlotsFastBaud;    // every slot's model has the fast-baud flag
-extern bool noSpecialTypeSlot;   // no slot's model is of type 2, 3, 11 or 15
+extern bool allSlotsFastBaud;  // every slot's model has the fast-baud flag
+extern bool noSpecialTypeSlot; // no slot's model is of type 2, 3, 11 or 15
 // Checksum kind for models whose catalogue kind is 3; 3 is "not set".
 extern int detectedChecksumKind;
 

@@ -8,7 +8,6 @@
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"
-#include "app/shellstate.h"
 #include "catalogue/windowcontext.h"
 #include "document/cells.h"
 #include "document/docsession.h"
@@ -91,7 +90,7 @@ bool discardAsked(MainWindow &w)
         return true;
     return prompts()->question(applicationName, MainWindowTexts::tr("Do you want to quit current document?"),
                                Prompts::Yes | Prompts::No, Prompts::No)
-           == Prompts::Yes;
+        == Prompts::Yes;
 }
 
 QStringList patternStrings(const QList<QRegularExpression> &patterns)
@@ -188,8 +187,7 @@ void watchChanges(MainWindow &w)
         return;
     for (int i = 0; i < MainWindow::tableCount; ++i)
         if (WTableWidget *table = ui->table(i))
-            QObject::connect(table, &WTableWidget::cellChanged, &w, &MainWindow::docIsChanged,
-                             Qt::UniqueConnection);
+            QObject::connect(table, &WTableWidget::cellChanged, &w, &MainWindow::docIsChanged, Qt::UniqueConnection);
 }
 
 void enableTabActions(MainWindow &w, bool enable)
@@ -267,10 +265,10 @@ bool saveDocument(MainWindow &w, bool askName)
     // Save As) asks for a name, which the slot then remembers.
     if (askName || w.documentFile.isEmpty()) {
         doc::DocFolders folders = foldersOf(w);
-        const QString proposed = doc::defaultDocumentName(
-            doc::dialogStartFolder(folders.datFileDir, folders), QString::fromLatin1(slot.model.ident.devnum),
-            QString::fromLatin1(slot.model.ident.fiscnum), slot.model.modelShortName(),
-            countryCode(slot.model.country));
+        const QString proposed = doc::defaultDocumentName(doc::dialogStartFolder(folders.datFileDir, folders),
+                                                          QString::fromLatin1(slot.model.ident.devnum),
+                                                          QString::fromLatin1(slot.model.ident.fiscnum),
+                                                          slot.model.modelShortName(), countryCode(slot.model.country));
         const doc::ChosenFile chosen = doc::saveDocFileDialog(&w, folders, proposed);
         if (!chosen.accepted)
             return false;

@@ -18,7 +18,7 @@ struct Run
 {
     int count = 0;
     double seconds = 0;
-    qint64 wireBytes = 0;     // request and answer bytes
+    qint64 wireBytes = 0; // request and answer bytes
     bool ok = true;
 };
 
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("load average before: %s\n", bench::loadAverage().constData());
-    transactions(link, 100);   // warm up
+    transactions(link, 100); // warm up
     const Run unpaced = transactions(link, unpacedCount);
     const double perSecond = bench::printUnpaced("transactions of command 74", unpaced.count, unpaced.seconds, 2000);
 

@@ -21,10 +21,16 @@ inline int argument(int argc, char **argv, const char *name, int fallback)
     return fallback;
 }
 
-inline double secondsSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e9; }
+inline double secondsSince(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e9;
+}
 
 // 10 bits a byte on the wire.
-inline double wireSeconds(qint64 bytes, int baud) { return bytes * 10.0 / baud; }
+inline double wireSeconds(qint64 bytes, int baud)
+{
+    return bytes * 10.0 / baud;
+}
 
 // The figures depend on how busy the machine is; printed next to them.
 inline QByteArray loadAverage()

@@ -8,8 +8,8 @@
 struct CountryEntry
 {
     int id;
-    QString name;   // English; prefix of the country's settings keys
-    QString code;   // two letters, for file names
+    QString name; // English; prefix of the country's settings keys
+    QString code; // two letters, for file names
 };
 
 struct FirmEntry
@@ -17,21 +17,21 @@ struct FirmEntry
     QString fullName;
     QString orgName;
     QString appName;
-    QString styleSheet;  // resource under ":styles/images/"
+    QString styleSheet; // resource under ":styles/images/"
 };
 
 constexpr int countryCount = 48;
 constexpr int firmCount = 9;
-constexpr int genericFirm = 9;   // firm of the generic "New model" rows
+constexpr int genericFirm = 9; // firm of the generic "New model" rows
 
-const QList<CountryEntry> &countryTable();        // the 48 rows, row i has id i
-QString countryName(int id);     // empty below 1; row 0's name from 48 up
-QString countryCode(int id);     // same bounds
-QString countryVersionText(int id);                // empty outside 0..47
-int countryIdByName(const QString &name);          // first equal row, -1 if none
+const QList<CountryEntry> &countryTable(); // the 48 rows, row i has id i
+QString countryName(int id);               // empty below 1; row 0's name from 48 up
+QString countryCode(int id);               // same bounds
+QString countryVersionText(int id);        // empty outside 0..47
+int countryIdByName(const QString &name);  // first equal row, -1 if none
 
-const FirmEntry &firmEntry(int firm);              // firm 0..8; any other gives firm 0
-int firmIdByFullName(const QString &fullName);     // first equal row, -1 if none
+const FirmEntry &firmEntry(int firm);          // firm 0..8; any other gives firm 0
+int firmIdByFullName(const QString &fullName); // first equal row, -1 if none
 
 // Sorted (by character codes) names of the countries with catalogue rows of firm.
 QStringList countriesOfFirm(int firm);

@@ -54,4 +54,7 @@ enum class Country : int {
     All = 47,
 };
 
-constexpr int countryCode(Country country) { return int(country); }
+constexpr int countryCode(Country country)
+{
+    return int(country);
+}

@@ -158,21 +158,21 @@ struct LanguageRow
     int defaultLanguage;
 };
 const LanguageRow languageRows[] = {
-    {Country::Poland, 6, 6},        {Country::Bulgaria, 1, 1},      {Country::Macedonia, 5, 5},
-    {Country::Romania, 2, 2},       {Country::Latvia, 8, 8},        {Country::Kazakhstan, 8, 8},
-    {Country::Moldova, 2, 2},       {Country::Armenia, 3, 3},       {Country::CzechRepublic, 7, 7},
-    {Country::Ecuador, 9, 9},       {Country::Panama, 9, 9},        {Country::Kyrgyzstan, 8, 0},
-    {Country::Austria, 10, 10},     {Country::Turkmenistan, 8, 8},  {Country::Uzbekistan, 8, 8},
-    {Country::Tajikistan, 8, 8},    {Country::CostaRica, 9, 0},
+    {Country::Poland, 6, 6},     {Country::Bulgaria, 1, 1},     {Country::Macedonia, 5, 5},
+    {Country::Romania, 2, 2},    {Country::Latvia, 8, 8},       {Country::Kazakhstan, 8, 8},
+    {Country::Moldova, 2, 2},    {Country::Armenia, 3, 3},      {Country::CzechRepublic, 7, 7},
+    {Country::Ecuador, 9, 9},    {Country::Panama, 9, 9},       {Country::Kyrgyzstan, 8, 0},
+    {Country::Austria, 10, 10},  {Country::Turkmenistan, 8, 8}, {Country::Uzbekistan, 8, 8},
+    {Country::Tajikistan, 8, 8}, {Country::CostaRica, 9, 0},
 };
 
 // The departments table's rows where they are not one a department and one a
 // tax group.
 const std::pair<Country, DeptRows> deptRowsRows[] = {
-    {Country::Poland, DeptRows::None},        {Country::CzechRepublic, DeptRows::None},
-    {Country::Albania, DeptRows::None},       {Country::Tanzania, DeptRows::None},
+    {Country::Poland, DeptRows::None},         {Country::CzechRepublic, DeptRows::None},
+    {Country::Albania, DeptRows::None},        {Country::Tanzania, DeptRows::None},
     {Country::EthiopiaOndrik, DeptRows::None}, {Country::Ethiopia, DeptRows::NoneOnRegisters},
-    {Country::Macedonia, DeptRows::TwoATax},  {Country::Sudan, DeptRows::OneATaxButTwo},
+    {Country::Macedonia, DeptRows::TwoATax},   {Country::Sudan, DeptRows::OneATaxButTwo},
 };
 
 const CountryProfile outsideTable = {Country(-1), defaultLetters, 6, 2, 1, true, true, 3, nullptr, false, false};

@@ -105,45 +105,48 @@ private:
 };
 static_assert(CountryFactCount <= 128, "two words of facts");
 
-constexpr CountryFacts operator|(CountryFact a, CountryFact b) { return CountryFacts(a) | b; }
+constexpr CountryFacts operator|(CountryFact a, CountryFact b)
+{
+    return CountryFacts(a) | b;
+}
 
 // The buyers' table: its tax-number editor and the length of its text fields.
 enum class BuyerForm { Plain, Baltic, Slovenian, Kenyan, Romanian };
 
 // The departments table's rows besides one a department.
 enum class DeptRows {
-    OneATax,              // one a tax group
+    OneATax, // one a tax group
     None,
-    NoneOnRegisters,      // none on model types 0 and 1, else one a tax group
+    NoneOnRegisters, // none on model types 0 and 1, else one a tax group
     TwoATax,
-    OneATaxButTwo,        // one a tax group, two less in all
+    OneATaxButTwo, // one a tax group, two less in all
 };
 
 struct CountryProfile
 {
     Country country;
-    const char16_t *taxLetters;    // one character per tax group
-    int headerLines;               // header lines of the logo lines tab
+    const char16_t *taxLetters; // one character per tax group
+    int headerLines;            // header lines of the logo lines tab
     int footerLines;
-    int firstEditablePaymentRow;   // 99: every payment row is fixed
-    bool paymentsHaveRate;         // the payments' rate column is editable
-    bool articlesHaveTax;          // the articles have a tax-group column
-    int defaultCodePage;           // code-page index a new slot starts with (see codecName)
-    const char *fixedCodec;        // the country's own code page; null: the slot's index
-    bool decimalComma;             // cell texts may carry "," for the decimal point
-    bool packings;                 // the device has the packings table
-    CountryFacts facts = {};       // the facts that hold
+    int firstEditablePaymentRow; // 99: every payment row is fixed
+    bool paymentsHaveRate;       // the payments' rate column is editable
+    bool articlesHaveTax;        // the articles have a tax-group column
+    int defaultCodePage;         // code-page index a new slot starts with (see codecName)
+    const char *fixedCodec;      // the country's own code page; null: the slot's index
+    bool decimalComma;           // cell texts may carry "," for the decimal point
+    bool packings;               // the device has the packings table
+    CountryFacts facts = {};     // the facts that hold
     // How dates read from the device are written (fiscal-memory report lines).
     const char16_t *datePattern = u"yyyy-MM-dd HH:mm:ss";
     BuyerForm buyerForm = BuyerForm::Plain;
     int measureNameLength = 3;
-    int hiddenTaxGroups = 0;       // tax groups of the model's count without a letter shown
-    int allTablesEdition = -1;     // >= 0: only this edition has every table and the article files
-    int commentLines = 10;         // comment lines the device keeps
-    int commentBase = 0;           // the device's number of the first comment line
+    int hiddenTaxGroups = 0;   // tax groups of the model's count without a letter shown
+    int allTablesEdition = -1; // >= 0: only this edition has every table and the article files
+    int commentLines = 10;     // comment lines the device keeps
+    int commentBase = 0;       // the device's number of the first comment line
     // From the tables by topic below the rows (countryprofile.cpp):
-    int language = -1;             // the language its devices add to the connection settings' list
-    int defaultLanguage = 0;       // the default of its "LangIndex"
+    int language = -1;       // the language its devices add to the connection settings' list
+    int defaultLanguage = 0; // the default of its "LangIndex"
     DeptRows deptRows = DeptRows::OneATax;
 
     constexpr bool has(CountryFact fact) const { return facts.has(fact); }
@@ -152,7 +155,10 @@ struct CountryProfile
 // The row of a country code; codes outside the table (-1 without slots) get
 // the default row.
 const CountryProfile &countryProfile(int code);
-inline const CountryProfile &countryProfile(Country country) { return countryProfile(countryCode(country)); }
+inline const CountryProfile &countryProfile(Country country)
+{
+    return countryProfile(countryCode(country));
+}
 
 // The device sends its report texts in UTF-8, not in its code page: every
 // device of a country whose row says so, and the Bulgarian firmware with

@@ -31,8 +31,7 @@ bool moldovaOnlineSelected(const DeviceContext &device)
 
 } // namespace
 
-QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm,
-                      const CEcrFirmPars *selected)
+QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm, const CEcrFirmPars *selected)
 {
     switch (Country(record.country)) {
     case Country::Kenya:
@@ -48,7 +47,7 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int 
     case Country::Bulgaria:
         if (index >= 8 && index <= 15)
             return letterAt(countryProfile(Country::Bulgaria).taxLetters, index - 8) + QLatin1Char(' ')
-                 + QCoreApplication::translate("QObject", "refund");
+                + QCoreApplication::translate("QObject", "refund");
         break;
     case Country::Romania:
         if (longForm && index == 0)
@@ -56,18 +55,14 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int 
         break;
     case Country::Kazakhstan:
         if (index == 0)
-            return record.limits.firstnonedittax.isEmpty() ? QStringLiteral(" ")
-                                                           : record.limits.firstnonedittax;
+            return record.limits.firstnonedittax.isEmpty() ? QStringLiteral(" ") : record.limits.firstnonedittax;
         // Every group outside 1..4 is shown as the first letter.
         if (index < 1 || index > 4)
             return QString(QChar(0x0410));
         return letterAt(u"\u0410\u0411\u0412\u0413", index - 1);
-    case Country::Moldova:
-        return letterAt(moldovaLetters(selected), index);
-    case Country::Panama:
-        return letterAt(firm == 8 ? u"ABCDE" : u"12345", index);
-    default:
-        break;
+    case Country::Moldova: return letterAt(moldovaLetters(selected), index);
+    case Country::Panama: return letterAt(firm == 8 ? u"ABCDE" : u"12345", index);
+    default: break;
     }
     return letterAt(countryProfile(record.country).taxLetters, index);
 }
@@ -101,10 +96,10 @@ QString headerLineCaption(const DeviceContext &device, int index)
     const Country c = Country(device.country);
     if (c == Country::Poland) {
         static const char *const captions[] = {
-            QT_TRANSLATE_NOOP("MainWindow", "Firm Name"), QT_TRANSLATE_NOOP("MainWindow", "Firm Additional"),
-            QT_TRANSLATE_NOOP("MainWindow", "Street"),    QT_TRANSLATE_NOOP("MainWindow", "Building"),
+            QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),  QT_TRANSLATE_NOOP("MainWindow", "Firm Additional"),
+            QT_TRANSLATE_NOOP("MainWindow", "Street"),     QT_TRANSLATE_NOOP("MainWindow", "Building"),
             QT_TRANSLATE_NOOP("MainWindow", "Appartment"), QT_TRANSLATE_NOOP("MainWindow", "Locality"),
-            QT_TRANSLATE_NOOP("MainWindow", "ZIP Code"),  QT_TRANSLATE_NOOP("MainWindow", "Post Name"),
+            QT_TRANSLATE_NOOP("MainWindow", "ZIP Code"),   QT_TRANSLATE_NOOP("MainWindow", "Post Name"),
         };
         if (index >= 0 && index < 8)
             return number + QLatin1Char(' ') + MainWindowTexts::tr(captions[index]);
@@ -144,11 +139,11 @@ int defaultCodePageIndex(int country)
 QString languageName(int index)
 {
     static const char *const names[] = {
-        QT_TRANSLATE_NOOP("MainWindow", "English"),    QT_TRANSLATE_NOOP("MainWindow", "Bulgarian"),
-        QT_TRANSLATE_NOOP("MainWindow", "Romanian"),   QT_TRANSLATE_NOOP("MainWindow", "Armenian"),
-        QT_TRANSLATE_NOOP("MainWindow", "Georgian"),   QT_TRANSLATE_NOOP("MainWindow", "Macedonian"),
-        QT_TRANSLATE_NOOP("MainWindow", "Polish"),     QT_TRANSLATE_NOOP("MainWindow", "Czech"),
-        QT_TRANSLATE_NOOP("MainWindow", "Russian"),    QT_TRANSLATE_NOOP("MainWindow", "Spanish"),
+        QT_TRANSLATE_NOOP("MainWindow", "English"),  QT_TRANSLATE_NOOP("MainWindow", "Bulgarian"),
+        QT_TRANSLATE_NOOP("MainWindow", "Romanian"), QT_TRANSLATE_NOOP("MainWindow", "Armenian"),
+        QT_TRANSLATE_NOOP("MainWindow", "Georgian"), QT_TRANSLATE_NOOP("MainWindow", "Macedonian"),
+        QT_TRANSLATE_NOOP("MainWindow", "Polish"),   QT_TRANSLATE_NOOP("MainWindow", "Czech"),
+        QT_TRANSLATE_NOOP("MainWindow", "Russian"),  QT_TRANSLATE_NOOP("MainWindow", "Spanish"),
         QT_TRANSLATE_NOOP("MainWindow", "German"),
     };
     if (index < 1 || index > 10)
@@ -159,11 +154,10 @@ QString languageName(int index)
 QString codecName(int index)
 {
     static const char *const names[] = {
-        "System",      "CP1250",      "CP1251",      "CP1252",      "CP1253",      "CP1254",
-        "CP1255",      "CP1256",      "CP1257",      "CP1258",      "ISO 8859-1",  "ISO 8859-2",
-        "ISO 8859-3",  "ISO 8859-4",  "ISO 8859-5",  "ISO 8859-6",  "ISO 8859-7",  "ISO 8859-8",
-        "ISO 8859-9",  "ISO 8859-10", "ISO 8859-11", "ISO 8859-12", "ISO 8859-13", "ISO 8859-14",
-        "ISO 8859-15", "ISO 8859-16",
+        "System",      "CP1250",      "CP1251",      "CP1252",      "CP1253",      "CP1254",      "CP1255",
+        "CP1256",      "CP1257",      "CP1258",      "ISO 8859-1",  "ISO 8859-2",  "ISO 8859-3",  "ISO 8859-4",
+        "ISO 8859-5",  "ISO 8859-6",  "ISO 8859-7",  "ISO 8859-8",  "ISO 8859-9",  "ISO 8859-10", "ISO 8859-11",
+        "ISO 8859-12", "ISO 8859-13", "ISO 8859-14", "ISO 8859-15", "ISO 8859-16",
     };
     if (index < 0 || index > 25)
         index = 0;

@@ -11,8 +11,7 @@ struct DeviceContext;
 // Label of a tax group for the country of record (Moldova also reads the
 // selected row, null when none is selected; Panama the edition). "#" outside
 // the country's set.
-QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm,
-                      const CEcrFirmPars *selected);
+QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm, const CEcrFirmPars *selected);
 // The same for the device's row (the selected, else the first slot's).
 QString taxGroupLabel(const DeviceContext &device, int index, bool longForm = false);
 
@@ -27,8 +26,8 @@ bool pluHasTaxColumn(int country);
 // Code-page index (see codecName) a slot of this country starts with.
 int defaultCodePageIndex(int country);
 
-QString languageName(int index);      // translated, "MainWindow"
-QString codecName(int index);         // "System" outside 0..25
+QString languageName(int index); // translated, "MainWindow"
+QString codecName(int index);    // "System" outside 0..25
 
 // Tax-rate cells: "-1" <-> "Not Used", "-2" <-> "Free Value".
 QString notUsedFreeValueText(const QString &text, bool toValue);

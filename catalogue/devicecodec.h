@@ -42,8 +42,8 @@ public:
 protected:
     // undefinedChar: what a table position of U+0000 decodes to;
     // unmappedByte: what a character outside the page encodes to.
-    TableCodec(const QByteArray &name, const QList<QByteArray> &aliases, int mib,
-               const Table &table, char16_t undefinedChar, char unmappedByte);
+    TableCodec(const QByteArray &name, const QList<QByteArray> &aliases, int mib, const Table &table,
+               char16_t undefinedChar, char unmappedByte);
     virtual char16_t substitute(char16_t unit) const { return unit; }
 
 private:
@@ -53,7 +53,7 @@ private:
     Table m_table;
     char16_t m_undefined;
     char m_unmapped;
-    std::array<unsigned char, 0x10000> m_reverse;  // 0: not in the page
+    std::array<unsigned char, 0x10000> m_reverse; // 0: not in the page
 };
 
 // windows-1251 with the Romanian letters.

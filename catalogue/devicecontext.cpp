@@ -17,8 +17,9 @@ ModelTraits ModelTraits::of(const CEcrFirmPars *model)
     t.reFirmware = id.contains(QLatin1String("-RE"));
     t.marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
     const QString &info = model->infoText;
-    t.commModem = model->fiveByteDates == 1 || info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
-                  || info.contains(QLatin1String(" modem SIM800C")) || model->variant == 10 || model->variant == 11;
+    t.commModem = model->fiveByteDates == 1 || info.contains(QLatin1String("GPRS"))
+        || info.contains(QLatin1String("WiFi")) || info.contains(QLatin1String(" modem SIM800C"))
+        || model->variant == 10 || model->variant == 11;
     return t;
 }
 
@@ -28,10 +29,22 @@ void DeviceContext::setModel(CEcrFirmPars *selected)
     traits = ModelTraits::of(selected);
 }
 
-int DeviceContext::modelType() const { return model ? model->modelType : -1; }
-int DeviceContext::variant() const { return model ? model->variant : -1; }
-bool DeviceContext::isVariant(int v) const { return model && model->variant == v; }
-bool DeviceContext::isFamily(int f) const { return model && model->modelType == f; }
+int DeviceContext::modelType() const
+{
+    return model ? model->modelType : -1;
+}
+int DeviceContext::variant() const
+{
+    return model ? model->variant : -1;
+}
+bool DeviceContext::isVariant(int v) const
+{
+    return model && model->variant == v;
+}
+bool DeviceContext::isFamily(int f) const
+{
+    return model && model->modelType == f;
+}
 
 bool DeviceContext::named(const char *text) const
 {

@@ -22,9 +22,9 @@ DeviceContext deviceContextOf(QList<CDeviceSlot> &slotList, int currentSlot, Dev
     c.country = first ? first->model.country : -1;
     c.firstModel = first ? &first->model : nullptr;
     c.setModel(selected ? &selected->model : nullptr);
-    c.port = selected ? PortSettings{selected->portName, selected->baudIndex, selected->blueTooth,
-                                     selected->model.checksumKind}
-                      : PortSettings();
+    c.port = selected
+        ? PortSettings{selected->portName, selected->baudIndex, selected->blueTooth, selected->model.checksumKind}
+        : PortSettings();
     const CDeviceSlot *slot = selected ? selected : first;
     c.codePageIndex = slot ? slot->codePageIndex : 0;
     c.codec = deviceCodecFor(c.country, c.model, c.codePageIndex);

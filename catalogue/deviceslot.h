@@ -16,14 +16,14 @@ public:
     CDeviceSlot() { reset(); }
     void reset();
 
-    QString portName;           // without "/dev/"
+    QString portName; // without "/dev/"
     int baudIndex;
     bool blueTooth;
     int codePageIndex;
     QString deviceFileName;
     QString xlsFileName;
     CEcrFirmPars model;
-    QToolButton *toolButton;    // not owned; copies share it
+    QToolButton *toolButton; // not owned; copies share it
 };
 
 struct DeviceContext;

@@ -22,10 +22,9 @@ void CEcrIdent::clear()
 
 bool CEcrIdent::operator==(const CEcrIdent &o) const
 {
-    return firmver == o.firmver && firmdate == o.firmdate && firmtime == o.firmtime
-        && checksum == o.checksum && idextra == o.idextra && devcountry == o.devcountry
-        && devnum == o.devnum && fiscnum == o.fiscnum && fiscalized == o.fiscalized
-        && enteredPassword == o.enteredPassword;
+    return firmver == o.firmver && firmdate == o.firmdate && firmtime == o.firmtime && checksum == o.checksum
+        && idextra == o.idextra && devcountry == o.devcountry && devnum == o.devnum && fiscnum == o.fiscnum
+        && fiscalized == o.fiscalized && enteredPassword == o.enteredPassword;
 }
 
 void CEcrLimits::reset()
@@ -51,12 +50,11 @@ void CEcrLimits::reset()
 
 bool CEcrLimits::operator==(const CEcrLimits &o) const
 {
-    return prnline == o.prnline && cmtline == o.cmtline && namelen == o.namelen
-        && paymslen == o.paymslen && deptscnt == o.deptscnt && deptsrows == o.deptsrows
-        && artcscnt == o.artcscnt && operscnt == o.operscnt && taxescnt == o.taxescnt
-        && firsttaxedit == o.firsttaxedit && firstnonedittax == o.firstnonedittax
-        && paymscnt == o.paymscnt && fuelscnt == o.fuelscnt && grlogo_w == o.grlogo_w
-        && grlogo_h == o.grlogo_h && bulstat == o.bulstat && fiscstatus == o.fiscstatus;
+    return prnline == o.prnline && cmtline == o.cmtline && namelen == o.namelen && paymslen == o.paymslen
+        && deptscnt == o.deptscnt && deptsrows == o.deptsrows && artcscnt == o.artcscnt && operscnt == o.operscnt
+        && taxescnt == o.taxescnt && firsttaxedit == o.firsttaxedit && firstnonedittax == o.firstnonedittax
+        && paymscnt == o.paymscnt && fuelscnt == o.fuelscnt && grlogo_w == o.grlogo_w && grlogo_h == o.grlogo_h
+        && bulstat == o.bulstat && fiscstatus == o.fiscstatus;
 }
 
 CEcrFirmPars::CEcrFirmPars()
@@ -64,14 +62,12 @@ CEcrFirmPars::CEcrFirmPars()
     reset();
 }
 
-CEcrFirmPars::CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames,
-                           int sysParamCount, int firm, bool fastBaud, int fiveByteDates,
-                           const QRegularExpression &idRegExp, const QString &modelCode,
-                           int checksumKind, const QString &operPassword)
-    : modelType(modelType), variant(variant), country(country), displayNames(displayNames),
-      operPassword(operPassword), sysParamCount(sysParamCount), firm(firm), fastBaud(fastBaud),
-      ownErrorTexts(true), fiveByteDates(fiveByteDates), idRegExp(idRegExp),
-      modelCode(modelCode), checksumKind(checksumKind)
+CEcrFirmPars::CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames, int sysParamCount,
+                           int firm, bool fastBaud, int fiveByteDates, const QRegularExpression &idRegExp,
+                           const QString &modelCode, int checksumKind, const QString &operPassword)
+    : modelType(modelType), variant(variant), country(country), displayNames(displayNames), operPassword(operPassword),
+      sysParamCount(sysParamCount), firm(firm), fastBaud(fastBaud), ownErrorTexts(true), fiveByteDates(fiveByteDates),
+      idRegExp(idRegExp), modelCode(modelCode), checksumKind(checksumKind)
 {
 }
 
@@ -79,13 +75,11 @@ CEcrFirmPars::~CEcrFirmPars() = default;
 
 bool CEcrFirmPars::operator==(const CEcrFirmPars &o) const
 {
-    return modelType == o.modelType && variant == o.variant && country == o.country
-        && infoText == o.infoText && displayNames == o.displayNames
-        && operPassword == o.operPassword && sysParamCount == o.sysParamCount
+    return modelType == o.modelType && variant == o.variant && country == o.country && infoText == o.infoText
+        && displayNames == o.displayNames && operPassword == o.operPassword && sysParamCount == o.sysParamCount
         && firm == o.firm && fastBaud == o.fastBaud && ownErrorTexts == o.ownErrorTexts
-        && fiveByteDates == o.fiveByteDates && ident == o.ident && limits == o.limits
-        && idRegExp == o.idRegExp && modelCode == o.modelCode
-        && checksumKind == o.checksumKind;
+        && fiveByteDates == o.fiveByteDates && ident == o.ident && limits == o.limits && idRegExp == o.idRegExp
+        && modelCode == o.modelCode && checksumKind == o.checksumKind;
 }
 
 void CEcrFirmPars::reset()

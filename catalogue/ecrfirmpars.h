@@ -16,12 +16,12 @@ public:
     bool operator==(const CEcrIdent &o) const;
     bool operator!=(const CEcrIdent &o) const { return !(*this == o); }
 
-    QByteArray firmver;      // model and firmware name; the patterns match it
-    QByteArray firmdate;     // 10 characters
-    QByteArray firmtime;     // 5 characters
-    QByteArray checksum;     // 4 hex digits
+    QByteArray firmver;  // model and firmware name; the patterns match it
+    QByteArray firmdate; // 10 characters
+    QByteArray firmtime; // 5 characters
+    QByteArray checksum; // 4 hex digits
     QByteArray idextra;
-    QByteArray devcountry;   // the device's own country, decimal digits
+    QByteArray devcountry; // the device's own country, decimal digits
     QByteArray devnum;
     QByteArray fiscnum;
     bool fiscalized = false;
@@ -61,9 +61,8 @@ class CEcrFirmPars
 {
 public:
     CEcrFirmPars();
-    CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames,
-                 int sysParamCount, int firm, bool fastBaud, int fiveByteDates,
-                 const QRegularExpression &idRegExp, const QString &modelCode,
+    CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames, int sysParamCount, int firm,
+                 bool fastBaud, int fiveByteDates, const QRegularExpression &idRegExp, const QString &modelCode,
                  int checksumKind, const QString &operPassword);
     virtual ~CEcrFirmPars();
     CEcrFirmPars(const CEcrFirmPars &) = default;
@@ -88,8 +87,7 @@ public:
 
     // Identification answer (90 "1") into ident; status is the answer's six
     // status bytes. Does not touch this record. depth is 0 from outside.
-    bool parseIdentification(const QByteArray &answer, CEcrIdent &ident,
-                             const QByteArray &status, int depth = 0) const;
+    bool parseIdentification(const QByteArray &answer, CEcrIdent &ident, const QByteArray &status, int depth = 0) const;
     // Device-information answer (160 "S"): model type from the hardware code
     // (-1 when unknown) and the feature text into infoText.
     bool parseDeviceInfo(const QByteArray &answer, int &modelType);

@@ -6,8 +6,8 @@
 
 #include <QList>
 
-bool CEcrFirmPars::parseIdentification(const QByteArray &answer, CEcrIdent &ident,
-                                       const QByteArray &status, int depth) const
+bool CEcrFirmPars::parseIdentification(const QByteArray &answer, CEcrIdent &ident, const QByteArray &status,
+                                       int depth) const
 {
     ident.clear();
     if (status.size() > 5)
@@ -41,8 +41,16 @@ bool CEcrFirmPars::parseIdentification(const QByteArray &answer, CEcrIdent &iden
         rest.remove(0, end + 1);
         return Taken;
     };
-    const struct { char sep; QByteArray *field; int length; } fields[] = {
-        {' ', &ident.firmdate, 10}, {',', &ident.firmtime, 5}, {',', &ident.checksum, 0}, {',', &ident.idextra, 0},
+    const struct
+    {
+        char sep;
+        QByteArray *field;
+        int length;
+    } fields[] = {
+        {' ', &ident.firmdate, 10},
+        {',', &ident.firmtime, 5},
+        {',', &ident.checksum, 0},
+        {',', &ident.idextra, 0},
     };
     for (const auto &f : fields) {
         switch (take(f.sep, *f.field, f.length)) {
@@ -78,12 +86,15 @@ bool CEcrFirmPars::parseIdentification(const QByteArray &answer, CEcrIdent &iden
 
 int CEcrFirmPars::modelTypeOfHardwareCode(int code)
 {
-    struct Entry { int code; int type; };
+    struct Entry
+    {
+        int code;
+        int type;
+    };
     static const Entry table[] = {
-        {0x01, 1},  {0x02, 10}, {0x03, 9},  {0x04, 0},  {0x05, 8},  {0x06, 11},
-        {0x07, 8},  {0x08, 12}, {0x09, 13}, {0x0A, 14}, {0x0B, 16}, {0x0C, 17},
-        {0x0D, 18}, {0x0E, 19}, {0x0F, 20}, {0x10, 21}, {0x11, 22}, {0x12, 23},
-        {0x51, 3},  {0x52, 2},  {0x53, 15},
+        {0x01, 1},  {0x02, 10}, {0x03, 9},  {0x04, 0},  {0x05, 8},  {0x06, 11}, {0x07, 8},
+        {0x08, 12}, {0x09, 13}, {0x0A, 14}, {0x0B, 16}, {0x0C, 17}, {0x0D, 18}, {0x0E, 19},
+        {0x0F, 20}, {0x10, 21}, {0x11, 22}, {0x12, 23}, {0x51, 3},  {0x52, 2},  {0x53, 15},
     };
     for (const Entry &e : table)
         if (e.code == code)
@@ -101,12 +112,15 @@ QByteArray upToNul(const QByteArray &field)
 
 QString featureText(uint word)
 {
-    struct Feature { uint bit; const char *text; };
+    struct Feature
+    {
+        uint bit;
+        const char *text;
+    };
     static const Feature features[] = {
-        {0x20, " Lithium Polymer"}, {0x04, " EURO"},          {0x08, " GPRS"},
-        {0x10, " LWIP"},            {0x40, " modem SIM800C"}, {0x80, " WiFi"},
-        {0x100, " online data"},    {0x200, " modem M72"},    {0x400, " BlueTooth in modem"},
-        {0x800, " modem 4G"},
+        {0x20, " Lithium Polymer"},     {0x04, " EURO"},      {0x08, " GPRS"},         {0x10, " LWIP"},
+        {0x40, " modem SIM800C"},       {0x80, " WiFi"},      {0x100, " online data"}, {0x200, " modem M72"},
+        {0x400, " BlueTooth in modem"}, {0x800, " modem 4G"},
     };
     QString text = (word & 1) ? QStringLiteral(" Bat") : QStringLiteral(" No Bat");
     for (const Feature &f : features)
@@ -162,8 +176,7 @@ bool patternFinds(const CEcrFirmPars &model, const QString &name)
     return model.idRegExp.isValid() && model.idRegExp.match(name).hasMatch();
 }
 
-template <typename ModelAt>
-ModelMatch matchIn(int count, ModelAt modelAt, int family, const QString &name)
+template <typename ModelAt> ModelMatch matchIn(int count, ModelAt modelAt, int family, const QString &name)
 {
     ModelMatch m;
     if (family >= 0) {
@@ -189,14 +202,15 @@ ModelMatch matchIn(int count, ModelAt modelAt, int family, const QString &name)
 
 ModelMatch matchModel(const QList<CEcrFirmPars> &models, int family, const QString &name)
 {
-    return matchIn(static_cast<int>(models.size()), [&](int i) -> const CEcrFirmPars & { return models.at(i); },
-                   family, name);
+    return matchIn(
+        static_cast<int>(models.size()), [&](int i) -> const CEcrFirmPars & { return models.at(i); }, family, name);
 }
 
 ModelMatch matchModel(const QList<CDeviceSlot> &slotList, int family, const QString &name)
 {
-    return matchIn(static_cast<int>(slotList.size()), [&](int i) -> const CEcrFirmPars & { return slotList.at(i).model; },
-                   family, name);
+    return matchIn(
+        static_cast<int>(slotList.size()), [&](int i) -> const CEcrFirmPars & { return slotList.at(i).model; }, family,
+        name);
 }
 
 QString identificationName(const QByteArray &firmver)

@@ -9,8 +9,8 @@ class CDeviceSlot;
 
 struct ModelMatch
 {
-    int index = -1;         // into the list, -1 when nothing matched
-    bool byFamily = false;  // found in the first pass (family and pattern)
+    int index = -1;        // into the list, -1 when nothing matched
+    bool byFamily = false; // found in the first pass (family and pattern)
 };
 
 // First pass (family >= 0): the first model of that family whose pattern finds

@@ -7,7 +7,7 @@
 #include <QList>
 
 constexpr int modelCatalogueSize = 192;
-constexpr int genericModelType = 24;     // "New model"
+constexpr int genericModelType = 24; // "New model"
 
 // Built on first use, never changed afterwards.
 const QList<CEcrFirmPars> &modelCatalogue();

@@ -5,14 +5,12 @@
 
 #include <initializer_list>
 
-template <class T>
-struct OneOfList
+template <class T> struct OneOfList
 {
     using type = std::initializer_list<T>;
 };
 
-template <class T>
-constexpr bool isOneOf(const T &v, typename OneOfList<T>::type list)
+template <class T> constexpr bool isOneOf(const T &v, typename OneOfList<T>::type list)
 {
     for (const T &x : list)
         if (x == v)

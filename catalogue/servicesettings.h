@@ -17,7 +17,7 @@ struct NctParams
     bool NctServerIsInUse;
     QString NctServer;
     bool ApiKeyUse;
-    QString ApiKey;       // secret: kept in the credential store, never logged
+    QString ApiKey; // secret: kept in the credential store, never logged
     bool Lang;
 };
 
@@ -31,7 +31,7 @@ struct ProxySettings
     QString ProxyAddress;
     int ProxyPort;
     QString ProxyUsername;
-    QString ProxyPassword;  // secret: kept in the credential store, never logged
+    QString ProxyPassword; // secret: kept in the credential store, never logged
 };
 
 extern ProxySettings proxySettings;

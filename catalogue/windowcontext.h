@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
-struct MainWindowTexts {
+struct MainWindowTexts
+{
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };

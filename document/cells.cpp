@@ -10,7 +10,7 @@
 #include <QWaitCondition>
 
 namespace {
-QTableWidgetItem* itemAt(QTableWidget* t, int row, int column)
+QTableWidgetItem *itemAt(QTableWidget *t, int row, int column)
 {
     if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount())
         return nullptr;
@@ -18,47 +18,46 @@ QTableWidgetItem* itemAt(QTableWidget* t, int row, int column)
 }
 } // namespace
 
-
-bool setCellText(QTableWidget* table, int row, int column, const QString& text)
+bool setCellText(QTableWidget *table, int row, int column, const QString &text)
 {
-    QTableWidgetItem* it = itemAt(table, row, column);
+    QTableWidgetItem *it = itemAt(table, row, column);
     if (!it)
         return false;
     it->setText(text);
     return true;
 }
 
-bool setCellToolTip(QTableWidget* table, int row, int column, const QString& text)
+bool setCellToolTip(QTableWidget *table, int row, int column, const QString &text)
 {
-    QTableWidgetItem* it = itemAt(table, row, column);
+    QTableWidgetItem *it = itemAt(table, row, column);
     if (!it)
         return false;
     it->setToolTip(text);
     return true;
 }
 
-QString cellText(QTableWidget* table, int row, int column)
+QString cellText(QTableWidget *table, int row, int column)
 {
-    QTableWidgetItem* it = itemAt(table, row, column);
+    QTableWidgetItem *it = itemAt(table, row, column);
     return it ? it->text() : QString();
 }
 
-QString cellText(QTableWidget* table, int row, int column, const DeviceContext& device)
+QString cellText(QTableWidget *table, int row, int column, const DeviceContext &device)
 {
     return doc::normaliseDecimalComma(cellText(table, row, column), device.country);
 }
 
-QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable)
+QTableWidgetItem *setCellState(QTableWidget *table, int row, int column, int kind, bool editable)
 {
-    QTableWidgetItem* it = itemAt(table, row, column);
+    QTableWidgetItem *it = itemAt(table, row, column);
     if (it)
         applyCellState(it, kind, editable);
     return it;
 }
 
-void applyCellState(QTableWidgetItem* it, int kind, bool editable)
+void applyCellState(QTableWidgetItem *it, int kind, bool editable)
 {
-    const CellColours& c = cellColours();
+    const CellColours &c = cellColours();
     it->setForeground(c.text);
     if (editable) {
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
@@ -74,16 +73,16 @@ void applyCellState(QTableWidgetItem* it, int kind, bool editable)
         it->setBackground(c.disabled);
 }
 
-void setResultCell(QTableWidget* table, int row, int column, const QString& resultText, quint16 result)
+void setResultCell(QTableWidget *table, int row, int column, const QString &resultText, quint16 result)
 {
     if (!table)
         return;
     setCellText(table, row, column, resultText);
-    if (QTableWidgetItem* it = itemAt(table, row, column))
+    if (QTableWidgetItem *it = itemAt(table, row, column))
         it->setForeground(result == 0 ? cellColours().okText : cellColours().errorText);
 }
 
-bool setCellText(WTableWidget* table, int row, int column, const QString& text)
+bool setCellText(WTableWidget *table, int row, int column, const QString &text)
 {
     if (!table || !table->docModel()->hasCell(row, column))
         return false;
@@ -91,7 +90,7 @@ bool setCellText(WTableWidget* table, int row, int column, const QString& text)
     return true;
 }
 
-bool setCellToolTip(WTableWidget* table, int row, int column, const QString& text)
+bool setCellToolTip(WTableWidget *table, int row, int column, const QString &text)
 {
     if (!table || !table->docModel()->hasCell(row, column))
         return false;
@@ -99,22 +98,22 @@ bool setCellToolTip(WTableWidget* table, int row, int column, const QString& tex
     return true;
 }
 
-QString cellText(WTableWidget* table, int row, int column)
+QString cellText(WTableWidget *table, int row, int column)
 {
     return table ? table->docModel()->cell(row, column) : QString();
 }
 
-QString cellText(WTableWidget* table, int row, int column, const DeviceContext& device)
+QString cellText(WTableWidget *table, int row, int column, const DeviceContext &device)
 {
     return doc::normaliseDecimalComma(cellText(table, row, column), device.country);
 }
 
-bool setCellState(WTableWidget* table, int row, int column, int kind, bool editable)
+bool setCellState(WTableWidget *table, int row, int column, int kind, bool editable)
 {
     return table && table->docModel()->setCellState(row, column, kind, editable);
 }
 
-void setResultCell(WTableWidget* table, int row, int column, const QString& resultText, quint16 result)
+void setResultCell(WTableWidget *table, int row, int column, const QString &resultText, quint16 result)
 {
     if (!table)
         return;
@@ -124,7 +123,7 @@ void setResultCell(WTableWidget* table, int row, int column, const QString& resu
         setCellText(table, row, column, resultText);
 }
 
-void showCommError(QWidget*, bool userBreak)
+void showCommError(QWidget *, bool userBreak)
 {
     prompts()->critical(messageTitle(),
                         userBreak ? QCoreApplication::translate("MainWindow", " User break")

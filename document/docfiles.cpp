@@ -10,7 +10,7 @@ namespace doc {
 
 namespace {
 
-ChosenFile withFolder(const QString& name, bool absolute)
+ChosenFile withFolder(const QString &name, bool absolute)
 {
     ChosenFile c;
     c.accepted = true;
@@ -21,7 +21,7 @@ ChosenFile withFolder(const QString& name, bool absolute)
     return c;
 }
 
-bool endsWithLoose(const QString& name, const char* pattern)
+bool endsWithLoose(const QString &name, const char *pattern)
 {
     return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption)
         .match(name)
@@ -29,16 +29,15 @@ bool endsWithLoose(const QString& name, const char* pattern)
 }
 } // namespace
 
-QString defaultDocumentName(const QString& folder, const QString& devnum, const QString& fiscnum,
-                            const QString& modelShortName, const QString& countryCode)
+QString defaultDocumentName(const QString &folder, const QString &devnum, const QString &fiscnum,
+                            const QString &modelShortName, const QString &countryCode)
 {
     const QString identity = !devnum.isEmpty() ? devnum : fiscnum;
-    return folder + QLatin1Char('/') + safeFileNamePart(identity) + QLatin1Char('_')
-           + safeFileNamePart(modelShortName) + QLatin1Char('_') + safeFileNamePart(countryCode)
-           + QStringLiteral(".db");
+    return folder + QLatin1Char('/') + safeFileNamePart(identity) + QLatin1Char('_') + safeFileNamePart(modelShortName)
+        + QLatin1Char('_') + safeFileNamePart(countryCode) + QStringLiteral(".db");
 }
 
-QString defaultExportName(const QString& devnum, const QString& tabTitle)
+QString defaultExportName(const QString &devnum, const QString &tabTitle)
 {
     QString n = safeFileNamePart(devnum);
     if (!tabTitle.isNull())
@@ -46,21 +45,21 @@ QString defaultExportName(const QString& devnum, const QString& tabTitle)
     return n;
 }
 
-ChosenFile acceptOpenDocument(const QString& name)
+ChosenFile acceptOpenDocument(const QString &name)
 {
     if (name.isEmpty())
         return {};
     return withFolder(name, false);
 }
 
-ChosenFile acceptSaveDocument(const QString& name)
+ChosenFile acceptSaveDocument(const QString &name)
 {
     if (name.isEmpty())
         return {};
     return withFolder(name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".db"), false);
 }
 
-ChosenFile acceptExport(const QString& name)
+ChosenFile acceptExport(const QString &name)
 {
     if (name.isEmpty())
         return {};
@@ -80,14 +79,14 @@ ChosenFile acceptExport(const QString& name)
     return c;
 }
 
-ChosenFile acceptImport(const QString& name)
+ChosenFile acceptImport(const QString &name)
 {
     ChosenFile c = withFolder(name, true);
     c.format = endsWithLoose(name, ".xml$") ? 1 : endsWithLoose(name, ".csv$") ? 2 : 0;
     return c;
 }
 
-NewDocumentRead newDocumentRead(int country, bool identified, const QString& modelName, int variant)
+NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, int variant)
 {
     if (!identified)
         return NewDocumentRead::None;

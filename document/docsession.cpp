@@ -14,13 +14,13 @@ namespace doc {
 
 namespace {
 
-bool usableFolder(const QString& folder)
+bool usableFolder(const QString &folder)
 {
     // A Windows network path is never a start folder.
     return !folder.isEmpty() && !folder.startsWith(QLatin1String("\\\\")) && QFileInfo(folder).isDir();
 }
 
-QStringList sidePlaces(const DocFolders& f)
+QStringList sidePlaces(const DocFolders &f)
 {
     QStringList l{f.xlsFileDir, f.datFileDir};
     if (!f.lastUsedDir.isEmpty())
@@ -29,19 +29,21 @@ QStringList sidePlaces(const DocFolders& f)
 }
 
 // The four choosers differ in their texts, filters, folder and mode.
-ChooserRequest dialogSpec(QWidget* parent, const DocFolders& f, bool document, bool save)
+ChooserRequest dialogSpec(QWidget *parent, const DocFolders &f, bool document, bool save)
 {
     ChooserRequest s;
     s.parent = parent;
     s.kind = save ? ChooserRequest::SaveFile : ChooserRequest::OpenFile;
     if (document) {
         s.title = save ? MainWindowTexts::tr("Save Database") : MainWindowTexts::tr("Open Existing Database");
-        s.filter = MainWindowTexts::tr("Database files (*.db)") + QStringLiteral(";;") + MainWindowTexts::tr("All files (*.*)");
+        s.filter = MainWindowTexts::tr("Database files (*.db)") + QStringLiteral(";;")
+            + MainWindowTexts::tr("All files (*.*)");
         s.defaultSuffix = QStringLiteral("db");
         s.start = dialogStartFolder(f.datFileDir, f);
     } else {
         s.title = save ? MainWindowTexts::tr("Export") : MainWindowTexts::tr("Import");
-        s.filter = MainWindowTexts::tr("XML files (*.xml)") + QStringLiteral(";;") + MainWindowTexts::tr("CSV files (*.csv)");
+        s.filter =
+            MainWindowTexts::tr("XML files (*.xml)") + QStringLiteral(";;") + MainWindowTexts::tr("CSV files (*.csv)");
         s.defaultSuffix = QStringLiteral("xml");
         s.start = dialogStartFolder(f.xlsFileDir, f);
     }
@@ -54,7 +56,7 @@ ChooserRequest dialogSpec(QWidget* parent, const DocFolders& f, bool document, b
     return s;
 }
 
-ChosenFile remember(ChosenFile c, QString& folder, DocFolders& f)
+ChosenFile remember(ChosenFile c, QString &folder, DocFolders &f)
 {
     if (c.accepted && !c.folder.isEmpty()) {
         folder = c.folder;
@@ -63,7 +65,7 @@ ChosenFile remember(ChosenFile c, QString& folder, DocFolders& f)
     return c;
 }
 
-InterchangeProgress progressOf(QProgressDialog* d, const QString& label)
+InterchangeProgress progressOf(QProgressDialog *d, const QString &label)
 {
     if (!d)
         return {};
@@ -87,7 +89,7 @@ InterchangeProgress progressOf(QProgressDialog* d, const QString& label)
 
 } // namespace
 
-QString dialogStartFolder(const QString& folder, const DocFolders& f)
+QString dialogStartFolder(const QString &folder, const DocFolders &f)
 {
     if (usableFolder(folder))
         return folder;
@@ -97,26 +99,26 @@ QString dialogStartFolder(const QString& folder, const DocFolders& f)
     return usableFolder(documents) ? documents : QDir::homePath();
 }
 
-ChosenFile openDocFileDialog(QWidget* parent, DocFolders& f)
+ChosenFile openDocFileDialog(QWidget *parent, DocFolders &f)
 {
     return remember(acceptOpenDocument(prompts()->choose(dialogSpec(parent, f, true, false))), f.datFileDir, f);
 }
 
-ChosenFile saveDocFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
+ChosenFile saveDocFileDialog(QWidget *parent, DocFolders &f, const QString &defaultName)
 {
     ChooserRequest s = dialogSpec(parent, f, true, true);
     s.fileName = defaultName;
     return remember(acceptSaveDocument(prompts()->choose(s)), f.datFileDir, f);
 }
 
-ChosenFile exportFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
+ChosenFile exportFileDialog(QWidget *parent, DocFolders &f, const QString &defaultName)
 {
     ChooserRequest s = dialogSpec(parent, f, false, true);
     s.fileName = defaultName;
     return remember(acceptExport(prompts()->choose(s)), f.xlsFileDir, f);
 }
 
-ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
+ChosenFile importFileDialog(QWidget *parent, DocFolders &f)
 {
     const QString name = prompts()->choose(dialogSpec(parent, f, false, false));
     if (name.isEmpty())
@@ -124,8 +126,8 @@ ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
     return remember(acceptImport(name), f.xlsFileDir, f);
 }
 
-QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
-                         QProgressDialog* progress)
+QString saveDocumentFile(DocumentView &view, const QString &fileName, const std::optional<DeviceRecord> &device,
+                         QProgressDialog *progress)
 {
     PackedDocument data = view.collectPacked();
     data.device = device;
@@ -140,7 +142,7 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
                                                    "what they hold is lost:\n%2\n\nSave anyway?")
                                    .arg(fileName, unread.join(QLatin1Char('\n'))),
                                Prompts::Yes | Prompts::No, Prompts::No)
-               != Prompts::Yes)
+            != Prompts::Yes)
         return QString();
     StoreProgress step;
     if (progress) {
@@ -166,7 +168,7 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
     return MainWindowTexts::tr("Document saved") + QStringLiteral(": ") + fileName;
 }
 
-LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options)
+LoadResult openDocumentFile(DocumentView &view, const QString &fileName, const LoadOptions &options)
 {
     LoadOptions packed = options;
     packed.packedOnly = true;
@@ -192,7 +194,7 @@ LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const L
     return rest;
 }
 
-void newDocument(DocumentView& view, NewDocumentReaders* readers, bool identified, const QString& modelName)
+void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identified, const QString &modelName)
 {
     view.clearAll();
     if (!readers)
@@ -206,12 +208,12 @@ void newDocument(DocumentView& view, NewDocumentReaders* readers, bool identifie
     }
 }
 
-bool exportTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
-                 const DocTextCodec& codec, QProgressDialog* progress)
+bool exportTable(DocumentView &view, Interchange kind, int format, const QString &fileName, const DocTextCodec &codec,
+                 QProgressDialog *progress)
 {
     if (format != 1 && format != 2)
         return false;
-    const InterchangeShape& s = interchangeShape(kind);
+    const InterchangeShape &s = interchangeShape(kind);
     const TextRows rows = view.texts(s.table);
     if (rows.isEmpty()) {
         prompts()->information(messageTitle(), MainWindowTexts::tr(s.emptyMessage));
@@ -228,12 +230,12 @@ bool exportTable(DocumentView& view, Interchange kind, int format, const QString
     return r.ok;
 }
 
-bool importTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
-                 const DocTextCodec& codec, const QStringList& articlePatterns, QProgressDialog* progress)
+bool importTable(DocumentView &view, Interchange kind, int format, const QString &fileName, const DocTextCodec &codec,
+                 const QStringList &articlePatterns, QProgressDialog *progress)
 {
     if (format != 1 && format != 2)
         return false;
-    const InterchangeShape& s = interchangeShape(kind);
+    const InterchangeShape &s = interchangeShape(kind);
     if (!view.shown(s.table))
         return false;
     ArticleCaptions a{view.captions(s.table, 24), articlePatterns};

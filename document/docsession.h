@@ -18,34 +18,36 @@ class QProgressDialog;
 
 namespace doc {
 
-struct DocFolders {
-    QString datFileDir;   // "Dir/DatFile"
-    QString xlsFileDir;   // "Dir/XlsFile"
-    QString lastUsedDir;  // "LastUsedDir"
+struct DocFolders
+{
+    QString datFileDir;  // "Dir/DatFile"
+    QString xlsFileDir;  // "Dir/XlsFile"
+    QString lastUsedDir; // "LastUsedDir"
 };
 
 // Where a file dialog of that folder starts: the folder itself, else the last
 // used folder, else the user's documents folder (never a network path or "/").
-QString dialogStartFolder(const QString& folder, const DocFolders& folders);
+QString dialogStartFolder(const QString &folder, const DocFolders &folders);
 
 // On acceptance the folders are updated; the caller stores the file name in
 // the slot ("DeviceFileName" or "xlsFileName") and writes the settings.
-ChosenFile openDocFileDialog(QWidget* parent, DocFolders& folders);
-ChosenFile saveDocFileDialog(QWidget* parent, DocFolders& folders, const QString& defaultName);
-ChosenFile exportFileDialog(QWidget* parent, DocFolders& folders, const QString& defaultName);
-ChosenFile importFileDialog(QWidget* parent, DocFolders& folders);
+ChosenFile openDocFileDialog(QWidget *parent, DocFolders &folders);
+ChosenFile saveDocFileDialog(QWidget *parent, DocFolders &folders, const QString &defaultName);
+ChosenFile exportFileDialog(QWidget *parent, DocFolders &folders, const QString &defaultName);
+ChosenFile importFileDialog(QWidget *parent, DocFolders &folders);
 
 // Saves the shown tabs and the device row; shows failures and collisions.
 // Returns the status-bar text, "" when nothing was saved.
-QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
-                         QProgressDialog* progress = nullptr);
+QString saveDocumentFile(DocumentView &view, const QString &fileName, const std::optional<DeviceRecord> &device,
+                         QProgressDialog *progress = nullptr);
 // Opens a document into the shown tabs (the tabs stay as they were when the
 // file cannot be opened). The caller applies the device row (adoptStoredDevice);
 // the tables of the result are empty, their rows are in the tabs.
-LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options);
+LoadResult openDocumentFile(DocumentView &view, const QString &fileName, const LoadOptions &options);
 
 // The device reads that a new document starts for some models.
-class NewDocumentReaders {
+class NewDocumentReaders
+{
 public:
     virtual ~NewDocumentReaders() = default;
     virtual void readPaymentsTbl() = 0;
@@ -53,12 +55,12 @@ public:
     virtual void readAdditionalTaxesTbl() = 0;
 };
 // Empties every shown table and runs the read the model needs.
-void newDocument(DocumentView& view, NewDocumentReaders* readers, bool identified, const QString& modelName);
+void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identified, const QString &modelName);
 
 // Interchange of one table through the chosen format (1 XML, 2 CSV; others do nothing).
-bool exportTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
-                 const DocTextCodec& codec, QProgressDialog* progress = nullptr);
-bool importTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
-                 const DocTextCodec& codec, const QStringList& articlePatterns, QProgressDialog* progress = nullptr);
+bool exportTable(DocumentView &view, Interchange kind, int format, const QString &fileName, const DocTextCodec &codec,
+                 QProgressDialog *progress = nullptr);
+bool importTable(DocumentView &view, Interchange kind, int format, const QString &fileName, const DocTextCodec &codec,
+                 const QStringList &articlePatterns, QProgressDialog *progress = nullptr);
 
 } // namespace doc

@@ -11,13 +11,31 @@
 namespace doc {
 
 namespace {
-bool packingsOnDevice(const DeviceContext& c) { return c.profile().packings; }
+bool packingsOnDevice(const DeviceContext &c)
+{
+    return c.profile().packings;
+}
 // Communication parameters travel in the all-table commands only for devices that have them.
-bool commParams(const DeviceContext& c) { return c.hasDevice() && c.traits.commModem; }
-bool deptsProgrammedAll(const DeviceContext& c) { return !c.has(NoDeptsTab); }
-bool paymentsProgrammedAll(const DeviceContext& c) { return !c.has(NoPaymentsProgramAll); }
-bool always(const DeviceContext&) { return true; }
-bool currenciesDeleted(const DeviceContext& c) { return c.variant() != 9; }
+bool commParams(const DeviceContext &c)
+{
+    return c.hasDevice() && c.traits.commModem;
+}
+bool deptsProgrammedAll(const DeviceContext &c)
+{
+    return !c.has(NoDeptsTab);
+}
+bool paymentsProgrammedAll(const DeviceContext &c)
+{
+    return !c.has(NoPaymentsProgramAll);
+}
+bool always(const DeviceContext &)
+{
+    return true;
+}
+bool currenciesDeleted(const DeviceContext &c)
+{
+    return c.variant() != 9;
+}
 
 // Read All runs the routes before the stations, Program All the stations first;
 // Program All pauses after each of its first seven tables.
@@ -26,75 +44,194 @@ const TableSpec specs[DocTableCount] = {
     // summary word, program label, Read All, Program All, pause,
     // on the device, in Read All, in Program All, deletes rows, delete key,
     // captions
-    {DocTable::Params, 6, 5, "System Params", "sysparams", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "parameters"), QT_TRANSLATE_NOOP("MainWindow", "Programming System Parameters"),
-     0, 0, true, nullptr, nullptr, nullptr, nullptr, -1},
-    {DocTable::Depts, 18, 17, "Departments", "depts", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "departments"), QT_TRANSLATE_NOOP("MainWindow", "Programming Departments"),
-     1, 1, true, nullptr, nullptr, deptsProgrammedAll, nullptr, -1},
-    {DocTable::Articles, 25, 24, "PLU Codes", "articles", 23,
-     QT_TRANSLATE_NOOP("MainWindow", "PLU codes"), QT_TRANSLATE_NOOP("MainWindow", "Programming PLU Codes"),
-     2, 2, true, nullptr, nullptr, nullptr, always, 23},
-    {DocTable::Opers, 14, 13, "Operators", "opers", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "operators"), QT_TRANSLATE_NOOP("MainWindow", "Programming Operators"),
-     3, 3, true, nullptr, nullptr, nullptr, nullptr, -1},
-    {DocTable::Lines, 3, 2, "Logo Lines", "logoLines", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "logo lines"), QT_TRANSLATE_NOOP("MainWindow", "Programming Lines"),
-     4, 4, true, nullptr, nullptr, nullptr, nullptr, -1,
+    {DocTable::Params, 6, 5, "System Params", "sysparams", -1, QT_TRANSLATE_NOOP("MainWindow", "parameters"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming System Parameters"), 0, 0, true, nullptr, nullptr, nullptr, nullptr,
+     -1},
+    {DocTable::Depts, 18, 17, "Departments", "depts", -1, QT_TRANSLATE_NOOP("MainWindow", "departments"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Departments"), 1, 1, true, nullptr, nullptr, deptsProgrammedAll,
+     nullptr, -1},
+    {DocTable::Articles, 25, 24, "PLU Codes", "articles", 23, QT_TRANSLATE_NOOP("MainWindow", "PLU codes"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming PLU Codes"), 2, 2, true, nullptr, nullptr, nullptr, always, 23},
+    {DocTable::Opers, 14, 13, "Operators", "opers", -1, QT_TRANSLATE_NOOP("MainWindow", "operators"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Operators"), 3, 3, true, nullptr, nullptr, nullptr, nullptr, -1},
+    {DocTable::Lines,
+     3,
+     2,
+     "Logo Lines",
+     "logoLines",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "logo lines"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Lines"),
+     4,
+     4,
+     true,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Text"),
       QT_TRANSLATE_NOOP("MainWindow", "Status")}},
-    {DocTable::Taxes, 3, 2, "Tax Groups", "taxes", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "taxes"), QT_TRANSLATE_NOOP("MainWindow", "Programming Tax Groups"),
-     5, 5, true, nullptr, nullptr, nullptr, nullptr, -1,
+    {DocTable::Taxes,
+     3,
+     2,
+     "Tax Groups",
+     "taxes",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "taxes"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Tax Groups"),
+     5,
+     5,
+     true,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Name"), QT_TRANSLATE_NOOP("MainWindow", "Value"),
       QT_TRANSLATE_NOOP("MainWindow", "Status")}},
-    {DocTable::Payments, 5, 4, "Payments", "payments", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "payments"), QT_TRANSLATE_NOOP("MainWindow", "Programming Payments"),
-     6, 6, true, nullptr, nullptr, paymentsProgrammedAll, nullptr, -1},
-    {DocTable::Packings, 7, 6, "Packings", "packings", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "packings"), QT_TRANSLATE_NOOP("MainWindow", "Programming Packings"),
-     7, 7, false, packingsOnDevice, nullptr, nullptr, nullptr, -1,
+    {DocTable::Payments, 5, 4, "Payments", "payments", -1, QT_TRANSLATE_NOOP("MainWindow", "payments"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Payments"), 6, 6, true, nullptr, nullptr, paymentsProgrammedAll,
+     nullptr, -1},
+    {DocTable::Packings,
+     7,
+     6,
+     "Packings",
+     "packings",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "packings"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Packings"),
+     7,
+     7,
+     false,
+     packingsOnDevice,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Price"),
       QT_TRANSLATE_NOOP("MainWindow", "Sell Qty"), QT_TRANSLATE_NOOP("MainWindow", "Sell Sum"),
       QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty"), QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum"),
       QT_TRANSLATE_NOOP("MainWindow", "Status")}},
-    {DocTable::BuyersTins, 9, 8, "Clients", "buyerstin", 7,
-     QT_TRANSLATE_NOOP("MainWindow", "buyer's data"), QT_TRANSLATE_NOOP("MainWindow", "Programming Buyer's Data"),
-     8, 8, false, nullptr, nullptr, nullptr, always, 7},
-    {DocTable::Texts, 3, 2, "Comment Lines", "comment_lines", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Comment Lines"), nullptr, 9, 9, false, nullptr, nullptr, nullptr, nullptr, -1,
+    {DocTable::BuyersTins, 9, 8, "Clients", "buyerstin", 7, QT_TRANSLATE_NOOP("MainWindow", "buyer's data"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Buyer's Data"), 8, 8, false, nullptr, nullptr, nullptr, always, 7},
+    {DocTable::Texts,
+     3,
+     2,
+     "Comment Lines",
+     "comment_lines",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Comment Lines"),
+     nullptr,
+     9,
+     9,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Text"),
       QT_TRANSLATE_NOOP("MainWindow", "Status")}},
     {DocTable::Measures, 4, 3, "Measuring Units", "measuring_units", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Measuring Units"), nullptr, 10, 10, false, nullptr, nullptr, nullptr, nullptr, -1},
-    {DocTable::AdditionalTaxes, 3, 2, "Additional Taxes", "additional_taxes", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Additional Taxes"), nullptr, 11, 11, false, nullptr, nullptr, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "Measuring Units"), nullptr, 10, 10, false, nullptr, nullptr, nullptr, nullptr,
+     -1},
+    {DocTable::AdditionalTaxes,
+     3,
+     2,
+     "Additional Taxes",
+     "additional_taxes",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Additional Taxes"),
+     nullptr,
+     11,
+     11,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
      -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Name"),
       QT_TRANSLATE_NOOP("MainWindow", "Status")}},
-    {DocTable::Currencies, 9, 8, "Currencies", "currencies", 7,
-     QT_TRANSLATE_NOOP("MainWindow", "Currencies"), QT_TRANSLATE_NOOP("MainWindow", "Programming Currencies"),
-     12, 12, false, nullptr, nullptr, nullptr, currenciesDeleted, 7},
-    {DocTable::Routes, 24, 23, "Routes", "ticket_routes", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Routes"), nullptr, 13, 14, false, nullptr, nullptr, nullptr, always, 22},
-    {DocTable::Stations, 4, 3, "Stations", "ticket_stations", 2,
-     QT_TRANSLATE_NOOP("MainWindow", "Stations"), nullptr, 14, 13, false, nullptr, nullptr, nullptr, always, 2,
+    {DocTable::Currencies, 9, 8, "Currencies", "currencies", 7, QT_TRANSLATE_NOOP("MainWindow", "Currencies"),
+     QT_TRANSLATE_NOOP("MainWindow", "Programming Currencies"), 12, 12, false, nullptr, nullptr, nullptr,
+     currenciesDeleted, 7},
+    {DocTable::Routes, 24, 23, "Routes", "ticket_routes", -1, QT_TRANSLATE_NOOP("MainWindow", "Routes"), nullptr, 13,
+     14, false, nullptr, nullptr, nullptr, always, 22},
+    {DocTable::Stations,
+     4,
+     3,
+     "Stations",
+     "ticket_stations",
+     2,
+     QT_TRANSLATE_NOOP("MainWindow", "Stations"),
+     nullptr,
+     14,
+     13,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     always,
+     2,
      {QT_TRANSLATE_NOOP("MainWindow", "Code"), QT_TRANSLATE_NOOP("MainWindow", "Name"), nullptr,
       QT_TRANSLATE_NOOP("MainWindow", "Status")}},
-    {DocTable::Discounts, 4, 3, "Discounts", "ticket_discounts", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Discounts"), nullptr, 15, 15, false, nullptr, nullptr, nullptr, nullptr, -1,
+    {DocTable::Discounts,
+     4,
+     3,
+     "Discounts",
+     "ticket_discounts",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Discounts"),
+     nullptr,
+     15,
+     15,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Text"),
       QT_TRANSLATE_NOOP("MainWindow", "Value"), QT_TRANSLATE_NOOP("MainWindow", "Status")}},
     {DocTable::RoutePrices, 5, 4, "Route Prices", "ticket_route_prices", -1,
      QT_TRANSLATE_NOOP("MainWindow", "Route Prices"), nullptr, 16, 16, false, nullptr, nullptr, nullptr, nullptr, -1},
-    {DocTable::ParkingInfo, 6, 5, "Parking Info", "parking_info", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Parking Info"), nullptr, 17, 17, false, nullptr, nullptr, nullptr, nullptr, -1,
+    {DocTable::ParkingInfo,
+     6,
+     5,
+     "Parking Info",
+     "parking_info",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Parking Info"),
+     nullptr,
+     17,
+     17,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Name"),
       QT_TRANSLATE_NOOP("MainWindow", "Price"), QT_TRANSLATE_NOOP("MainWindow", "Dept"),
       QT_TRANSLATE_NOOP("MainWindow", "Minutes"), QT_TRANSLATE_NOOP("MainWindow", "Status")}},
-    {DocTable::GprsParameters, 4, 3, "Communication Parameters", "gprsparameters", -1,
-     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters"), nullptr, 18, 18, false, nullptr,
-     commParams, commParams, nullptr, -1,
+    {DocTable::GprsParameters,
+     4,
+     3,
+     "Communication Parameters",
+     "gprsparameters",
+     -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters"),
+     nullptr,
+     18,
+     18,
+     false,
+     nullptr,
+     commParams,
+     commParams,
+     nullptr,
+     -1,
      {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Name"),
       QT_TRANSLATE_NOOP("MainWindow", "Value"), QT_TRANSLATE_NOOP("MainWindow", "Status")}},
 };
@@ -102,30 +239,56 @@ const TableSpec specs[DocTableCount] = {
 TableOrder orderBy(int TableSpec::*place)
 {
     TableOrder order{};
-    for (const TableSpec& s : specs)
+    for (const TableSpec &s : specs)
         order[size_t(s.*place)] = s.table;
     return order;
 }
 
-struct StateList {
+struct StateList
+{
     QVector<CellState> v;
-    StateList& ro(int col, int kind = 0) { v.push_back({col, kind, false}); return *this; }
-    StateList& ed(int col) { v.push_back({col, 0, true}); return *this; }
-    StateList& set(int col, bool editable, int kind = 0) { v.push_back({col, kind, editable}); return *this; }
-    StateList& roRange(int from, int to, int kind = 0) { for (int c = from; c <= to; ++c) ro(c, kind); return *this; }
-    StateList& edRange(int from, int to) { for (int c = from; c <= to; ++c) ed(c); return *this; }
+    StateList &ro(int col, int kind = 0)
+    {
+        v.push_back({col, kind, false});
+        return *this;
+    }
+    StateList &ed(int col)
+    {
+        v.push_back({col, 0, true});
+        return *this;
+    }
+    StateList &set(int col, bool editable, int kind = 0)
+    {
+        v.push_back({col, kind, editable});
+        return *this;
+    }
+    StateList &roRange(int from, int to, int kind = 0)
+    {
+        for (int c = from; c <= to; ++c)
+            ro(c, kind);
+        return *this;
+    }
+    StateList &edRange(int from, int to)
+    {
+        for (int c = from; c <= to; ++c)
+            ed(c);
+        return *this;
+    }
 };
 } // namespace
 
-const TableSpec& tableSpec(DocTable t) { return specs[tableIndex(t)]; }
+const TableSpec &tableSpec(DocTable t)
+{
+    return specs[tableIndex(t)];
+}
 
-const TableOrder& readAllOrder()
+const TableOrder &readAllOrder()
 {
     static const TableOrder order = orderBy(&TableSpec::readAllPlace);
     return order;
 }
 
-const TableOrder& programAllOrder()
+const TableOrder &programAllOrder()
 {
     static const TableOrder order = orderBy(&TableSpec::programAllPlace);
     return order;
@@ -140,7 +303,7 @@ DocRow emptyRow(DocTable t)
     return r;
 }
 
-QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
+QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
 {
     const CountryProfile &p = c.profile();
     const bool D = c.hasDevice();
@@ -148,9 +311,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
     const bool bulgaria = c.isCountry(Country::Bulgaria);
     StateList s;
     switch (t) {
-    case DocTable::Params:
-        s.ro(0).ro(1, 1).ro(2, 1).ro(4, 1).ro(5);
-        break;
+    case DocTable::Params: s.ro(0).ro(1, 1).ro(2, 1).ro(4, 1).ro(5); break;
     case DocTable::Depts: {
         const bool beyondDepts = p.has(DeptsBeyondCount) && D && r >= c.model->limits.deptscnt;
         const bool fixedPrice = p.has(FixedDeptPrice) || (c.isCountry(Country::Ethiopia) && c.firm == 1);
@@ -167,16 +328,13 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
     }
     case DocTable::Articles:
         s.set(5, p.articlesHaveTax).ed(10);
-        s.set(11, c.isCountry(Country::Kazakhstan)
-                      || (c.isCountry(Country::Romania) && (c.isVariant(8) || c.isVariant(9))));
+        s.set(11,
+              c.isCountry(Country::Kazakhstan)
+                  || (c.isCountry(Country::Romania) && (c.isVariant(8) || c.isVariant(9))));
         s.ro(13).ro(14).set(15, kenya).roRange(16, 20).ro(23).ro(24);
         break;
-    case DocTable::Opers:
-        s.ro(0).roRange(5, 9).set(10, bulgaria).ro(13);
-        break;
-    case DocTable::Lines:
-        s.ro(0).ro(2);
-        break;
+    case DocTable::Opers: s.ro(0).roRange(5, 9).set(10, bulgaria).ro(13); break;
+    case DocTable::Lines: s.ro(0).ro(2); break;
     case DocTable::Taxes:
         s.ro(0).ro(2);
         if (r == 0 && D && c.model->limits.firsttaxedit != 0)
@@ -187,18 +345,14 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
         if (!p.paymentsHaveRate)
             s.ro(2);
         const int firstEditable = p.firstEditablePaymentRow;
-        const bool euroLast = r >= firstEditable && D && bulgaria && r + 1 == c.model->limits.paymscnt
-                              && c.traits.euroFirmware;
+        const bool euroLast =
+            r >= firstEditable && D && bulgaria && r + 1 == c.model->limits.paymscnt && c.traits.euroFirmware;
         if (r < firstEditable || euroLast)
             s.ro(1).ro(3).ro(2);
         break;
     }
-    case DocTable::Packings:
-        s.ro(0).ed(1).roRange(2, 6);
-        break;
-    case DocTable::BuyersTins:
-        s.ed(0).ed(1).ro(7).ro(8);
-        break;
+    case DocTable::Packings: s.ro(0).ed(1).roRange(2, 6); break;
+    case DocTable::BuyersTins: s.ed(0).ed(1).ro(7).ro(8); break;
     case DocTable::Texts:
         s.ro(0);
         if (r == 0 && bulgaria)
@@ -207,38 +361,20 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
             s.ed(1);
         s.ro(2);
         break;
-    case DocTable::Measures:
-        s.ro(0).ed(1).ed(2).ro(3);
-        break;
-    case DocTable::AdditionalTaxes:
-        s.ro(0).ed(1).ro(2);
-        break;
-    case DocTable::Currencies:
-        s.edRange(1, 6).ro(7).ro(8);
-        break;
-    case DocTable::Routes:
-        s.ed(0).edRange(2, 21).ro(22).ro(23);
-        break;
-    case DocTable::Stations:
-        s.ed(0).ed(1).ro(2).ro(3);
-        break;
-    case DocTable::Discounts:
-        s.ro(0).ed(1).ed(2).ro(3);
-        break;
-    case DocTable::RoutePrices:
-        s.roRange(0, 2).ed(3).ro(4);
-        break;
-    case DocTable::ParkingInfo:
-        s.ro(0).edRange(1, 4).ro(5);
-        break;
-    case DocTable::GprsParameters:
-        s.ro(0).ro(1).ed(2).ro(3);
-        break;
+    case DocTable::Measures: s.ro(0).ed(1).ed(2).ro(3); break;
+    case DocTable::AdditionalTaxes: s.ro(0).ed(1).ro(2); break;
+    case DocTable::Currencies: s.edRange(1, 6).ro(7).ro(8); break;
+    case DocTable::Routes: s.ed(0).edRange(2, 21).ro(22).ro(23); break;
+    case DocTable::Stations: s.ed(0).ed(1).ro(2).ro(3); break;
+    case DocTable::Discounts: s.ro(0).ed(1).ed(2).ro(3); break;
+    case DocTable::RoutePrices: s.roRange(0, 2).ed(3).ro(4); break;
+    case DocTable::ParkingInfo: s.ro(0).edRange(1, 4).ro(5); break;
+    case DocTable::GprsParameters: s.ro(0).ro(1).ed(2).ro(3); break;
     }
     return s.v;
 }
 
-QString normaliseDecimalComma(const QString& text, int country)
+QString normaliseDecimalComma(const QString &text, int country)
 {
     if (!countryProfile(country).decimalComma)
         return text;
@@ -247,7 +383,7 @@ QString normaliseDecimalComma(const QString& text, int country)
     return t;
 }
 
-bool newRowAllowed(DocTable t, const DeviceContext& c)
+bool newRowAllowed(DocTable t, const DeviceContext &c)
 {
     if (t == DocTable::Discounts || t == DocTable::ParkingInfo)
         return false;
@@ -256,13 +392,13 @@ bool newRowAllowed(DocTable t, const DeviceContext& c)
     return true;
 }
 
-void sortBarcodeEntries(BarcodeEntry* entries, int first, int last)
+void sortBarcodeEntries(BarcodeEntry *entries, int first, int last)
 {
     // An iterative sort: a recursive quicksort overflows the stack on large
     // tables of sorted or equal barcodes.
     if (!entries || first >= last)
         return;
-    std::sort(entries + first, entries + last + 1, [](const BarcodeEntry& a, const BarcodeEntry& b) {
+    std::sort(entries + first, entries + last + 1, [](const BarcodeEntry &a, const BarcodeEntry &b) {
         return QString::compare(a.barcode, b.barcode, Qt::CaseSensitive) < 0;
     });
 }

@@ -9,11 +9,11 @@
 // tab is not shown are absent (std::nullopt in DocumentData), never empty.
 // The widget side (document_ui) turns rows into WTableWidget items and back.
 
+#include "catalogue/devicecontext.h"
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QByteArray>
-#include "catalogue/devicecontext.h"
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -21,60 +21,89 @@
 namespace doc {
 
 enum class DocTable : int {
-    Params, Depts, Articles, Opers, Lines, Taxes, Payments, Packings, BuyersTins,
-    Texts, Measures, AdditionalTaxes, Currencies, Routes, Stations, Discounts,
-    RoutePrices, ParkingInfo, GprsParameters
+    Params,
+    Depts,
+    Articles,
+    Opers,
+    Lines,
+    Taxes,
+    Payments,
+    Packings,
+    BuyersTins,
+    Texts,
+    Measures,
+    AdditionalTaxes,
+    Currencies,
+    Routes,
+    Stations,
+    Discounts,
+    RoutePrices,
+    ParkingInfo,
+    GprsParameters
 };
 constexpr int DocTableCount = 19;
 
 // One row of facts per document table, which the store, the drivers, the
 // summaries and the captions read instead of switching on the table.
-struct TableSpec {
+struct TableSpec
+{
     DocTable table;
     int columns;
     int resultColumn;
-    const char* title;     // default tab title (English source text)
-    const char* sqlTable;  // table name in the document file
-    int deviceKeyColumn;   // the key under which the device knows the row; -1 none
+    const char *title;    // default tab title (English source text)
+    const char *sqlTable; // table name in the document file
+    int deviceKeyColumn;  // the key under which the device knows the row; -1 none
     // The table's word in the all-table summaries, and in the labels of its
     // progress where those are formed from it ("MainWindow" context).
-    const char* summaryWord;
+    const char *summaryWord;
     // Label of "Program Table"; null: "Programming" and the summary word.
-    const char* programLabel;
-    int readAllPlace;      // its place in "Read All"
-    int programAllPlace;   // its place in "Program All" and in the error summary
-    bool programAllPause;  // "Program All" pauses after it
+    const char *programLabel;
+    int readAllPlace;     // its place in "Read All"
+    int programAllPlace;  // its place in "Program All" and in the error summary
+    bool programAllPause; // "Program All" pauses after it
     // Whether the device has the table: without it reading and programming
     // send nothing and succeed. Null: every device whose tab is shown.
-    bool (*onDevice)(const DeviceContext& c);
+    bool (*onDevice)(const DeviceContext &c);
     // Whether "Read All" and "Program All" take it (with its tab shown);
     // null: always.
-    bool (*inReadAll)(const DeviceContext& c);
-    bool (*inProgramAll)(const DeviceContext& c);
+    bool (*inReadAll)(const DeviceContext &c);
+    bool (*inProgramAll)(const DeviceContext &c);
     // The device deletes single rows of it ("Delete Selected").
-    bool (*deletesRows)(const DeviceContext& c);
+    bool (*deletesRows)(const DeviceContext &c);
     // The key column of its rows on the device for "Delete Selected": a row
     // with neither it nor column 0 never reached the device.
     int deleteKeyColumn;
     // Its column captions where they are the same for every country and
     // model ("MainWindow" context; null: no caption); empty where they vary.
-    std::initializer_list<const char*> captions = {};
+    std::initializer_list<const char *> captions = {};
 };
 using TableShape = TableSpec;
 
-const TableSpec& tableSpec(DocTable t);
-inline const TableShape& tableShape(DocTable t) { return tableSpec(t); }
-inline int tableIndex(DocTable t) { return static_cast<int>(t); }
-inline DocTable tableAt(int i) { return static_cast<DocTable>(i); }
+const TableSpec &tableSpec(DocTable t);
+inline const TableShape &tableShape(DocTable t)
+{
+    return tableSpec(t);
+}
+inline int tableIndex(DocTable t)
+{
+    return static_cast<int>(t);
+}
+inline DocTable tableAt(int i)
+{
+    return static_cast<DocTable>(i);
+}
 
 // The tables in the order "Read All" / "Program All" run them.
 using TableOrder = std::array<DocTable, DocTableCount>;
-const TableOrder& readAllOrder();
-const TableOrder& programAllOrder();
+const TableOrder &readAllOrder();
+const TableOrder &programAllOrder();
 
 // Columns that hold the key under which the device knows the row
 // (articles 23, buyers 7, currencies 7, stations 2); -1 for other tables.
-inline int deviceKeyColumn(DocTable t) { return tableSpec(t).deviceKeyColumn; }
+inline int deviceKeyColumn(DocTable t)
+{
+    return tableSpec(t).deviceKeyColumn;
+}
 
 using DocRow = QStringList;
 using DocRows = QVector<DocRow>;
@@ -83,11 +112,15 @@ using DocRows = QVector<DocRow>;
 DocRow emptyRow(DocTable t);
 
 // Cell text of a row; "" outside the row (like cellText on a missing item).
-inline QString cell(const DocRow& r, int col) { return col >= 0 && col < r.size() ? r.at(col) : QString(); }
+inline QString cell(const DocRow &r, int col)
+{
+    return col >= 0 && col < r.size() ? r.at(col) : QString();
+}
 
 // Cell look for a new row: read-only kinds 0 (key, light blue), 1 (fixed, beige),
 // 2 (information, grey); editable cells are white.
-struct CellState {
+struct CellState
+{
     int column;
     int kind;
     bool editable;
@@ -95,21 +128,26 @@ struct CellState {
 
 // The cell states that a table's add-row function sets, in the order they are set.
 // Columns not listed keep the defaults of a new item (editable, no colours).
-QVector<CellState> newRowCellStates(DocTable t, int row, const DeviceContext& c);
+QVector<CellState> newRowCellStates(DocTable t, int row, const DeviceContext &c);
 
 // "," -> "." where the country writes decimal commas (its profile says so); else unchanged.
-QString normaliseDecimalComma(const QString& text, int country);
+QString normaliseDecimalComma(const QString &text, int country);
 
 // "New Row" on a tab: false for tables without the command (Discounts,
 // ParkingInfo) and for currencies on a variant-9 device.
-bool newRowAllowed(DocTable t, const DeviceContext& c);
+bool newRowAllowed(DocTable t, const DeviceContext &c);
 
 // Duplicate-barcode check support: sorted ascending by barcode (QString::compare).
-struct BarcodeEntry {
+struct BarcodeEntry
+{
     int row = 0;
     QString barcode;
-    void swap(BarcodeEntry& other) { std::swap(row, other.row); barcode.swap(other.barcode); }
+    void swap(BarcodeEntry &other)
+    {
+        std::swap(row, other.row);
+        barcode.swap(other.barcode);
+    }
 };
-void sortBarcodeEntries(BarcodeEntry* entries, int first, int last);
+void sortBarcodeEntries(BarcodeEntry *entries, int first, int last);
 
 } // namespace doc

@@ -9,7 +9,8 @@
 namespace doc {
 
 // What few rows carry: tool tips and data under other roles, by column.
-struct DocTableModel::Extras {
+struct DocTableModel::Extras
+{
     QString mark;
     QHash<int, QString> toolTips;
     QHash<int, QHash<int, QVariant>> roles;
@@ -19,14 +20,14 @@ namespace {
 enum : quint8 { NoResult = 0, ResultOk = 1, ResultFailed = 2 };
 } // namespace
 
-DocTableModel::DocTableModel(TableColumns columns, QObject* parent)
+DocTableModel::DocTableModel(TableColumns columns, QObject *parent)
     : QAbstractTableModel(parent), RowTable(std::move(columns)), columns_(RowTable::columns().count()),
       resultColumn_(resultColumn()), resultOnBackground_(RowTable::columns().result.place == ResultLook::Background),
       texts_(columns_)
 {
     looks_.push_back(std::vector<CellLook>(size_t(columns_)));
     captionSet_.assign(size_t(columns_), false);
-    for (const ColumnSpec& c : RowTable::columns().columns) {
+    for (const ColumnSpec &c : RowTable::columns().columns) {
         captionSet_[size_t(captions_.size())] = !c.caption.isEmpty();
         captions_.append(c.caption);
     }
@@ -34,39 +35,47 @@ DocTableModel::DocTableModel(TableColumns columns, QObject* parent)
 
 DocTableModel::~DocTableModel() = default;
 
-int DocTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : texts_.size(); }
+int DocTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : texts_.size();
+}
 
-int DocTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+int DocTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
 
 bool DocTableModel::hasCell(int row, int column) const
 {
     return row >= 0 && row < texts_.size() && column >= 0 && column < columns_;
 }
 
-const DocTableModel::CellLook& DocTableModel::lookAt(int row, int column) const
+const DocTableModel::CellLook &DocTableModel::lookAt(int row, int column) const
 {
     return looks_[meta_[size_t(row)].look][size_t(column)];
 }
 
-const DocTableModel::Extras* DocTableModel::extrasAt(int row) const { return meta_[size_t(row)].extras.get(); }
-
-DocTableModel::Extras& DocTableModel::extras(int row)
+const DocTableModel::Extras *DocTableModel::extrasAt(int row) const
 {
-    std::unique_ptr<Extras>& e = meta_[size_t(row)].extras;
+    return meta_[size_t(row)].extras.get();
+}
+
+DocTableModel::Extras &DocTableModel::extras(int row)
+{
+    std::unique_ptr<Extras> &e = meta_[size_t(row)].extras;
     if (!e)
         e = std::make_unique<Extras>();
     return *e;
 }
 
-QVariant DocTableModel::data(const QModelIndex& index, int role) const
+QVariant DocTableModel::data(const QModelIndex &index, int role) const
 {
     const int r = index.row(), c = index.column();
     if (!hasCell(r, c))
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return texts_.text(r, c);
+    case Qt::EditRole: return texts_.text(r, c);
     case Qt::ForegroundRole: {
         const quint8 result = c == resultColumn_ && !resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
@@ -90,7 +99,7 @@ QVariant DocTableModel::data(const QModelIndex& index, int role) const
         }
     }
     case Qt::ToolTipRole: {
-        const Extras* e = extrasAt(r);
+        const Extras *e = extrasAt(r);
         if (e && e->toolTips.contains(c))
             return e->toolTips.value(c);
         // A result is often wider than its column: the whole text on hover.
@@ -111,7 +120,7 @@ QVariant DocTableModel::ownRole(int row, int column, int role) const
     return it == e->roles.end() ? QVariant() : it->value(role);
 }
 
-bool DocTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool DocTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role == Qt::EditRole || role == Qt::DisplayRole) {
         if (!hasCell(index.row(), index.column()))
@@ -122,13 +131,12 @@ bool DocTableModel::setData(const QModelIndex& index, const QVariant& value, int
     return setCellData(index.row(), index.column(), role, value);
 }
 
-Qt::ItemFlags DocTableModel::flags(const QModelIndex& index) const
+Qt::ItemFlags DocTableModel::flags(const QModelIndex &index) const
 {
     if (!hasCell(index.row(), index.column()))
         return Qt::NoItemFlags;
-    return lookAt(index.row(), index.column()).editable
-               ? Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
-               : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return lookAt(index.row(), index.column()).editable ? Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
+                                                        : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
 QVariant DocTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -140,7 +148,7 @@ QVariant DocTableModel::headerData(int section, Qt::Orientation orientation, int
     return section + 1;
 }
 
-bool DocTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+bool DocTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columns_
         || (role != Qt::DisplayRole && role != Qt::EditRole))
@@ -156,7 +164,7 @@ QString DocTableModel::caption(int column) const
     return column >= 0 && column < columns_ && captionSet_[size_t(column)] ? captions_.at(column) : QString();
 }
 
-void DocTableModel::setCaptions(const QStringList& captions)
+void DocTableModel::setCaptions(const QStringList &captions)
 {
     for (int c = 0; c < columns_ && c < captions.size(); ++c) {
         captions_[c] = captions.at(c);
@@ -166,7 +174,7 @@ void DocTableModel::setCaptions(const QStringList& captions)
         emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
-int DocTableModel::lookFor(const std::vector<CellLook>& look)
+int DocTableModel::lookFor(const std::vector<CellLook> &look)
 {
     for (size_t i = 0; i < looks_.size(); ++i)
         if (looks_[i] == look)
@@ -178,10 +186,10 @@ int DocTableModel::lookFor(const std::vector<CellLook>& look)
 int DocTableModel::lookOfNewRow(int row)
 {
     std::vector<CellLook> look(static_cast<size_t>(columns_));
-    for (const CellState& s : columns().newRowStates(row, context_)) {
+    for (const CellState &s : columns().newRowStates(row, context_)) {
         if (s.column < 0 || s.column >= columns_)
             continue;
-        CellLook& l = look[size_t(s.column)];
+        CellLook &l = look[size_t(s.column)];
         l.touched = true;
         l.editable = s.editable;
         if (s.editable)
@@ -192,7 +200,7 @@ int DocTableModel::lookOfNewRow(int row)
     return lookFor(look);
 }
 
-bool DocTableModel::insertRows(int row, int count, const QModelIndex& parent)
+bool DocTableModel::insertRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || row > texts_.size() || count <= 0)
         return false;
@@ -210,7 +218,7 @@ bool DocTableModel::insertRows(int row, int count, const QModelIndex& parent)
     return true;
 }
 
-bool DocTableModel::removeRows(int row, int count, const QModelIndex& parent)
+bool DocTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > texts_.size())
         return false;
@@ -231,13 +239,13 @@ void DocTableModel::sort(int column, Qt::SortOrder order)
     for (int r = 0; r < texts_.size(); ++r)
         keys.emplace_back(texts_.view(r, column), r);
     const bool up = order == Qt::AscendingOrder;
-    std::stable_sort(keys.begin(), keys.end(), [up](const auto& a, const auto& b) {
+    std::stable_sort(keys.begin(), keys.end(), [up](const auto &a, const auto &b) {
         const int c = a.first.compare(b.first);
         return up ? c < 0 : c > 0;
     });
     std::vector<int> perm;
     perm.reserve(keys.size());
-    for (const auto& k : keys)
+    for (const auto &k : keys)
         perm.push_back(k.second);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     texts_.permute(perm);
@@ -252,7 +260,7 @@ void DocTableModel::sort(int column, Qt::SortOrder order)
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
-    for (const QModelIndex& i : before)
+    for (const QModelIndex &i : before)
         after.append(index(newRow[size_t(i.row())], i.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -265,7 +273,7 @@ void DocTableModel::changed(int row, int column)
     emit cellChanged(row, column);
 }
 
-void DocTableModel::setCell(int row, int column, const QString& text)
+void DocTableModel::setCell(int row, int column, const QString &text)
 {
     // The same text again is no change (as a table item, which says nothing then).
     if (!hasCell(row, column) || texts_.view(row, column) == text)
@@ -303,7 +311,7 @@ int DocTableModel::addRow()
     return row;
 }
 
-void DocTableModel::showResult(int row, quint16 result, const QString& text)
+void DocTableModel::showResult(int row, quint16 result, const QString &text)
 {
     if (!hasCell(row, resultColumn()))
         return;
@@ -315,12 +323,12 @@ void DocTableModel::showResult(int row, quint16 result, const QString& text)
     changed(row, resultColumn());
 }
 
-void DocTableModel::setRowMark(int row, const QString& mark)
+void DocTableModel::setRowMark(int row, const QString &mark)
 {
     if (row < 0 || row >= rowCount())
         return;
     if (mark.isEmpty()) {
-        if (Extras* e = meta_[size_t(row)].extras.get())
+        if (Extras *e = meta_[size_t(row)].extras.get())
             e->mark.clear();
         return;
     }
@@ -329,11 +337,11 @@ void DocTableModel::setRowMark(int row, const QString& mark)
 
 QString DocTableModel::rowMark(int row) const
 {
-    const Extras* e = row >= 0 && row < rowCount() ? extrasAt(row) : nullptr;
+    const Extras *e = row >= 0 && row < rowCount() ? extrasAt(row) : nullptr;
     return e ? e->mark : QString();
 }
 
-void DocTableModel::setToolTip(int row, int column, const QString& text)
+void DocTableModel::setToolTip(int row, int column, const QString &text)
 {
     if (!hasCell(row, column))
         return;
@@ -341,13 +349,13 @@ void DocTableModel::setToolTip(int row, int column, const QString& text)
     changed(row, column);
 }
 
-void DocTableModel::setRowEditor(int row, const RowEditor& editor)
+void DocTableModel::setRowEditor(int row, const RowEditor &editor)
 {
     if (hasCell(row, 0))
         emit rowEditorChanged(row, editor);
 }
 
-void DocTableModel::setImageFile(int row, int column, const QString& path)
+void DocTableModel::setImageFile(int row, int column, const QString &path)
 {
     if (!hasCell(row, column))
         return;
@@ -356,7 +364,7 @@ void DocTableModel::setImageFile(int row, int column, const QString& path)
     emit rowHeightWanted(row, 3);
 }
 
-bool DocTableModel::setCellData(int row, int column, int role, const QVariant& value)
+bool DocTableModel::setCellData(int row, int column, int role, const QVariant &value)
 {
     if (!hasCell(row, column))
         return false;
@@ -377,9 +385,9 @@ bool DocTableModel::setCellState(int row, int column, int kind, bool editable)
 {
     if (!hasCell(row, column))
         return false;
-    RowMeta& m = meta_[size_t(row)];
+    RowMeta &m = meta_[size_t(row)];
     std::vector<CellLook> look = looks_[m.look];
-    CellLook& l = look[size_t(column)];
+    CellLook &l = look[size_t(column)];
     l.touched = true;
     l.editable = editable;
     if (editable)
@@ -412,7 +420,7 @@ void DocTableModel::setRows(TextRows rows)
             meta_[size_t(r)].look = quint16(lookOfNewRow(r));
     } else if (texts_.size() > 0) {
         const quint16 look = quint16(lookOfNewRow(0));
-        for (RowMeta& m : meta_)
+        for (RowMeta &m : meta_)
             m.look = look;
     }
     endResetModel();

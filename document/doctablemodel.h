@@ -20,51 +20,52 @@
 
 namespace doc {
 
-class DocTableModel : public QAbstractTableModel, public RowTable {
+class DocTableModel : public QAbstractTableModel, public RowTable
+{
     Q_OBJECT
 public:
-    explicit DocTableModel(TableColumns columns, QObject* parent = nullptr);
-    explicit DocTableModel(DocTable t, QObject* parent = nullptr) : DocTableModel(documentColumns(t), parent) {}
+    explicit DocTableModel(TableColumns columns, QObject *parent = nullptr);
+    explicit DocTableModel(DocTable t, QObject *parent = nullptr) : DocTableModel(documentColumns(t), parent) {}
     ~DocTableModel() override;
 
     // Where the add-row rules find the country and the device; without it
     // a document table's new rows keep the default look. Not owned.
-    void setContext(const DeviceContext* context) { context_ = context; }
+    void setContext(const DeviceContext *context) { context_ = context; }
 
     // The item model.
-    int rowCount(const QModelIndex& parent) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex &parent) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
     // Rows made by the table's add-row function.
-    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     // Stable, by the cells' texts (code units, as the table widget compared them).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The codecs' table.
     int rowCount() const override { return texts_.size(); }
     QString cell(int row, int column) const override { return texts_.text(row, column); }
-    void setCell(int row, int column, const QString& text) override;
+    void setCell(int row, int column, const QString &text) override;
     // The row packed once; one dataChanged over the changed cells.
     void setCells(int row, const CellText *cells, int count) override;
     int addRow() override;
-    void setToolTip(int row, int column, const QString& text) override;
-    void setRowEditor(int row, const RowEditor& editor) override;
-    void setImageFile(int row, int column, const QString& path) override;
+    void setToolTip(int row, int column, const QString &text) override;
+    void setRowEditor(int row, const RowEditor &editor) override;
+    void setImageFile(int row, int column, const QString &path) override;
 
     // The document's side.
     bool hasCell(int row, int column) const;
     QStringView cellView(int row, int column) const { return texts_.view(row, column); }
-    const TextRows& texts() const { return texts_; }
+    const TextRows &texts() const { return texts_; }
     DocRows rows() const { return texts_.toDocRows(); }
     // Replaces every row; each gets the look its add-row function gives it.
     void setRows(TextRows rows);
-    void setRows(const DocRows& rows) { setRows(TextRows::fromDocRows(columns_, rows)); }
+    void setRows(const DocRows &rows) { setRows(TextRows::fromDocRows(columns_, rows)); }
     void clearRows();
     // The table's add-row function at this position.
     void insertRowAt(int row) { insertRows(row, 1); }
@@ -73,9 +74,9 @@ public:
     bool setCellState(int row, int column, int kind, bool editable);
     // Any other role of one cell (the picture under the user role); a
     // background or text brush set so wins over the cell's look.
-    bool setCellData(int row, int column, int role, const QVariant& value);
+    bool setCellData(int row, int column, int role, const QVariant &value);
     QString caption(int column) const;
-    void setCaptions(const QStringList& captions);
+    void setCaptions(const QStringList &captions);
 
     // Memory the rows take beside their texts, for the benchmark.
     qint64 bytesBesideTexts() const;
@@ -83,48 +84,50 @@ public:
 signals:
     // One cell was set on its own (not by a fill): edits, codecs, results.
     void cellChanged(int row, int column);
-    void rowEditorChanged(int row, const doc::RowEditor& editor);
+    void rowEditorChanged(int row, const doc::RowEditor &editor);
     // A row that holds a picture wants this many times the row height.
     void rowHeightWanted(int row, int times);
 
 protected:
     // The columns' success colour for 0, their failure colour otherwise.
-    void showResult(int row, quint16 result, const QString& text) override;
+    void showResult(int row, quint16 result, const QString &text) override;
     // Kept with the row, so sorting and deleting take a mark along.
-    void setRowMark(int row, const QString& mark) override;
+    void setRowMark(int row, const QString &mark) override;
     QString rowMark(int row) const override;
 
 private:
     // A cell's look; rows share their looks.
-    struct CellLook {
-        bool touched = false;   // its state was set: dark text
+    struct CellLook
+    {
+        bool touched = false; // its state was set: dark text
         bool editable = true;
-        qint8 background = -1;  // -1 none, 0..2 the kinds, 3 editable white
-        bool operator==(const CellLook& o) const
+        qint8 background = -1; // -1 none, 0..2 the kinds, 3 editable white
+        bool operator==(const CellLook &o) const
         {
             return touched == o.touched && editable == o.editable && background == o.background;
         }
     };
     struct Extras;
-    struct RowMeta {
+    struct RowMeta
+    {
         quint16 look = 0;
-        quint8 result = 0;      // 0 no colour, 1 success, 2 failure
+        quint8 result = 0; // 0 no colour, 1 success, 2 failure
         std::unique_ptr<Extras> extras;
     };
 
-    int lookFor(const std::vector<CellLook>& look);
+    int lookFor(const std::vector<CellLook> &look);
     int lookOfNewRow(int row);
-    const CellLook& lookAt(int row, int column) const;
+    const CellLook &lookAt(int row, int column) const;
     // A role the owner set on the cell; invalid when it set none.
     QVariant ownRole(int row, int column, int role) const;
-    Extras& extras(int row);
-    const Extras* extrasAt(int row) const;
+    Extras &extras(int row);
+    const Extras *extrasAt(int row) const;
     void changed(int row, int column);
 
     int columns_;
     int resultColumn_;
     bool resultOnBackground_;
-    const DeviceContext* context_ = nullptr;
+    const DeviceContext *context_ = nullptr;
     TextRows texts_;
     std::vector<RowMeta> meta_;
     std::vector<std::vector<CellLook>> looks_;

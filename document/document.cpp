@@ -4,14 +4,14 @@
 
 namespace doc {
 
-bool DeviceRecord::operator==(const DeviceRecord& o) const
+bool DeviceRecord::operator==(const DeviceRecord &o) const
 {
     return devnum == o.devnum && fiscnum == o.fiscnum && bulstat == o.bulstat && firmver == o.firmver
-           && firmdate == o.firmdate && firmtime == o.firmtime && checksum == o.checksum && device == o.device
-           && country == o.country && prnline == o.prnline && cmtline == o.cmtline && namelen == o.namelen
-           && paymslen == o.paymslen && deptscnt == o.deptscnt && artcscnt == o.artcscnt
-           && operscnt == o.operscnt && taxescnt == o.taxescnt && paymscnt == o.paymscnt
-           && fuelscnt == o.fuelscnt && grlogo_w == o.grlogo_w && grlogo_h == o.grlogo_h;
+        && firmdate == o.firmdate && firmtime == o.firmtime && checksum == o.checksum && device == o.device
+        && country == o.country && prnline == o.prnline && cmtline == o.cmtline && namelen == o.namelen
+        && paymslen == o.paymslen && deptscnt == o.deptscnt && artcscnt == o.artcscnt && operscnt == o.operscnt
+        && taxescnt == o.taxescnt && paymscnt == o.paymscnt && fuelscnt == o.fuelscnt && grlogo_w == o.grlogo_w
+        && grlogo_h == o.grlogo_h;
 }
 
 QString byChoicePaymentLabel()
@@ -19,20 +19,20 @@ QString byChoicePaymentLabel()
     return QStringLiteral("0 - ") + QCoreApplication::translate("MainWindow", "BY CHOICE");
 }
 
-QString numberedLabel(const QString& number, const QString& name)
+QString numberedLabel(const QString &number, const QString &name)
 {
     return QStringLiteral("%1 - %2").arg(number, name);
 }
 
-QStringList paymentLabelsFor(const DocRows& payments)
+QStringList paymentLabelsFor(const DocRows &payments)
 {
     QStringList l{byChoicePaymentLabel()};
-    for (const DocRow& r : payments)
+    for (const DocRow &r : payments)
         l.append(numberedLabel(QString::number(cell(r, 0).toInt() + 1), cell(r, 1)));
     return l;
 }
 
-RouteEntry routeEntryFor(const DocRow& row)
+RouteEntry routeEntryFor(const DocRow &row)
 {
     RouteEntry e;
     e.number = cell(row, 0).toInt();

@@ -9,24 +9,26 @@ namespace doc {
 
 // The device row of a document file: identification texts as raw bytes
 // (stored as BLOB values) and the model's numbers.
-struct DeviceRecord {
+struct DeviceRecord
+{
     QByteArray devnum, fiscnum, bulstat, firmver, firmdate, firmtime, checksum;
-    int device = 0;   // model type
+    int device = 0; // model type
     int country = 0;
-    int prnline = 0, cmtline = 0, namelen = 0, paymslen = 0, deptscnt = 0,
-        artcscnt = 0, operscnt = 0, taxescnt = 0, paymscnt = 0, fuelscnt = 0,
-        grlogo_w = 0, grlogo_h = 0;
-    bool operator==(const DeviceRecord& o) const;
-    bool operator!=(const DeviceRecord& o) const { return !(*this == o); }
+    int prnline = 0, cmtline = 0, namelen = 0, paymslen = 0, deptscnt = 0, artcscnt = 0, operscnt = 0, taxescnt = 0,
+        paymscnt = 0, fuelscnt = 0, grlogo_w = 0, grlogo_h = 0;
+    bool operator==(const DeviceRecord &o) const;
+    bool operator!=(const DeviceRecord &o) const { return !(*this == o); }
 };
 
-struct RouteEntry {
+struct RouteEntry
+{
     int number = 0;
     QStringList stations;
-    bool operator==(const RouteEntry& o) const { return number == o.number && stations == o.stations; }
+    bool operator==(const RouteEntry &o) const { return number == o.number && stations == o.stations; }
 };
 
-struct LabelLists {
+struct LabelLists
+{
     QStringList paymentLabels;
     QStringList unitLabels;
     QStringList additionalTaxLabels;
@@ -34,22 +36,23 @@ struct LabelLists {
     QList<RouteEntry> routeList;
 };
 
-struct DocumentData {
-    std::optional<DeviceRecord> device;                  // absent: no device slot / no row
+struct DocumentData
+{
+    std::optional<DeviceRecord> device;                       // absent: no device slot / no row
     std::array<std::optional<DocRows>, DocTableCount> tables; // absent: tab not shown
 
-    std::optional<DocRows>& operator[](DocTable t) { return tables[tableIndex(t)]; }
-    const std::optional<DocRows>& operator[](DocTable t) const { return tables[tableIndex(t)]; }
+    std::optional<DocRows> &operator[](DocTable t) { return tables[tableIndex(t)]; }
+    const std::optional<DocRows> &operator[](DocTable t) const { return tables[tableIndex(t)]; }
 };
 
 // Label of the "BY CHOICE" entry that opens the payment labels (payment-type cells).
 QString byChoicePaymentLabel();
 // Payment labels from the payments rows: "0 - BY CHOICE", then "%1 - %2" with the
 // stored number plus one and the name. Both the reader and the loader use it.
-QStringList paymentLabelsFor(const DocRows& payments);
+QStringList paymentLabelsFor(const DocRows &payments);
 // "%1 - %2" with the number and the name (measuring units, additional taxes, stations).
-QString numberedLabel(const QString& number, const QString& name);
+QString numberedLabel(const QString &number, const QString &name);
 // The route of a routes row (its non-empty station cells in column order).
-RouteEntry routeEntryFor(const DocRow& routesRow);
+RouteEntry routeEntryFor(const DocRow &routesRow);
 
 } // namespace doc

@@ -16,19 +16,20 @@ namespace doc {
 
 namespace {
 
-const char* const delNames[DocTableCount] = {
-    "delParamsRows", "delDeptsRows", "delArticlesRows", "delOpersRows", "delLinesRows", "delTaxesRows",
-    "delPaymentsRows", "delPackingsRows", "delBuyersTinsRows", "delTextsRows", "delMeasuresRows",
-    "delAdditionalTaxesRows", "delCurrenciesRows", "delRoutesRows", "delStationsRows", "delDiscountsRows",
-    "delRoutePricessRows", "delParkingInfoRows", "delGprsParametersRows"};
+const char *const delNames[DocTableCount] = {
+    "delParamsRows",    "delDeptsRows",           "delArticlesRows",    "delOpersRows",         "delLinesRows",
+    "delTaxesRows",     "delPaymentsRows",        "delPackingsRows",    "delBuyersTinsRows",    "delTextsRows",
+    "delMeasuresRows",  "delAdditionalTaxesRows", "delCurrenciesRows",  "delRoutesRows",        "delStationsRows",
+    "delDiscountsRows", "delRoutePricessRows",    "delParkingInfoRows", "delGprsParametersRows"};
 
-class MaskDelegate : public QItemDelegate {
+class MaskDelegate : public QItemDelegate
+{
 public:
-    MaskDelegate(QAbstractItemDelegate* inner, std::function<bool(const QModelIndex&)> masked, QObject* parent)
+    MaskDelegate(QAbstractItemDelegate *inner, std::function<bool(const QModelIndex &)> masked, QObject *parent)
         : QItemDelegate(parent), inner_(inner), masked_(std::move(masked))
     {
     }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (!masked_(index)) {
             if (inner_)
@@ -43,31 +44,37 @@ public:
         drawDisplay(p, opt, opt.rect, QString(text.size(), QChar(0x25CF)));
         drawFocus(p, opt, opt.rect);
     }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &o, const QModelIndex &i) const override
     {
         return inner_ ? inner_->createEditor(parent, o, i) : QItemDelegate::createEditor(parent, o, i);
     }
-    void setEditorData(QWidget* e, const QModelIndex& i) const override
+    void setEditorData(QWidget *e, const QModelIndex &i) const override
     {
         inner_ ? inner_->setEditorData(e, i) : QItemDelegate::setEditorData(e, i);
     }
-    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
+    void setModelData(QWidget *e, QAbstractItemModel *m, const QModelIndex &i) const override
     {
         inner_ ? inner_->setModelData(e, m, i) : QItemDelegate::setModelData(e, m, i);
     }
 
 private:
-    QAbstractItemDelegate* inner_;
-    std::function<bool(const QModelIndex&)> masked_;
+    QAbstractItemDelegate *inner_;
+    std::function<bool(const QModelIndex &)> masked_;
 };
 
 } // namespace
 
-QString delRowsName(DocTable t) { return QString::fromLatin1(delNames[tableIndex(t)]); }
+QString delRowsName(DocTable t)
+{
+    return QString::fromLatin1(delNames[tableIndex(t)]);
+}
 
-DocumentView::DocumentView() { tabIndex_.fill(-1); }
+DocumentView::DocumentView()
+{
+    tabIndex_.fill(-1);
+}
 
-void DocumentView::setTable(DocTable t, WTableWidget* table, int tabIndex)
+void DocumentView::setTable(DocTable t, WTableWidget *table, int tabIndex)
 {
     tables_[tableIndex(t)] = table;
     tabIndex_[tableIndex(t)] = static_cast<qint16>(tabIndex);
@@ -78,13 +85,16 @@ void DocumentView::setTable(DocTable t, WTableWidget* table, int tabIndex)
     }
 }
 
-DocTableModel* DocumentView::model(DocTable t) const
+DocTableModel *DocumentView::model(DocTable t) const
 {
-    WTableWidget* w = table(t);
+    WTableWidget *w = table(t);
     return w ? w->docModel() : nullptr;
 }
 
-void DocumentView::resetTabIndexes() { tabIndex_.fill(-1); }
+void DocumentView::resetTabIndexes()
+{
+    tabIndex_.fill(-1);
+}
 
 std::array<bool, DocTableCount> DocumentView::shownTables() const
 {
@@ -116,7 +126,7 @@ void DocumentView::delRows(DocTable t, bool clearLabels)
         break;
     default: break;
     }
-    WTableWidget* w = table(t);
+    WTableWidget *w = table(t);
     if (!w)
         return;
     if (log)
@@ -129,11 +139,12 @@ bool DocumentView::newRow(int current)
 {
     if (current < 0)
         return false;
-    static const DocTable order[] = {DocTable::Params, DocTable::Depts, DocTable::Articles, DocTable::Opers,
-                                     DocTable::Lines, DocTable::Taxes, DocTable::Payments, DocTable::Packings,
-                                     DocTable::BuyersTins, DocTable::Texts, DocTable::Measures,
-                                     DocTable::AdditionalTaxes, DocTable::Currencies, DocTable::Routes,
-                                     DocTable::Stations, DocTable::RoutePrices, DocTable::GprsParameters};
+    static const DocTable order[] = {DocTable::Params,      DocTable::Depts,         DocTable::Articles,
+                                     DocTable::Opers,       DocTable::Lines,         DocTable::Taxes,
+                                     DocTable::Payments,    DocTable::Packings,      DocTable::BuyersTins,
+                                     DocTable::Texts,       DocTable::Measures,      DocTable::AdditionalTaxes,
+                                     DocTable::Currencies,  DocTable::Routes,        DocTable::Stations,
+                                     DocTable::RoutePrices, DocTable::GprsParameters};
     for (DocTable t : order)
         if (tabIndex(t) == current) {
             if (!newRowAllowed(t, context) || !shown(t))
@@ -152,18 +163,18 @@ void DocumentView::clearAll()
 
 DocRows DocumentView::rows(DocTable t) const
 {
-    const DocTableModel* m = model(t);
+    const DocTableModel *m = model(t);
     return m ? m->rows() : DocRows();
 }
 
-const TextRows& DocumentView::texts(DocTable t) const
+const TextRows &DocumentView::texts(DocTable t) const
 {
     static const TextRows none;
-    const DocTableModel* m = model(t);
+    const DocTableModel *m = model(t);
     return m ? m->texts() : none;
 }
 
-void DocumentView::setRows(DocTable t, const DocRows& rows)
+void DocumentView::setRows(DocTable t, const DocRows &rows)
 {
     if (shown(t))
         model(t)->setRows(rows);
@@ -243,29 +254,29 @@ void DocumentView::apply(LoadResult loaded)
 QStringList DocumentView::captions(DocTable t, int count) const
 {
     QStringList l;
-    const DocTableModel* m = model(t);
+    const DocTableModel *m = model(t);
     for (int c = 0; c < count; ++c)
         l << (m ? m->caption(c) : QString());
     return l;
 }
 
-void DocumentView::maskColumn(WTableWidget* table, int column, std::function<bool(const QModelIndex&)> masked)
+void DocumentView::maskColumn(WTableWidget *table, int column, std::function<bool(const QModelIndex &)> masked)
 {
     if (!table)
         return;
-    QAbstractItemDelegate* inner = table->itemDelegateForColumn(column);
+    QAbstractItemDelegate *inner = table->itemDelegateForColumn(column);
     table->setItemDelegateForColumn(column, new MaskDelegate(inner, std::move(masked), table));
 }
 
 void DocumentView::maskPasswords()
 {
-    const auto always = [](const QModelIndex&) { return true; };
-    if (WTableWidget* o = table(DocTable::Opers)) {
+    const auto always = [](const QModelIndex &) { return true; };
+    if (WTableWidget *o = table(DocTable::Opers)) {
         maskColumn(o, 2, always);
         maskColumn(o, 3, always);
     }
-    if (WTableWidget* g = table(DocTable::GprsParameters))
-        maskColumn(g, 2, [](const QModelIndex& i) {
+    if (WTableWidget *g = table(DocTable::GprsParameters))
+        maskColumn(g, 2, [](const QModelIndex &i) {
             static const QRegularExpression secret(QStringLiteral("\\b(password|key)\\b"),
                                                    QRegularExpression::CaseInsensitiveOption);
             return secret.match(i.sibling(i.row(), 1).data().toString()).hasMatch();

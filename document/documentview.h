@@ -19,17 +19,18 @@ struct UnreadRow;
 struct PackedDocument;
 class DocTableModel;
 
-class DocumentView {
+class DocumentView
+{
 public:
     DocumentView();
 
     // tabIndex -1: the table's tab is not shown (nothing is filled, emptied, saved or loaded).
     // The widget is made the table's (its model then holds that table's rows).
-    void setTable(DocTable t, WTableWidget* table, int tabIndex);
+    void setTable(DocTable t, WTableWidget *table, int tabIndex);
     void resetTabIndexes();
-    WTableWidget* table(DocTable t) const { return tables_[tableIndex(t)]; }
+    WTableWidget *table(DocTable t) const { return tables_[tableIndex(t)]; }
     // The rows of the tab; null without a widget.
-    DocTableModel* model(DocTable t) const;
+    DocTableModel *model(DocTable t) const;
     qint16 tabIndex(DocTable t) const { return tabIndex_[tableIndex(t)]; }
     bool shown(DocTable t) const { return tabIndex(t) != -1 && table(t); }
     std::array<bool, DocTableCount> shownTables() const;
@@ -37,7 +38,7 @@ public:
     DeviceContext context;
     int rowHeight = 22;
     LabelLists labels;
-    std::function<void(const QString&)> log; // one line per delete-rows call
+    std::function<void(const QString &)> log; // one line per delete-rows call
 
     // Inserts an empty row with the table's cell states.
     void addRow(DocTable t, int row);
@@ -50,9 +51,9 @@ public:
 
     DocRows rows(DocTable t) const;
     // The rows as the model holds them (an empty table without a widget).
-    const TextRows& texts(DocTable t) const;
+    const TextRows &texts(DocTable t) const;
     // Replaces the table's rows, each with the look of its add-row function.
-    void setRows(DocTable t, const DocRows& rows);
+    void setRows(DocTable t, const DocRows &rows);
     void setRows(DocTable t, TextRows rows);
     DocumentData collect() const;         // rows of every shown table
     PackedDocument collectPacked() const; // the same, as the models hold them
@@ -64,7 +65,7 @@ public:
 
     // Shows the texts of the cells for which masked() holds as bullets; the
     // cells keep their texts. Wraps the column's current editor.
-    static void maskColumn(WTableWidget* table, int column, std::function<bool(const QModelIndex&)> masked);
+    static void maskColumn(WTableWidget *table, int column, std::function<bool(const QModelIndex &)> masked);
     // Operators' passwords and communication parameters whose name says password.
     void maskPasswords();
 
@@ -72,7 +73,7 @@ private:
     // The rows of the file's marks whose first column matches are unread again.
     void markUnread(DocTable t, const QVector<UnreadRow> &marks);
 
-    std::array<WTableWidget*, DocTableCount> tables_{};
+    std::array<WTableWidget *, DocTableCount> tables_{};
     std::array<qint16, DocTableCount> tabIndex_;
 };
 

@@ -22,17 +22,16 @@ struct RowEditor
     double maximum = 0;
     bool operator==(const RowEditor &o) const
     {
-        return kind == o.kind && decimals == o.decimals && minimum == o.minimum
-               && maximum == o.maximum;
+        return kind == o.kind && decimals == o.decimals && minimum == o.minimum && maximum == o.maximum;
     }
 };
 
 // Why a row is not programmed back: its cells did not come from the device.
 enum class Unread {
     No,
-    RowFailed,    // the row's own read failed
-    TableFailed,  // the read of the table ended before its end
-    NeverRead,    // made empty for the model's limits, never read
+    RowFailed,   // the row's own read failed
+    TableFailed, // the read of the table ended before its end
+    NeverRead,   // made empty for the model's limits, never read
 };
 
 // One table as the codecs see it. The tabs implement it in their model

@@ -7,7 +7,7 @@
 
 namespace doc {
 
-DeviceRecord deviceRecordOf(const CEcrFirmPars& m)
+DeviceRecord deviceRecordOf(const CEcrFirmPars &m)
 {
     DeviceRecord d;
     d.devnum = m.ident.devnum;
@@ -34,7 +34,7 @@ DeviceRecord deviceRecordOf(const CEcrFirmPars& m)
     return d;
 }
 
-void applyDeviceRecord(CEcrFirmPars& m, const DeviceRecord& d)
+void applyDeviceRecord(CEcrFirmPars &m, const DeviceRecord &d)
 {
     m.ident.devnum = d.devnum;
     m.ident.fiscnum = d.fiscnum;
@@ -59,25 +59,25 @@ void applyDeviceRecord(CEcrFirmPars& m, const DeviceRecord& d)
     m.limits.grlogo_h = d.grlogo_h;
 }
 
-QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot>& list)
+QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot> &list)
 {
     QVector<SlotIdentity> v;
-    for (const CDeviceSlot& s : list)
+    for (const CDeviceSlot &s : list)
         v.append({s.model.idPattern().pattern(), !s.model.ident.devnum.isEmpty() || !s.model.ident.fiscnum.isEmpty(),
                   s.model.modelType, s.model.country});
     return v;
 }
 
-std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot>& slotList, int currentSlot)
+std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot> &slotList, int currentSlot)
 {
     if (slotList.isEmpty())
         return std::nullopt;
-    CDeviceSlot& s = currentSlot >= 1 && currentSlot <= slotList.size() ? slotList[currentSlot - 1] : slotList[0];
+    CDeviceSlot &s = currentSlot >= 1 && currentSlot <= slotList.size() ? slotList[currentSlot - 1] : slotList[0];
     s.model.updateDeptRowCount();
     return deviceRecordOf(s.model);
 }
 
-QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slotList, int& currentSlot, int* chosen)
+QString takeOpenedDeviceRow(const DeviceRecord &stored, QList<CDeviceSlot> &slotList, int &currentSlot, int *chosen)
 {
     const DeviceAdoption a = adoptStoredDevice(stored, currentSlot, slotIdentities(slotList));
     if (chosen)
@@ -90,7 +90,7 @@ QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slot
     return a.warning;
 }
 
-QString lineCaption(const DeviceContext& device, int n)
+QString lineCaption(const DeviceContext &device, int n)
 {
     const int header = headerLineCount(device);
     if (n < header)

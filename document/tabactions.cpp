@@ -2,7 +2,7 @@
 
 namespace doc {
 
-TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceContext& c)
+TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceContext &c)
 {
     TabActions a;
     a.saveSaveAs = a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = E;
@@ -10,36 +10,21 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
         return a;
     const int C = c.country;
     switch (*current) {
-    case DocTable::Depts:
-        a.progSel = a.progTbl = E && C != 4;
-        break;
-    case DocTable::Articles:
-        a.newRowDelSel = a.importExport = E;
-        break;
-    case DocTable::Taxes:
-        a.readSel = a.progSel = false;
-        break;
-    case DocTable::Payments:
-        a.progSel = a.progTbl = E && C != 4 && C != 11 && C != 25;
-        break;
+    case DocTable::Depts: a.progSel = a.progTbl = E && C != 4; break;
+    case DocTable::Articles: a.newRowDelSel = a.importExport = E; break;
+    case DocTable::Taxes: a.readSel = a.progSel = false; break;
+    case DocTable::Payments: a.progSel = a.progTbl = E && C != 4 && C != 11 && C != 25; break;
     case DocTable::BuyersTins: {
         const bool e = E && !(C == 9 && c.firm == 1 && c.isFamily(2));
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;
         a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = e;
         break;
     }
-    case DocTable::Currencies:
-        a.newRowDelSel = E && !c.isVariant(9);
-        break;
+    case DocTable::Currencies: a.newRowDelSel = E && !c.isVariant(9); break;
     case DocTable::Stations:
-    case DocTable::Routes:
-        a.newRowDelSel = E;
-        break;
-    case DocTable::GprsParameters:
-        a.importExportGprsParameters = true;
-        break;
-    default:
-        break;
+    case DocTable::Routes: a.newRowDelSel = E; break;
+    case DocTable::GprsParameters: a.importExportGprsParameters = true; break;
+    default: break;
     }
     return a;
 }

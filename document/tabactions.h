@@ -7,10 +7,11 @@
 
 namespace doc {
 
-struct TabActions {
+struct TabActions
+{
     bool newRowDelSel = false;
     bool saveSaveAs = false;
-    bool importExport = false;             // articles
+    bool importExport = false; // articles
     bool importExportBuyers = false;
     bool importExportGprsParameters = false;
     bool readSel = false, progSel = false, readTbl = false, progTbl = false;
@@ -19,6 +20,6 @@ struct TabActions {
 
 // current: the table of the current tab (none for a tab of no table);
 // enable: the state the shell asks for; c: country, firm and current device.
-TabActions tabActions(std::optional<DocTable> current, bool enable, const DeviceContext& c);
+TabActions tabActions(std::optional<DocTable> current, bool enable, const DeviceContext &c);
 
 } // namespace doc

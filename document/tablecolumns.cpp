@@ -4,20 +4,23 @@
 
 namespace doc {
 
-const CellColours& cellColours()
+const CellColours &cellColours()
 {
     static const CellColours c;
     return c;
 }
 
-ResultLook textResults() { return {ResultLook::Text, cellColours().okText, cellColours().errorText}; }
+ResultLook textResults()
+{
+    return {ResultLook::Text, cellColours().okText, cellColours().errorText};
+}
 
 ResultLook backgroundResults()
 {
     return {ResultLook::Background, cellColours().info, cellColours().errorText};
 }
 
-ColumnSpec editableColumn(const QString& caption, int width, CellEditor editor)
+ColumnSpec editableColumn(const QString &caption, int width, CellEditor editor)
 {
     ColumnSpec c;
     c.caption = caption;
@@ -28,7 +31,7 @@ ColumnSpec editableColumn(const QString& caption, int width, CellEditor editor)
     return c;
 }
 
-ColumnSpec readOnlyColumn(const QString& caption, int width, int kind, CellEditor editor)
+ColumnSpec readOnlyColumn(const QString &caption, int width, int kind, CellEditor editor)
 {
     ColumnSpec c = editableColumn(caption, width, editor);
     c.editable = false;
@@ -36,7 +39,7 @@ ColumnSpec readOnlyColumn(const QString& caption, int width, int kind, CellEdito
     return c;
 }
 
-QVector<CellState> TableColumns::newRowStates(int row, const DeviceContext* device) const
+QVector<CellState> TableColumns::newRowStates(int row, const DeviceContext *device) const
 {
     if (newRow)
         return newRow(row, device);
@@ -63,7 +66,7 @@ TableColumns makeDocumentColumns(DocTable t)
     TableColumns c;
     c.columns.resize(tableShape(t).columns);
     c.resultColumn = tableShape(t).resultColumn;
-    c.newRow = [t](int row, const DeviceContext* device) {
+    c.newRow = [t](int row, const DeviceContext *device) {
         return device ? newRowCellStates(t, row, *device) : QVector<CellState>();
     };
     // Their add-row functions give a row a look by its position.
@@ -73,7 +76,7 @@ TableColumns makeDocumentColumns(DocTable t)
 
 } // namespace
 
-const TableColumns& documentColumns(DocTable t)
+const TableColumns &documentColumns(DocTable t)
 {
     static const std::array<TableColumns, DocTableCount> all = [] {
         std::array<TableColumns, DocTableCount> a;

@@ -20,7 +20,8 @@
 namespace doc {
 
 // The brushes and the text colour of the table cells.
-struct CellColours {
+struct CellColours
+{
     QColor text{5, 5, 5};
     QBrush editable{QColor(255, 255, 255)};
     QBrush info{QColor(220, 233, 252)};     // kind 0
@@ -29,11 +30,12 @@ struct CellColours {
     QBrush okText{QColor(0, 100, 0)};
     QBrush errorText{QColor(250, 0, 0)};
 };
-const CellColours& cellColours();
+const CellColours &cellColours();
 
 // How the result cell shows a row's outcome: a success (result 0) and a
 // failure each colour its text or its background.
-struct ResultLook {
+struct ResultLook
+{
     enum Place { Text, Background };
     Place place = Text;
     QBrush ok;
@@ -44,7 +46,8 @@ ResultLook textResults();
 // Light blue or red background, for a table whose cells are all dark text.
 ResultLook backgroundResults();
 
-struct ColumnSpec {
+struct ColumnSpec
+{
     QString caption; // empty: the header shows the column's number
     // Its cells in a new row: as setCellState(kind, editable) leaves a cell,
     // or, unless styled, as a plain new item (editable, no colours).
@@ -56,28 +59,29 @@ struct ColumnSpec {
 };
 // A column whose cells are typed into (white) and one the user only reads
 // (kind 0 light blue, 1 beige, 2 grey).
-ColumnSpec editableColumn(const QString& caption, int width = -1, CellEditor editor = {});
-ColumnSpec readOnlyColumn(const QString& caption, int width = -1, int kind = 0, CellEditor editor = {});
+ColumnSpec editableColumn(const QString &caption, int width = -1, CellEditor editor = {});
+ColumnSpec readOnlyColumn(const QString &caption, int width = -1, int kind = 0, CellEditor editor = {});
 
-struct TableColumns {
+struct TableColumns
+{
     QVector<ColumnSpec> columns;
     int resultColumn = -1; // -1: the table shows no results
     ResultLook result = textResults();
     // The cell states of a new row at `row` where they depend on more than the
     // column (the document tables' add-row rules); null: the columns' looks.
     // The device is null until the owner names one.
-    std::function<QVector<CellState>(int row, const DeviceContext* device)> newRow;
+    std::function<QVector<CellState>(int row, const DeviceContext *device)> newRow;
     // Whether newRow gives rows their look by position, so a fill asks it
     // for every row and not only for the first.
     bool lookByRow = false;
 
     int count() const { return columns.size(); }
     // Cells a new row sets, in the order they are set.
-    QVector<CellState> newRowStates(int row, const DeviceContext* device) const;
+    QVector<CellState> newRowStates(int row, const DeviceContext *device) const;
     DocRow emptyRow() const;
 };
 
 // The columns of a document table, made once.
-const TableColumns& documentColumns(DocTable t);
+const TableColumns &documentColumns(DocTable t);
 
 } // namespace doc

@@ -25,10 +25,10 @@ inline size_t endsUnits(char16_t kind, int columns)
     }
 }
 
-inline quint32 endAt(const char16_t* b, int column)
+inline quint32 endAt(const char16_t *b, int column)
 {
     switch (b[0]) {
-    case byteEnds: return reinterpret_cast<const quint8*>(b + 1)[column];
+    case byteEnds: return reinterpret_cast<const quint8 *>(b + 1)[column];
     case unitEnds: return b[1 + column];
     default: {
         quint32 v;
@@ -38,19 +38,22 @@ inline quint32 endAt(const char16_t* b, int column)
     }
 }
 
-inline const char16_t* textOf(const char16_t* b, int columns) { return b + 1 + endsUnits(b[0], columns); }
+inline const char16_t *textOf(const char16_t *b, int columns)
+{
+    return b + 1 + endsUnits(b[0], columns);
+}
 
-inline size_t blockUnits(const char16_t* b, int columns)
+inline size_t blockUnits(const char16_t *b, int columns)
 {
     return size_t(textOf(b, columns) - b) + endAt(b, columns - 1);
 }
 
-char16_t* copyBlock(const char16_t* b, int columns)
+char16_t *copyBlock(const char16_t *b, int columns)
 {
     if (!b)
         return nullptr;
     const size_t units = blockUnits(b, columns);
-    auto* c = static_cast<char16_t*>(std::malloc(units * sizeof(char16_t)));
+    auto *c = static_cast<char16_t *>(std::malloc(units * sizeof(char16_t)));
     if (!c)
         throw std::bad_alloc();
     std::memcpy(c, b, units * sizeof(char16_t));
@@ -61,14 +64,14 @@ const QString noText;
 
 } // namespace
 
-TextRows::TextRows(const TextRows& o) : columns_(o.columns_)
+TextRows::TextRows(const TextRows &o) : columns_(o.columns_)
 {
     rows_.reserve(o.rows_.size());
-    for (const char16_t* b : o.rows_)
+    for (const char16_t *b : o.rows_)
         rows_.push_back(copyBlock(block(b), columns_));
 }
 
-TextRows& TextRows::operator=(const TextRows& o)
+TextRows &TextRows::operator=(const TextRows &o)
 {
     if (this != &o) {
         TextRows copy(o);
@@ -86,7 +89,7 @@ TextRows::TextRows(TextRows &&o) noexcept
     o.m_slabFree = 0;
 }
 
-TextRows& TextRows::operator=(TextRows&& o) noexcept
+TextRows &TextRows::operator=(TextRows &&o) noexcept
 {
     if (this != &o) {
         clear();
@@ -102,7 +105,10 @@ TextRows& TextRows::operator=(TextRows&& o) noexcept
     return *this;
 }
 
-TextRows::~TextRows() { clear(); }
+TextRows::~TextRows()
+{
+    clear();
+}
 
 QStringView TextRows::view(int row, int column) const
 {
@@ -168,8 +174,8 @@ char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
     if (!b)
         throw std::bad_alloc();
     b[0] = kind;
-    auto* bytes = reinterpret_cast<quint8*>(b + 1);
-    char16_t* text = b + head;
+    auto *bytes = reinterpret_cast<quint8 *>(b + 1);
+    char16_t *text = b + head;
     quint32 end = 0;
     for (int c = 0; c < columns_; ++c) {
         const qsizetype n = cells[c].size();
@@ -186,7 +192,7 @@ char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
     return inSlab ? reinterpret_cast<char16_t *>(reinterpret_cast<quintptr>(b) | 1) : b;
 }
 
-void TextRows::append(const QStringView* cells)
+void TextRows::append(const QStringView *cells)
 {
     rows_.push_back(nullptr);
     rows_.back() = pack(cells, true);
@@ -194,8 +200,9 @@ void TextRows::append(const QStringView* cells)
 
 namespace {
 // Views on a DocRow's cells, empty past its end.
-struct RowViews {
-    RowViews(const DocRow& row, int columns) : v(size_t(columns))
+struct RowViews
+{
+    RowViews(const DocRow &row, int columns) : v(size_t(columns))
     {
         for (int c = 0; c < columns; ++c)
             v[size_t(c)] = c < row.size() ? QStringView(row.at(c)) : QStringView(noText);
@@ -204,13 +211,13 @@ struct RowViews {
 };
 } // namespace
 
-void TextRows::append(const DocRow& row)
+void TextRows::append(const DocRow &row)
 {
     const RowViews views(row, columns_);
     append(views.v.data());
 }
 
-void TextRows::insert(int pos, const DocRow& row)
+void TextRows::insert(int pos, const DocRow &row)
 {
     pos = qBound(0, pos, size());
     const RowViews views(row, columns_);
@@ -252,7 +259,7 @@ void TextRows::remove(int pos, int count)
 
 void TextRows::clear()
 {
-    for (char16_t* b : rows_)
+    for (char16_t *b : rows_)
         release(b);
     rows_.clear();
     for (char16_t *s : m_slabs)
@@ -261,9 +268,9 @@ void TextRows::clear()
     m_slabFree = 0;
 }
 
-void TextRows::permute(const std::vector<int>& order)
+void TextRows::permute(const std::vector<int> &order)
 {
-    std::vector<char16_t*> moved;
+    std::vector<char16_t *> moved;
     moved.reserve(rows_.size());
     for (int from : order)
         moved.push_back(rows_[size_t(from)]);
@@ -288,16 +295,16 @@ DocRows TextRows::toDocRows() const
     return out;
 }
 
-TextRows TextRows::fromDocRows(int columns, const DocRows& rows)
+TextRows TextRows::fromDocRows(int columns, const DocRows &rows)
 {
     TextRows t(columns);
     t.reserve(rows.size());
-    for (const DocRow& r : rows)
+    for (const DocRow &r : rows)
         t.append(r);
     return t;
 }
 
-bool TextRows::operator==(const TextRows& o) const
+bool TextRows::operator==(const TextRows &o) const
 {
     if (columns_ != o.columns_ || size() != o.size())
         return false;

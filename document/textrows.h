@@ -15,13 +15,14 @@
 
 namespace doc {
 
-class TextRows {
+class TextRows
+{
 public:
     explicit TextRows(int columns = 0) : columns_(columns) {}
-    TextRows(const TextRows& other);
-    TextRows& operator=(const TextRows& other);
-    TextRows(TextRows&& other) noexcept;
-    TextRows& operator=(TextRows&& other) noexcept;
+    TextRows(const TextRows &other);
+    TextRows &operator=(const TextRows &other);
+    TextRows(TextRows &&other) noexcept;
+    TextRows &operator=(TextRows &&other) noexcept;
     ~TextRows();
 
     int columns() const { return columns_; }
@@ -35,24 +36,24 @@ public:
     DocRow row(int r) const;
 
     // cells: `columns` views (missing cells of a shorter DocRow are empty).
-    void append(const QStringView* cells);
-    void append(const DocRow& row);
-    void insert(int pos, const DocRow& row);
+    void append(const QStringView *cells);
+    void append(const DocRow &row);
+    void insert(int pos, const DocRow &row);
     void set(int row, int column, QStringView text);
     // Row `row` becomes `cells` (`columns` views; they may point into the row).
     void setRow(int row, const QStringView *cells);
     void remove(int pos, int count = 1);
     void clear();
     // Row i becomes the old row order[i]; order is a permutation of 0 .. size - 1.
-    void permute(const std::vector<int>& order);
+    void permute(const std::vector<int> &order);
 
     // UTF-16 bytes of every cell text.
     qint64 textBytes() const;
 
     DocRows toDocRows() const;
-    static TextRows fromDocRows(int columns, const DocRows& rows);
-    bool operator==(const TextRows& other) const;
-    bool operator!=(const TextRows& other) const { return !(*this == other); }
+    static TextRows fromDocRows(int columns, const DocRows &rows);
+    bool operator==(const TextRows &other) const;
+    bool operator!=(const TextRows &other) const { return !(*this == other); }
 
 private:
     char16_t *pack(const QStringView *cells, bool inSlab);
@@ -64,7 +65,7 @@ private:
         return reinterpret_cast<const char16_t *>(reinterpret_cast<quintptr>(row) & ~quintptr(1));
     }
     static void release(char16_t *row);
-    std::vector<char16_t*> rows_;
+    std::vector<char16_t *> rows_;
     std::vector<char16_t *> m_slabs;
     size_t m_slabFree = 0; // units left in the last slab
     size_t m_slabSize = 0; // units of the last slab

@@ -14,37 +14,55 @@
 #include <utility>
 
 namespace {
-QAction* makeAction(const char* icon, const QString& text, QObject* parent)
+QAction *makeAction(const char *icon, const QString &text, QObject *parent)
 {
-    auto* a = new QAction(programIcon(QString::fromLatin1(icon)), text, parent);
+    auto *a = new QAction(programIcon(QString::fromLatin1(icon)), text, parent);
     return a;
 }
 } // namespace
 
-WTableCell::operator bool() const { return table_ && table_->docModel()->hasCell(row_, column_); }
-QString WTableCell::text() const { return data(Qt::DisplayRole).toString(); }
-void WTableCell::setText(const QString& text) const
+WTableCell::operator bool() const
+{
+    return table_ && table_->docModel()->hasCell(row_, column_);
+}
+QString WTableCell::text() const
+{
+    return data(Qt::DisplayRole).toString();
+}
+void WTableCell::setText(const QString &text) const
 {
     if (table_)
         table_->docModel()->setCell(row_, column_, text);
 }
-QBrush WTableCell::foreground() const { return data(Qt::ForegroundRole).value<QBrush>(); }
-QBrush WTableCell::background() const { return data(Qt::BackgroundRole).value<QBrush>(); }
+QBrush WTableCell::foreground() const
+{
+    return data(Qt::ForegroundRole).value<QBrush>();
+}
+QBrush WTableCell::background() const
+{
+    return data(Qt::BackgroundRole).value<QBrush>();
+}
 Qt::ItemFlags WTableCell::flags() const
 {
     return table_ ? table_->docModel()->flags(table_->docModel()->index(row_, column_)) : Qt::NoItemFlags;
 }
-QString WTableCell::toolTip() const { return data(Qt::ToolTipRole).toString(); }
+QString WTableCell::toolTip() const
+{
+    return data(Qt::ToolTipRole).toString();
+}
 QVariant WTableCell::data(int role) const
 {
     return table_ ? table_->docModel()->index(row_, column_).data(role) : QVariant();
 }
-void WTableCell::setData(int role, const QVariant& value) const
+void WTableCell::setData(int role, const QVariant &value) const
 {
     if (table_)
         table_->docModel()->setCellData(row_, column_, role, value);
 }
-bool WTableCell::isSelected() const { return table_ && table_->isCellSelected(row_, column_); }
+bool WTableCell::isSelected() const
+{
+    return table_ && table_->isCellSelected(row_, column_);
+}
 
 WTableWidget::WTableWidget(QWidget *parent) : WTableWidget(parent, doc::DocTable::Params) {}
 
@@ -69,11 +87,11 @@ WTableWidget::WTableWidget(QWidget *parent, doc::DocTable t) : QTableView(parent
 
 WTableWidget::~WTableWidget() = default;
 
-void WTableWidget::bindModel(doc::DocTableModel* model)
+void WTableWidget::bindModel(doc::DocTableModel *model)
 {
-    doc::DocTableModel* old = model_;
+    doc::DocTableModel *old = model_;
     model_ = model;
-    QItemSelectionModel* oldSelection = selectionModel();
+    QItemSelectionModel *oldSelection = selectionModel();
     setModel(model);
     delete oldSelection;
     connect(model, &doc::DocTableModel::cellChanged, this, &WTableWidget::cellChanged);
@@ -93,10 +111,10 @@ void WTableWidget::setDocTable(doc::DocTable t)
     docTable_ = t;
 }
 
-void WTableWidget::setColumns(const doc::TableColumns& columns)
+void WTableWidget::setColumns(const doc::TableColumns &columns)
 {
     for (int column : std::as_const(editorColumns_)) {
-        QAbstractItemDelegate* editor = itemDelegateForColumn(column);
+        QAbstractItemDelegate *editor = itemDelegateForColumn(column);
         setItemDelegateForColumn(column, nullptr);
         delete editor;
     }
@@ -104,8 +122,8 @@ void WTableWidget::setColumns(const doc::TableColumns& columns)
     docTable_.reset();
     bindModel(new doc::DocTableModel(columns, this));
     for (int c = 0; c < columns.count(); ++c) {
-        const doc::ColumnSpec& spec = columns.columns.at(c);
-        if (QAbstractItemDelegate* editor = doc::makeCellEditor(spec.editor, nullptr, this)) {
+        const doc::ColumnSpec &spec = columns.columns.at(c);
+        if (QAbstractItemDelegate *editor = doc::makeCellEditor(spec.editor, nullptr, this)) {
             setItemDelegateForColumn(c, editor);
             editorColumns_.append(c);
         }
@@ -132,16 +150,15 @@ void WTableWidget::setRowCount(int rows)
 
 bool WTableWidget::isCellSelected(int row, int column) const
 {
-    return model_->hasCell(row, column) && selectionModel()
-           && selectionModel()->isSelected(model_->index(row, column));
+    return model_->hasCell(row, column) && selectionModel() && selectionModel()->isSelected(model_->index(row, column));
 }
 
-QList<int> WTableWidget::selectedRows(const QList<int>& columns) const
+QList<int> WTableWidget::selectedRows(const QList<int> &columns) const
 {
     QList<int> rows;
     if (!selectionModel())
         return rows;
-    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+    for (const QModelIndex &i : selectionModel()->selectedIndexes())
         if (columns.isEmpty() || columns.contains(i.column()))
             rows.append(i.row());
     std::sort(rows.begin(), rows.end());
@@ -149,18 +166,18 @@ QList<int> WTableWidget::selectedRows(const QList<int>& columns) const
     return rows;
 }
 
-void WTableWidget::setHeaderText(int column, const QString& text)
+void WTableWidget::setHeaderText(int column, const QString &text)
 {
     model_->setHeaderData(column, Qt::Horizontal, text);
 }
 
-QAction* WTableWidget::custom(int i) const
+QAction *WTableWidget::custom(int i) const
 {
-    QAction* const a[] = {customAction1, customAction2, customAction3, customAction4, customAction5, customAction6};
+    QAction *const a[] = {customAction1, customAction2, customAction3, customAction4, customAction5, customAction6};
     return a[i];
 }
 
-void WTableWidget::setCustom(int i, const QString& text)
+void WTableWidget::setCustom(int i, const QString &text)
 {
     customText[i] = text;
     customShown[i] = true;
@@ -173,13 +190,13 @@ void WTableWidget::setSavePrintMenuOnly()
     hideSelected = hideTable = hideProgram = true;
 }
 
-QList<QAction*> WTableWidget::menuActions(int row) const
+QList<QAction *> WTableWidget::menuActions(int row) const
 {
     if (menuDisabled)
         return {};
     if (savePrintOnly)
         return {saveAction, printAction};
-    QList<QAction*> l;
+    QList<QAction *> l;
     if (customShown[0])
         l << newRowAction;
     if (!hideSelected) {
@@ -195,21 +212,21 @@ QList<QAction*> WTableWidget::menuActions(int row) const
         if (!hideProgram)
             l << progTblAction;
     }
-    const QString status = cellText(const_cast<WTableWidget*>(this), row, columnCount() - 1).trimmed();
+    const QString status = cellText(const_cast<WTableWidget *>(this), row, columnCount() - 1).trimmed();
     if (status != tr("OK"))
         l << nullptr << parseStatusAction;
     return l;
 }
 
-void WTableWidget::contextMenuEvent(QContextMenuEvent* event)
+void WTableWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     if (menuDisabled) {
         event->accept();
         return;
     }
     QMenu menu;
-    const QList<QAction*> actions = menuActions(indexAt(event->pos()).row());
-    for (QAction* a : actions) {
+    const QList<QAction *> actions = menuActions(indexAt(event->pos()).row());
+    for (QAction *a : actions) {
         if (a)
             menu.addAction(a);
         else
@@ -232,7 +249,7 @@ void WTableWidget::retranslateActions()
     saveAction->setText(tr("Save"));
 }
 
-void WTableWidget::changeEvent(QEvent* event)
+void WTableWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateActions();

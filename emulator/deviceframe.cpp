@@ -37,8 +37,8 @@ RequestScan scanRequest(const QByteArray &buffer, int checksumKind)
     return scan;
 }
 
-QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command,
-                       const QByteArray &data, const QByteArray &status)
+QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command, const QByteArray &data,
+                       const QByteArray &status)
 {
     QByteArray body;
     body.reserve(data.size() + status.size() + 6);

@@ -15,7 +15,7 @@ struct RequestScan
 {
     enum Outcome { Incomplete, Good, Bad };
     Outcome outcome = Incomplete;
-    int size = 0;          // bytes the frame takes from the buffer (Good, Bad)
+    int size = 0; // bytes the frame takes from the buffer (Good, Bad)
     quint8 sequence = 0;
     quint8 command = 0;
     QByteArray data;
@@ -26,8 +26,8 @@ struct RequestScan
 RequestScan scanRequest(const QByteArray &buffer, int checksumKind);
 
 // 01, length, sequence, command, data, 04, six status bytes, 05, checksum, 03.
-QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command,
-                       const QByteArray &data, const QByteArray &status);
+QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command, const QByteArray &data,
+                       const QByteArray &status);
 
 // The sequence number before this one, in the 0x20..0xFF cycle.
 quint8 previousSequence(quint8 sequence);

@@ -18,9 +18,8 @@ EmulatorReply answer(const QByteArray &data, const QByteArray &status)
 
 QByteArray identificationAnswer(const EmulatorIdentity &id)
 {
-    return id.firmwareName + ' ' + id.firmwareDate + ' ' + id.firmwareTime + ','
-        + id.firmwareChecksum + ',' + id.idExtra + ',' + QByteArray::number(id.country) + ','
-        + id.deviceNumber + ',' + id.fiscalNumber;
+    return id.firmwareName + ' ' + id.firmwareDate + ' ' + id.firmwareTime + ',' + id.firmwareChecksum + ','
+        + id.idExtra + ',' + QByteArray::number(id.country) + ',' + id.deviceNumber + ',' + id.fiscalNumber;
 }
 
 QByteArray deviceInfoAnswer(const EmulatorIdentity &id)
@@ -38,16 +37,30 @@ QByteArray tableSizesAnswer(const EmulatorTableSizes &t)
 {
     const QByteArray unused = "0";
     const QList<QByteArray> fields = {
-        QByteArray::number(t.logoWidth), QByteArray::number(t.logoHeight),
-        QByteArray::number(t.payments), QByteArray::number(t.taxes), t.firstFixedTax,
-        unused, unused, unused,
-        QByteArray::number(t.printerLine), QByteArray::number(t.commentLine),
+        QByteArray::number(t.logoWidth),
+        QByteArray::number(t.logoHeight),
+        QByteArray::number(t.payments),
+        QByteArray::number(t.taxes),
+        t.firstFixedTax,
+        unused,
+        unused,
+        unused,
+        QByteArray::number(t.printerLine),
+        QByteArray::number(t.commentLine),
         QByteArray::number(t.nameLength),
-        unused, unused, unused, unused,
-        QByteArray::number(t.departments), QByteArray::number(t.articles),
-        unused, unused, unused,
-        QByteArray::number(t.operators), QByteArray::number(t.paymentNameLength),
-        QByteArray::number(t.fuels), unused,
+        unused,
+        unused,
+        unused,
+        unused,
+        QByteArray::number(t.departments),
+        QByteArray::number(t.articles),
+        unused,
+        unused,
+        unused,
+        QByteArray::number(t.operators),
+        QByteArray::number(t.paymentNameLength),
+        QByteArray::number(t.fuels),
+        unused,
     };
     QByteArray out;
     for (const QByteArray &field : fields)
@@ -95,12 +108,11 @@ EmulatorReply notAllowedInMode(const QByteArray &status)
     return reply;
 }
 
-EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
-                           const QByteArray &data, const QByteArray &status)
+EmulatorReply builtInReply(const EmulatorDeviceState &state, int command, const QByteArray &data,
+                           const QByteArray &status)
 {
     switch (command) {
-    case cmd::Status:
-        return answer(status, status);
+    case cmd::Status: return answer(status, status);
     case cmd::Identification:
         if (data != "1")
             return refused(status, EmulatorStatus::syntaxError);
@@ -118,8 +130,7 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
             return refused(status, EmulatorStatus::syntaxError);
         return answer(QByteArray::number(code) + ',' + deviceErrorText(state, code), status);
     }
-    case cmd::TableSizes:
-        return answer(tableSizesAnswer(state.tableSizes), status);
+    case cmd::TableSizes: return answer(tableSizesAnswer(state.tableSizes), status);
     case cmd::SystemParameters:
         if (data != "C")
             return refused(status, EmulatorStatus::syntaxError);
@@ -152,7 +163,6 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
         if (!data.isEmpty())
             return refused(status, EmulatorStatus::syntaxError);
         return answer("P", status);
-    default:
-        return refused(status, EmulatorStatus::invalidCommand);
+    default: return refused(status, EmulatorStatus::invalidCommand);
     }
 }

@@ -16,18 +16,18 @@ struct EmulatorIdentity
     // The identity of a catalogue row: the default row's (defaultCatalogueRow).
     EmulatorIdentity();
 
-    QByteArray firmwareName;                       // may hold spaces
-    QByteArray firmwareDate = "15.01.2024";        // exactly 10 characters
-    QByteArray firmwareTime = "10:30";             // exactly 5 characters
+    QByteArray firmwareName;                // may hold spaces
+    QByteArray firmwareDate = "15.01.2024"; // exactly 10 characters
+    QByteArray firmwareTime = "10:30";      // exactly 5 characters
     QByteArray firmwareChecksum = "7A3C";
     QByteArray idExtra = "0";
-    int country = 0;                               // the row's
+    int country = 0; // the row's
     QByteArray deviceNumber = "QT000001";
     QByteArray fiscalNumber = "02000001";
     // 160 "S": f0, f1, the hardware code and the feature word (both hexadecimal).
     QByteArray infoVersion = "01";
     QByteArray infoStatus = "00";
-    int hardwareCode = 0xFF;                       // of the row's model type
+    int hardwareCode = 0xFF; // of the row's model type
     int featureWord = 0x0001;
 };
 
@@ -38,7 +38,7 @@ struct EmulatorTableSizes
     int logoHeight = 96;
     int payments = 8;
     int taxes = 8;
-    QByteArray firstFixedTax;      // empty: every tax group is editable
+    QByteArray firstFixedTax; // empty: every tax group is editable
     int printerLine = 32;
     int commentLine = 30;
     int nameLength = 24;
@@ -54,9 +54,9 @@ struct EmulatorDeviceState
     EmulatorIdentity identity;
     EmulatorTableSizes tableSizes;
     QByteArray status = QByteArray::fromHex("8080808080B0");
-    int systemParameterCount = 90;     // answered to 150 "C"
-    bool ownErrorTexts = true;         // 174 answers with the device's text
-    QMap<int, QByteArray> errorTexts;  // overrides of the built-in device texts
+    int systemParameterCount = 90;    // answered to 150 "C"
+    bool ownErrorTexts = true;        // 174 answers with the device's text
+    QMap<int, QByteArray> errorTexts; // overrides of the built-in device texts
     int checksumKind = 0;
     // The service jumper: without it the device refuses its service writes
     // in its current mode (207 at the program's end).
@@ -65,9 +65,9 @@ struct EmulatorDeviceState
 
 // Status bits the device sets on refusing a request.
 namespace EmulatorStatus {
-constexpr char syntaxError = 0x01;      // S0 bit 0
-constexpr char invalidCommand = 0x02;   // S0 bit 1
-constexpr char commonError = 0x20;      // S0 bit 5
+constexpr char syntaxError = 0x01;    // S0 bit 0
+constexpr char invalidCommand = 0x02; // S0 bit 1
+constexpr char commonError = 0x20;    // S0 bit 5
 }
 
 // Six status bytes, each with bit 7 set: missing bytes count as 0x80.
@@ -89,7 +89,7 @@ struct EmulatorReply
 {
     QByteArray data;
     QByteArray status;
-    bool noAnswer = false;        // send nothing at all
+    bool noAnswer = false; // send nothing at all
     // A busy phase of this answer's own (SYN bytes and the pause between
     // them), as a device that works on a request for a while; the faults'
     // SYN bytes, when set, stand for it.
@@ -115,8 +115,8 @@ EmulatorReply notAllowedInMode(const QByteArray &status);
 
 // The built-in answer of one command on this state; `status` is the status the
 // answer will carry (command 74 also reports it as its data).
-EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
-                           const QByteArray &data, const QByteArray &status);
+EmulatorReply builtInReply(const EmulatorDeviceState &state, int command, const QByteArray &data,
+                           const QByteArray &status);
 
 // The device's own text of an error code, as command 174 tells it.
 QByteArray deviceErrorText(const EmulatorDeviceState &state, int code);

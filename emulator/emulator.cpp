@@ -158,7 +158,7 @@ struct Request
     quint8 sequence = 0;
     quint8 command = 0;
     QByteArray data;
-    qint64 arrival = 0;   // when its last byte has come in over the wire
+    qint64 arrival = 0; // when its last byte has come in over the wire
 };
 
 } // namespace
@@ -176,11 +176,11 @@ public:
     std::map<int, Stream> streams;
     QList<QByteArray> frames;
     QMap<int, int> counts;
-    QList<QByteArray> executedFrames;  // requests run, each once: no resend, NAK or ignored one
+    QList<QByteArray> executedFrames; // requests run, each once: no resend, NAK or ignored one
     QMap<int, int> executions;
     int xons = 0;
-    bool textToPcAccepted = false;     // the last request executed was an accepted 153
-    bool followsTextToPc = false;      // the request being handled came right after it
+    bool textToPcAccepted = false; // the last request executed was an accepted 153
+    bool followsTextToPc = false;  // the request being handled came right after it
 
     // Owned by start/stop.
     std::thread thread;
@@ -194,19 +194,19 @@ public:
 
     // The device thread's own.
     QByteArray input;
-    std::vector<qint64> arrivals;      // per input byte
-    qint64 inputFree = 0;              // when the incoming line is next idle
-    qint64 outputFree = 0;             // when the outgoing line is next idle
-    QByteArray lastFrame;              // the last request executed, for resends
+    std::vector<qint64> arrivals; // per input byte
+    qint64 inputFree = 0;         // when the incoming line is next idle
+    qint64 outputFree = 0;        // when the outgoing line is next idle
+    QByteArray lastFrame;         // the last request executed, for resends
     EmulatorReply lastReply;
 
-    void logFrame(const QByteArray &frame)   // under the mutex
+    void logFrame(const QByteArray &frame) // under the mutex
     {
         if (frames.size() >= kFrameLogSize)
             frames.removeFirst();
         frames.append(frame);
     }
-    void logExecution(const Request &request)   // under the mutex
+    void logExecution(const Request &request) // under the mutex
     {
         if (executedFrames.size() >= kFrameLogSize)
             executedFrames.removeFirst();
@@ -238,7 +238,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         return faults.baud > 0 ? faults.baud : 0;
     }
-    QByteArray effectiveStatus(const QByteArray &status) const;   // under the mutex
+    QByteArray effectiveStatus(const QByteArray &status) const; // under the mutex
 };
 
 QByteArray EmulatorPrivate::effectiveStatus(const QByteArray &base) const
@@ -266,8 +266,7 @@ bool EmulatorPrivate::waitUntil(qint64 deadline, bool precise)
             return true;
         const qint64 left = deadline - now;
         if (precise && left <= kSpinNs) {
-            while (nowNs() < deadline) {
-            }
+            while (nowNs() < deadline) {}
             return !stopping.load();
         }
         if (precise && left - kSpinNs <= kFineWaitNs) {
@@ -529,7 +528,7 @@ void EmulatorPrivate::handle(const Request &request)
         {
             std::lock_guard<std::mutex> lock(mutex);
             textToPcAccepted = request.command == cmd::TextToPc && !reply.noAnswer
-                               && !(reply.status.at(0) & EmulatorStatus::commonError);
+                && !(reply.status.at(0) & EmulatorStatus::commonError);
         }
         lastFrame = request.frame;
         lastReply = reply;
@@ -698,10 +697,7 @@ bool EmulatorPrivate::waitTransferReply(quint8 operation)
     }
 }
 
-Emulator::Emulator()
-    : d(std::make_unique<EmulatorPrivate>())
-{
-}
+Emulator::Emulator() : d(std::make_unique<EmulatorPrivate>()) {}
 
 Emulator::~Emulator()
 {
@@ -870,8 +866,7 @@ Emulator::Handler Emulator::handler(int command) const
     return h == d->handlers.end() ? Handler() : h->second;
 }
 
-bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items,
-                         const EmulatorReply &finalReply)
+bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items, const EmulatorReply &finalReply)
 {
     Stream stream;
     if (!linesStream(mode, items, finalReply, stream))
@@ -881,8 +876,7 @@ bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items,
     return true;
 }
 
-void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files,
-                                 const EmulatorReply &finalReply)
+void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files, const EmulatorReply &finalReply)
 {
     QList<QPair<quint64, QByteArray>> numbered;
     for (const SignedFile &file : files)

@@ -14,28 +14,28 @@
 // Misbehaviour on request. Counters ("the next N") count down as they fire.
 struct EmulatorFaults
 {
-    int synBefore = 0;            // SYN (0x16) bytes before every answer
-    int synIntervalMs = 0;        // pause between those SYN bytes
-    int nakFirst = 0;             // answer the next N request frames with NAK (0x15)
-    int ignoreFrames = 0;         // ignore the next N request frames (silence)
-    bool silent = false;          // never answer anything
-    int badChecksum = 0;          // next N answers carry a wrong checksum
-    int wrongSequence = 0;        // next N answers carry the previous sequence number
-    int wrongCommand = 0;         // next N answers carry another command code
-    int noEnd = 0;                // next N answers: over 256 bytes and no end byte
-    QByteArray junkBefore;        // bytes sent before the start byte of every answer
-    QByteArray statusOr;          // up to six bytes OR-ed into the status of every answer
-    int baud = 0;                 // pace both directions at this rate (10 bits a byte): a
-                                  // request takes its wire time before the device reacts,
-                                  // answer bytes leave at the wire rate; 0 = unpaced
-    int errorCode = 0;            // device error code (1..127) in S3 of every answer, with S0 bit 5
+    int synBefore = 0;     // SYN (0x16) bytes before every answer
+    int synIntervalMs = 0; // pause between those SYN bytes
+    int nakFirst = 0;      // answer the next N request frames with NAK (0x15)
+    int ignoreFrames = 0;  // ignore the next N request frames (silence)
+    bool silent = false;   // never answer anything
+    int badChecksum = 0;   // next N answers carry a wrong checksum
+    int wrongSequence = 0; // next N answers carry the previous sequence number
+    int wrongCommand = 0;  // next N answers carry another command code
+    int noEnd = 0;         // next N answers: over 256 bytes and no end byte
+    QByteArray junkBefore; // bytes sent before the start byte of every answer
+    QByteArray statusOr;   // up to six bytes OR-ed into the status of every answer
+    int baud = 0;          // pace both directions at this rate (10 bits a byte): a
+                           // request takes its wire time before the device reacts,
+                           // answer bytes leave at the wire rate; 0 = unpaced
+    int errorCode = 0;     // device error code (1..127) in S3 of every answer, with S0 bit 5
 };
 
 // How long the device waits for the rest of a frame and for an XON in a stream.
 struct EmulatorTimings
 {
-    int frameTimeoutMs = 500;     // a started frame that stops short is NAKed and dropped
-    int xonTimeoutMs = 10000;     // a stream without XON for this long is abandoned
+    int frameTimeoutMs = 500; // a started frame that stops short is NAKed and dropped
+    int xonTimeoutMs = 10000; // a stream without XON for this long is abandoned
 };
 
 class EmulatorPrivate;
@@ -46,7 +46,7 @@ public:
     using Handler = std::function<EmulatorReply(const QByteArray &data)>;
 
     Emulator();
-    ~Emulator();                  // stops the device
+    ~Emulator(); // stops the device
     Emulator(const Emulator &) = delete;
     Emulator &operator=(const Emulator &) = delete;
 
@@ -54,9 +54,9 @@ public:
     // pty's slave side is made there (so a test can list it under its own /dev root).
     bool start(const QString &linkPath = QString(), QString *error = nullptr);
     void stop();
-    QString portPath() const;     // slave side, e.g. /dev/pts/5
+    QString portPath() const; // slave side, e.g. /dev/pts/5
 
-    void setChecksumKind(int kind);   // 0, 1 or 2, for requests and answers
+    void setChecksumKind(int kind); // 0, 1 or 2, for requests and answers
     void setTimings(const EmulatorTimings &timings);
 
     // What the built-in commands answer (identity, table sizes, status...), and
@@ -65,7 +65,7 @@ public:
     EmulatorDeviceState state() const;
     void setIdentity(const EmulatorIdentity &identity);
     EmulatorIdentity identity() const;
-    void setOwnErrorTexts(bool own);  // false: 174 is refused as an invalid command
+    void setOwnErrorTexts(bool own); // false: 174 is refused as an invalid command
     void setFaults(const EmulatorFaults &faults);
     EmulatorFaults faults() const;
     void setStatus(const QByteArray &sixBytes);
@@ -110,12 +110,12 @@ public:
     // Observation.
     // Every request frame as received, bad ones too (the last 100000).
     QList<QByteArray> receivedFrames() const;
-    int requestCount(int command) const;       // well-formed requests of one command
+    int requestCount(int command) const; // well-formed requests of one command
     // The requests the device ran, each once: a resend of a slow answer is a
     // frame on the wire but no second execution; a NAKed or ignored frame is none.
     QList<QByteArray> executedFrames() const;
     int executionCount(int command) const;
-    int xonCount() const;                      // XON bytes received
+    int xonCount() const; // XON bytes received
     // The last answer frame sent to a command, 01 through 03 as it went out
     // (after the faults); empty before the first.
     QByteArray lastAnswerFrame(int command) const;

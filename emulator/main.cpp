@@ -35,8 +35,7 @@ bool intOption(const QCommandLineParser &parser, const QString &name, int low, i
     bool ok = false;
     const int parsed = parser.value(name).toInt(&ok);
     if (!ok || parsed < low || parsed > high) {
-        std::fprintf(stderr, "ledvar-emulator: --%s must be a number from %d to %d\n",
-                     qPrintable(name), low, high);
+        std::fprintf(stderr, "ledvar-emulator: --%s must be a number from %d to %d\n", qPrintable(name), low, high);
         return false;
     }
     value = parsed;
@@ -73,8 +72,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("link"), QStringLiteral("Make a symbolic link to the port at <path>."),
                       QStringLiteral("path")});
-    parser.addOption({QStringLiteral("checksum"), QStringLiteral("Checksum kind 0, 1 or 2."),
-                      QStringLiteral("kind")});
+    parser.addOption({QStringLiteral("checksum"), QStringLiteral("Checksum kind 0, 1 or 2."), QStringLiteral("kind")});
     parser.addOption({QStringLiteral("row"),
                       QStringLiteral("Be the device of catalogue row <n> (default: the first Bulgarian row)."),
                       QStringLiteral("n")});
@@ -152,8 +150,7 @@ int main(int argc, char *argv[])
     const EmulatedTableLayout layout = EmulatedTableLayout::fromModel(model);
     applyTableLayout(emulator, layout);
     const auto params = installParamTables(emulator, layout);
-    const auto items = installItemTables(
-        emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
+    const auto items = installItemTables(emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
     presetFactoryTables(emulator, *params, *items);
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
     // Its reports; 153 before them is the emulator's own.

@@ -25,4 +25,7 @@ inline EmulatorReply deviceError(const Emulator &emu, int errorCode, const QByte
     return refused(emu, 0, errorCode, data);
 }
 // A request whose password is not the device's.
-inline EmulatorReply wrongPassword(const Emulator &emu) { return deviceError(emu, EmulatorError::wrongPassword); }
+inline EmulatorReply wrongPassword(const Emulator &emu)
+{
+    return deviceError(emu, EmulatorError::wrongPassword);
+}

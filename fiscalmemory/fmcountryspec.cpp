@@ -19,7 +19,7 @@ using C = Country;
 struct LengthRows
 {
     Country country;
-    QList<QPair<int, int>> rows;   // type, length
+    QList<QPair<int, int>> rows; // type, length
 };
 
 // Countries in the base walk's search order; types ascending within each.
@@ -27,9 +27,9 @@ const QList<LengthRows> &baseLengthRows()
 {
     static const QList<LengthRows> rows = {
         {C::Bosnia, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
-        {C::Bulgaria, {{1, 24}, {2, 24}, {3, 58}, {4, 9}, {5, 24}, {6, 16}, {7, 16}, {8, 16}, {9, 16},
-                       {10, 16}, {11, 16}, {12, 16}, {13, 16}, {14, 40}, {15, 16}, {16, 16}, {17, 37},
-                       {18, 58}, {19, 16}, {20, 164}, {21, 9}, {22, 12}}},
+        {C::Bulgaria, {{1, 24},  {2, 24},  {3, 58},  {4, 9},    {5, 24},  {6, 16},  {7, 16},  {8, 16},
+                       {9, 16},  {10, 16}, {11, 16}, {12, 16},  {13, 16}, {14, 40}, {15, 16}, {16, 16},
+                       {17, 37}, {18, 58}, {19, 16}, {20, 164}, {21, 9},  {22, 12}}},
         {C::Ecuador, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
         {C::Georgia, {{1, 18}, {2, 24}, {3, 43}, {4, 9}}},
         {C::India, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
@@ -40,13 +40,27 @@ const QList<LengthRows> &baseLengthRows()
         {C::Moldova, {{1, 20}, {2, 62}, {3, 109}, {4, 9}, {5, 30}, {6, 9}, {7, 41}, {16, 7}, {17, 40}}},
         {C::Montenegro, {{1, 18}, {2, 22}, {3, 117}, {4, 10}}},
         {C::Panama, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
-        {C::Romania, {{1, 20}, {2, 34}, {3, 163}, {4, 9}, {5, 18}, {6, 9}, {7, 45}, {14, 43}, {17, 40},
-                      {18, 43}}},
+        {C::Romania, {{1, 20}, {2, 34}, {3, 163}, {4, 9}, {5, 18}, {6, 9}, {7, 45}, {14, 43}, {17, 40}, {18, 43}}},
         {C::Serbia, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
         {C::Slovenia, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
         {C::Sudan, {{1, 18}, {2, 37}, {3, 143}, {4, 9}, {5, 16}, {17, 50}, {18, 78}}},
-        {C::Tanzania, {{1, 23}, {2, 39}, {3, 133}, {4, 10}, {5, 22}, {6, 16}, {7, 67}, {8, 13}, {11, 11},
-                       {13, 16}, {14, 59}, {15, 25}, {16, 39}, {17, 40}, {18, 82}, {19, 18}}},
+        {C::Tanzania,
+         {{1, 23},
+          {2, 39},
+          {3, 133},
+          {4, 10},
+          {5, 22},
+          {6, 16},
+          {7, 67},
+          {8, 13},
+          {11, 11},
+          {13, 16},
+          {14, 59},
+          {15, 25},
+          {16, 39},
+          {17, 40},
+          {18, 82},
+          {19, 18}}},
     };
     return rows;
 }
@@ -104,26 +118,15 @@ FmCountrySpec baseRow(Country country)
         rules.dailyLayout = FmDailyLayout::BonNumber;
         rules.terminalFdrId = true;
         break;
-    case C::Kazakhstan:
-        rules.chain = FmChain::Crc32;
-        break;
-    case C::Moldova:
-        rules.taxGroups = 11;
-        break;
+    case C::Kazakhstan: rules.chain = FmChain::Crc32; break;
+    case C::Moldova: rules.taxGroups = 11; break;
     case C::Bosnia:
-    case C::BosniaSarajevo:
-        rules.dailyLayout = FmDailyLayout::DateOnly;
-        break;
-    default:
-        break;
+    case C::BosniaSarajevo: rules.dailyLayout = FmDailyLayout::DateOnly; break;
+    default: break;
     }
     switch (country) {
-    case C::Serbia:
-        rules.dailyLayout = FmDailyLayout::EjtNumber;
-        break;
-    case C::Montenegro:
-        rules.dailyLayout = FmDailyLayout::EjtNumber;
-        break;
+    case C::Serbia: rules.dailyLayout = FmDailyLayout::EjtNumber; break;
+    case C::Montenegro: rules.dailyLayout = FmDailyLayout::EjtNumber; break;
     case C::Turkmenistan:
     case C::Sudan:
     case C::Kyrgyzstan:
@@ -132,8 +135,7 @@ FmCountrySpec baseRow(Country country)
         rules.extendedLayout = true;
         rules.dailyLayout = FmDailyLayout::Extended;
         break;
-    default:
-        break;
+    default: break;
     }
     return rules;
 }

@@ -29,32 +29,32 @@ using FmRecordDecoder = std::function<void(CFmHelper &parser, const FmRecordCont
 
 enum class FmChain {
     None,
-    Crc32,   // every accepted record extends a CRC-32 chain over it (Kazakhstan)
+    Crc32, // every accepted record extends a CRC-32 chain over it (Kazakhstan)
 };
 
 // What a daily report record carries after the report number.
 enum class FmDailyLayout {
-    TaxGroups,        // decimal places and the turnover of each tax group
-    DateOnly,         // the date and the number only
-    BonNumber,        // the turnovers, a Bon number and the address of an additional-data record
-    EjtNumber,        // the turnovers, a number not shown and the current EJT number
-    Extended,         // turnovers, VAT and the extended tail; the decimal byte is not the amounts'
+    TaxGroups, // decimal places and the turnover of each tax group
+    DateOnly,  // the date and the number only
+    BonNumber, // the turnovers, a Bon number and the address of an additional-data record
+    EjtNumber, // the turnovers, a number not shown and the current EJT number
+    Extended,  // turnovers, VAT and the extended tail; the decimal byte is not the amounts'
 };
 
 // What a report of the fiscal-memory reports window may be read into besides
 // the device's own printer.
 enum class FmReportFiles {
-    None,        // nothing: it is printed on the device
-    Text,        // a text file, opened once it is read
-    Authority,   // the authority's files, left closed
+    None,      // nothing: it is printed on the device
+    Text,      // a text file, opened once it is read
+    Authority, // the authority's files, left closed
 };
 
 // What the two fiscal-memory windows do differently for a country.
 struct FmWindowRules
 {
     // The read window.
-    int lineWidth = 48;             // the narrowest report line; a wider printer line of the device wins
-    bool fitColumns = false;        // a read from the device fits the Record and Data columns to the lines
+    int lineWidth = 48;      // the narrowest report line; a wider printer line of the device wins
+    bool fitColumns = false; // a read from the device fits the Record and Data columns to the lines
     // The parser makes a periodic report of criteria the read window asks
     // for: the report's file ends in "_Short" or "_Full", it prints its lines
     // without the record names, three columns a page unless chosen otherwise.
@@ -65,12 +65,12 @@ struct FmWindowRules
     // Readings by a template day, with a SHA digest, as signed XML files or
     // onto the SD card; the XML and SD-card readings go to files only.
     bool readingKinds = false;
-    bool paymentsData = false;      // "Print Payments Data", for the models that have it
+    bool paymentsData = false; // "Print Payments Data", for the models that have it
 };
 
 struct FmCountrySpec
 {
-    Country country = Country(-1);   // none until a row names it
+    Country country = Country(-1); // none until a row names it
 
     // Whole records with four-byte dates, in the order the walk searches them
     // (one more byte each with five-byte dates).
@@ -82,9 +82,9 @@ struct FmCountrySpec
     // The type the walk looks up for a type byte; unset keeps the byte.
     std::function<int(int typeByte, bool fiveByteDates)> recordTypeOf;
 
-    int taxGroups = 0;                 // fixed count; 0: the device's count, 4 to 32
+    int taxGroups = 0; // fixed count; 0: the device's count, 4 to 32
     FmChain chain = FmChain::None;
-    quint32 chainSeed = fmRecordChainSeed;   // where the chain starts for the maker's editions
+    quint32 chainSeed = fmRecordChainSeed; // where the chain starts for the maker's editions
     // Bytes of a record, from its type byte, that extend the chain; unset:
     // all but its stored CRC and checksum (the last five). Never past the
     // record's checksum byte.
@@ -102,9 +102,9 @@ struct FmCountrySpec
     bool freeValueRate = false;
 
     // The record layouts of the base decoders.
-    bool extendedLayout = false;       // longer identification fields, further daily and SD-card fields
+    bool extendedLayout = false; // longer identification fields, further daily and SD-card fields
     FmDailyLayout dailyLayout = FmDailyLayout::TaxGroups;
-    bool terminalFdrId = false;        // the terminal record begins with an FDR ID
+    bool terminalFdrId = false; // the terminal record begins with an FDR ID
 
     // Decoders by record type (0 to 22); a type without one goes to
     // unknownRecord, or to the frame's "unrecognized record type" line.
@@ -121,8 +121,7 @@ struct FmCountrySpec
             decoders.at(size_t(type)) = bound(decoder);
     }
     // The same for the types without a decoder of their own.
-    template <class Parser>
-    void bindUnknown(void (Parser::*decoder)(const FmRecordContext &))
+    template <class Parser> void bindUnknown(void (Parser::*decoder)(const FmRecordContext &))
     {
         unknownRecord = bound(decoder);
     }
@@ -131,20 +130,18 @@ struct FmCountrySpec
 
     // Context of the walk's own messages; null shows them as written.
     const char *translationContext = "CFmHelper";
-    bool walks = true;                 // false: no walk for this country
-    bool tellsMissingDevice = true;    // say so when no device is selected
-    bool needsLines = false;           // no walk without a line list
+    bool walks = true;              // false: no walk for this country
+    bool tellsMissingDevice = true; // say so when no device is selected
+    bool needsLines = false;        // no walk without a line list
 
     // The decoder of a type, or null.
     const FmRecordDecoder *decoderOf(int type) const
     {
-        return type >= 0 && type < int(decoders.size()) && decoders[size_t(type)] ? &decoders[size_t(type)]
-                                                                                      : nullptr;
+        return type >= 0 && type < int(decoders.size()) && decoders[size_t(type)] ? &decoders[size_t(type)] : nullptr;
     }
 
 private:
-    template <class Parser>
-    static FmRecordDecoder bound(void (Parser::*decoder)(const FmRecordContext &))
+    template <class Parser> static FmRecordDecoder bound(void (Parser::*decoder)(const FmRecordContext &))
     {
         // A row's decoders are only ever called on the parser that walks it.
         return [decoder](CFmHelper &parser, const FmRecordContext &record) {
@@ -156,7 +153,10 @@ private:
 // The base row of a country: its record table, facts and the base decoders
 // (a country without a row gets one with no records and the defaults).
 const FmCountrySpec &fmCountrySpec(int country);
-inline const FmCountrySpec &fmCountrySpec(Country country) { return fmCountrySpec(countryCode(country)); }
+inline const FmCountrySpec &fmCountrySpec(Country country)
+{
+    return fmCountrySpec(countryCode(country));
+}
 
 // The report line width for the device: its country's narrowest, or the
 // selected model's printer line when wider.

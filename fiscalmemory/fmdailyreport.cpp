@@ -29,7 +29,8 @@ void decodeExtendedTail(const FmRecordContext &record, FmFieldCursor &cursor, in
         QString label;
     };
     const TailField fields[] = {
-        {2, Long, withKind(QT_TRANSLATE_NOOP("CFmHelper", "Receipt Counter"), QT_TRANSLATE_NOOP("CFmHelper", "Fiscal"))},
+        {2, Long,
+         withKind(QT_TRANSLATE_NOOP("CFmHelper", "Receipt Counter"), QT_TRANSLATE_NOOP("CFmHelper", "Fiscal"))},
         {2, Long, withKind("Receipt Counter", QT_TRANSLATE_NOOP("CFmHelper", "Refund"))},
         {4, Unsigned, withKind(QT_TRANSLATE_NOOP("CFmHelper", "Total Receipt Counter"), "Fiscal")},
         {4, Unsigned, withKind("Total Receipt Counter", "Refund")},
@@ -112,10 +113,8 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &
         return;
 
     static const char *const blockNames[] = {
-        QT_TRANSLATE_NOOP("CFmHelper", "Discounts"),
-        QT_TRANSLATE_NOOP("CFmHelper", "Surcharges"),
-        QT_TRANSLATE_NOOP("CFmHelper", "Void"),
-        QT_TRANSLATE_NOOP("CFmHelper", "RA Operation"),
+        QT_TRANSLATE_NOOP("CFmHelper", "Discounts"),    QT_TRANSLATE_NOOP("CFmHelper", "Surcharges"),
+        QT_TRANSLATE_NOOP("CFmHelper", "Void"),         QT_TRANSLATE_NOOP("CFmHelper", "RA Operation"),
         QT_TRANSLATE_NOOP("CFmHelper", "PO Operation"),
     };
     for (int bit = 0; bit < 5; ++bit) {
@@ -232,7 +231,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         if (cursor.take(4, &field))
             bonNumber = hexToUnsigned(field, false);
     } else if (layout == FmDailyLayout::EjtNumber) {
-        cursor.take(4, nullptr);   // a number the report does not show
+        cursor.take(4, nullptr); // a number the report does not show
         if (cursor.take(4, &field))
             ejtNumber = hexToLong(field);
     }

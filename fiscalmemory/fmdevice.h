@@ -13,13 +13,13 @@ struct DeviceContext;
 
 struct FmDeviceFacts
 {
-    bool selected = false;        // a device is selected; without one nothing is walked or decoded
-    int country = -1;             // its country code
-    bool fiveByteDates = false;   // its records carry five-byte dates
-    int taxGroups = 0;            // CEcrLimits::taxescnt
-    int firm = 0;                 // the edition: 0 the maker's own
-    CEcrFirmPars model;           // its catalogue row, for the tax-group labels
-    const DeviceCodec *codec = nullptr;   // device texts; Latin-1 when null
+    bool selected = false;              // a device is selected; without one nothing is walked or decoded
+    int country = -1;                   // its country code
+    bool fiveByteDates = false;         // its records carry five-byte dates
+    int taxGroups = 0;                  // CEcrLimits::taxescnt
+    int firm = 0;                       // the edition: 0 the maker's own
+    CEcrFirmPars model;                 // its catalogue row, for the tax-group labels
+    const DeviceCodec *codec = nullptr; // device texts; Latin-1 when null
     // Where a record chain starts, as the user set it; unset: the country's
     // seed for a parser a dialog owns in the maker's editions, else none.
     std::optional<quint32> chainSeed;

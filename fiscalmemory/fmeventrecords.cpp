@@ -78,8 +78,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
                 line(coreText(QT_TR_NOOP("Counter")), counter);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -167,7 +166,6 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
             line(tr("Name"), currencyName);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -182,8 +182,7 @@ QString CFmHelper::hexToText(const QString &field, bool filter) const
 namespace {
 // The amount of the ten hex characters at p into out; its length, -1 when
 // the sign byte is not hexadecimal.
-template <class Char>
-int signedAmount5(char *out, const Char *p, int decimals, double *value)
+template <class Char> int signedAmount5(char *out, const Char *p, int decimals, double *value)
 {
     const SignedAmount5 amount = readSignedAmount5(p, decimals);
     if (value)
@@ -324,15 +323,15 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
     const quint64 allOnes = std::numeric_limits<quint64>::max();
     qint64 value = 0;
     if (widthCode <= 2) {
-        const int bits = 8 << widthCode;   // 8, 16, 32
+        const int bits = 8 << widthCode; // 8, 16, 32
         const qint64 maximum = (qint64(1) << (bits - 1)) - 1;
         const quint64 widthOnes = (quint64(1) << bits) - 1;
         if (!parsed || raw == allOnes || raw == widthOnes)
-            value = maximum;   // unreadable or erased
+            value = maximum; // unreadable or erased
         else if (raw <= quint64(maximum))
             value = qint64(raw);
         else if (raw < widthOnes)
-            value = qint64(raw) - qint64(widthOnes) - 1;   // two's complement of the width
+            value = qint64(raw) - qint64(widthOnes) - 1; // two's complement of the width
         else
             value = 0; // wider than the field
     } else {

@@ -165,10 +165,9 @@ QString CFmHelper::checkRunningCrc(QString &storedCrc)
         stored = storedCrc.toUInt(&ok, 16);
     if (!ok || stored != runningCrc) {
         const auto eight = [](quint32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
-        messageLines.append(FmReportLine(tr("Record With Wrong CRC"),
-                                         QStringLiteral("Read: %1 Calculated: %2")
-                                             .arg(eight(stored), eight(runningCrc)),
-                                         QString()));
+        messageLines.append(
+            FmReportLine(tr("Record With Wrong CRC"),
+                         QStringLiteral("Read: %1 Calculated: %2").arg(eight(stored), eight(runningCrc)), QString()));
     }
     return storedCrc.toLower();
 }
@@ -186,4 +185,3 @@ bool CFmHelper::complementBytes(QByteArray &block)
         return false;
     return complementFrom(block, 0);
 }
-

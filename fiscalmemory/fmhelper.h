@@ -28,11 +28,11 @@
 #include "fiscalmemory/fmtypes.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QPair>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <array>
@@ -47,14 +47,14 @@ class FmWalkProgress;
 struct FmRecordContext
 {
     const QByteArray &image;
-    const QByteArray &payload;    // valid during the call only
+    const QByteArray &payload; // valid during the call only
     QString *text;
     FmReportLines *lines; // may be null: decode for the fields only
     int type;
     bool checksumOk;
     quint8 mode;
-    int country;                  // of the device
-    int dateWidth;                // hex characters of the record date: 8, or 10 with five-byte dates
+    int country;   // of the device
+    int dateWidth; // hex characters of the record date: 8, or 10 with five-byte dates
     int taxGroups;
     const FmCountrySpec &rules;
     const FmDeviceFacts &device;
@@ -206,7 +206,7 @@ public:
     // Field decoders. Those taking the text by reference first reverse its
     // bytes in place and leave the result text there (the reversed text when
     // the field does not decode); hand each a fresh copy of the field.
-    QString hexToText(const QString &field, bool filter) const;   // through the device's code page
+    QString hexToText(const QString &field, bool filter) const; // through the device's code page
     static QString decodeSignedAmount5(const QString &text, int decimals, double *out = nullptr);
     static QString hexByteToDecimal(QString &text);
     static QString hexToLong(QString &text, qint32 *out = nullptr);
@@ -251,7 +251,7 @@ public:
     QList<FmRecordSpec> recordSpecs;
     QByteArray secondBlock;
     qint64 secondBlockStart = 0;
-    std::unique_ptr<double[]> taxRates;   // taxRateCount entries, only during a walk
+    std::unique_ptr<double[]> taxRates; // taxRateCount entries, only during a walk
     int taxRateCount = 0;
     int deviceTaxGroupCount = 0;
     quint8 decimals = 2;
@@ -273,12 +273,12 @@ public:
 protected:
     // The decoders of the record types, called by parseRecord; the base
     // bodies emit nothing yet.
-    virtual void decodeInitialRecord(const FmRecordContext &record);      // type 1
-    virtual void decodeTaxIdentification(const FmRecordContext &record);  // type 2
-    virtual void decodeDailyReport(const FmRecordContext &record);        // type 3
-    virtual void decodeEventRecord(const FmRecordContext &record);        // types 4 to 10
-    virtual void decodeIdentityRecord(const FmRecordContext &record);     // types 11, 14, 15, 16
-    virtual void decodeLateRecord(const FmRecordContext &record);         // types 17 to 21
+    virtual void decodeInitialRecord(const FmRecordContext &record);     // type 1
+    virtual void decodeTaxIdentification(const FmRecordContext &record); // type 2
+    virtual void decodeDailyReport(const FmRecordContext &record);       // type 3
+    virtual void decodeEventRecord(const FmRecordContext &record);       // types 4 to 10
+    virtual void decodeIdentityRecord(const FmRecordContext &record);    // types 11, 14, 15, 16
+    virtual void decodeLateRecord(const FmRecordContext &record);        // types 17 to 21
 
     // A text of the parser's own context (its class name), translated once a
     // parser: the report's lines then share one copy of each label instead
@@ -301,8 +301,7 @@ protected:
     const QString &groupLabel(int group) const;
     // A text the parser composes once and shows on many lines, by a key and
     // a number (0 and up) of the caller's; make() may ask for other texts.
-    template <class Make>
-    const QString &madeText(const void *key, int index, Make make) const
+    template <class Make> const QString &madeText(const void *key, int index, Make make) const
     {
         Q_ASSERT(index >= 0);
         return texts.get(key, index, make);
@@ -317,8 +316,7 @@ protected:
     const QList<QString> &coreGroupTexts(const char *label, const FmRecordContext &record) const;
 
     // Appends one line when the record has a line list.
-    static void addLine(const FmRecordContext &record, const QString &name, const QString &label,
-                        const QString &value);
+    static void addLine(const FmRecordContext &record, const QString &name, const QString &label, const QString &value);
     // The line of a record type without a decoder.
     static void unrecognizedRecord(const FmRecordContext &record);
     // The record date at the cursor as decodeFmDateTime gives it, kept with
@@ -364,8 +362,8 @@ private:
     DateFormat dateFormat;
     FmDateStyle m_recordDateStyle; // four-byte dates: the summer hour where the country keeps it
     FmDateStyle m_plainDateStyle;  // five-byte dates: as the device wrote them
-    int fixedTaxGroups = 0;   // of the device's country
-    bool keepsSummerTime = false;   // the device's country
+    int fixedTaxGroups = 0;        // of the device's country
+    bool keepsSummerTime = false;  // the device's country
 };
 
 // A record date in the country's pattern, one hour later in summer time when

@@ -38,7 +38,7 @@ int hexByteSumOf(const char *hex, qsizetype count)
 void reverseHexBytes(QString &hex)
 {
     const qsizetype n = hex.size();
-    const qsizetype first = n & 1;   // an odd first character is dropped
+    const qsizetype first = n & 1; // an odd first character is dropped
     const qsizetype count = n - first;
     if (count < 2) {
         hex.truncate(0);
@@ -59,7 +59,7 @@ void reverseHexBytes(QString &hex)
 qint64 roundAmount(double x)
 {
     const double y = x > 0 ? x + 0.5001 : x - 0.5001;
-    if (!(y > -9.2e18 && y < 9.2e18))   // NaN or beyond 64 bits
+    if (!(y > -9.2e18 && y < 9.2e18)) // NaN or beyond 64 bits
         return 0;
     return qint64(y);
 }

@@ -11,12 +11,14 @@
 #include <cmath>
 
 // Value of one hexadecimal digit, -1 for any other character.
-inline int hexDigitValue(char16_t c) { return hexDigit(c); }
+inline int hexDigitValue(char16_t c)
+{
+    return hexDigit(c);
+}
 
 // The byte written at p[0] and p[1] (characters or UTF-16 units); -1 when a
 // digit is not hexadecimal.
-template <class Char>
-inline int hexByteOf(const Char *p)
+template <class Char> inline int hexByteOf(const Char *p)
 {
     const int high = hexDigit(p[0]);
     const int low = hexDigit(p[1]);
@@ -78,7 +80,7 @@ QString fixedPointText(quint64 magnitude, bool negative, int decimals);
 
 // The report's numbers are written into small buffers and become a string
 // once: a field's text is not built and rebuilt on its way to a line.
-constexpr int fixedPointChars = 64;   // room for any fixedPoint, 30 decimals at the most
+constexpr int fixedPointChars = 64; // room for any fixedPoint, 30 decimals at the most
 // The same text into out; its length.
 int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals);
 // twoDecimals(value) into out (room for fixedPointChars): its length; -1
@@ -142,8 +144,8 @@ inline double scaledDown(double value, int decimals)
 // where a line shows it: a walk that keeps sums alone makes none.
 struct SignedAmount5
 {
-    bool ok = false;          // the sign byte is hexadecimal; else value 0 and no text
-    bool negative = false;    // never for a magnitude of 0
+    bool ok = false;       // the sign byte is hexadecimal; else value 0 and no text
+    bool negative = false; // never for a magnitude of 0
     quint64 magnitude = 0;
     int decimals = 0;
     double value = 0;
@@ -154,8 +156,7 @@ struct SignedAmount5
 
 // The amount of the ten characters at hex; bytes of the magnitude that are
 // not hexadecimal count as 0.
-template <class Char>
-inline SignedAmount5 readSignedAmount5(const Char *hex, int decimals)
+template <class Char> inline SignedAmount5 readSignedAmount5(const Char *hex, int decimals)
 {
     SignedAmount5 a;
     const int top = hexByteOf(hex + 8);
@@ -186,4 +187,7 @@ void setSignedAmount5(QString &text, const QString &field, int decimals, double 
 int writeSignedAmount5(char *out, const char *hex, int decimals, double *value);
 
 // The characters of a string as UTF-16 code units.
-inline const char16_t *unitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }
+inline const char16_t *unitsOf(const QString &text)
+{
+    return reinterpret_cast<const char16_t *>(text.constData());
+}

@@ -17,8 +17,7 @@
 namespace {
 using Factory = std::unique_ptr<CFmHelper> (*)(const FmDeviceFacts &, QObject *);
 
-template <class Parser>
-std::unique_ptr<CFmHelper> make(const FmDeviceFacts &device, QObject *parent)
+template <class Parser> std::unique_ptr<CFmHelper> make(const FmDeviceFacts &device, QObject *parent)
 {
     return std::make_unique<Parser>(device, parent);
 }

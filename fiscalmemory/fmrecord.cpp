@@ -138,8 +138,7 @@ QString CFmHelper::coreGroupText(const char *label, int group, const FmRecordCon
     return coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
 }
 
-void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,
-                        const QString &value)
+void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label, const QString &value)
 {
     record.addLine(name, label, value);
 }
@@ -191,7 +190,7 @@ void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, 
         // A record its decoder cannot read ends with a damaged line after
         // what it had shown; the walk goes on with the next record.
         if (lines)
-            lines->append(FmReportLine(tr("Damaged Record"), QString::number(type),
-                                       QString::fromLatin1(payload.left(80))));
+            lines->append(
+                FmReportLine(tr("Damaged Record"), QString::number(type), QString::fromLatin1(payload.left(80))));
     }
 }

@@ -21,8 +21,7 @@ class FmTextCache
 public:
     // The text of the key, made by make() the first time (make may ask the
     // cache for other texts).
-    template <class Make>
-    const QString &get(const void *key, int index, Make make) const
+    template <class Make> const QString &get(const void *key, int index, Make make) const
     {
         Slot *const set = &m_recent[setOf(key, index) * ways];
         for (const Slot *slot = set; slot != set + ways; ++slot)

@@ -24,20 +24,22 @@ class FmReportLine
 public:
     FmReportLine() = default;
     FmReportLine(QString recordName, QString label, QString value)
-        : recordName(std::move(recordName)), label(std::move(label)), value(std::move(value)) {}
+        : recordName(std::move(recordName)), label(std::move(label)), value(std::move(value))
+    {
+    }
 
     bool operator==(const FmReportLine &o) const
     {
-        return recordName == o.recordName && label == o.label && value == o.value
-            && tag1 == o.tag1 && tag2 == o.tag2 && date == o.date;
+        return recordName == o.recordName && label == o.label && value == o.value && tag1 == o.tag1 && tag2 == o.tag2
+            && date == o.date;
     }
 
     QString recordName;
     QString label;
     QString value;
     int tag1 = 0;
-    int tag2 = -1;      // report number on the first line of a daily or additional-data record
-    QDateTime date;   // invalid unless a decoder sets it: the same as a date of year, month and day -1
+    int tag2 = -1;  // report number on the first line of a daily or additional-data record
+    QDateTime date; // invalid unless a decoder sets it: the same as a date of year, month and day -1
 };
 
 Q_DECLARE_TYPEINFO(FmReportLine, Q_RELOCATABLE_TYPE);
@@ -249,13 +251,12 @@ class FmRecordSpec
 {
 public:
     FmRecordSpec() = default;
-    FmRecordSpec(int id, int country, int type, quint8 length)
-        : id(id), country(country), type(type), length(length) {}
+    FmRecordSpec(int id, int country, int type, quint8 length) : id(id), country(country), type(type), length(length) {}
 
     int id = 0;
     int country = 0;
     int type = 0;
-    quint8 length = 0;   // whole record, type to checksum byte, with four-byte dates
+    quint8 length = 0; // whole record, type to checksum byte, with four-byte dates
 };
 
 // The criteria of the periodic report a parser makes of the memory (Poland):
@@ -264,7 +265,7 @@ struct FmPolishCriteria
 {
     bool shortReport = true;
     int fromZ = 0, toZ = 0;
-    QDateTime from, to;            // by month: from alone
+    QDateTime from, to; // by month: from alone
 };
 
 // What the read window found out besides the image and its additional data.
@@ -273,7 +274,7 @@ struct FmReadInput
     // The device address of the additional data's first byte, as the
     // device road located it; 0 for a dump file.
     qint64 secondBlockStart = 0;
-    std::optional<FmPolishCriteria> polish;   // for a parser that makes a periodic report
+    std::optional<FmPolishCriteria> polish; // for a parser that makes a periodic report
 };
 
 // Where the additional data beyond an image read so far lies, as the

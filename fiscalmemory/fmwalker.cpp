@@ -633,8 +633,7 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
         return false;
     if (!device.selected) {
         if (rules.tellsMissingDevice)
-            prompts()->information(messageTitle(),
-                                   tr("To perform this action, device must be connected to the PC."));
+            prompts()->information(messageTitle(), tr("To perform this action, device must be connected to the PC."));
         return false;
     }
     deviceTaxGroupCount = device.taxGroups;

@@ -53,7 +53,7 @@ struct FmWalkState
     // Start of a record decoded on its successor's word alone while the walk
     // steps through it; its bytes are not decoded a second time.
     qsizetype decodedAt = -1;
-    bool stopped = false;             // the progress asked to stop
+    bool stopped = false; // the progress asked to stop
     // The earliest date of a record whose checksum held, in seconds; -1: none yet.
     qint64 earliestSoundDate = -1;
 };
@@ -158,10 +158,10 @@ private:
     struct Candidate
     {
         qsizetype pos = 0;
-        int type = 0;           // after the country's mapping, and after a type repair
-        int ownLength = 0;      // its length byte; 0 when that does not read
-        bool typeOk = false;    // 1 to 22, or the type a repair found
-        bool lengthOk = false;  // the length byte reads, and no length repair was tried in vain
+        int type = 0;          // after the country's mapping, and after a type repair
+        int ownLength = 0;     // its length byte; 0 when that does not read
+        bool typeOk = false;   // 1 to 22, or the type a repair found
+        bool lengthOk = false; // the length byte reads, and no length repair was tried in vain
     };
 
     // The country's rows and limits, once a walk.

@@ -33,8 +33,8 @@ public:
 
 QStringList Captions::params() const
 {
-    return {tr("Num"), tr("Name"), tr("Alternative") + QLatin1Char(' ') + tr("Name"), tr("Value"), tr("Info"),
-            tr("Status")};
+    return {tr("Num"),   tr("Name"), tr("Alternative") + QLatin1Char(' ') + tr("Name"),
+            tr("Value"), tr("Info"), tr("Status")};
 }
 
 QStringList Captions::depts() const
@@ -132,8 +132,16 @@ QStringList Captions::articles(QList<QRegularExpression> *patterns) const
 QStringList Captions::opers() const
 {
     const QString total = QStringLiteral(" ; ") + tr("Total");
-    QStringList l{tr("Num"), tr("Name"), tr("Password"), tr("New Password"), tr("VAT Number"), tr("Fiscal Receipts"),
-                  tr("Sales") + total, tr("Discounts") + total, tr("Surcharges") + total, tr("Voids") + total};
+    QStringList l{tr("Num"),
+                  tr("Name"),
+                  tr("Password"),
+                  tr("New Password"),
+                  tr("VAT Number"),
+                  tr("Fiscal Receipts"),
+                  tr("Sales") + total,
+                  tr("Discounts") + total,
+                  tr("Surcharges") + total,
+                  tr("Voids") + total};
     if (country(Country::Poland))
         l << tr("Advanced Payment") + total << QString() << QString() << tr("Status");
     else
@@ -152,28 +160,33 @@ QStringList Captions::buyers() const
 {
     const QString unused = tr("Not Used");
     if (country(Country::Bulgaria))
-        return {tr("BULSTAT"),          tr("Vat Number"),       tr("Recipient"),        tr("Buyer"),
-                tr("Address - Line 1"), tr("Address - Line 2"), tr("Address - Line 3"), tr("TIN Backup"),
-                tr("Status")};
+        return {tr("BULSTAT"),          tr("Vat Number"),       tr("Recipient"),  tr("Buyer"), tr("Address - Line 1"),
+                tr("Address - Line 2"), tr("Address - Line 3"), tr("TIN Backup"), tr("Status")};
     if (country(Country::CostaRica))
-        return {QStringLiteral("CED"), tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused,
+        return {QStringLiteral("CED"),        tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused,
                 QStringLiteral("CED Backup"), tr("Status")};
     if (country(Country::Estonia) || country(Country::Latvia))
         return {tr("TIN"), tr("Name"), tr("Address"), unused, unused, unused, unused, tr("TIN Backup"), tr("Status")};
     if (country(Country::Kenya))
-        return {QStringLiteral("PIN"), tr("Name"), unused, unused, unused, unused, unused, tr("TIN Backup"),
-                tr("Status")};
+        return {QStringLiteral("PIN"), tr("Name"),  unused, unused, unused, unused, unused,
+                tr("TIN Backup"),      tr("Status")};
     if (country(Country::Romania))
-        return {QStringLiteral("C.I.F."), tr("Name"), tr("Address"), unused, unused, unused, unused,
-                tr("TIN Backup"), tr("Status")};
+        return {QStringLiteral("C.I.F."), tr("Name"),  tr("Address"), unused, unused, unused, unused,
+                tr("TIN Backup"),         tr("Status")};
     if (country(Country::Slovenia))
-        return {tr("D.S."), tr("Str"), tr("Nas 1"), tr("Nas 2"), tr("Ost 1"), tr("Ost 2"), unused, tr("TIN Backup"),
-                tr("Status")};
+        return {tr("D.S."),  tr("Str"), tr("Nas 1"),      tr("Nas 2"), tr("Ost 1"),
+                tr("Ost 2"), unused,    tr("TIN Backup"), tr("Status")};
     if (country(Country::Tanzania))
-        return {tr("CUST ID"), tr("CUST Name"), tr("CUST ID Type (VRN in old devices)"),
-                tr("CUST Mobile (Address in old devices)"), unused, unused, unused, tr("TIN Backup"), tr("Status")};
-    return {tr("TIN"), tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused, tr("TIN Backup"),
-            tr("Status")};
+        return {tr("CUST ID"),
+                tr("CUST Name"),
+                tr("CUST ID Type (VRN in old devices)"),
+                tr("CUST Mobile (Address in old devices)"),
+                unused,
+                unused,
+                unused,
+                tr("TIN Backup"),
+                tr("Status")};
+    return {tr("TIN"), tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused, tr("TIN Backup"), tr("Status")};
 }
 
 QStringList Captions::measures() const

@@ -11,11 +11,12 @@
 // 15 Discounts, 16 RoutePrices, 17 ParkingInfo, 18 GprsParameters.
 constexpr int captionTableCount = 19;
 
-struct CaptionContext {
-    int country = -1;        // country of the first device slot
+struct CaptionContext
+{
+    int country = -1; // country of the first device slot
     bool slotSelected = false;
-    int variant = -1;        // variant of the selected slot's model
-    QString modelName;       // display names of the selected slot's model
+    int variant = -1;  // variant of the selected slot's model
+    QString modelName; // display names of the selected slot's model
     int languageIndex = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "forms/mainwindowform.h"
 #include "forms/icons.h"
 
+#include "document/wtablewidget.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
@@ -17,13 +18,13 @@
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabWidget>
-#include "document/wtablewidget.h"
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
-struct ActionRow {
+struct ActionRow
+{
     QAction *Ui_MainWindow::*member;
     const char *name;
     const char *image;
@@ -115,12 +116,14 @@ QIcon imageIcon(const char *file)
 }
 
 // Menu entries by object name; "-" is a separator.
-struct MenuRow {
+struct MenuRow
+{
     QMenu *Ui_MainWindow::*menu;
     QStringList entries;
 };
 
-struct PageRow {
+struct PageRow
+{
     QWidget *Ui_MainWindow::*page;
     WTableWidget *Ui_MainWindow::*table;
     const char *pageName;
@@ -136,24 +139,24 @@ const PageRow pageRows[] = {
      "system_param_32.png", QT_TRANSLATE_NOOP("MainWindow", "System Params")},
     {&Ui_MainWindow::tabDepts, &Ui_MainWindow::tableDepts, "tabDepts", "verticalLayout_3", "tableDepts", 18,
      "department_32.png", QT_TRANSLATE_NOOP("MainWindow", "Departments")},
-    {&Ui_MainWindow::tabArticles, &Ui_MainWindow::tableArticles, "tabArticles", "verticalLayout_4", "tableArticles",
-     25, "PLUs_32.png", QT_TRANSLATE_NOOP("MainWindow", "PLU Codes")},
+    {&Ui_MainWindow::tabArticles, &Ui_MainWindow::tableArticles, "tabArticles", "verticalLayout_4", "tableArticles", 25,
+     "PLUs_32.png", QT_TRANSLATE_NOOP("MainWindow", "PLU Codes")},
     {&Ui_MainWindow::tabOpers, &Ui_MainWindow::tableOpers, "tabOpers", "verticalLayout_5", "tableOpers", 14,
      "operators_32.png", QT_TRANSLATE_NOOP("MainWindow", "Operators")},
     {&Ui_MainWindow::tabLines, &Ui_MainWindow::tableLines, "tabLines", "verticalLayout_6", "tableLines", 3,
      "header.png", QT_TRANSLATE_NOOP("MainWindow", "Logo Lines")},
-    {&Ui_MainWindow::tabTaxes, &Ui_MainWindow::tableTaxes, "tabTaxes", "verticalLayout_8", "tableTaxes", 3,
-     "taxes.png", QT_TRANSLATE_NOOP("MainWindow", "Tax Groups")},
-    {&Ui_MainWindow::tabPayments, &Ui_MainWindow::tablePayments, "tabPayments", "verticalLayout_7", "tablePayments",
-     5, "payments.png", QT_TRANSLATE_NOOP("MainWindow", "Payments")},
-    {&Ui_MainWindow::tabPackings, &Ui_MainWindow::tablePackings, "tabPackings", "verticalLayout_10", "tablePackings",
-     7, nullptr, QT_TRANSLATE_NOOP("MainWindow", "Packings")},
+    {&Ui_MainWindow::tabTaxes, &Ui_MainWindow::tableTaxes, "tabTaxes", "verticalLayout_8", "tableTaxes", 3, "taxes.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Tax Groups")},
+    {&Ui_MainWindow::tabPayments, &Ui_MainWindow::tablePayments, "tabPayments", "verticalLayout_7", "tablePayments", 5,
+     "payments.png", QT_TRANSLATE_NOOP("MainWindow", "Payments")},
+    {&Ui_MainWindow::tabPackings, &Ui_MainWindow::tablePackings, "tabPackings", "verticalLayout_10", "tablePackings", 7,
+     nullptr, QT_TRANSLATE_NOOP("MainWindow", "Packings")},
     {&Ui_MainWindow::tabBuyersTin, &Ui_MainWindow::tableBuyersTin, "tabBuyersTin", "verticalLayout_11",
      "tableBuyersTin", 9, "edit_group.png", QT_TRANSLATE_NOOP("MainWindow", "Clients")},
     {&Ui_MainWindow::tabTexts, &Ui_MainWindow::tableTexts, "tabTexts", "verticalLayout_13", "tableTexts", 3,
      "header.png", QT_TRANSLATE_NOOP("MainWindow", "Comment Lines")},
-    {&Ui_MainWindow::tabMeasuringUnits, &Ui_MainWindow::tableMeasuringUnits, "tabMeasuringUnits",
-     "verticalLayout_14", "tableMeasuringUnits", 4, "measures.png", QT_TRANSLATE_NOOP("MainWindow", "Measuring Units")},
+    {&Ui_MainWindow::tabMeasuringUnits, &Ui_MainWindow::tableMeasuringUnits, "tabMeasuringUnits", "verticalLayout_14",
+     "tableMeasuringUnits", 4, "measures.png", QT_TRANSLATE_NOOP("MainWindow", "Measuring Units")},
     {&Ui_MainWindow::tabAdditionalTaxes, &Ui_MainWindow::tableAdditionalTaxes, "tabAdditionalTaxes",
      "verticalLayout_18", "tableAdditionalTaxes", 3, nullptr, QT_TRANSLATE_NOOP("MainWindow", "Additional Taxes")},
     {&Ui_MainWindow::tabCurrencies, &Ui_MainWindow::tableCurrencies, "tabCurrencies", "verticalLayout_16",
@@ -168,13 +171,11 @@ const PageRow pageRows[] = {
      "tableRoutePrices", 5, "bus-ticket.png", QT_TRANSLATE_NOOP("MainWindow", "Route Prices")},
     {&Ui_MainWindow::tabParking, &Ui_MainWindow::tableParking, "tabParking", "verticalLayout_24", "tableParking", 6,
      "parking-meter.png", QT_TRANSLATE_NOOP("MainWindow", "Parking Info")},
-    {&Ui_MainWindow::tabGprsParameters, &Ui_MainWindow::tableGprsParameters, "tabGprsParameters",
-     "verticalLayout_17", "tableGprsParameters", 4, "gprs.png",
-     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters")},
+    {&Ui_MainWindow::tabGprsParameters, &Ui_MainWindow::tableGprsParameters, "tabGprsParameters", "verticalLayout_17",
+     "tableGprsParameters", 4, "gprs.png", QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters")},
 };
 
-template <typename T>
-T *named(T *object, const char *name)
+template <typename T> T *named(T *object, const char *name)
 {
     object->setObjectName(QString::fromLatin1(name));
     return object;
@@ -199,12 +200,12 @@ QFrame *stripFrame(QWidget *page, const char *name, const char *layoutName, bool
 
 void addSpacer(QHBoxLayout *layout, int width, bool expanding)
 {
-    layout->addItem(new QSpacerItem(width, 20, expanding ? QSizePolicy::Expanding : QSizePolicy::Fixed,
-                                    QSizePolicy::Minimum));
+    layout->addItem(
+        new QSpacerItem(width, 20, expanding ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
-QGroupBox *numberBox(QFrame *frame, QHBoxLayout *strip, const char *name, const char *layoutName,
-                     const char *editName, bool first, QLineEdit **edit)
+QGroupBox *numberBox(QFrame *frame, QHBoxLayout *strip, const char *name, const char *layoutName, const char *editName,
+                     bool first, QLineEdit **edit)
 {
     auto *box = named(new QGroupBox(frame), name);
     box->setMaximumSize(16777215, 16777215);
@@ -222,10 +223,9 @@ QGroupBox *numberBox(QFrame *frame, QHBoxLayout *strip, const char *name, const 
     return box;
 }
 
-QGroupBox *searchBox(QFrame *frame, QHBoxLayout *strip, const char *name, const char *layoutName,
-                     const char *innerName, const char *innerLayoutName, const char *exactName,
-                     const char *containsName, const char *editName, QGroupBox **inner, QRadioButton **exact,
-                     QRadioButton **contains, QLineEdit **edit)
+QGroupBox *searchBox(QFrame *frame, QHBoxLayout *strip, const char *name, const char *layoutName, const char *innerName,
+                     const char *innerLayoutName, const char *exactName, const char *containsName, const char *editName,
+                     QGroupBox **inner, QRadioButton **exact, QRadioButton **contains, QLineEdit **edit)
 {
     auto *box = named(new QGroupBox(frame), name);
     auto *layout = named(new QVBoxLayout(box), layoutName);
@@ -287,9 +287,9 @@ void Ui_MainWindow::buildActions(QMainWindow *window)
         auto *action = named(new QAction(window), row.name);
         if (*row.image)
             action->setIcon(programIcon(QStringLiteral(":/images/images/") + QLatin1String(row.image),
-                                        *row.disabledImage ? QStringLiteral(":/images/images/")
-                                                                 + QLatin1String(row.disabledImage)
-                                                           : QString()));
+                                        *row.disabledImage
+                                            ? QStringLiteral(":/images/images/") + QLatin1String(row.disabledImage)
+                                            : QString()));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         if (row.untranslated & 1)
             action->setText(QString::fromUtf8(row.text));
@@ -357,18 +357,18 @@ void Ui_MainWindow::buildPages(const TableFactory &makeTable)
         switch (i) {
         case 2:
             frame_2 = stripFrame(page, "frame_2", "horizontalLayout", true, 60, &strip);
-            groupBox = numberBox(frame_2, strip, "groupBox", "horizontalLayout_2", "lineArticleBeg", true,
-                                 &lineArticleBeg);
-            groupBox_2 = numberBox(frame_2, strip, "groupBox_2", "horizontalLayout_3", "lineArticleEnd", false,
-                                   &lineArticleEnd);
+            groupBox =
+                numberBox(frame_2, strip, "groupBox", "horizontalLayout_2", "lineArticleBeg", true, &lineArticleBeg);
+            groupBox_2 =
+                numberBox(frame_2, strip, "groupBox_2", "horizontalLayout_3", "lineArticleEnd", false, &lineArticleEnd);
             addSpacer(strip, 5, false);
             buttonReadSelArticles = button(frame_2, strip, "buttonReadSelArticles");
             buttonProgSelArticles = button(frame_2, strip, "buttonProgSelArticles");
             addSpacer(strip, 5, false);
-            groupBox_Barcode = searchBox(frame_2, strip, "groupBox_Barcode", "verticalLayout_12", "groupBox_4",
-                                         "horizontalLayout_7", "radioButton_Exact", "radioButton_Contains",
-                                         "lineArticleBarcode", &groupBox_4, &radioButton_Exact,
-                                         &radioButton_Contains, &lineArticleBarcode);
+            groupBox_Barcode =
+                searchBox(frame_2, strip, "groupBox_Barcode", "verticalLayout_12", "groupBox_4", "horizontalLayout_7",
+                          "radioButton_Exact", "radioButton_Contains", "lineArticleBarcode", &groupBox_4,
+                          &radioButton_Exact, &radioButton_Contains, &lineArticleBarcode);
             addSpacer(strip, 5, false);
             pushSearchArticleBarcode = button(frame_2, strip, "pushSearchArticleBarcode");
             addSpacer(strip, 15, false);
@@ -376,15 +376,15 @@ void Ui_MainWindow::buildPages(const TableFactory &makeTable)
             addSpacer(strip, 13, true);
             break;
         case 3:
-            frameOperatorsPasswords = stripFrame(page, "frameOperatorsPasswords", "horizontalLayout_11", false, 30,
-                                                 &strip);
+            frameOperatorsPasswords =
+                stripFrame(page, "frameOperatorsPasswords", "horizontalLayout_11", false, 30, &strip);
             buttonResetPasswords = button(frameOperatorsPasswords, strip, "buttonResetPasswords");
             addSpacer(strip, 550, true);
             break;
         case 8:
             frame_3 = stripFrame(page, "frame_3", "horizontalLayout_4", true, 60, &strip);
-            groupBox_BuyersTin = numberBox(frame_3, strip, "groupBox_BuyersTin", "horizontalLayout_5", "lineBuyer",
-                                           true, &lineBuyer);
+            groupBox_BuyersTin =
+                numberBox(frame_3, strip, "groupBox_BuyersTin", "horizontalLayout_5", "lineBuyer", true, &lineBuyer);
             addSpacer(strip, 5, false);
             buttonReadSelBuyer = button(frame_3, strip, "buttonReadSelBuyer");
             buttonProgSelBuyer = button(frame_3, strip, "buttonProgSelBuyer");
@@ -400,11 +400,10 @@ void Ui_MainWindow::buildPages(const TableFactory &makeTable)
             buttonReadCurrency = button(frame_4, strip, "buttonReadCurrency");
             buttonProgCurrency = button(frame_4, strip, "buttonProgCurrency");
             addSpacer(strip, 5, false);
-            groupBox_CurrencyName = searchBox(frame_4, strip, "groupBox_CurrencyName", "verticalLayout_15",
-                                              "groupBox_7", "horizontalLayout_10", "radioButtonCurrency_Exact",
-                                              "radioButtonCurrency_Contains", "lineCurrencyName", &groupBox_7,
-                                              &radioButtonCurrency_Exact, &radioButtonCurrency_Contains,
-                                              &lineCurrencyName);
+            groupBox_CurrencyName = searchBox(
+                frame_4, strip, "groupBox_CurrencyName", "verticalLayout_15", "groupBox_7", "horizontalLayout_10",
+                "radioButtonCurrency_Exact", "radioButtonCurrency_Contains", "lineCurrencyName", &groupBox_7,
+                &radioButtonCurrency_Exact, &radioButtonCurrency_Contains, &lineCurrencyName);
             addSpacer(strip, 5, false);
             pushSearchCurrency = button(frame_4, strip, "pushSearchCurrency");
             addSpacer(strip, 13, true);
@@ -422,8 +421,7 @@ void Ui_MainWindow::buildPages(const TableFactory &makeTable)
             buttonReadAllStations->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             addSpacer(strip, 13, true);
             break;
-        default:
-            break;
+        default: break;
         }
 
         // Logo and comment lines share one icon, the communication
@@ -478,17 +476,19 @@ void Ui_MainWindow::buildMenus(QMainWindow *window)
             if (entry == QLatin1String("-"))
                 target->addSeparator();
             else
-                target->addAction(window->findChild<QAction *>(QStringLiteral("action") + entry,
-                                                               Qt::FindDirectChildrenOnly));
+                target->addAction(
+                    window->findChild<QAction *>(QStringLiteral("action") + entry, Qt::FindDirectChildrenOnly));
         }
     };
-    fill(menuFile, {"New", "Open", "Save", "SaveAs", "-", "Import", "Export", "Import_Buyers", "Export_Buyers",
-                    "Import_GPRS_Parameters", "Export_GPRS_Parameters", "-", "Exit"});
-    fill(menuDocument, {"NewRow", "-", "ReadSel", "ProgSel", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll",
-                        "-", "DelSel"});
+    fill(menuFile,
+         {"New", "Open", "Save", "SaveAs", "-", "Import", "Export", "Import_Buyers", "Export_Buyers",
+          "Import_GPRS_Parameters", "Export_GPRS_Parameters", "-", "Exit"});
+    fill(menuDocument,
+         {"NewRow", "-", "ReadSel", "ProgSel", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "DelSel"});
     fill(menuHelp, {"Help", "Show_Log_File", "About"});
-    fill(menuReports, {"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-",
-                       "FmReports", "-", "EjtFreeLines", "-", "ReceiptReportByCustomer"});
+    fill(menuReports,
+         {"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-", "FmReports", "-",
+          "EjtFreeLines", "-", "ReceiptReportByCustomer"});
     fill(menuOther,
          {"DeviceStatus",
           "PrintDiagInfo",
@@ -528,8 +528,9 @@ void Ui_MainWindow::buildMenus(QMainWindow *window)
           "Send_Manual_Transfer",
           "Verify_Device_s_Firmware"});
     fill(menuSettings, {"CountrySettings", "RestartWithAdminRigths", "-", "ServerProxySettings"});
-    fill(toolBar, {"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow",
-                   "DelSel", "-", "DeviceStatus", "-"});
+    fill(toolBar,
+         {"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow", "DelSel", "-",
+          "DeviceStatus", "-"});
 }
 
 void Ui_MainWindow::setupUi(QMainWindow *window, const TableFactory &makeTable)
@@ -557,20 +558,34 @@ void Ui_MainWindow::setupFrame(QMainWindow *window, FrameTexts texts)
     retranslateFrame(window, texts);
 
     const std::pair<QAction *, const char *> connections[] = {
-        {actionNew, SLOT(newDoc())},           {actionOpen, SLOT(openDoc())},
-        {actionSave, SLOT(saveDoc())},         {actionExit, SLOT(close())},
-        {actionReadAll, SLOT(readAll())},      {actionProgAll, SLOT(progAll())},
-        {actionAbout, SLOT(about())},          {actionReadSel, SLOT(readSel())},
-        {actionProgSel, SLOT(progSel())},      {actionReadTbl, SLOT(readTbl())},
-        {actionProgTbl, SLOT(progTbl())},      {actionNewRow, SLOT(newRow())},
-        {actionDailyReport, SLOT(dailyReport())}, {actionPeriodicReport, SLOT(periodicReport())},
-        {actionArticlesReport, SLOT(articlesReport())}, {actionOpersReport, SLOT(opersReport())},
-        {actionFmReports, SLOT(fmReports())},  {actionTestCmd, SLOT(testCommand())},
-        {actionPrintDiagInfo, SLOT(printDiagInfo())}, {actionSaveAs, SLOT(saveDocAs())},
-        {actionDeviceStatus, SLOT(deviceStatus())}, {actionGetDateTime, SLOT(getDateTime())},
-        {actionDeptsReport, SLOT(deptsReport())}, {actionLoadImage, SLOT(loadImage())},
-        {actionEjtFreeLines, SLOT(ejtReport())}, {actionImport, SLOT(importFromExcel())},
-        {actionExport, SLOT(exportToExcel())}, {actionEjtRead2, SLOT(ejtRead2())},
+        {actionNew, SLOT(newDoc())},
+        {actionOpen, SLOT(openDoc())},
+        {actionSave, SLOT(saveDoc())},
+        {actionExit, SLOT(close())},
+        {actionReadAll, SLOT(readAll())},
+        {actionProgAll, SLOT(progAll())},
+        {actionAbout, SLOT(about())},
+        {actionReadSel, SLOT(readSel())},
+        {actionProgSel, SLOT(progSel())},
+        {actionReadTbl, SLOT(readTbl())},
+        {actionProgTbl, SLOT(progTbl())},
+        {actionNewRow, SLOT(newRow())},
+        {actionDailyReport, SLOT(dailyReport())},
+        {actionPeriodicReport, SLOT(periodicReport())},
+        {actionArticlesReport, SLOT(articlesReport())},
+        {actionOpersReport, SLOT(opersReport())},
+        {actionFmReports, SLOT(fmReports())},
+        {actionTestCmd, SLOT(testCommand())},
+        {actionPrintDiagInfo, SLOT(printDiagInfo())},
+        {actionSaveAs, SLOT(saveDocAs())},
+        {actionDeviceStatus, SLOT(deviceStatus())},
+        {actionGetDateTime, SLOT(getDateTime())},
+        {actionDeptsReport, SLOT(deptsReport())},
+        {actionLoadImage, SLOT(loadImage())},
+        {actionEjtFreeLines, SLOT(ejtReport())},
+        {actionImport, SLOT(importFromExcel())},
+        {actionExport, SLOT(exportToExcel())},
+        {actionEjtRead2, SLOT(ejtRead2())},
     };
     for (const auto &[action, slot] : connections)
         QObject::connect(action, SIGNAL(triggered()), window, slot);
@@ -641,11 +656,13 @@ void Ui_MainWindow::retranslatePages()
             radioButton_Exact->setText(QCoreApplication::translate("MainWindow", "Exact Data"));
             radioButton_Contains->setText(QCoreApplication::translate("MainWindow", "Containing Data"));
             pushSearchArticleBarcode->setText(QCoreApplication::translate("MainWindow", "Search"));
-            pushCheckBarcodes->setToolTip(QCoreApplication::translate("MainWindow", "Check Barcodes for Duplicate Entries."));
+            pushCheckBarcodes->setToolTip(
+                QCoreApplication::translate("MainWindow", "Check Barcodes for Duplicate Entries."));
             pushCheckBarcodes->setText(QCoreApplication::translate("MainWindow", "Check Barcodes"));
             break;
         case 3:
-            buttonResetPasswords->setToolTip(QCoreApplication::translate("MainWindow", "Might be needed to put on a service jumper"));
+            buttonResetPasswords->setToolTip(
+                QCoreApplication::translate("MainWindow", "Might be needed to put on a service jumper"));
             buttonResetPasswords->setText(QCoreApplication::translate("MainWindow", "Reset Passwords"));
             break;
         case 8:
@@ -658,7 +675,8 @@ void Ui_MainWindow::retranslatePages()
             groupBox_6->setTitle(QCoreApplication::translate("MainWindow", "To Number"));
             buttonReadCurrency->setText(QCoreApplication::translate("MainWindow", "Read Range"));
             buttonProgCurrency->setText(QCoreApplication::translate("MainWindow", "Program Range"));
-            groupBox_CurrencyName->setTitle(QCoreApplication::translate("MainWindow", "Currency Alphabetic Abbreviation"));
+            groupBox_CurrencyName->setTitle(
+                QCoreApplication::translate("MainWindow", "Currency Alphabetic Abbreviation"));
             radioButtonCurrency_Exact->setText(QCoreApplication::translate("MainWindow", "Exact Data"));
             radioButtonCurrency_Contains->setText(QCoreApplication::translate("MainWindow", "Containing Data"));
             pushSearchCurrency->setText(QCoreApplication::translate("MainWindow", "Search"));
@@ -670,8 +688,7 @@ void Ui_MainWindow::retranslatePages()
             buttonReadAllStations->setToolTip(QCoreApplication::translate("MainWindow", "Read All 10000 stations"));
             buttonReadAllStations->setText(QCoreApplication::translate("MainWindow", "Read All"));
             break;
-        default:
-            break;
+        default: break;
         }
         QWidget *p = this->*pageRows[i].page;
         const int index = tabMain->indexOf(p);

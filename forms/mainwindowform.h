@@ -116,12 +116,11 @@ public:
     QVBoxLayout *verticalLayout = nullptr;
     QTabWidget *tabMain = nullptr;
 
-    QWidget *tabParams = nullptr, *tabDepts = nullptr, *tabArticles = nullptr, *tabOpers = nullptr,
-            *tabLines = nullptr, *tabTaxes = nullptr, *tabPayments = nullptr, *tabPackings = nullptr,
-            *tabBuyersTin = nullptr, *tabTexts = nullptr, *tabMeasuringUnits = nullptr,
-            *tabAdditionalTaxes = nullptr, *tabCurrencies = nullptr, *tabRoutes = nullptr, *tabStations = nullptr,
-            *tabDiscounts = nullptr, *tabRoutePrices = nullptr, *tabParking = nullptr,
-            *tabGprsParameters = nullptr;
+    QWidget *tabParams = nullptr, *tabDepts = nullptr, *tabArticles = nullptr, *tabOpers = nullptr, *tabLines = nullptr,
+            *tabTaxes = nullptr, *tabPayments = nullptr, *tabPackings = nullptr, *tabBuyersTin = nullptr,
+            *tabTexts = nullptr, *tabMeasuringUnits = nullptr, *tabAdditionalTaxes = nullptr, *tabCurrencies = nullptr,
+            *tabRoutes = nullptr, *tabStations = nullptr, *tabDiscounts = nullptr, *tabRoutePrices = nullptr,
+            *tabParking = nullptr, *tabGprsParameters = nullptr;
     WTableWidget *tableParams = nullptr, *tableDepts = nullptr, *tableArticles = nullptr, *tableOpers = nullptr,
                  *tableLines = nullptr, *tableTaxes = nullptr, *tablePayments = nullptr, *tablePackings = nullptr,
                  *tableBuyersTin = nullptr, *tableTexts = nullptr, *tableMeasuringUnits = nullptr,
@@ -133,8 +132,8 @@ public:
     QFrame *frame_2 = nullptr;
     QGroupBox *groupBox = nullptr, *groupBox_2 = nullptr, *groupBox_Barcode = nullptr, *groupBox_4 = nullptr;
     QLineEdit *lineArticleBeg = nullptr, *lineArticleEnd = nullptr, *lineArticleBarcode = nullptr;
-    QPushButton *buttonReadSelArticles = nullptr, *buttonProgSelArticles = nullptr,
-                *pushSearchArticleBarcode = nullptr, *pushCheckBarcodes = nullptr;
+    QPushButton *buttonReadSelArticles = nullptr, *buttonProgSelArticles = nullptr, *pushSearchArticleBarcode = nullptr,
+                *pushCheckBarcodes = nullptr;
     QRadioButton *radioButton_Exact = nullptr, *radioButton_Contains = nullptr;
     // Operators strip.
     QFrame *frameOperatorsPasswords = nullptr;
@@ -176,5 +175,7 @@ private:
 };
 
 namespace Ui {
-class MainWindow : public Ui_MainWindow {};
+class MainWindow : public Ui_MainWindow
+{
+};
 }

@@ -48,9 +48,8 @@ bool exactModel(const CaptionContext &c, const char *name)
 
 QList<ObjectText> Texts::menus()
 {
-    return {plain("menuFile", tr("File")),         plain("menuDocument", tr("Document")),
-            plain("menuReports", tr("Reports")),   plain("menuOther", tr("Other")),
-            plain("menuSettings", tr("Settings")), plain("menuHelp", tr("Help"))};
+    return {plain("menuFile", tr("File")),   plain("menuDocument", tr("Document")), plain("menuReports", tr("Reports")),
+            plain("menuOther", tr("Other")), plain("menuSettings", tr("Settings")), plain("menuHelp", tr("Help"))};
 }
 
 QList<ObjectText> Texts::actions()
@@ -133,7 +132,9 @@ QString Texts::tab(int table, const CaptionContext &c)
     case 2: return tr("PLU Codes");
     case 3: return tr("Operators");
     case 4: return tr("Logo Lines");
-    case 5: return (c.country == countryCode(Country::Romania) && exactModel(c, "WQ40-HV")) ? tr("Commission Taxes") : tr("Tax Groups");
+    case 5:
+        return (c.country == countryCode(Country::Romania) && exactModel(c, "WQ40-HV")) ? tr("Commission Taxes")
+                                                                                        : tr("Tax Groups");
     case 6: return tr("Payments");
     case 7: return tr("Packings");
     case 8: return tr("Clients");
@@ -165,8 +166,8 @@ QList<ObjectText> Texts::controls(int table, const CaptionContext &c)
                 plain("pushSearchArticleBarcode", tr("Search")),
                 withTip("pushCheckBarcodes", tr("Check Barcodes"), tr("Check Barcodes for Duplicate Entries."))};
     case 3:
-        return {withTip("buttonResetPasswords", tr("Reset Passwords"),
-                        tr("Might be needed to put on a service jumper"))};
+        return {
+            withTip("buttonResetPasswords", tr("Reset Passwords"), tr("Might be needed to put on a service jumper"))};
     case 8: {
         QString title;
         switch (Country(c.country)) {
@@ -188,12 +189,10 @@ QList<ObjectText> Texts::controls(int table, const CaptionContext &c)
                 plain("radioButtonCurrency_Contains", tr("Containing Data")),
                 plain("pushSearchCurrency", tr("Search"))};
     case 14:
-        return {plain("groupBox_stations_FromNo", tr("From Number")),
-                plain("groupBox_stations_ToNo", tr("To Number")),
+        return {plain("groupBox_stations_FromNo", tr("From Number")), plain("groupBox_stations_ToNo", tr("To Number")),
                 plain("buttonReadSelStations", tr("Read Stations in Range")),
                 plain("buttonReadAllStations", tr("Read All"))};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -238,14 +237,21 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
 
 } // namespace
 
-QList<ObjectText> menuTitles() { return Texts::menus(); }
-QList<ObjectText> actionTexts() { return Texts::actions(); }
+QList<ObjectText> menuTitles()
+{
+    return Texts::menus();
+}
+QList<ObjectText> actionTexts()
+{
+    return Texts::actions();
+}
 
 QString reportActionIcon(const QString &action, int firm)
 {
     const bool alt = firm == 1;
     if (action == QLatin1String("actionDeptsReport"))
-        return alt ? QStringLiteral(":images/images/department_32_alt.png") : QStringLiteral(":images/images/department_32.png");
+        return alt ? QStringLiteral(":images/images/department_32_alt.png")
+                   : QStringLiteral(":images/images/department_32.png");
     if (action == QLatin1String("actionArticlesReport"))
         return alt ? QStringLiteral(":images/images/repart.png") : QStringLiteral(":images/images/PLUs_32.png");
     if (action == QLatin1String("actionOpersReport"))
@@ -253,9 +259,18 @@ QString reportActionIcon(const QString &action, int firm)
     return QString();
 }
 
-QString tabText(int table, const CaptionContext &context) { return Texts::tab(table, context); }
-QList<ObjectText> tabControlTexts(int table, const CaptionContext &context) { return Texts::controls(table, context); }
-bool tabControlsFirst(int table) { return table == 14; }
+QString tabText(int table, const CaptionContext &context)
+{
+    return Texts::tab(table, context);
+}
+QList<ObjectText> tabControlTexts(int table, const CaptionContext &context)
+{
+    return Texts::controls(table, context);
+}
+bool tabControlsFirst(int table)
+{
+    return table == 14;
+}
 
 QList<TableMenuStep> tableMenuSteps(const CaptionContext &context, const std::function<bool(int)> &tabShown)
 {

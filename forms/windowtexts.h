@@ -9,11 +9,12 @@
 #include <QString>
 #include <functional>
 
-struct ObjectText {
-    QString object;          // object name in the form
+struct ObjectText
+{
+    QString object; // object name in the form
     QString text;
-    QString iconText;        // only when hasIconText
-    QString toolTip;         // only when hasToolTip
+    QString iconText; // only when hasIconText
+    QString toolTip;  // only when hasToolTip
     bool hasIconText = false;
     bool hasToolTip = false;
 };
@@ -32,11 +33,12 @@ QList<ObjectText> tabControlTexts(int table, const CaptionContext &context);
 // The stations tab writes its controls before the tab text.
 bool tabControlsFirst(int table);
 
-struct TableMenuStep {
+struct TableMenuStep
+{
     enum Operation { CustomAction, HideProgramActions, HideSelectedActions };
     int table;
     Operation operation;
-    int action = 0;          // custom action 1..6
+    int action = 0; // custom action 1..6
     QString text;
 };
 // The context-menu set-up of the shown tables, in the order applied.

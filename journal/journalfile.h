@@ -57,7 +57,7 @@ class JournalFile
 {
 public:
     JournalFile(const QString &path, int streamMode);
-    ~JournalFile();   // an unfinished file is discarded
+    ~JournalFile(); // an unfinished file is discarded
     JournalFile(const JournalFile &) = delete;
     JournalFile &operator=(const JournalFile &) = delete;
 
@@ -119,8 +119,8 @@ private:
     qint64 m_written = 0;
     qint64 m_journal = 0;
     bool m_lines;
-    bool m_started = false;   // the stream's start byte is behind
-    bool m_ended = false;     // its end line came: the rest is the link's
+    bool m_started = false; // the stream's start byte is behind
+    bool m_ended = false;   // its end line came: the rest is the link's
     bool m_opened = false;
     bool m_leadingWritten = false;
     bool m_failed = false;

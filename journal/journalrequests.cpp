@@ -14,10 +14,10 @@ namespace {
 // How a country's devices take the journal read dialog's request.
 enum class Branch {
     General,
-    Bulgaria,       // receipt types, an export, the lines into the file as they come
-    Baltic,         // the short format only
+    Bulgaria, // receipt types, an export, the lines into the file as they come
+    Baltic,   // the short format only
     Poland,
-    DocumentWalk,   // printed with 108 "p"; read line by line with 177
+    DocumentWalk, // printed with 108 "p"; read line by line with 177
 };
 
 using Destination = DialogRules::Destination;
@@ -26,9 +26,9 @@ struct CountryRow
 {
     Country country;
     Branch branch;
-    bool zReport = false;           // "By report": Z reports by number
-    char dateKind = '3';            // "R3,d1,d2"
-    bool numberWithDate = false;    // "R1,d1,from,to"
+    bool zReport = false;        // "By report": Z reports by number
+    char dateKind = '3';         // "R3,d1,d2"
+    bool numberWithDate = false; // "R1,d1,from,to"
     // The digit a receipt type puts after the "R", by ReceiptType; ' ' none.
     const char *typeDigits = nullptr;
     // Where the dialog starts; Romania remembers it in edition 1 only.
@@ -61,9 +61,18 @@ const CountryRow &rowOf(const DeviceContext &device)
     return general;
 }
 
-QByteArray number(int n) { return QByteArray::number(n); }
-QByteArray dayText(const QDate &d) { return d.toString(QStringLiteral("ddMMyy")).toLatin1(); }
-QString zeroFilled(qint64 n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+QByteArray number(int n)
+{
+    return QByteArray::number(n);
+}
+QByteArray dayText(const QDate &d)
+{
+    return d.toString(QStringLiteral("ddMMyy")).toLatin1();
+}
+QString zeroFilled(qint64 n, int width)
+{
+    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
 
 // The request's "R" followed by a digit: R1,5,9 becomes R21,5,9.
 void insertDigit(QByteArray &data, char digit)
@@ -129,11 +138,17 @@ DeviceRequest journalRequest(const QByteArray &data, bool print)
     return r;
 }
 
-bool numbersAccepted(int from, int to) { return from > 0 && to > 0 && from <= to; }
+bool numbersAccepted(int from, int to)
+{
+    return from > 0 && to > 0 && from <= to;
+}
 
 } // namespace
 
-bool zReportOffered(const DeviceContext &device) { return rowOf(device).zReport; }
+bool zReportOffered(const DeviceContext &device)
+{
+    return rowOf(device).zReport;
+}
 
 bool refundOffered(const DeviceContext &device)
 {
@@ -222,8 +237,14 @@ JournalRead journalRead(const JournalChoice &c, const DeviceContext &device)
     return out;
 }
 
-DeviceRequest walkFirstLine() { return DeviceRequest(cmd::JournalLine, "F"); }
-DeviceRequest walkNextLine() { return DeviceRequest(cmd::JournalLine, "N"); }
+DeviceRequest walkFirstLine()
+{
+    return DeviceRequest(cmd::JournalLine, "F");
+}
+DeviceRequest walkNextLine()
+{
+    return DeviceRequest(cmd::JournalLine, "N");
+}
 
 namespace bg {
 
@@ -253,7 +274,10 @@ const DocumentRow *documentRow(Document d)
 }
 } // namespace
 
-bool rangeAccepted(const Choice &c) { return c.range != Range::Number || numbersAccepted(c.from, c.to); }
+bool rangeAccepted(const Choice &c)
+{
+    return c.range != Range::Number || numbersAccepted(c.from, c.to);
+}
 
 Read read(const Choice &c)
 {
@@ -302,19 +326,19 @@ struct DocumentRow
 {
     Document document;
     char letter;
-    const char *rangeWord;   // by number
+    const char *rangeWord; // by number
 };
 const DocumentRow documentRows[] = {
-    {Document::Fiscal, 'S', "Doc"},
-    {Document::ZReport, 'Z', "ZDoc"},
-    {Document::FmReport, 'F', "FmDoc"},
-    {Document::NonFiscal, 'N', "NonFiscalDoc"},
-    {Document::Refund, 'R', "RefundDoc"},
-    {Document::All, 'A', "Doc"},
+    {Document::Fiscal, 'S', "Doc"},       {Document::ZReport, 'Z', "ZDoc"},
+    {Document::FmReport, 'F', "FmDoc"},   {Document::NonFiscal, 'N', "NonFiscalDoc"},
+    {Document::Refund, 'R', "RefundDoc"}, {Document::All, 'A', "Doc"},
 };
 } // namespace
 
-bool rangeAccepted(const Choice &c) { return c.byDate || numbersAccepted(c.from, c.to); }
+bool rangeAccepted(const Choice &c)
+{
+    return c.byDate || numbersAccepted(c.from, c.to);
+}
 
 Read read(const Choice &c)
 {

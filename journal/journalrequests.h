@@ -26,10 +26,10 @@ enum class ReceiptType { All, Fiscal, ZReports, Refund };
 struct JournalChoice
 {
     Mode mode = Mode::None;
-    QDate fromDate, toDate;      // Date; Albania's number reads carry fromDate too
-    int from = -1, to = -1;      // the number modes
-    bool print = false;          // the device prints; else the text comes to the PC
-    bool exportData = false;     // Bulgaria: the read goes on into its CSV file
+    QDate fromDate, toDate;  // Date; Albania's number reads carry fromDate too
+    int from = -1, to = -1;  // the number modes
+    bool print = false;      // the device prints; else the text comes to the PC
+    bool exportData = false; // Bulgaria: the read goes on into its CSV file
     ReceiptType type = ReceiptType::All;
 };
 
@@ -68,10 +68,10 @@ struct JournalRead
     // Sent after the read whatever its outcome (a Romanian edition-1 model of
     // type 2 wants its status asked), unless the read failed.
     std::optional<DeviceRequest> after;
-    bool documentWalk = false;   // Costa Rica and Ethiopia reading into a file
-    bool streamed = false;       // Bulgaria into a file: the lines go to the file as they come
-    QString rangeName;           // of the file name: "Doc1_to_5", "Date010324_to_020324"
-    QString digestName;          // Costa Rica and Ethiopia: the range name of the digest file
+    bool documentWalk = false; // Costa Rica and Ethiopia reading into a file
+    bool streamed = false;     // Bulgaria into a file: the lines go to the file as they come
+    QString rangeName;         // of the file name: "Doc1_to_5", "Date010324_to_020324"
+    QString digestName;        // Costa Rica and Ethiopia: the range name of the digest file
 };
 // A Z-report mode the device is not offered counts as no mode.
 JournalRead journalRead(const JournalChoice &choice, const DeviceContext &device);
@@ -90,17 +90,17 @@ enum class Output { Print, Short, Extended, Export };
 struct Choice
 {
     Range range = Range::None;
-    int from = -1, to = -1;      // Number, ZReport
-    QDate fromDate, toDate;      // Date
+    int from = -1, to = -1; // Number, ZReport
+    QDate fromDate, toDate; // Date
     Document document = Document::None;
     Output output = Output::Short;
 };
 
 struct Read
 {
-    DeviceRequest request;       // streamed: the caller's sink takes it into the file
-    QString rangeName;           // "by_Doc1_to_5"
-    QString reportName;          // the range name and the document's word ("by_Doc1_to_5_sales")
+    DeviceRequest request; // streamed: the caller's sink takes it into the file
+    QString rangeName;     // "by_Doc1_to_5"
+    QString reportName;    // the range name and the document's word ("by_Doc1_to_5_sales")
 };
 // Document numbers are refused like the dialog's number modes; Z-report numbers are not.
 bool rangeAccepted(const Choice &choice);
@@ -123,10 +123,10 @@ struct Choice
 
 struct Read
 {
-    DeviceRequest request;       // mode 1; the whole journal stays in the answer
-    QString rangeName;           // "Doc1_to_25"
-    QString dataTag;             // the data file's: range name + "_a"
-    QString digestTag;           // the digest file's: range name + "_b"
+    DeviceRequest request; // mode 1; the whole journal stays in the answer
+    QString rangeName;     // "Doc1_to_25"
+    QString dataTag;       // the data file's: range name + "_a"
+    QString digestTag;     // the digest file's: range name + "_b"
 };
 bool rangeAccepted(const Choice &choice);
 Read read(const Choice &choice);

@@ -44,8 +44,7 @@ inline quint32 eightBytes(quint32 running, quint64 bytes)
 
 // Straight over the characters: no copy of the text, strict about the digits.
 // Sixteen digits at a time where they all are digits, pair by pair elsewhere.
-template <class Char>
-quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start)
+template <class Char> quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start)
 {
     quint32 running = start;
     quint64 fed = 0;

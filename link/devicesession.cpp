@@ -29,10 +29,7 @@ bool DeviceOutcome::stopped() const
     return opened && (result == ResultUserBreak || result == ResultPortRemoved);
 }
 
-DeviceSession::DeviceSession(const DeviceContext &device, QObject *parent)
-    : QObject(parent), m_device(device)
-{
-}
+DeviceSession::DeviceSession(const DeviceContext &device, QObject *parent) : QObject(parent), m_device(device) {}
 
 DeviceSession::DeviceSession(WSerial &link, QObject *parent) : QObject(parent), m_link(&link), m_given(true)
 {

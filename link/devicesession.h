@@ -28,11 +28,11 @@ struct DeviceRequest
 {
     int command = 0;
     QByteArray data;
-    bool needP = false;          // the answer must begin with "P" (205 otherwise)
-    bool checkPaper = false;     // paper status bits count as a device error (204)
-    bool checkExtended = false;  // "Zeroed Memory" counts as a device error (204)
-    bool longWait = false;       // the device may stay busy for the long wait
-    int streamMode = 0;          // 1 text lines, 2 records, 3 send only
+    bool needP = false;         // the answer must begin with "P" (205 otherwise)
+    bool checkPaper = false;    // paper status bits count as a device error (204)
+    bool checkExtended = false; // "Zeroed Memory" counts as a device error (204)
+    bool longWait = false;      // the device may stay busy for the long wait
+    int streamMode = 0;         // 1 text lines, 2 records, 3 send only
     // The link's last command and sequence number again around this data (a
     // frame resent by hand); the command code is then not taken.
     bool repeat = false;
@@ -63,20 +63,20 @@ struct DeviceRequest
 
 struct DeviceOutcome
 {
-    bool opened = false;        // the port opened, so requests could go out
-    quint16 result = 0;         // of the last request that ran; 249 without a device
-    QString text;               // its text as resultText forms it (no status flag)
-    QByteArray statusBytes;     // the six status bytes of the last answer, or none
-    QByteArray answer;          // the data of the last answer
+    bool opened = false;    // the port opened, so requests could go out
+    quint16 result = 0;     // of the last request that ran; 249 without a device
+    QString text;           // its text as resultText forms it (no status flag)
+    QByteArray statusBytes; // the six status bytes of the last answer, or none
+    QByteArray answer;      // the data of the last answer
     // The frame the link last wrote, 01 through 03; none for a secret request.
     QByteArray frame;
     // The last whole answer frame the link received, 01 through 03 as the
     // bytes came (busy bytes left out): the request's, or an earlier one's
     // when none came.
     QByteArray answerFrame;
-    int sent = 0;               // requests that ran
+    int sent = 0; // requests that ran
 
-    bool stopped() const;       // ended by a stop (201) or a removed port (215)
+    bool stopped() const; // ended by a stop (201) or a removed port (215)
     // The answer may be used: 0, or 204 (a status error with a whole answer).
     bool answered() const { return opened && sent > 0 && (result == ResultOk || result == ResultStatus); }
 };
@@ -93,12 +93,12 @@ public:
     // A session on a link opened elsewhere (a test's, a benchmark's): the
     // requests go out on it, and opening and closing stay its owner's.
     explicit DeviceSession(WSerial &link, QObject *parent = nullptr);
-    ~DeviceSession() override;  // closes the port when still open
+    ~DeviceSession() override; // closes the port when still open
 
     // Feedback while a request runs; none by default.
-    ProgressSink *progress = nullptr;   // a step per streamed line or record
-    TextSink *lines = nullptr;          // the streamed lines as they come
-    LinkFeedback *feedback = nullptr;   // a progress dialog: its Cancel ends the request with 201
+    ProgressSink *progress = nullptr; // a step per streamed line or record
+    TextSink *lines = nullptr;        // the streamed lines as they come
+    LinkFeedback *feedback = nullptr; // a progress dialog: its Cancel ends the request with 201
     // One line a request into the day's log: logName, the command and its
     // data (never a secret's), the result.
     std::function<void(const QString &line)> log;
@@ -153,7 +153,7 @@ private:
 
     DeviceContext m_device;
     std::unique_ptr<WSerial> m_own;
-    WSerial *m_link = nullptr;      // m_own's, or the link the session was given
+    WSerial *m_link = nullptr; // m_own's, or the link the session was given
     bool m_given = false;
     DeviceOutcome m_last;
     std::function<void()> m_deferred;

@@ -19,9 +19,9 @@ struct FileType
     const char *filter;
     const char *suffix;
 
-    static const FileType text;   // "Text files (*.txt)"
-    static const FileType bin;    // "BIN files (*.bin)"
-    static const FileType image;  // "Image files (*.bmp *.png *.jpg)"
+    static const FileType text;  // "Text files (*.txt)"
+    static const FileType bin;   // "BIN files (*.bin)"
+    static const FileType image; // "Image files (*.bmp *.png *.jpg)"
 };
 
 class FileChooser

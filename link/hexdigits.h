@@ -28,12 +28,21 @@ constexpr std::array<signed char, 256> make(bool upperOnly)
     return d;
 }
 inline constexpr std::array<signed char, 256> any = make(false);
-inline constexpr std::array<signed char, 256> upper = make(true);   // 0-9 and A-F only
+inline constexpr std::array<signed char, 256> upper = make(true); // 0-9 and A-F only
 }
 
-inline int hexDigit(char c) { return hexdigits::any[uchar(c)]; }
-inline int hexDigit(char16_t c) { return c < 256 ? hexdigits::any[c] : -1; }
-inline int upperHexDigit(char c) { return hexdigits::upper[uchar(c)]; }
+inline int hexDigit(char c)
+{
+    return hexdigits::any[uchar(c)];
+}
+inline int hexDigit(char16_t c)
+{
+    return c < 256 ? hexdigits::any[c] : -1;
+}
+inline int upperHexDigit(char c)
+{
+    return hexdigits::upper[uchar(c)];
+}
 
 #ifdef __SSE2__
 // Sixteen characters sorted: all ones in isDigit where a character is '0'

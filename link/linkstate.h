@@ -23,7 +23,7 @@ extern bool logPortErrors;
 // 2 s is passed once 3 s are on the clock, as the protocol always behaved.
 struct LinkTimings
 {
-    int selectWaitMs = 2000;        // one read wait
+    int selectWaitMs = 2000; // one read wait
     int clockUnitMs = 1000;
     int silenceMs = 2000;
     int silenceBluetoothMs = 4000;
@@ -40,7 +40,7 @@ void setLinkTimings(const LinkTimings &timings);
 
 // The folder that holds the device nodes: "/dev", or LEDVAR_DEV_ROOT when set.
 QString deviceRoot();
-void setDeviceRoot(const QString &root);   // empty restores the default
+void setDeviceRoot(const QString &root); // empty restores the default
 // The path of a device node: root + "/" + name.
 QString devicePath(const QString &name);
 

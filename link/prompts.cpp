@@ -36,11 +36,11 @@ QString ChooserRequest::suffixOfFilter(const QString &filter)
 QString ChooserRequest::startFolder(const QString &start)
 {
     return start.startsWith(QLatin1String("\\\\")) ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                                                    : start;
+                                                   : start;
 }
 
-Prompts::Button Prompts::defaultAnswer(const char *kind, const QString &title, const QString &text,
-                                       Buttons buttons, Button defaultButton)
+Prompts::Button Prompts::defaultAnswer(const char *kind, const QString &title, const QString &text, Buttons buttons,
+                                       Button defaultButton)
 {
     Button answer = defaultButton;
     if (answer == NoButton && buttons != 0)
@@ -49,14 +49,12 @@ Prompts::Button Prompts::defaultAnswer(const char *kind, const QString &title, c
     return answer;
 }
 
-Prompts::Button Prompts::information(const QString &title, const QString &text, Buttons buttons,
-                                     Button defaultButton)
+Prompts::Button Prompts::information(const QString &title, const QString &text, Buttons buttons, Button defaultButton)
 {
     return defaultAnswer("information:", title, text, buttons, defaultButton);
 }
 
-Prompts::Button Prompts::critical(const QString &title, const QString &text, Buttons buttons,
-                                  Button defaultButton)
+Prompts::Button Prompts::critical(const QString &title, const QString &text, Buttons buttons, Button defaultButton)
 {
     return defaultAnswer("critical:", title, text, buttons, defaultButton);
 }
@@ -66,8 +64,7 @@ Prompts::Button Prompts::criticalOver(QWidget *, const QString &title, const QSt
     return critical(title, text);
 }
 
-Prompts::Button Prompts::question(const QString &title, const QString &text, Buttons buttons,
-                                  Button defaultButton)
+Prompts::Button Prompts::question(const QString &title, const QString &text, Buttons buttons, Button defaultButton)
 {
     return defaultAnswer("question:", title, text, buttons, defaultButton);
 }
@@ -109,9 +106,7 @@ bool Prompts::codes(QString *, QString *, QString *)
     return false;
 }
 
-void Prompts::showStatus(const DeviceContext &, const QByteArray &, bool, QWidget *)
-{
-}
+void Prompts::showStatus(const DeviceContext &, const QByteArray &, bool, QWidget *) {}
 
 namespace {
 Prompts *installed = nullptr;

@@ -30,12 +30,12 @@ struct ChooserRequest
     Kind kind = OpenFile;
     QWidget *parent = nullptr;
     QString title;
-    QString start;          // where it opens; a network path (\\host\...) opens on the desktop
-    QString fileName;       // offered in the name field
-    QString filter;         // name filters, ";;" between them
+    QString start;    // where it opens; a network path (\\host\...) opens on the desktop
+    QString fileName; // offered in the name field
+    QString filter;   // name filters, ";;" between them
     QString defaultSuffix;
-    QStringList places;     // the side bar's further places, in this order
-    QString acceptText;     // the accept button; empty keeps the chooser's own
+    QStringList places; // the side bar's further places, in this order
+    QString acceptText; // the accept button; empty keeps the chooser's own
     // The other button and the labels as the caller translates them; an
     // empty one keeps the chooser's own.
     QString rejectText;
@@ -65,7 +65,7 @@ struct ChoiceRequest
     // The first goes ahead, the last declines: Escape and the close box give
     // the last one.
     QStringList buttons;
-    int defaultButton = -1;     // its index; -1 for none
+    int defaultButton = -1; // its index; -1 for none
 };
 
 class Prompts
@@ -98,12 +98,12 @@ public:
     virtual ~Prompts() = default;
 
     // Message boxes; the program titles its own with messageTitle().
-    virtual Button information(const QString &title, const QString &text,
-                               Buttons buttons = Ok, Button defaultButton = NoButton);
-    virtual Button critical(const QString &title, const QString &text,
-                            Buttons buttons = Ok, Button defaultButton = NoButton);
-    virtual Button question(const QString &title, const QString &text,
-                            Buttons buttons = Buttons(Yes) | No, Button defaultButton = NoButton);
+    virtual Button information(const QString &title, const QString &text, Buttons buttons = Ok,
+                               Button defaultButton = NoButton);
+    virtual Button critical(const QString &title, const QString &text, Buttons buttons = Ok,
+                            Button defaultButton = NoButton);
+    virtual Button question(const QString &title, const QString &text, Buttons buttons = Buttons(Yes) | No,
+                            Button defaultButton = NoButton);
     // A critical box over parent (it shows above that window); without a
     // window of its own, as critical.
     virtual Button criticalOver(QWidget *parent, const QString &title, const QString &text);
@@ -132,8 +132,8 @@ public:
 
 protected:
     // The answer of a run nobody watches: the default button, else the first one.
-    static Button defaultAnswer(const char *kind, const QString &title, const QString &text,
-                                Buttons buttons, Button defaultButton);
+    static Button defaultAnswer(const char *kind, const QString &title, const QString &text, Buttons buttons,
+                                Button defaultButton);
 };
 
 // The process-wide prompts; never null. setPrompts(nullptr) restores the default.

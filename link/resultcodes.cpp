@@ -6,7 +6,8 @@
 
 namespace {
 // The texts stand in the catalogues under the link's context.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(WSerial)
 };
 } // namespace
@@ -36,7 +37,10 @@ QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatu
     case 204: text = failed() + Texts::tr("Status"); break;
     case 205: text = failed() + Texts::tr("Missing 'P' in device answer"); break;
     case 206: text = Texts::tr(" Input error"); break;
-    case 207: text = Texts::tr("Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)"); break;
+    case 207:
+        text = Texts::tr(
+            "Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)");
+        break;
     case 208: text = Texts::tr(" No Department"); break;
     case 209: text = Texts::tr(" Error SHA1"); break;
     case 210: text = Texts::tr(" Failed to prog logo"); break;
@@ -74,14 +78,19 @@ QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatu
     if (!deviceCode && !withStatus) {
         switch (result) {
         case 0: suffix = deviceError != 0; break;
-        case 201: case 206: case 211: case 215: case 246: case 248: case 250: case 251: case 254:
-            suffix = false;
-            break;
+        case 201:
+        case 206:
+        case 211:
+        case 215:
+        case 246:
+        case 248:
+        case 250:
+        case 251:
+        case 254: suffix = false; break;
         default: break;
         }
     }
     if (suffix && haveStatus)
-        text += QStringLiteral(" [") + QString::fromLatin1(statusBytes.left(6).toHex().toUpper())
-                + QLatin1Char(']');
+        text += QStringLiteral(" [") + QString::fromLatin1(statusBytes.left(6).toHex().toUpper()) + QLatin1Char(']');
     return text;
 }

@@ -216,8 +216,7 @@ void rpcDeactivate()
     theLink.state = RpcLink::Inactive;
 }
 
-int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data,
-                 int length)
+int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data, int length)
 {
     if (!link || length < 0 || length > RpcLink::MaxData || (length > 0 && !data))
         return -1;

@@ -18,8 +18,8 @@ struct RpcView
 
     void reset(quint8 *bytes, int size);
     bool done() const { return closed || position >= capacity; }
-    int put(quint8 byte);        // new position, -1 when done
-    int take(quint8 &byte);      // new position, -1 when done
+    int put(quint8 byte);   // new position, -1 when done
+    int take(quint8 &byte); // new position, -1 when done
     void stepBack(int k);
     void rewind();
 };
@@ -43,7 +43,7 @@ struct RpcLink
     int (*write)(const quint8 *bytes, int length) = nullptr;
     int (*deliver)(RpcLink *link) = nullptr;
     void (*signal)() = nullptr;
-    bool (*wait)(int ms) = nullptr;          // a frame arrived within ms
+    bool (*wait)(int ms) = nullptr; // a frame arrived within ms
     void (*fill)(RpcView &trailer) = nullptr;
 
     quint8 outputBytes[ChunkSize];
@@ -67,8 +67,7 @@ void rpcResetSegments();
 void rpcDeactivate();
 // Sends one frame; the bytes on the wire, or -1 when a write failed or the data
 // is longer than a frame carries (then nothing is written).
-int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data,
-                 int length);
+int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data, int length);
 // Feeds a received chunk: 0 while a frame is incomplete or once one was delivered
 // (bytes after its "|" in the chunk are dropped), -1 when the codec is inactive,
 // -2 when a frame was dropped because it was short or overran its data block.

@@ -73,8 +73,8 @@ void CSdHelper::formatDocHeader(QString &text) const
     text.append(crlf);
 }
 
-int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder,
-                              QWidget *parent, const StatusSink &status)
+int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder, QWidget *parent,
+                              const StatusSink &status)
 {
     if (QFileInfo::exists(fileName)) {
         const auto answer = prompts()->question(
@@ -91,8 +91,8 @@ int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const Q
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const int error = errno;
-        QString text = tr("Failed to open file %1 for writing").arg(fileName) + QStringLiteral(":\n")
-                       + QString::number(error);
+        QString text =
+            tr("Failed to open file %1 for writing").arg(fileName) + QStringLiteral(":\n") + QString::number(error);
         if (file.error() == QFileDevice::PermissionsError)
             text += QStringLiteral("\n\n") + tr("Try to select a different folder") + QLatin1Char('.');
         prompts()->critical(tr("File location"), text);

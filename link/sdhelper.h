@@ -35,8 +35,8 @@ public:
     void formatDocHeader(QString &text) const;
     // 0 written, 201 the user gave up choosing another file, 211 the file
     // cannot be opened (the user has been told).
-    int saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder,
-                       QWidget *parent, const StatusSink &status = {});
+    int saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder, QWidget *parent,
+                       const StatusSink &status = {});
 
     static void formatOutputLine(QString &line, int width);
 

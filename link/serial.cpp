@@ -27,7 +27,7 @@ speed_t speedOf(int baud)
     case 38400: return B38400;
     case 57600: return B57600;
     case 115200: return B115200;
-    default: return B19200;      // 14400 and 28800 have no termios rate
+    default: return B19200; // 14400 and 28800 have no termios rate
     }
 }
 }
@@ -86,8 +86,7 @@ bool Serial::configure(int baud, quint8 dataBits, quint8 stopBits, quint8 parity
         t.c_cflag &= ~PARODD;
         t.c_iflag |= INPCK;
         break;
-    default:
-        break;
+    default: break;
     }
     if (canonical) {
         t.c_iflag = ICRNL;
@@ -144,7 +143,7 @@ int Serial::readBytes(char *buffer, int count)
         return int(n);
     if (n < 0 && (errno == EAGAIN || errno == EINTR))
         return 0;
-    return -1;                   // readable but nothing to read: the device went away
+    return -1; // readable but nothing to read: the device went away
 }
 
 int Serial::readByte(char &byte)
@@ -204,15 +203,13 @@ bool isPlainSerialPort(const QString &name)
 
 QStringList listPorts(bool noPlainSerial)
 {
-    QStringList patterns = {QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*"),
-                            QStringLiteral("rfcomm*")};
+    QStringList patterns = {QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*"), QStringLiteral("rfcomm*")};
     if (!noPlainSerial)
         patterns << QString(plainSerialPrefix) + QLatin1Char('*');
     const QDir dir(deviceRoot());
     QStringList ports;
     for (const QString &pattern : patterns) {
-        const QStringList names = dir.entryList({pattern}, QDir::System | QDir::CaseSensitive,
-                                                QDir::NoSort);
+        const QStringList names = dir.entryList({pattern}, QDir::System | QDir::CaseSensitive, QDir::NoSort);
         for (const QString &name : names)
             if (!name.isEmpty())
                 ports << name;

@@ -8,7 +8,7 @@ class Serial
 {
 public:
     Serial() = default;
-    ~Serial() {}                 // does not close: owners close explicitly
+    ~Serial() {} // does not close: owners close explicitly
     Serial(const Serial &) = delete;
     Serial &operator=(const Serial &) = delete;
 
@@ -27,7 +27,7 @@ public:
     int close();
     bool isOpen() const { return fd >= 0; }
 
-    int fd = -1;                 // -1 while closed
+    int fd = -1; // -1 while closed
     bool blueTooth = false;
     bool probeMode = false;
     int streamMode = 0;

@@ -8,30 +8,24 @@
 namespace {
 
 // Looked up under the status dialog's context, where its other captions stand.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(DevStatusDialog)
 };
 
 // Captions by byte (0 to 5; byte 3 has none) and bit 0 to 6.
 const char *const captions[6][7] = {
-    {QT_TRANSLATE_NOOP("DevStatusDialog", "Syntax Error"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Invalid Command"),
+    {QT_TRANSLATE_NOOP("DevStatusDialog", "Syntax Error"), QT_TRANSLATE_NOOP("DevStatusDialog", "Invalid Command"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Date and Time are not set"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Without External Display"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Printer Error"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Common Error 0,1,2"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "Printer Error"), QT_TRANSLATE_NOOP("DevStatusDialog", "Common Error 0,1,2"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used")},
-    {QT_TRANSLATE_NOOP("DevStatusDialog", "Sums Overflow"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Forbidden Command"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Zeroed Memory"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Reserved"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Reserved"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Cutter Error"),
+    {QT_TRANSLATE_NOOP("DevStatusDialog", "Sums Overflow"), QT_TRANSLATE_NOOP("DevStatusDialog", "Forbidden Command"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "Zeroed Memory"), QT_TRANSLATE_NOOP("DevStatusDialog", "Reserved"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "Reserved"), QT_TRANSLATE_NOOP("DevStatusDialog", "Cutter Error"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Wrong Password")},
-    {QT_TRANSLATE_NOOP("DevStatusDialog", "Out of Paper"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Running out of Paper"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Out of Paper (JT)"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Open Fiscal Bon"),
+    {QT_TRANSLATE_NOOP("DevStatusDialog", "Out of Paper"), QT_TRANSLATE_NOOP("DevStatusDialog", "Running out of Paper"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "Out of Paper (JT)"), QT_TRANSLATE_NOOP("DevStatusDialog", "Open Fiscal Bon"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Running out of Paper (JT)"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Open Nonfiscal Bon"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Printing Enabled")},
@@ -39,14 +33,10 @@ const char *const captions[6][7] = {
     {QT_TRANSLATE_NOOP("DevStatusDialog", "Error writing in FM"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Communication Error"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Bad record in FM"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "FM is almost full"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "FM is full"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Common Error 4,5"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used")},
-    {QT_TRANSLATE_NOOP("DevStatusDialog", "FM Overflow"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used"),
-     QT_TRANSLATE_NOOP("DevStatusDialog", "Device is Fiscalized"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "FM is almost full"), QT_TRANSLATE_NOOP("DevStatusDialog", "FM is full"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "Common Error 4,5"), QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used")},
+    {QT_TRANSLATE_NOOP("DevStatusDialog", "FM Overflow"), QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used"),
+     QT_TRANSLATE_NOOP("DevStatusDialog", "Not Used"), QT_TRANSLATE_NOOP("DevStatusDialog", "Device is Fiscalized"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Tax Rates are set"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Serial Numbers are set"),
      QT_TRANSLATE_NOOP("DevStatusDialog", "Session for transfer data was opened")},
@@ -92,8 +82,7 @@ QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
         if (flag == 24)
             return QStringLiteral("EJT is near Full");
         break;
-    default:
-        break;
+    default: break;
     }
     return QString();
 }
@@ -120,8 +109,7 @@ QString statusFlagCaption(int byte, int bit, int country, const CEcrFirmPars *se
     return special.isNull() ? Texts::tr(captions[byte][bit]) : special;
 }
 
-QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country,
-                                    const CEcrFirmPars *selected)
+QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country, const CEcrFirmPars *selected)
 {
     QList<StatusFlag> flags;
     for (int byte : statusFlagBytes) {

@@ -26,8 +26,7 @@ QString statusFlagCaption(int byte, int bit, int country, const CEcrFirmPars *se
 
 // All 35 flags: byte by byte as in statusFlagBytes, bit 6 down to bit 0, each
 // with its caption and whether `status` has it set (missing bytes are clear).
-QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country,
-                                    const CEcrFirmPars *selected);
+QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country, const CEcrFirmPars *selected);
 
 // The device error code: byte 3 without bit 7, 0 with fewer than four bytes.
 int statusErrorCode(const QByteArray &status);

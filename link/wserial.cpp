@@ -67,13 +67,11 @@ void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
 }
 }
 
-WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view)
-    : QObject(parent), logView(view), kind(checksumKind)
+WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view) : QObject(parent), logView(view), kind(checksumKind)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    frameSequence = now.isValid()
-                        ? seededFrameSequence(frameSequence, now.time().hour(), now.time().second())
-                        : quint8(0x47);
+    frameSequence =
+        now.isValid() ? seededFrameSequence(frameSequence, now.time().hour(), now.time().second()) : quint8(0x47);
     sequence = frameSequence;
 }
 
@@ -91,7 +89,8 @@ WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
 void WSerial::setDevice(const DeviceContext &device)
 {
     codec = device.codec;
-    separatorlessDevice = device.isCountry(Country::Bulgaria) && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
+    separatorlessDevice =
+        device.isCountry(Country::Bulgaria) && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
 }
 
 QString WSerial::deviceText(const QByteArray &bytes) const
@@ -564,7 +563,7 @@ quint16 WSerial::parseAnswer(bool needP, bool checkPaper, bool checkExtended, in
         const int end = answer.indexOf('\x03');
         if (end < 0)
             return ResultParse;
-        answer.truncate(end);    // the checksum characters
+        answer.truncate(end); // the checksum characters
         if (answer != frameChecksum(frame))
             return ResultChecksum;
         if (frame.size() < 11)
@@ -591,8 +590,8 @@ quint16 WSerial::parseAnswer(bool needP, bool checkPaper, bool checkExtended, in
 
         const auto bit = [this](int byte, int b) { return (quint8(statusBytes[byte]) >> b) & 1; };
         if (!probeMode && bit(0, 5)) {
-            bool failed = bit(0, 0) || bit(0, 1) || bit(1, 0) || bit(1, 1) || bit(1, 6)
-                          || bit(2, 3) || bit(2, 5) || (quint8(statusBytes[3]) & 0x7F) != 0;
+            bool failed = bit(0, 0) || bit(0, 1) || bit(1, 0) || bit(1, 1) || bit(1, 6) || bit(2, 3) || bit(2, 5)
+                || (quint8(statusBytes[3]) & 0x7F) != 0;
             if (checkPaper)
                 failed = failed || bit(2, 0) || bit(2, 1) || bit(2, 2) || bit(2, 4);
             if (checkExtended)
@@ -641,19 +640,19 @@ bool WSerial::openPort(const QString &deviceName, int baudIdx, bool bluetooth)
         return false;
     }
     if (isOpen())
-        closePort();    // one port at a time; never leak the previous descriptor
+        closePort(); // one port at a time; never leak the previous descriptor
 
     const QString path = devicePath(deviceName);
     const QByteArray nativePath = QFile::encodeName(path);
     if (!open(nativePath, baudRates[baudIdx])) {
         const int err = errno;
         const bool reopened = bluetooth && (err == 59 || err == 1168)
-                              && (pause(linkTimings().bluetoothReopenMs), open(nativePath, baudRates[baudIdx]));
+            && (pause(linkTimings().bluetoothReopenMs), open(nativePath, baudRates[baudIdx]));
         if (!reopened) {
-            errorText = tr("Could not open communication device: %1 - Error %2 (%3).")
-                            .arg(QStringLiteral("\n") + deviceName + QStringLiteral("\n") + path
-                                     + QStringLiteral("\n\n"),
-                                 errorNumberText(quint64(err)), QString::number(err));
+            errorText =
+                tr("Could not open communication device: %1 - Error %2 (%3).")
+                    .arg(QStringLiteral("\n") + deviceName + QStringLiteral("\n") + path + QStringLiteral("\n\n"),
+                         errorNumberText(quint64(err)), QString::number(err));
             reportPortError(errorText);
             return false;
         }

@@ -51,7 +51,7 @@ QString dayInfoPaymentLabel(int payment, const QString &name)
 {
     if (name.isEmpty())
         return QCoreApplication::translate("DayInfoDialog", "Sum Payment") + QLatin1Char(' ')
-               + QString::number(payment + 1);
+            + QString::number(payment + 1);
     return QCoreApplication::translate("DayInfoDialog", "Sum") + QLatin1Char(' ') + name;
 }
 
@@ -78,8 +78,7 @@ DayInfo parseDayInfoAnswer(QByteArray answer, int paymentCount)
     info.nextInvoice = latin1UpToNul(field);
     const QByteArray date = next() ? field : printablePrefix(answer);
     int day = 0, month = 0, year = 0;
-    if (date.size() < 6 || !twoDigits(date, 0, &day) || !twoDigits(date, 2, &month)
-        || !twoDigits(date, 4, &year))
+    if (date.size() < 6 || !twoDigits(date, 0, &day) || !twoDigits(date, 2, &month) || !twoDigits(date, 4, &year))
         return info;
     info.serviceDate = QDate(2000 + year, month, day);
     return info;

@@ -19,9 +19,9 @@ constexpr int maxDayInfoPayments = 50;
 
 struct DayInfoSetup
 {
-    quint16 result = 0;          // of the table sizes (128)
+    quint16 result = 0; // of the table sizes (128)
     int paymentCount = 0;
-    QStringList paymentNames;    // by payment number from 0; empty when not read
+    QStringList paymentNames; // by payment number from 0; empty when not read
 };
 
 // The payment count of the row, asked of the device (128) only while the row
@@ -35,11 +35,11 @@ QString dayInfoPaymentLabel(int payment, const QString &name);
 
 struct DayInfo
 {
-    QStringList payments;        // the values of the first payments, as far as they came
+    QStringList payments; // the values of the first payments, as far as they came
     QString lastZRecord;
     QString nextDocument;
     QString nextInvoice;
-    QDate serviceDate;           // invalid: the answer held no valid date
+    QDate serviceDate; // invalid: the answer held no valid date
 };
 
 // Fields separated by ","; the answer ends at the first missing ",", and the
@@ -49,7 +49,7 @@ DayInfo parseDayInfoAnswer(QByteArray answer, int paymentCount);
 struct DayInfoRead
 {
     quint16 result = 0;
-    bool parsed = false;         // 0 or 204: the fields are the answer's
+    bool parsed = false; // 0 or 204: the fields are the answer's
     DayInfo info;
 };
 DayInfoRead readDayInfo(DeviceSession &session, int paymentCount);

@@ -32,12 +32,14 @@ struct Markers
 {
     View receiptNumber, buyerName, buyerTin, buyerNin, total, discount;
 };
-const Markers english{"RECEIPT NUMBER ", "BUYER'S NAME: ", "BUYER'S TIN: ", "BUYER'S NIN: ", "TOTAL",
-                      " DISCOUNT"};
-const Markers swahili{"NAMBA YA RISITI ", "JINA LA MNUNUZI: ", "TIN LA MNUNUZI: ", "NIN LA MNUNUZI: ",
-                      "JUMLA", " PUNGUZO"};
+const Markers english{"RECEIPT NUMBER ", "BUYER'S NAME: ", "BUYER'S TIN: ", "BUYER'S NIN: ", "TOTAL", " DISCOUNT"};
+const Markers swahili{"NAMBA YA RISITI ", "JINA LA MNUNUZI: ", "TIN LA MNUNUZI: ", "NIN LA MNUNUZI: ", "JUMLA",
+                      " PUNGUZO"};
 
-QByteArray bytes(View v) { return QByteArray(v.data(), qsizetype(v.size())); }
+QByteArray bytes(View v)
+{
+    return QByteArray(v.data(), qsizetype(v.size()));
+}
 
 qint64 power10(int n)
 {
@@ -137,10 +139,7 @@ struct Item
         return qty == o.qty && price == o.price && name == o.name && discount == o.discount;
     }
     // qty times price, in cents.
-    qint64 totalCents() const
-    {
-        return rounded(__int128(qty.units) * price.cents(), qty.scale, 0);
-    }
+    qint64 totalCents() const { return rounded(__int128(qty.units) * price.cents(), qty.scale, 0); }
 };
 
 // A line's text after its name-line tag and the TAB that follows it.
@@ -176,8 +175,7 @@ bool endsWithTotal(View text, const Item &item, View *before)
 class Parser
 {
 public:
-    Parser(ReceiptReport report, const ReceiptFilter &filter, const ReportDevice &device,
-           const QString &failedText)
+    Parser(ReceiptReport report, const ReceiptFilter &filter, const ReportDevice &device, const QString &failedText)
         : m_report(report), m_filter(filter), m_device(device), m_failed(failedText)
     {
     }
@@ -229,10 +227,7 @@ private:
         QString receiptNumber, buyerName, buyerTin, dateTime, tin, vrn;
     };
 
-    QString decode(View v) const
-    {
-        return m_device.decode(QByteArray::fromRawData(v.data(), qsizetype(v.size())));
-    }
+    QString decode(View v) const { return m_device.decode(QByteArray::fromRawData(v.data(), qsizetype(v.size()))); }
 
     QStringList &addRow(const Header &h)
     {
@@ -354,7 +349,7 @@ private:
             row[colPluName] = item.name;
             row[colPluQty] = item.qty.text();
             const bool ok = item.named && !item.name.isEmpty() && item.qty.read && item.price.read
-                            && !item.discountFailed && headerComplete(h);
+                && !item.discountFailed && headerComplete(h);
             row[colStatus] = ok ? QStringLiteral("OK") : m_failed;
         }
     }
@@ -426,7 +421,7 @@ bool readDecimal(const QByteArray &text, qint64 *units, int *scale)
         if (c < '0' || c > '9')
             return false;
         if (decimals >= maxScale)
-            continue;    // beyond a millionth: not kept
+            continue; // beyond a millionth: not kept
         if (++digits > maxDigits)
             return false;
         value = value * 10 + (c - '0');
@@ -481,7 +476,7 @@ ReceiptRows parseReceipts(const QByteArray &journal, ReceiptReport report, const
         const size_t s = nextMarker(timeSwahili, from, nextSwahili, swahiliDone);
         const size_t end = qMin(e, s);
         if (end == npos)
-            break;    // no time line after this receipt: the rest is not parsed
+            break; // no time line after this receipt: the rest is not parsed
         parser.receipt(text.substr(from, end - from));
         pos = end + timeEnglish.size();
     }

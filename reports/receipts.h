@@ -20,22 +20,33 @@ enum class ReceiptReport { Customer, Items };
 
 struct ReceiptFilter
 {
-    bool tinOn = false;          // keep only this buyer TIN (or NIN)
+    bool tinOn = false; // keep only this buyer TIN (or NIN)
     QString tin;
-    bool nameOn = false;         // keep only this buyer name
-    QString name;                // compared ignoring case, as typed
+    bool nameOn = false; // keep only this buyer name
+    QString name;        // compared ignoring case, as typed
 };
 
 // The twelve columns of a row.
 enum ReceiptColumn {
-    colNumber, colBuyerTin, colBuyerName, colReceiptNumber, colAmount, colDiscount, colDateTime,
-    colTin, colVrn, colPluName, colPluQty, colStatus, receiptColumnCount
+    colNumber,
+    colBuyerTin,
+    colBuyerName,
+    colReceiptNumber,
+    colAmount,
+    colDiscount,
+    colDateTime,
+    colTin,
+    colVrn,
+    colPluName,
+    colPluQty,
+    colStatus,
+    receiptColumnCount
 };
 
 struct ReceiptRows
 {
-    quint16 result = 0;          // 202: the device is not Tanzanian
-    QList<QStringList> rows;     // receiptColumnCount cells each
+    quint16 result = 0;      // 202: the device is not Tanzanian
+    QList<QStringList> rows; // receiptColumnCount cells each
 };
 
 // The rows of the receipts in `journal`. `failedText` is the status cell of a
@@ -52,7 +63,7 @@ QString twoDecimals(qint64 units, int scale);
 
 struct ReceiptRead
 {
-    quint16 result = 0;          // the link's, 223 for no text, or the parse's
+    quint16 result = 0; // the link's, 223 for no text, or the parse's
     ReceiptRows rows;
 };
 // 195 "R3" over the days from..to, streamed (the session's feedback shows

@@ -1,8 +1,8 @@
 #include "reports/reportfile.h"
 
-#include "link/sdhelper.h"
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/sdhelper.h"
 
 namespace rep {
 
@@ -16,8 +16,7 @@ QString upToNul(const QByteArray &bytes)
 
 } // namespace
 
-QString reportFileName(const QString &folder, const CEcrFirmPars *model, const QDateTime &now,
-                       const QString &kind)
+QString reportFileName(const QString &folder, const CEcrFirmPars *model, const QDateTime &now, const QString &kind)
 {
     // A folder remembered with backslashes still names the same folder.
     QString name = folder;

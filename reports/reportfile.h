@@ -13,7 +13,6 @@ namespace rep {
 // (the name then has no device pieces). The device's texts and the kind
 // keep only characters safe in a file name, so none of them can move the
 // file out of `folder`.
-QString reportFileName(const QString &folder, const CEcrFirmPars *model, const QDateTime &now,
-                       const QString &kind);
+QString reportFileName(const QString &folder, const CEcrFirmPars *model, const QDateTime &now, const QString &kind);
 
 } // namespace rep

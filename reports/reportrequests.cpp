@@ -11,7 +11,10 @@ namespace rep {
 
 namespace {
 
-bool isEthiopia(int country) { return country == countryCode(Country::Ethiopia) || country == countryCode(Country::EthiopiaOndrik); }
+bool isEthiopia(int country)
+{
+    return country == countryCode(Country::Ethiopia) || country == countryCode(Country::EthiopiaOndrik);
+}
 
 // The radio's text as the dialog shows it.
 QString shownKind(const QString &kind, const char *context, const char *source)
@@ -92,8 +95,7 @@ QList<DepartmentsReport> departmentsReportChoices(int country)
 {
     if (countryProfile(country).has(NoPeriodicDeptReport))
         return {DepartmentsReport::X, DepartmentsReport::All};
-    return {DepartmentsReport::PeriodicZ, DepartmentsReport::PeriodicX, DepartmentsReport::X,
-            DepartmentsReport::All};
+    return {DepartmentsReport::PeriodicZ, DepartmentsReport::PeriodicX, DepartmentsReport::X, DepartmentsReport::All};
 }
 
 const char *departmentsReportText(DepartmentsReport r)
@@ -141,8 +143,7 @@ bool departmentsReportReadable(DepartmentsReport r, int country)
 
 Report articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind)
 {
-    return reportOf(cmd::ArticleReport, articleReportData(r), true,
-                    readToFile && articleReportReadable(r, country),
+    return reportOf(cmd::ArticleReport, articleReportData(r), true, readToFile && articleReportReadable(r, country),
                     shownKind(kind, "ArticlesRepDialog", articleReportText(r)));
 }
 
@@ -212,8 +213,7 @@ PrintoutEntry printoutEntry(Printout p)
     case Printout::ManualTransfer:
         return {cmd::Service, "1853", QT_TRANSLATE_NOOP("MainWindow", "Send Manual Transfer"), ""};
     case Printout::VerifyParameters:
-        return {cmd::Service, "110",
-                QT_TRANSLATE_NOOP("MainWindow", "Verify Device's Parameters/Blue Tooth"), "OK"};
+        return {cmd::Service, "110", QT_TRANSLATE_NOOP("MainWindow", "Verify Device's Parameters/Blue Tooth"), "OK"};
     case Printout::ResetPasswords:
         return {cmd::ResetPasswords, "", QT_TRANSLATE_NOOP("MainWindow", "Reset Passwords"), "OK"};
     }

@@ -26,8 +26,8 @@ struct Report
     Report(const DeviceRequest &request) : request(request) {}
 
     DeviceRequest request;
-    bool toFile = false;         // 153 first: the text comes to the PC
-    QString kind;                // the report kind of the file name
+    bool toFile = false; // 153 first: the text comes to the PC
+    QString kind;        // the report kind of the file name
 };
 
 // Article (PLU) reports, command 111.
@@ -41,12 +41,12 @@ QByteArray articleReportData(ArticleReport r);
 // Operators reports: Z with command 104 and a password, X with 105.
 enum class OperatorsReport { Z, X };
 QList<OperatorsReport> operatorsReportChoices(int country);
-const char *operatorsReportText(OperatorsReport r);   // context "OpersRepDialog"
+const char *operatorsReportText(OperatorsReport r); // context "OpersRepDialog"
 
 // Departments reports, command 165.
 enum class DepartmentsReport { PeriodicZ, PeriodicX, X, All };
 QList<DepartmentsReport> departmentsReportChoices(int country);
-const char *departmentsReportText(DepartmentsReport r);   // context "DeptsRepDialog"
+const char *departmentsReportText(DepartmentsReport r); // context "DeptsRepDialog"
 QByteArray departmentsReportData(DepartmentsReport r);
 
 // Whether "Read to a file" is offered for a report: a Z report is always
@@ -62,23 +62,22 @@ Report articleReportRequest(ArticleReport r, bool readToFile, int country, const
 Report operatorsXRequest(bool readToFile, int country, const QString &kind = QString());
 // The Z report with the typed password in the device's code page.
 DeviceRequest operatorsZRequest(const QByteArray &password);
-Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int country,
-                                const QString &kind = QString());
+Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind = QString());
 
 // Daily report: 69, or 108 with the articles; always printed.
 struct DailyChoice
 {
     bool z = true;
-    bool summary = false;            // "Summary Print" (Bulgarian models of variant 1)
-    bool printArticles = false;      // "Print PLU Codes"
-    bool saveOperators = false;      // "Save Operators Info"
+    bool summary = false;       // "Summary Print" (Bulgarian models of variant 1)
+    bool printArticles = false; // "Print PLU Codes"
+    bool saveOperators = false; // "Save Operators Info"
 };
 // The options the dialog shows for this device.
 struct DailyOptions
 {
-    bool options = true;             // the "Options" box (not in Panama)
-    bool printArticles = true;       // "Print PLU Codes" (not on the Romanian WQ40-HV)
-    bool format = false;             // "Summary Print" / "Detailed Print"
+    bool options = true;       // the "Options" box (not in Panama)
+    bool printArticles = true; // "Print PLU Codes" (not on the Romanian WQ40-HV)
+    bool format = false;       // "Summary Print" / "Detailed Print"
 };
 DailyOptions dailyReportOptions(const ReportDevice &device);
 // Options the device does not show count as unchecked; an X report has none.
@@ -93,8 +92,8 @@ struct PrintoutEntry
 {
     int command;
     const char *data;
-    const char *title;       // context "MainWindow"
-    const char *button;      // empty: the form's "Print"
+    const char *title;  // context "MainWindow"
+    const char *button; // empty: the form's "Print"
 };
 PrintoutEntry printoutEntry(Printout p);
 // 173 rides out 60 s of busy bytes.

@@ -15,12 +15,11 @@ namespace rep {
 QString deviceText(const ReportDevice &device, const QByteArray &bytes)
 {
     return sendsUtf8Texts(device.country, device.model ? device.model->ident.checksum : QByteArray())
-               ? QString::fromUtf8(bytes)
-               : device.decode(bytes);
+        ? QString::fromUtf8(bytes)
+        : device.decode(bytes);
 }
 
-ReportOutcome runReport(DeviceSession &session, const Report &report, const ReportDevice &device,
-                        const ReportRun &run)
+ReportOutcome runReport(DeviceSession &session, const Report &report, const ReportDevice &device, const ReportRun &run)
 {
     ReportOutcome out;
     if (!report.toFile) {
@@ -64,13 +63,14 @@ DeviceRequest reportDeviceRequest(const Report &report, const ReportDevice &devi
     if (!report.toFile)
         return report.request;
     const DeviceRequest &r = report.request;
-    return DeviceRequest::steps(QStringLiteral("%1 \"%2\" to a file").arg(r.command).arg(DeviceSession::loggedData(r.data)),
-                                [report, device, run, outcome](DeviceSession &session) {
-                                    const ReportOutcome out = runReport(session, report, device, run);
-                                    if (outcome)
-                                        *outcome = out;
-                                    return out.result;
-                                });
+    return DeviceRequest::steps(
+        QStringLiteral("%1 \"%2\" to a file").arg(r.command).arg(DeviceSession::loggedData(r.data)),
+        [report, device, run, outcome](DeviceSession &session) {
+            const ReportOutcome out = runReport(session, report, device, run);
+            if (outcome)
+                *outcome = out;
+            return out.result;
+        });
 }
 
 } // namespace rep

@@ -15,8 +15,8 @@ namespace rep {
 
 struct ReportRun
 {
-    QString outputFolder;            // where the file goes and the chooser starts
-    QDateTime now;                   // of the file name; invalid: the clock's
+    QString outputFolder; // where the file goes and the chooser starts
+    QDateTime now;        // of the file name; invalid: the clock's
     // The text to the file, which the writer may rename after asking the user.
     // Default: CSdHelper::saveTextToFile at the device's line width.
     std::function<quint16(const QByteArray &text, QString &path)> saveText;
@@ -27,7 +27,7 @@ struct ReportRun
 struct ReportOutcome
 {
     quint16 result = 0;
-    QString filePath;                // the file written, empty when none
+    QString filePath; // the file written, empty when none
 };
 
 // A report not read into a file is sent as it is. One read into a file asks

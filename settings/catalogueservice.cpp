@@ -44,8 +44,7 @@ CatalogueEnabling catalogueEnabling(bool inUse, bool apiKeyUse, bool useProxy, b
     return e;
 }
 
-void storeCatalogueForm(const CatalogueForm &form, const QString &addressText, NctParams *nct,
-                        ProxySettings *proxy)
+void storeCatalogueForm(const CatalogueForm &form, const QString &addressText, NctParams *nct, ProxySettings *proxy)
 {
     nct->NctServerIsInUse = form.inUse;
     nct->NctServer = addressText;

@@ -17,7 +17,7 @@ QStringList builtInCatalogueAddresses();
 struct CatalogueForm
 {
     bool inUse = false;
-    QStringList addresses;   // the address list's items
+    QStringList addresses; // the address list's items
     int currentAddress = -1;
     bool apiKeyUse = false;
     QString apiKey;
@@ -35,17 +35,16 @@ CatalogueForm catalogueForm(const NctParams &nct, const ProxySettings &proxy);
 
 struct CatalogueEnabling
 {
-    bool address = false;        // the address list, "Use API Key", "Use Proxy"
+    bool address = false; // the address list, "Use API Key", "Use Proxy"
     bool apiKey = false;
-    bool proxy = false;          // proxy address, port and "Use Proxy with Auth"
-    bool credentials = false;    // proxy user name and password
+    bool proxy = false;       // proxy address, port and "Use Proxy with Auth"
+    bool credentials = false; // proxy user name and password
 };
 
 CatalogueEnabling catalogueEnabling(bool inUse, bool apiKeyUse, bool useProxy, bool proxyAuth);
 
 // OK: everything as shown, disabled inputs too; addressText is the list's
 // current text, typed or chosen. A port that is no number is stored as 0.
-void storeCatalogueForm(const CatalogueForm &form, const QString &addressText, NctParams *nct,
-                        ProxySettings *proxy);
+void storeCatalogueForm(const CatalogueForm &form, const QString &addressText, NctParams *nct, ProxySettings *proxy);
 
 } // namespace settings

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char *context = "GprsSettingsDialog";
 // The dialog's own context, where the program looks its texts up.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(GprsSettingsDialog)
 };
 
@@ -130,13 +131,13 @@ CommLayout commLayout(const DeviceContext &c)
             l.writes << n;
     }
     l.apnRequired = !c.has(ApnOptional);
-    l.serviceModeHint = c.isCountry(Country::Bulgaria) && c.hasDevice() && c.model->ident.fiscalized
-        && isOneOf(type, {4, 7});
+    l.serviceModeHint =
+        c.isCountry(Country::Bulgaria) && c.hasDevice() && c.model->ident.fiscalized && isOneOf(type, {4, 7});
     return l;
 }
 
 FieldOutcome readCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
-                             CommValues *values)
+                              CommValues *values)
 {
     // A cleared form: empty fields, the DHCP box unchecked.
     values->clear();
@@ -237,8 +238,7 @@ FieldOutcome writeCommSettings(DeviceSession &session, const DeviceContext &c, c
     }
     finish(o, failed);
     if (o.result == ResultNotAllowed && layout.serviceModeHint)
-        o.text += QLatin1Char(' ')
-            + Texts::tr("Check if service jumper is put and device is in 'Service' mode.");
+        o.text += QLatin1Char(' ') + Texts::tr("Check if service jumper is put and device is in 'Service' mode.");
     return o;
 }
 

@@ -22,10 +22,10 @@ enum class CommRow { Dhcp, Device, Mac, Apn, Gprs, Dns, Wifi, Server, Server2, I
 struct CommField
 {
     int number;
-    const char *caption;    // in the context "GprsSettingsDialog"
-    int maxLength;          // characters the field takes
-    bool masked;            // shown as a password
-    bool readOnly;          // read, never written
+    const char *caption; // in the context "GprsSettingsDialog"
+    int maxLength;       // characters the field takes
+    bool masked;         // shown as a password
+    bool readOnly;       // read, never written
 };
 
 // The fields by parameter number; null for a number the dialog does not handle.
@@ -42,13 +42,13 @@ constexpr int volumeMaximum = 50;
 struct CommLayout
 {
     CommLayoutKind kind = CommLayoutKind::Basic;
-    bool eurMode = false;          // Bulgarian EUR firmware: volume and first unsent receipt
-    QList<int> reads;              // in sending order; 117 stands for the first unsent receipt
-    QList<int> writes;             // in sending order, the APN first
-    QList<CommRow> rows;           // shown
-    QString interfaceToolTip;      // of the interface-type field, when it has one
-    bool apnRequired = true;       // an empty APN is refused before anything is sent
-    bool serviceModeHint = false;  // a refusal for the mode names the service jumper
+    bool eurMode = false;         // Bulgarian EUR firmware: volume and first unsent receipt
+    QList<int> reads;             // in sending order; 117 stands for the first unsent receipt
+    QList<int> writes;            // in sending order, the APN first
+    QList<CommRow> rows;          // shown
+    QString interfaceToolTip;     // of the interface-type field, when it has one
+    bool apnRequired = true;      // an empty APN is refused before anything is sent
+    bool serviceModeHint = false; // a refusal for the mode names the service jumper
 
     bool shows(CommRow r) const { return rows.contains(r); }
 };
@@ -63,7 +63,7 @@ using CommValues = QMap<int, FieldValue>;
 // Reads the layout's parameters into values, from a cleared form (every
 // parameter unread); stops at the first failure.
 FieldOutcome readCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
-                             CommValues *values);
+                              CommValues *values);
 
 // What Set refuses before the port is opened: "" when it may go on; else the
 // text to show (with *messageBox set when it is the required-fields box).
@@ -73,6 +73,6 @@ QString commWriteRefusal(const CommLayout &layout, const CommValues &values, con
 // Writes the known values of the layout's write list; stops at the first
 // result other than 0.
 FieldOutcome writeCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
-                          const CommValues &values);
+                               const CommValues &values);
 
 } // namespace settings

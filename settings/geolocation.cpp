@@ -13,14 +13,14 @@ namespace {
 
 constexpr const char *context = "GeoLocationDialog";
 // The dialog's own context, where the program looks its texts up.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(GeoLocationDialog)
 };
 
 QString caption(int parameter)
 {
-    return parameter == longitudeParameter ? Texts::tr("Longitude")
-                                           : Texts::tr("Latitude");
+    return parameter == longitudeParameter ? Texts::tr("Longitude") : Texts::tr("Latitude");
 }
 
 const QRegularExpression &geoExpression()
@@ -112,8 +112,7 @@ QString geoWriteRefusal(const GeoValues &values, const QString &getCaption, QStr
         if (b.value.known && !geoDeviceValue(b.value.text, &v)) {
             *field = caption(b.parameter);
             return Texts::tr("%1: enter degrees with up to four decimals, for example %2.")
-                .arg(*field, b.parameter == longitudeParameter ? QStringLiteral("71.4357")
-                                                              : QStringLiteral("51.1471"));
+                .arg(*field, b.parameter == longitudeParameter ? QStringLiteral("71.4357") : QStringLiteral("51.1471"));
         }
     }
     return QString();

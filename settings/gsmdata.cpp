@@ -12,7 +12,8 @@ namespace settings {
 namespace {
 
 // The dialog's own context, where the program looks its texts up.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(GsmDialog)
 };
 

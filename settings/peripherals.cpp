@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char *context = "BarcodeScannerSettingsDialog";
 // The dialog's own context, where the program looks its texts up.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(BarcodeScannerSettingsDialog)
 };
 constexpr int deviceTypeParameter = 46;
@@ -191,8 +192,7 @@ FieldOutcome readPeripherals(DeviceSession &session, const DeviceContext &c, con
     return o;
 }
 
-QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values,
-                               const QString &getCaption)
+QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values, const QString &getCaption)
 {
     // A MAC typed over the "not read" mark is the user's own and may go out.
     const bool macKnown = values.macRead || values.macTyped;
@@ -231,9 +231,10 @@ FieldOutcome writePeripherals(DeviceSession &session, const DeviceContext &c, co
                 return o;
             }
             if (model.rs232Parameter
-                && session.run(DeviceRequest(cmd::SystemParameters,
-                                             writeRequest(model.rs232Parameter, QByteArray::number(v))),
-                               o) != 0) {
+                && session.run(
+                       DeviceRequest(cmd::SystemParameters, writeRequest(model.rs232Parameter, QByteArray::number(v))),
+                       o)
+                    != 0) {
                 finish(o, rs232Title);
                 return o;
             }
@@ -252,8 +253,8 @@ FieldOutcome writePeripherals(DeviceSession &session, const DeviceContext &c, co
                                + QStringLiteral("'."));
                     return o;
                 }
-                const QByteArray data = "P" + QByteArray::number(paymentNumber) + ',' + c.encode(myPosName)
-                    + "\t1.000\t7";
+                const QByteArray data =
+                    "P" + QByteArray::number(paymentNumber) + ',' + c.encode(myPosName) + "\t1.000\t7";
                 const QString field = Texts::tr("Payment %1").arg(paymentNumber);
                 // Only 0 links the payment; a status error leaves it unsure.
                 if (session.run(DeviceRequest(cmd::Payments, data), o) != 0) {

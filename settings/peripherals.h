@@ -17,10 +17,10 @@ namespace settings {
 // What the dialog offers for the device.
 struct PeripheralModel
 {
-    bool deviceTypeSupported = false;   // device type, payment link and RS232
-    bool rs232Hidden = false;           // the one model without an RS232 choice
-    int rs232Parameter = 0;             // 15 or 14 where the choice is read and written; 0 elsewhere
-    bool macOffered = false;            // 48 is the Bluetooth MAC here (on Kazakh devices it is DHCP)
+    bool deviceTypeSupported = false; // device type, payment link and RS232
+    bool rs232Hidden = false;         // the one model without an RS232 choice
+    int rs232Parameter = 0;           // 15 or 14 where the choice is read and written; 0 elsewhere
+    bool macOffered = false;          // 48 is the Bluetooth MAC here (on Kazakh devices it is DHCP)
 };
 
 PeripheralModel peripheralModel(const DeviceContext &c);
@@ -45,7 +45,7 @@ struct PaymentEntry
     int number = 0;
     QString name;
     QString rate;
-    QString text;     // as the lists show it
+    QString text; // as the lists show it
 };
 
 // Both payment lists of the dialog: what was read and which entry the
@@ -53,11 +53,11 @@ struct PaymentEntry
 struct PaymentChoices
 {
     QList<PaymentEntry> entries;
-    int current = -1;        // -1: none
-    bool linked = false;     // the current entry is a myPOS payment: the list stays disabled
+    int current = -1;    // -1: none
+    bool linked = false; // the current entry is a myPOS payment: the list stays disabled
     int myPosCount = 0;
-    QString label;           // beside the lists
-    QString info;            // the payment-link message
+    QString label; // beside the lists
+    QString info;  // the payment-link message
 };
 
 PaymentChoices paymentChoices(const QList<PaymentEntry> &entries);
@@ -65,11 +65,11 @@ PaymentChoices paymentChoices(const QList<PaymentEntry> &entries);
 struct PeripheralValues
 {
     BluetoothDevice device = BluetoothDevice::None;
-    int rs232 = -1;                  // 0..4 as the radios show it; -1: none checked
+    int rs232 = -1; // 0..4 as the radios show it; -1: none checked
     PaymentChoices payments;
-    QString mac;                     // as the field shows it
-    bool macRead = false;            // the MAC came from the device
-    bool macTyped = false;           // typed over the mark of a read that gave none
+    QString mac;           // as the field shows it
+    bool macRead = false;  // the MAC came from the device
+    bool macTyped = false; // typed over the mark of a read that gave none
 };
 
 // A MAC as the field's mask takes it: up to twelve hexadecimal digits.
@@ -80,14 +80,13 @@ bool macTextValid(const QString &mac);
 bool readPaymentChoices(DeviceSession &session, FieldOutcome &outcome, const DeviceContext &c, PaymentChoices *choices);
 
 FieldOutcome readPeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,
-                        PeripheralValues *values);
+                             PeripheralValues *values);
 // What Set refuses before the port is opened ("" to go on).
-QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values,
-                               const QString &getCaption);
+QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values, const QString &getCaption);
 // The write of the choices; paymentNumber is the payment chosen to link to
 // the terminal. A successful link reads the payments again into values.
 FieldOutcome writePeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,
-                         PeripheralValues *values, int paymentNumber);
+                              PeripheralValues *values, int paymentNumber);
 
 // One operation of the terminal: its reply on success, else the result's text.
 FieldOutcome terminalOperation(DeviceSession &session, const QByteArray &operation);

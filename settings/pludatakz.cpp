@@ -49,8 +49,7 @@ int CPluDataKZ::closeSession(const QLibrary *)
     return 0;
 }
 
-bool CPluDataKZ::readProductInSession(const QString &code, int row, QString *, QString *, QString *, QString *,
-                                      bool *)
+bool CPluDataKZ::readProductInSession(const QString &code, int row, QString *, QString *, QString *, QString *, bool *)
 {
     m_requestRow = row;
     if (code.isEmpty())

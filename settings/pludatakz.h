@@ -21,14 +21,14 @@ public:
     explicit CPluDataKZ(QObject *owner = nullptr);
     ~CPluDataKZ() override;
 
-    static QString pluginFileName();   // "NctPlugin.dll"
+    static QString pluginFileName(); // "NctPlugin.dll"
     // Where the program keeps the plug-in: its own folder.
     static QString pluginPath(const QString &programFolder);
 
     bool openSession(const QLibrary *library, const NctParams *settings);
     int closeSession(const QLibrary *library);
-    bool readProductInSession(const QString &code, int row, QString *otherCode, QString *name,
-                              QString *secondName, QString *measureCode, bool *marked);
+    bool readProductInSession(const QString &code, int row, QString *otherCode, QString *name, QString *secondName,
+                              QString *measureCode, bool *marked);
     bool readProduct(const QLibrary *library, const NctParams *settings, const QString &code, int row,
                      QString *otherCode, QString *name, QString *secondName, QString *measureCode, bool *marked);
     QString lastError() const { return m_lastError; }

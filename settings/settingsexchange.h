@@ -20,11 +20,23 @@ extern const QString notReadText;
 struct FieldValue
 {
     QString text;
-    bool known = false;   // read from the device, or typed by the user
+    bool known = false; // read from the device, or typed by the user
 
-    void setRead(const QString &t) { text = t; known = true; }
-    void setTyped(const QString &t) { text = t; known = true; }
-    void setNotRead(const QString &shown = notReadText) { text = shown; known = false; }
+    void setRead(const QString &t)
+    {
+        text = t;
+        known = true;
+    }
+    void setTyped(const QString &t)
+    {
+        text = t;
+        known = true;
+    }
+    void setNotRead(const QString &shown = notReadText)
+    {
+        text = shown;
+        known = false;
+    }
 };
 
 // The end of an action as the dialog shows it: the outcome of its last
@@ -37,8 +49,8 @@ struct FieldOutcome : DeviceOutcome
     bool ok() const { return result == 0; }
 };
 
-QByteArray readRequest(int number);                              // "R48"
-QByteArray writeRequest(int number, const QByteArray &value);    // "P48,value"
+QByteArray readRequest(int number);                           // "R48"
+QByteArray writeRequest(int number, const QByteArray &value); // "P48,value"
 
 // The value after the first comma of a parameter's answer, up to its first
 // control byte; false when the answer has no comma.

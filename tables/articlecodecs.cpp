@@ -115,27 +115,25 @@ QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
     const int v = c.variant();
     if (isKazakhP(c)) {
         if (v == 4)
-            return {{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 2}, {12, 6}, {13, 7},
-                    {14, 8, Dept}, {16, 12}, {17, 10}, {18, 11, Meas}};
-        QVector<Put> m{{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 6}, {12, 8, Dept},
-                       {14, 12}, {15, 10}};
+            return {{5, 4},  {6, 17}, {7, 18},       {8, 19},  {9, 20},  {10, 1},       {11, 2},
+                    {12, 6}, {13, 7}, {14, 8, Dept}, {16, 12}, {17, 10}, {18, 11, Meas}};
+        QVector<Put> m{{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 6}, {12, 8, Dept}, {14, 12}, {15, 10}};
         if (v == 6)
             m.append({16, 11, Meas});
         return m;
     }
     if (c.isCountry(Country::Kazakhstan)) {
         if (c.traits.marvesh) {
-            QVector<Put> m{{5, 17}, {6, 18}, {7, 19}, {8, 20}, {9, 1}, {10, 6}, {11, 8, Dept},
-                           {13, 12}, {14, 9}, {15, 10}};
+            QVector<Put> m{{5, 17}, {6, 18},       {7, 19},  {8, 20}, {9, 1},
+                           {10, 6}, {11, 8, Dept}, {13, 12}, {14, 9}, {15, 10}};
             if (v == 2 || v == 3)
                 m.append({16, 11, Meas});
             return m;
         }
         if (v == 3)
-            return {{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 2}, {11, 6}, {12, 7},
-                    {13, 8, Dept}, {15, 12}, {16, 10}, {17, 11, Meas}};
-        QVector<Put> m{{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept},
-                       {13, 12}, {14, 10}};
+            return {{5, 13}, {6, 14}, {7, 15},       {8, 16},  {9, 1},   {10, 2},
+                    {11, 6}, {12, 7}, {13, 8, Dept}, {15, 12}, {16, 10}, {17, 11, Meas}};
+        QVector<Put> m{{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}, {14, 10}};
         if (v == 2)
             m.append({15, 11, Meas});
         return m;
@@ -169,7 +167,6 @@ QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
     return m;
 }
 
-
 // The measuring-unit number in front of a label: its first two characters,
 // else its first one; empty when neither is positive.
 QByteArray unitNumberOfLabel(const QString &label)
@@ -192,13 +189,11 @@ QString readFromServerText()
 
 // The catalogue lookup of Kazakhstan; false with *result set when the row
 // must not be sent.
-bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, ArticleValues &v,
-                           ProductCatalogue *catalogue, bool inSession, const QStringList &units,
-                           quint16 *result, QString *failure)
+bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, ArticleValues &v, ProductCatalogue *catalogue,
+                           bool inSession, const QStringList &units, quint16 *result, QString *failure)
 {
     if (!c.isCountry(Country::Kazakhstan) || !catalogue || !catalogue->inUse()
-        || t.cell(row, 22) == readFromServerText()
-        || !(usableKey(v.barcode) || usableKey(v.ntin)))
+        || t.cell(row, 22) == readFromServerText() || !(usableKey(v.barcode) || usableKey(v.ntin)))
         return true;
     const QByteArray key = usableKey(v.barcode) ? v.barcode : v.ntin;
     ProductInfo info;
@@ -233,8 +228,7 @@ bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, Article
     const QString marker = QStringLiteral("\t|");
     const QString label = t.cell(row, 11);
     const int at = label.indexOf(marker);
-    if (!info.unitCode.isEmpty() && !units.isEmpty() && at >= 0
-        && label.mid(at + marker.size()) != info.unitCode) {
+    if (!info.unitCode.isEmpty() && !units.isEmpty() && at >= 0 && label.mid(at + marker.size()) != info.unitCode) {
         for (const QString &u : units) {
             if (!u.contains(marker + info.unitCode))
                 continue;
@@ -292,15 +286,11 @@ bool parseArticlesAnswer(const DeviceContext &c, const QByteArray &answer, Answe
     if (!cut.run(0, ",,,,,"))
         return false;
     switch (Country(c.country)) {
-    case Country::Kazakhstan:
-        return splitKazakh(c, cut);
+    case Country::Kazakhstan: return splitKazakh(c, cut);
     case Country::Kenya:
-    case Country::Poland:
-        return cut.run(5, ",,\n,,,,#");
-    case Country::Romania:
-        return splitRomania(c, cut);
-    default:
-        return splitDefault(c, cut);
+    case Country::Poland: return cut.run(5, ",,\n,,,,#");
+    case Country::Romania: return splitRomania(c, cut);
+    default: return splitDefault(c, cut);
     }
 }
 
@@ -379,8 +369,7 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
     return true;
 }
 
-quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &t, int row,
-                           QByteArray *data)
+quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &t, int row, QByteArray *data)
 {
     const int variant = c.variant();
     const bool kz = c.isCountry(Country::Kazakhstan);
@@ -406,11 +395,9 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
     }
     // Romania: column 9 follows the stock in edition 1 and in edition 0 with variant 8.
     const bool romanianColumn9 = c.isCountry(Country::Romania) && (c.firm == 1 || (c.firm == 0 && variant == 8));
-    const QByteArray column9 =
-        romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
-    const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty()
-                          || !v.excise.isEmpty() || !v.hsCode.isEmpty() || !v.flag.isEmpty()
-                          || !column9.isEmpty();
+    const QByteArray column9 = romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
+    const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty() || !v.excise.isEmpty()
+        || !v.hsCode.isEmpty() || !v.flag.isEmpty() || !column9.isEmpty();
     if (optional) {
         if (v.department.isEmpty())
             return 208;

@@ -13,7 +13,7 @@ constexpr int articleResultColumn = 24;
 // What the Kazakh product catalogue answers for a barcode or an NTIN.
 struct ProductInfo
 {
-    QString code;        // the other key: NTIN for a barcode, barcode for an NTIN
+    QString code; // the other key: NTIN for a barcode, barcode for an NTIN
     QString name;
     QString secondName;
     QString unitCode;
@@ -28,8 +28,7 @@ public:
     // The in-use flag of the catalogue settings: a lookup is made only when set.
     virtual bool inUse() const = 0;
     // One lookup; false with the reason in *error.
-    virtual bool lookup(const QString &key, int row, bool inSession, ProductInfo *info,
-                        QString *error) = 0;
+    virtual bool lookup(const QString &key, int row, bool inSession, ProductInfo *info, QString *error) = 0;
     // The catalogue's language flag, set from the status of every article answer.
     virtual void setLanguageFlag(bool) {}
     // A session around the lookups of several rows; false when none opened.
@@ -64,16 +63,15 @@ void fillArticleRow(const DeviceContext &c, const AnswerFields &fields, const QS
 struct ArticleValues
 {
     uint number = 0;
-    QByteArray tax, price, buyPrice, barcode, name, secondName, ntin, excise, flag, stock,
-        hsCode, department;
+    QByteArray tax, price, buyPrice, barcode, name, secondName, ntin, excise, flag, stock, hsCode, department;
 };
 
 // Reads the row into values; false when column 0 is not a number.
 bool articleValues(const DeviceContext &c, const RowTable &table, int row, ArticleValues *v);
 
 // The command data of "P", or 246 (no name) / 208 (no department) with nothing to send.
-quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &table,
-                           int row, QByteArray *data);
+quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &table, int row,
+                           QByteArray *data);
 
 // The device's key of the row: column 23 when set, else the number of column 0.
 QByteArray articleKey(const DeviceContext &c, const RowTable &table, int row, uint number);

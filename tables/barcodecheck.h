@@ -7,9 +7,9 @@ namespace tbl {
 
 struct BarcodeDuplicates
 {
-    int withBarcode = 0;  // rows that hold a barcode at all
-    int count = 0;        // rows whose barcode occurs more than once
-    QVector<int> rows;    // those rows, to be selected (a row may repeat)
+    int withBarcode = 0; // rows that hold a barcode at all
+    int count = 0;       // rows whose barcode occurs more than once
+    QVector<int> rows;   // those rows, to be selected (a row may repeat)
 };
 
 // barcodes: column 6 of each row, by row. Empty barcodes and "0" never count.

@@ -49,14 +49,9 @@ QByteArray buyerProgramData(const DeviceContext &c, const RowTable &t, int row)
             data += '\t' + c.encode(t.cell(row, column));
     };
     switch (Country(c.country)) {
-    case Country::Kenya:
-        break;
-    case Country::Bulgaria:
-        columns(6);
-        break;
-    case Country::Slovenia:
-        columns(5);
-        break;
+    case Country::Kenya: break;
+    case Country::Bulgaria: columns(6); break;
+    case Country::Slovenia: columns(5); break;
     default:
         columns(3);
         data += '\t';

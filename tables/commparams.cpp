@@ -134,8 +134,7 @@ QString commParamName(const CommParamDesc &desc, const QString &code)
         const int at = name.indexOf(code);
         if (at < 0)
             continue;
-        const int open = at == 0 ? name.lastIndexOf(QLatin1Char('('))
-                                 : name.lastIndexOf(QLatin1Char('('), at - 1);
+        const int open = at == 0 ? name.lastIndexOf(QLatin1Char('(')) : name.lastIndexOf(QLatin1Char('('), at - 1);
         const int close = name.indexOf(QLatin1Char(')'), at + 1);
         if (open >= 0 && close > open)
             name.remove(open, close - open + 1);
@@ -162,7 +161,10 @@ bool commParamIsSecret(int number)
     return isOneOf(number, {6, 11, 54, 66, 69});
 }
 
-QByteArray commParamReadRequest(int number) { return "R" + QByteArray::number(number); }
+QByteArray commParamReadRequest(int number)
+{
+    return "R" + QByteArray::number(number);
+}
 
 QByteArray commParamProgramData(const DeviceContext &c, uint number, const QString &valueCell)
 {

@@ -10,8 +10,8 @@ namespace tbl {
 
 struct CommParamDesc
 {
-    CommParamDesc(int n, const QString &name1, const QString &name2 = QString(),
-                  const QString &name3 = QString(), const QString &name4 = QString())
+    CommParamDesc(int n, const QString &name1, const QString &name2 = QString(), const QString &name3 = QString(),
+                  const QString &name4 = QString())
         : number(n), names{name1, name2, name3, name4}
     {
     }

@@ -8,7 +8,10 @@ namespace tbl {
 
 namespace {
 
-bool variant9(const DeviceContext &c) { return c.variant() == 9; }
+bool variant9(const DeviceContext &c)
+{
+    return c.variant() == 9;
+}
 
 } // namespace
 

@@ -186,8 +186,8 @@ quint16 deptProgramData(const DeviceContext &c, const RowTable &t, int row, QByt
     QByteArray tax;
     if (!deptTaxValue(c, t.cell(row, 3), &tax))
         return ResultParse;
-    QByteArray d = "P" + QByteArray::number(number) + ',' + lineFeedsToBlanks(c.encode(t.cell(row, 1)))
-                   + '\n' + tax + ',';
+    QByteArray d =
+        "P" + QByteArray::number(number) + ',' + lineFeedsToBlanks(c.encode(t.cell(row, 1))) + '\n' + tax + ',';
     const bool noPrice = c.has(NoDeptPriceOnRegisters) && c.modelType() == 0;
     if (!noPrice)
         d += commaToPoint(c.encode(doc::normaliseDecimalComma(t.cell(row, 2), c.country)));

@@ -5,7 +5,6 @@
 
 namespace tbl {
 
-
 // Fields cut at ',' (field 2 and, in Poland, field 1 at LF); fields 9 and 10
 // only where the device sends them. False only without a current device.
 bool parseDeptsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);

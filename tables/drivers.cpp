@@ -44,8 +44,7 @@ QString programming(const char *what)
 
 QString counterLabel(const QString &label, int done, int total)
 {
-    return label + QStringLiteral("... ") + QString::number(done) + QStringLiteral(" / ")
-           + QString::number(total);
+    return label + QStringLiteral("... ") + QString::number(done) + QStringLiteral(" / ") + QString::number(total);
 }
 
 // A read of one table's rows: when it ends, the rows whose read failed are
@@ -66,10 +65,7 @@ public:
     ReadRun(const ReadRun &) = delete;
     ReadRun &operator=(const ReadRun &) = delete;
     // The walk stopped on this result; a user break leaves what was read.
-    void stoppedOn(quint16 result)
-    {
-        m_failed = !isOneOf(result, {ResultOk, ResultEndOfWalk, ResultUserBreak});
-    }
+    void stoppedOn(quint16 result) { m_failed = !isOneOf(result, {ResultOk, ResultEndOfWalk, ResultUserBreak}); }
 
 private:
     RowTable *m_table;
@@ -99,20 +95,13 @@ bool stops(StopSet set, quint16 r)
     if (walk && isLinkFailure(r) && !isOneOf(r, {ResultNoAnswer, ResultMaxSends}))
         return true;
     switch (set) {
-    case StopSet::A:
-        return isOneOf(r, {200, 201, 212, 213, 214, 215});
-    case StopSet::B:
-        return isOneOf(r, {200, 201, 202, 212, 213, 214, 215});
-    case StopSet::C:
-        return isOneOf(r, {200, 201, 202, 207, 212, 213, 214, 215});
-    case StopSet::D:
-        return isOneOf(r, {200, 201, 213, 214, 215});
-    case StopSet::E:
-        return isOneOf(r, {200, 201, 212, 214, 215});
-    case StopSet::Command:
-        return isOneOf(r, {200, 201, 214, 215});
-    case StopSet::Rows:
-        return isOneOf(r, {200, 201, 213, 214, 215});
+    case StopSet::A: return isOneOf(r, {200, 201, 212, 213, 214, 215});
+    case StopSet::B: return isOneOf(r, {200, 201, 202, 212, 213, 214, 215});
+    case StopSet::C: return isOneOf(r, {200, 201, 202, 207, 212, 213, 214, 215});
+    case StopSet::D: return isOneOf(r, {200, 201, 213, 214, 215});
+    case StopSet::E: return isOneOf(r, {200, 201, 212, 214, 215});
+    case StopSet::Command: return isOneOf(r, {200, 201, 214, 215});
+    case StopSet::Rows: return isOneOf(r, {200, 201, 213, 214, 215});
     case StopSet::Never: break;
     }
     return false;
@@ -141,7 +130,7 @@ QString errorSummary(bool programming, const QVector<TableErrors> &counts)
         return text;
     return (programming ? MainWindowTexts::tr("There were errors while programming:")
                         : MainWindowTexts::tr("There were errors while reading:"))
-           + text;
+        + text;
 }
 
 void SkippedRows::count(Unread why)
@@ -200,9 +189,9 @@ QString cancelSummary(bool programming, const QVector<TableProgress> &progress)
     QString text = programming ? MainWindowTexts::tr("Program All was cancelled:")
                                : MainWindowTexts::tr("Read All was cancelled:");
     for (const TableProgress &p : progress) {
-        const char *done = p.done == TableDone::Fully    ? QT_TRANSLATE_NOOP("MainWindow", "done")
-                           : p.done == TableDone::Partly ? QT_TRANSLATE_NOOP("MainWindow", "partly done")
-                                                         : QT_TRANSLATE_NOOP("MainWindow", "not done");
+        const char *done = p.done == TableDone::Fully ? QT_TRANSLATE_NOOP("MainWindow", "done")
+            : p.done == TableDone::Partly             ? QT_TRANSLATE_NOOP("MainWindow", "partly done")
+                                                      : QT_TRANSLATE_NOOP("MainWindow", "not done");
         text += QLatin1Char('\n') + summaryWord(p.table) + QStringLiteral(" - ") + MainWindowTexts::tr(done);
     }
     return text;
@@ -212,7 +201,8 @@ QString unreadText(Unread why)
 {
     switch (why) {
     case Unread::RowFailed: return MainWindowTexts::tr(" Not programmed - its read failed");
-    case Unread::TableFailed: return MainWindowTexts::tr(" Not programmed - the read of the table stopped before its end");
+    case Unread::TableFailed:
+        return MainWindowTexts::tr(" Not programmed - the read of the table stopped before its end");
     case Unread::NeverRead: return MainWindowTexts::tr(" Not programmed - never read from the device");
     case Unread::No: break;
     }
@@ -396,13 +386,10 @@ quint16 TableDrivers::readTable(DocTable t)
     switch (t) {
     case DocTable::Articles: return readArticles(false);
     case DocTable::BuyersTins: return readBuyersTins();
-    case DocTable::Currencies:
-        return readCurrencies(false);
-    case DocTable::Routes:
-        return readRoutes();
+    case DocTable::Currencies: return readCurrencies(false);
+    case DocTable::Routes: return readRoutes();
     case DocTable::Stations: return readStations(true, true);
-    case DocTable::RoutePrices:
-        return readRoutePrices();
+    case DocTable::RoutePrices: return readRoutePrices();
     default: break;
     }
     const TableCodec &codec = tableCodec(t);
@@ -519,7 +506,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
     }
     const bool continueAfterRow = !barcode || !exact;
     const QByteArray wanted = barcode ? c.encode(*barcode) : QByteArray();
-    for (int counter = 0;; ) {
+    for (int counter = 0;;) {
         result = counter == 0 ? readArticleFirst(m_codecs, l, data) : readArticleNext(m_codecs, l, data);
         if (stops(StopSet::A, result)) {
             m_host.showCommError(result == ResultUserBreak);
@@ -822,10 +809,8 @@ quint16 TableDrivers::programTableRows(DocTable t)
     case DocTable::Params:
         return programRows(t, label, 0, -1, false,
                            [&k](DeviceSession &l, int row) { return progParamsRow(k, l, row); });
-    case DocTable::Articles:
-        return progArticles(false);
-    case DocTable::Lines:
-        return progLines();
+    case DocTable::Articles: return progArticles(false);
+    case DocTable::Lines: return progLines();
     case DocTable::Taxes: {
         if (!k.context().hasDevice() || !k.table(t))
             return ResultApplication;
@@ -838,18 +823,15 @@ quint16 TableDrivers::programTableRows(DocTable t)
         m_host.endProgress();
         return r;
     }
-    case DocTable::Payments:
-        return progPayments();
+    case DocTable::Payments: return progPayments();
     case DocTable::BuyersTins:
         return programRows(t, label, 0, -1, true,
                            [&k](DeviceSession &l, int row) { return progBuyersTinsRow(k, l, row, true); });
-    case DocTable::Currencies:
-        return progCurrencies(false);
+    case DocTable::Currencies: return progCurrencies(false);
     case DocTable::Routes:
         return programRows(t, label, 0, -1, false,
                            [this, &k](DeviceSession &l, int row) { return progRoutesRow(k, l, routes, row, true); });
-    default:
-        break;
+    default: break;
     }
     const DeviceContext c = k.context();
     if (facts.onDevice && c.hasDevice() && k.table(t) && !facts.onDevice(c))
@@ -1091,8 +1073,8 @@ AllOutcome TableDrivers::readAll()
         }
     }
     sumUp(out, m_codecs.errorCount);
-    out.summary = joinSummary({out.canceled ? cancelSummary(false, out.progress) : QString(),
-                               errorSummary(false, out.counts)});
+    out.summary =
+        joinSummary({out.canceled ? cancelSummary(false, out.progress) : QString(), errorSummary(false, out.counts)});
     return out;
 }
 

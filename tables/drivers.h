@@ -97,14 +97,14 @@ struct TableProgress
 // The outcome of "Read All" / "Program All".
 struct AllOutcome
 {
-    bool stopped = false;       // a driver ended the command (no summary)
+    bool stopped = false; // a driver ended the command (no summary)
     quint16 stopResult = 0;
-    bool canceled = false;      // Cancel ended the command
-    QVector<TableErrors> counts; // in the summary's order, tables that ran
-    QVector<TableSkips> skips;  // tables with rows left unsent
+    bool canceled = false;           // Cancel ended the command
+    QVector<TableErrors> counts;     // in the summary's order, tables that ran
+    QVector<TableSkips> skips;       // tables with rows left unsent
     QVector<TableProgress> progress; // every table the command was to run, in its order
-    int total = 0;              // what the summary lists
-    QString summary;            // "" when nothing failed, nothing was skipped and no Cancel
+    int total = 0;                   // what the summary lists
+    QString summary;                 // "" when nothing failed, nothing was skipped and no Cancel
 };
 
 // "There were errors while reading:" (or programming) and one line per table

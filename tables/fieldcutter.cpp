@@ -2,8 +2,7 @@
 
 namespace tbl {
 
-FieldCutter::FieldCutter(const QByteArray &answer, AnswerFields &fields)
-    : m_rest(answer), m_fields(fields)
+FieldCutter::FieldCutter(const QByteArray &answer, AnswerFields &fields) : m_rest(answer), m_fields(fields)
 {
     clearFields(m_fields);
 }
@@ -64,7 +63,6 @@ QByteArray latin1Upper(QByteArray bytes)
     }
     return bytes;
 }
-
 
 QByteArray numberOfLabel(const QByteArray &text)
 {

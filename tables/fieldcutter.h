@@ -38,8 +38,14 @@ private:
 };
 
 inline const char Tab = '\t';
-inline QByteArray commaToPoint(QByteArray bytes) { return bytes.replace(',', '.'); }
-inline QByteArray lineFeedsToBlanks(QByteArray bytes) { return bytes.replace('\n', ' '); }
+inline QByteArray commaToPoint(QByteArray bytes)
+{
+    return bytes.replace(',', '.');
+}
+inline QByteArray lineFeedsToBlanks(QByteArray bytes)
+{
+    return bytes.replace('\n', ' ');
+}
 // Upper case by the Latin-1 rules, byte by byte.
 QByteArray latin1Upper(QByteArray bytes);
 // A station, unit or other number at the front of a label "n - name": the

@@ -6,7 +6,6 @@
 
 namespace tbl {
 
-
 bool parseOpersAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The data of command 102, or 251 (no password) / 202 (bad number, comma in

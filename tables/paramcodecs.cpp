@@ -96,17 +96,15 @@ QVector<SysParamDesc> buildNames(bool bulgarian)
     QVector<SysParamDesc> v;
     v.reserve(72);
     for (int i = 0; i < 72; ++i)
-        v.append(SysParamDesc(i + 1,
-                              QString::fromUtf8(bulgarian ? captionPairs[i].bulgarian
-                                                          : captionPairs[i].english),
+        v.append(SysParamDesc(i + 1, QString::fromUtf8(bulgarian ? captionPairs[i].bulgarian : captionPairs[i].english),
                               -1));
     return v;
 }
 
 // Caption indices of the parameter numbers of model types 1, 9 and 10.
-const int captionTableA[27] = {1, 2, 3, 6, 7, 9, 8, 10, 11, 12, 21, 22, 23, 24,
+const int captionTableA[27] = {1,  2,  3,  6,  7,  9,  8,  10, 11, 12, 21, 22, 23, 24,
                                26, 27, 28, 32, 33, 35, 36, 40, 41, 42, 48, 49, 50};
-const int captionTableB[27] = {0, 1, 2, 3, 6, 7, 71, 72, 10, 11, 12, 21, 22, 23,
+const int captionTableB[27] = {0,  1,  2,  3,  6,  7,  71, 72, 10, 11, 12, 21, 22, 23,
                                24, 26, 27, 28, 32, 33, 35, 36, 40, 41, 42, 49, 50};
 
 int tableAt(const int (&table)[27], int index)
@@ -134,107 +132,326 @@ struct InfoEntry
     NotUsed notUsed;
 };
 
-const char speedList[] = "01 (1200)02 (2400)03 (4800)04 (9600)05 (14400)06 (19200)07 (28800)08 (38400)09 (57600)10 (115200)";
+const char speedList[] =
+    "01 (1200)02 (2400)03 (4800)04 (9600)05 (14400)06 (19200)07 (28800)08 (38400)09 (57600)10 (115200)";
 
 #define N(x) QT_TRANSLATE_NOOP("MainWindow", x)
 constexpr Match T = Match::Translated;
 constexpr Match U = Match::Upper;
 constexpr Match L = Match::Literal;
 
-const char bgDetailed[] = N("Enter 2 digits (00 by default). Possible values: 0,1. Positions are [1][2]. [1] Printing tax group info at the end of the receipt; [2] Detailed sales printout in the receipt");
-const char bgAdvType[] = N("Enter 2 digits (11 by default). Possible values: 0,1. Positions are [1][2]. [1] Whether 1st advertisement line should be printed with double letter width; [2] Whether 2nd advertisement line should be printed with double letter width");
-const char bgAltDept[] = N("A number that is added to <ALT>+department (to enable sales by departments greater than 4 via the keyboard). Possible values: 4-46");
-const char bgContrast[] = N("Adjusts print contrast. Enter 1 digit (5 by default). Possible values: 0-9. A higher value increases contrast, but also power consumption.");
-const char bgShutdown[] = N("Time (in minutes) after which the FD will shutdown itself if it has not been working (no key pressed, no display update, no printing, no communication). Possible values: 0-240. If 0, the device won't shutdown off automatically");
-const char clicheLines[] = N("Number of header lines printed at the top of the receipt. Enter 1 digit. Possible values: 0 up to the number of header lines of the device");
-const char clicheType[] = N("Enter 1 digit per header line (0 by default). Possible values: 0 (normal print), 1 (double letter width)");
-const char printLogo[] = N("Enter 1 digit (0 by default). Possible values: 0 (no graphical logo), 1 (graphical logo printed at the top of the receipt)");
-const char weightBarcode[] = N("Enter 1 digit (0 by default). Possible values: 0 (the barcode carries the weight), 1 (the barcode carries the price)");
+const char bgDetailed[] = N("Enter 2 digits (00 by default). Possible values: 0,1. Positions are [1][2]. [1] Printing "
+                            "tax group info at the end of the receipt; [2] Detailed sales printout in the receipt");
+const char bgAdvType[] = N("Enter 2 digits (11 by default). Possible values: 0,1. Positions are [1][2]. [1] Whether "
+                           "1st advertisement line should be printed with double letter width; [2] Whether 2nd "
+                           "advertisement line should be printed with double letter width");
+const char bgAltDept[] = N("A number that is added to <ALT>+department (to enable sales by departments greater than 4 "
+                           "via the keyboard). Possible values: 4-46");
+const char bgContrast[] = N("Adjusts print contrast. Enter 1 digit (5 by default). Possible values: 0-9. A higher "
+                            "value increases contrast, but also power consumption.");
+const char bgShutdown[] = N("Time (in minutes) after which the FD will shutdown itself if it has not been working (no "
+                            "key pressed, no display update, no printing, no communication). Possible values: 0-240. "
+                            "If 0, the device won't shutdown off automatically");
+const char clicheLines[] = N("Number of header lines printed at the top of the receipt. Enter 1 digit. Possible "
+                             "values: 0 up to the number of header lines of the device");
+const char clicheType[] =
+    N("Enter 1 digit per header line (0 by default). Possible values: 0 (normal print), 1 (double letter width)");
+const char printLogo[] = N("Enter 1 digit (0 by default). Possible values: 0 (no graphical logo), 1 (graphical logo "
+                           "printed at the top of the receipt)");
+const char weightBarcode[] = N("Enter 1 digit (0 by default). Possible values: 0 (the barcode carries the weight), 1 "
+                               "(the barcode carries the price)");
 
 const InfoEntry bulgarianInfo[] = {
-    {{{N("Decimal point"), T}, {N("DEC.POINT"), T}}, N("Enter 1 digit (2 by default). Possible values: 0 (working with whole numbers), 2 (working with numbers with two decimal places). Changing this parameter is possible no more than 10 times!"), Compose::Plain, NotUsed::Never},
-    {{{N("Decimal point credit"), T}, {}}, N("Enter 1 digit (2 by default). Possible values: 0 (credit sums in whole numbers), 2 (credit sums with two decimal places)"), Compose::Plain, NotUsed::Never},
+    {{{N("Decimal point"), T}, {N("DEC.POINT"), T}},
+     N("Enter 1 digit (2 by default). Possible values: 0 (working with whole numbers), 2 (working with numbers with "
+       "two decimal places). Changing this parameter is possible no more than 10 times!"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Decimal point credit"), T}, {}},
+     N("Enter 1 digit (2 by default). Possible values: 0 (credit sums in whole numbers), 2 (credit sums with two "
+       "decimal places)"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Cliche lines"), U}, {}}, clicheLines, Compose::Plain, NotUsed::Never},
-    {{{N("Advert. lines"), T}, {N("ADV.LINES"), T}}, N("Number of advertisement lines printed at the end of the receipt. Enter 1 digit (2 by default). Possible values: 0-2"), Compose::Plain, NotUsed::Never},
-    {{{N("Print options"), U}, {}}, N("Enter 1 digit per option (0 by default). Possible values: 0 (option off), 1 (option on)"), Compose::Plain, NotUsed::Never},
-    {{{N("Detailed print"), T}, {}}, N("Enter 3 digits (000 by default). Possible values: 0,1. Positions are [1][2][3]. [1] Printing QR barcode with additional info; [2] Printing tax group info at the end of the receipt; [3] Detailed sales printout in the receipt"), Compose::ByType13, NotUsed::Never},
+    {{{N("Advert. lines"), T}, {N("ADV.LINES"), T}},
+     N("Number of advertisement lines printed at the end of the receipt. Enter 1 digit (2 by default). Possible "
+       "values: 0-2"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Print options"), U}, {}},
+     N("Enter 1 digit per option (0 by default). Possible values: 0 (option off), 1 (option on)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Detailed print"), T}, {}},
+     N("Enter 3 digits (000 by default). Possible values: 0,1. Positions are [1][2][3]. [1] Printing QR barcode with "
+       "additional info; [2] Printing tax group info at the end of the receipt; [3] Detailed sales printout in the "
+       "receipt"),
+     Compose::ByType13,
+     NotUsed::Never},
     {{{N("DET.PRINT"), T}, {}}, bgDetailed, Compose::Plain, NotUsed::Never},
     {{{N("Cliche type"), U}, {}}, clicheType, Compose::Plain, NotUsed::Never},
     {{{N("Advert. type"), T}, {}}, bgAdvType, Compose::Plain, NotUsed::EuroFirmware},
     {{{N("ADV.TYPE"), T}, {}}, bgAdvType, Compose::Plain, NotUsed::Never},
-    {{{N("Allowed operations"), T}, {N("ALLOWED OPER."), T}}, N("Enter 1 digit per operation (1 by default). Possible values: 0 (operation forbidden), 1 (operation allowed)"), Compose::Plain, NotUsed::Never},
-    {{{N("Allowed payments"), T}, {N("ALLOWED PAYM."), T}}, N("Enter 1 digit per payment type (1 by default). Possible values: 0 (payment forbidden), 1 (payment allowed)"), Compose::Plain, NotUsed::Never},
+    {{{N("Allowed operations"), T}, {N("ALLOWED OPER."), T}},
+     N("Enter 1 digit per operation (1 by default). Possible values: 0 (operation forbidden), 1 (operation allowed)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Allowed payments"), T}, {N("ALLOWED PAYM."), T}},
+     N("Enter 1 digit per payment type (1 by default). Possible values: 0 (payment forbidden), 1 (payment allowed)"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Number ECR"), U}, {N("Number Fiscal Printer"), T}}, nullptr, Compose::SerialFd, NotUsed::Always},
     {{{N("Number FUVAS"), T}, {}}, nullptr, Compose::SerialFd, NotUsed::Never},
-    {{{N("Daily Z report type"), T}, {N("DAILY REP.-TYPE"), T}}, N("Enter 1 digit (0 by default). Possible values: 0 (short daily report), 1 (detailed daily report)"), Compose::Plain, NotUsed::Never},
-    {{{N("Print all"), U}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (print the non-zero data only), 1 (print all data)"), Compose::Plain, NotUsed::Never},
-    {{{N("Daily Z report zeroing"), T}, {N("DAILY REP.-ZEROING"), T}}, N("Enter 1 digit per report (0 by default). Possible values: 0 (the report is not zeroed), 1 (the report is zeroed with the daily Z report)"), Compose::Plain, NotUsed::Never},
-    {{{N("EJT font"), U}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (normal font), 1 (condensed font) of the electronic journal"), Compose::Plain, NotUsed::Never},
-    {{{N("Scales type"), U}, {}}, N("Enter 1 digit (2 by default). Possible values: 0 - RS2 doesn't work with a scale (used for communication between ECR and PC), 1 - 'BIMKO' protocol, 2 - 'Quorin' protocol"), Compose::Scales, NotUsed::ModelType11},
+    {{{N("Daily Z report type"), T}, {N("DAILY REP.-TYPE"), T}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (short daily report), 1 (detailed daily report)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Print all"), U}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (print the non-zero data only), 1 (print all data)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Daily Z report zeroing"), T}, {N("DAILY REP.-ZEROING"), T}},
+     N("Enter 1 digit per report (0 by default). Possible values: 0 (the report is not zeroed), 1 (the report is "
+       "zeroed with the daily Z report)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("EJT font"), U}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (normal font), 1 (condensed font) of the electronic journal"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Scales type"), U}, {}},
+     N("Enter 1 digit (2 by default). Possible values: 0 - RS2 doesn't work with a scale (used for communication "
+       "between ECR and PC), 1 - 'BIMKO' protocol, 2 - 'Quorin' protocol"),
+     Compose::Scales,
+     NotUsed::ModelType11},
     {{{N("Print logo"), U}, {}}, printLogo, Compose::Plain, NotUsed::Never},
     {{{N("Weight barcode"), T}, {N("W.BARCODE"), T}}, weightBarcode, Compose::Plain, NotUsed::Never},
     {{{N("<ALT>+department"), T}, {}}, bgAltDept, Compose::Plain, NotUsed::ModelType11},
     {{{N("<ALT>+DEPART"), T}, {}}, bgAltDept, Compose::Plain, NotUsed::Never},
-    {{{N("From N#"), U}, {}}, N("Start of invoice number range. Enter 10 digits (0000000001 by default)"), Compose::Plain, NotUsed::SelvanType1},
-    {{{N("To N#"), U}, {}}, N("End of invoice number range. Enter 10 digits (0000000000 by default)"), Compose::Plain, NotUsed::SelvanType1},
-    {{{"RS1", L}, {"RS1:", L}}, N("Baud rate for communication with a PC. Enter 2 digits (04 by default). Possible values: 00 (RS1 is not used)"), Compose::PcSpeed, NotUsed::Never},
-    {{{N("Speed display"), T}, {}}, N("Baud rate for communication with an external display. Enter 2 digits (04 by default). Possible values: 00 (Fiscal printer does not use an external display)"), Compose::DisplaySpeed, NotUsed::Never},
-    {{{N("RS1 - display"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (RS1 works with a PC), 1 (RS1 works with an external display)"), Compose::Plain, NotUsed::Never},
-    {{{N("Feed lines"), U}, {}}, N("Number of empty lines fed after each receipt. Enter 1 digit (0 by default). Possible values: 0-9"), Compose::Plain, NotUsed::Never},
-    {{{N("Display rows"), T}, {}}, N("Number of rows of the external display. Enter 1 digit (2 by default). Possible values: 1-4"), Compose::Plain, NotUsed::Never},
-    {{{N("Display Columns"), T}, {}}, N("Number of columns of the external display. Enter 2 digits (20 by default). Possible values: 16-40"), Compose::Plain, NotUsed::Never},
+    {{{N("From N#"), U}, {}},
+     N("Start of invoice number range. Enter 10 digits (0000000001 by default)"),
+     Compose::Plain,
+     NotUsed::SelvanType1},
+    {{{N("To N#"), U}, {}},
+     N("End of invoice number range. Enter 10 digits (0000000000 by default)"),
+     Compose::Plain,
+     NotUsed::SelvanType1},
+    {{{"RS1", L}, {"RS1:", L}},
+     N("Baud rate for communication with a PC. Enter 2 digits (04 by default). Possible values: 00 (RS1 is not used)"),
+     Compose::PcSpeed,
+     NotUsed::Never},
+    {{{N("Speed display"), T}, {}},
+     N("Baud rate for communication with an external display. Enter 2 digits (04 by default). Possible values: 00 "
+       "(Fiscal printer does not use an external display)"),
+     Compose::DisplaySpeed,
+     NotUsed::Never},
+    {{{N("RS1 - display"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (RS1 works with a PC), 1 (RS1 works with an external "
+       "display)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Feed lines"), U}, {}},
+     N("Number of empty lines fed after each receipt. Enter 1 digit (0 by default). Possible values: 0-9"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Display rows"), T}, {}},
+     N("Number of rows of the external display. Enter 1 digit (2 by default). Possible values: 1-4"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Display Columns"), T}, {}},
+     N("Number of columns of the external display. Enter 2 digits (20 by default). Possible values: 16-40"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Print contrast"), T}, {}}, bgContrast, Compose::Plain, NotUsed::ModelType11},
     {{{N("PRINT CONTR."), T}, {}}, bgContrast, Compose::Plain, NotUsed::Never},
     {{{N("Shutdown [min]"), T}, {}}, bgShutdown, Compose::Plain, NotUsed::ModelType11},
     {{{N("SHUTDOWN[MIN]"), T}, {}}, bgShutdown, Compose::Plain, NotUsed::Never},
-    {{{N("Screen contrast"), T}, {}}, N("Adjusts the screen contrast. Enter 1 digit (5 by default). Possible values: 0-9. A higher value increases the screen contrast"), Compose::Plain, NotUsed::Never},
-    {{{N("Screen shutdown [sec]"), T}, {}}, N("Time (in seconds) after which the screen is turned off when the device is not used. Possible values: 0-240. If 0, the screen stays on"), Compose::Plain, NotUsed::Never},
-    {{{N("Sales display"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (the display shows the last sale), 1 (the display shows the subtotal)"), Compose::Plain, NotUsed::Never},
-    {{{"Autocut", L}, {}}, N("Enter 1 digit (1 by default). Possible values: 0 (the paper is not cut), 1 (the paper is cut at the end of the receipt)"), Compose::Plain, NotUsed::Never},
-    {{{N("For parking"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (normal sales), 1 (the device works as a parking register)"), Compose::Plain, NotUsed::Never},
-    {{{N("Ticket ECR"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (normal sales), 1 (the device sells tickets by routes)"), Compose::Plain, NotUsed::Never},
-    {{{N("Print errors"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (errors are shown on the display only), 1 (errors are also printed)"), Compose::Plain, NotUsed::Never},
-    {{{N("Auto menu"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (the device starts in the main menu), 1 (the device starts in the registration mode)"), Compose::Plain, NotUsed::Never},
+    {{{N("Screen contrast"), T}, {}},
+     N("Adjusts the screen contrast. Enter 1 digit (5 by default). Possible values: 0-9. A higher value increases the "
+       "screen contrast"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Screen shutdown [sec]"), T}, {}},
+     N("Time (in seconds) after which the screen is turned off when the device is not used. Possible values: 0-240. If "
+       "0, the screen stays on"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Sales display"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (the display shows the last sale), 1 (the display shows the "
+       "subtotal)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{"Autocut", L}, {}},
+     N("Enter 1 digit (1 by default). Possible values: 0 (the paper is not cut), 1 (the paper is cut at the end of the "
+       "receipt)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("For parking"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (normal sales), 1 (the device works as a parking register)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Ticket ECR"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (normal sales), 1 (the device sells tickets by routes)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Print errors"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (errors are shown on the display only), 1 (errors are also "
+       "printed)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Auto menu"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (the device starts in the main menu), 1 (the device starts in "
+       "the registration mode)"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Z-report print"), T}, {}}, nullptr, Compose::ZSchedule, NotUsed::Never},
-    {{{N("Auto daily Z report type"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (short automatic daily report), 1 (detailed automatic daily report)"), Compose::Plain, NotUsed::Never},
-    {{{N("Attributes"), T}, {}}, N("Enter 1 digit per attribute (0 by default). Possible values: 0 (attribute off), 1 (attribute on)"), Compose::Plain, NotUsed::Never},
-    {{{"GraphLogo N#", L}, {}}, N("Number of the graphical logo that is printed. Enter 1 digit (0 by default). Possible values: 0-9"), Compose::Plain, NotUsed::Never},
-    {{{"GraphLogo Timeout", L}, {}}, N("Time (in seconds) between the changes of the graphical logos. Possible values: 0-99. If 0, the logo does not change"), Compose::Plain, NotUsed::Never},
-    {{{N("Route report"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (no route report), 1 (the route report is printed with the daily report)"), Compose::Plain, NotUsed::Never},
-    {{{N("Maximum credit"), T}, {}}, N("The largest sum that may be sold on credit. Enter up to 10 digits (0 by default). If 0, there is no limit"), Compose::Plain, NotUsed::Never},
+    {{{N("Auto daily Z report type"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (short automatic daily report), 1 (detailed automatic daily "
+       "report)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Attributes"), T}, {}},
+     N("Enter 1 digit per attribute (0 by default). Possible values: 0 (attribute off), 1 (attribute on)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{"GraphLogo N#", L}, {}},
+     N("Number of the graphical logo that is printed. Enter 1 digit (0 by default). Possible values: 0-9"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{"GraphLogo Timeout", L}, {}},
+     N("Time (in seconds) between the changes of the graphical logos. Possible values: 0-99. If 0, the logo does not "
+       "change"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Route report"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (no route report), 1 (the route report is printed with the "
+       "daily report)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Maximum credit"), T}, {}},
+     N("The largest sum that may be sold on credit. Enter up to 10 digits (0 by default). If 0, there is no limit"),
+     Compose::Plain,
+     NotUsed::Never},
 };
 
 const InfoEntry kazakhInfo[] = {
-    {{{N("Dec.point"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (working with whole numbers), 2 (working with numbers with two decimal places). Changing this parameter is possible no more than 10 times!"), Compose::Plain, NotUsed::Never},
+    {{{N("Dec.point"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (working with whole numbers), 2 (working with numbers with "
+       "two decimal places). Changing this parameter is possible no more than 10 times!"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Cliche lines"), T}, {}}, clicheLines, Compose::Plain, NotUsed::Never},
-    {{{N("Adv. lines"), T}, {}}, N("Number of advertisement lines printed at the end of the receipt. Enter 1 digit (0 by default). Possible values: 0-3"), Compose::Plain, NotUsed::Never},
-    {{{N("Print options"), T}, {}}, N("Enter 2 digits (00 by default). Possible values: 0,1. Positions are [1][2]. [1] Printing the header lines; [2] Printing the advertisement lines"), Compose::Plain, NotUsed::Never},
-    {{{N("Detailed print"), T}, {}}, N("Enter 2 digits (01 by default). Possible values: 0,1. Positions are [1][2]. [1] Printing tax group info at the end of the receipt; [2] Detailed sales printout in the receipt"), Compose::Plain, NotUsed::Never},
+    {{{N("Adv. lines"), T}, {}},
+     N("Number of advertisement lines printed at the end of the receipt. Enter 1 digit (0 by default). Possible "
+       "values: 0-3"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Print options"), T}, {}},
+     N("Enter 2 digits (00 by default). Possible values: 0,1. Positions are [1][2]. [1] Printing the header lines; [2] "
+       "Printing the advertisement lines"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Detailed print"), T}, {}},
+     N("Enter 2 digits (01 by default). Possible values: 0,1. Positions are [1][2]. [1] Printing tax group info at the "
+       "end of the receipt; [2] Detailed sales printout in the receipt"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Cliche type"), T}, {}}, clicheType, Compose::Plain, NotUsed::Never},
-    {{{N("Advert. type"), T}, {}}, N("Enter 3 digits (000 by default). Possible values: 0,1. Positions are [1][2][3]. Whether the advertisement line [n] is printed with double letter width"), Compose::Plain, NotUsed::Never},
-    {{{N("Allowed operations"), T}, {}}, N("Enter 1 digit per operation (1 by default). Possible values: 0 (operation forbidden), 1 (operation allowed), positions in the order of the device's menu"), Compose::Plain, NotUsed::Never},
-    {{{N("Allow. paym."), T}, {N("Allowed payments"), T}}, N("Enter 1 digit per payment type (1 by default). Possible values: 0 (payment forbidden), 1 (payment allowed), positions in the order of the payment types"), Compose::Plain, NotUsed::Never},
+    {{{N("Advert. type"), T}, {}},
+     N("Enter 3 digits (000 by default). Possible values: 0,1. Positions are [1][2][3]. Whether the advertisement line "
+       "[n] is printed with double letter width"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Allowed operations"), T}, {}},
+     N("Enter 1 digit per operation (1 by default). Possible values: 0 (operation forbidden), 1 (operation allowed), "
+       "positions in the order of the device's menu"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Allow. paym."), T}, {N("Allowed payments"), T}},
+     N("Enter 1 digit per payment type (1 by default). Possible values: 0 (payment forbidden), 1 (payment allowed), "
+       "positions in the order of the payment types"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("No ECR"), T}, {N("Number ECR"), T}}, nullptr, Compose::SerialFd, NotUsed::Always},
-    {{{N("EJT font"), T}, {}}, N("Enter 1 digit (1 by default). Possible values: 0 (normal font), 1 (condensed font) of the electronic journal"), Compose::Plain, NotUsed::Never},
-    {{{N("Scales type"), T}, {}}, N("Enter 1 digit (2 by default). Possible values: 0 - RS2 doesn't work with a scale (used for communication between ECR and PC), 1 - 'CAS' protocol, 2 - 'BIMKO' protocol, 3 - 'Quorin' protocol"), Compose::Plain, NotUsed::Never},
+    {{{N("EJT font"), T}, {}},
+     N("Enter 1 digit (1 by default). Possible values: 0 (normal font), 1 (condensed font) of the electronic journal"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Scales type"), T}, {}},
+     N("Enter 1 digit (2 by default). Possible values: 0 - RS2 doesn't work with a scale (used for communication "
+       "between ECR and PC), 1 - 'CAS' protocol, 2 - 'BIMKO' protocol, 3 - 'Quorin' protocol"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Print logo"), T}, {}}, printLogo, Compose::Plain, NotUsed::Never},
     {{{N("Weight barcode"), T}, {}}, weightBarcode, Compose::Plain, NotUsed::Never},
-    {{{N("<ALT>+department"), T}, {}}, N("A number that is added to <ALT>+department (to enable sales by departments greater than 4 via the keyboard). Possible values: 4-96"), Compose::Plain, NotUsed::Never},
-    {{{N("<ALT>+department1..4"), T}, {}}, N("Enter 4 digits (0000 by default). Possible values: 0,1. Positions are [1][2][3][4]. Whether department [n] is reached with <ALT>"), Compose::Plain, NotUsed::Never},
-    {{{N("Feed lines"), T}, {}}, N("Number of empty lines fed after each receipt. Enter 1 digit (3 by default). Possible values: 0-9"), Compose::Plain, NotUsed::Never},
+    {{{N("<ALT>+department"), T}, {}},
+     N("A number that is added to <ALT>+department (to enable sales by departments greater than 4 via the keyboard). "
+       "Possible values: 4-96"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("<ALT>+department1..4"), T}, {}},
+     N("Enter 4 digits (0000 by default). Possible values: 0,1. Positions are [1][2][3][4]. Whether department [n] is "
+       "reached with <ALT>"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Feed lines"), T}, {}},
+     N("Number of empty lines fed after each receipt. Enter 1 digit (3 by default). Possible values: 0-9"),
+     Compose::Plain,
+     NotUsed::Never},
     {{{N("Print contrast"), T}, {}}, bgContrast, Compose::Plain, NotUsed::Never},
-    {{{N("Shutdown [min]"), T}, {}}, N("Time (in minutes) after which the ECR will shutdown itself if it has not been working. Possible values: 0-60. If 0, the device won't shutdown off automatically"), Compose::Plain, NotUsed::Never},
-    {{{N("Screen contrast [sec]"), T}, {N("Reserved system parameter"), T}}, N("Adjusts the screen contrast. Enter 1 digit (6 by default). Possible values: 2-7. A higher value increases the screen contrast"), Compose::Plain, NotUsed::Never},
-    {{{N("Screen shutdown [sec]"), T}, {}}, N("Time (in seconds) after which the screen is turned off when the device is not used. Possible values: 0-255. If 0, the screen stays on"), Compose::Plain, NotUsed::Never},
-    {{{N("Printing excise information"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (no excise information), 1 (the excise information is printed in the receipt)"), Compose::Plain, NotUsed::Never},
-    {{{N("Protocol version"), T}, {}}, N("Version of the protocol of the tax server. Enter up to 3 digits as the operator of fiscal data tells"), Compose::Plain, NotUsed::Never},
-    {{{N("Connection time [sec]"), T}, {}}, N("Time (in seconds) the ECR waits for the connection with the server. Possible values: 1-255"), Compose::Plain, NotUsed::Never},
-    {{{N("Dispatch time [sec]"), T}, {}}, N("Time (in seconds) the ECR waits for the data to be sent to the server. Possible values: 1-255"), Compose::Plain, NotUsed::Never},
-    {{{N("Receive time [sec]"), T}, {}}, N("Time (in seconds) the ECR waits for the answer of the server. Possible values: 1-255"), Compose::Plain, NotUsed::Never},
-    {{{N("Initialization time GPRS [sec]"), T}, {}}, N("Time (in seconds) the ECR waits for the GPRS modem to start. Possible values: 1-255"), Compose::Plain, NotUsed::Never},
-    {{{N("OKVED"), T}, {}}, N("The activity code of the store (OKVED). Enter up to 6 digits"), Compose::Plain, NotUsed::Never},
-    {{{N("choose language"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (Russian), 1 (Kazakh) language of the receipt"), Compose::Plain, NotUsed::Never},
-    {{{N("Save PLU data from server to ECR"), T}, {}}, N("Enter 1 digit (0 by default). Possible values: 0 (the article data of the server are not stored), 1 (the article data of the server are stored in the ECR)"), Compose::Plain, NotUsed::Never},
+    {{{N("Shutdown [min]"), T}, {}},
+     N("Time (in minutes) after which the ECR will shutdown itself if it has not been working. Possible values: 0-60. "
+       "If 0, the device won't shutdown off automatically"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Screen contrast [sec]"), T}, {N("Reserved system parameter"), T}},
+     N("Adjusts the screen contrast. Enter 1 digit (6 by default). Possible values: 2-7. A higher value increases the "
+       "screen contrast"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Screen shutdown [sec]"), T}, {}},
+     N("Time (in seconds) after which the screen is turned off when the device is not used. Possible values: 0-255. If "
+       "0, the screen stays on"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Printing excise information"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (no excise information), 1 (the excise information is printed "
+       "in the receipt)"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Protocol version"), T}, {}},
+     N("Version of the protocol of the tax server. Enter up to 3 digits as the operator of fiscal data tells"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Connection time [sec]"), T}, {}},
+     N("Time (in seconds) the ECR waits for the connection with the server. Possible values: 1-255"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Dispatch time [sec]"), T}, {}},
+     N("Time (in seconds) the ECR waits for the data to be sent to the server. Possible values: 1-255"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Receive time [sec]"), T}, {}},
+     N("Time (in seconds) the ECR waits for the answer of the server. Possible values: 1-255"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Initialization time GPRS [sec]"), T}, {}},
+     N("Time (in seconds) the ECR waits for the GPRS modem to start. Possible values: 1-255"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("OKVED"), T}, {}},
+     N("The activity code of the store (OKVED). Enter up to 6 digits"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("choose language"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (Russian), 1 (Kazakh) language of the receipt"),
+     Compose::Plain,
+     NotUsed::Never},
+    {{{N("Save PLU data from server to ECR"), T}, {}},
+     N("Enter 1 digit (0 by default). Possible values: 0 (the article data of the server are not stored), 1 (the "
+       "article data of the server are stored in the ECR)"),
+     Compose::Plain,
+     NotUsed::Never},
 };
 #undef N
 
@@ -250,7 +467,11 @@ bool nameMatches(const InfoName &n, const QString &name)
 
 bool myPosScales(const DeviceContext &c)
 {
-    static const struct { int type; const char *firmware[2]; } pairs[] = {
+    static const struct
+    {
+        int type;
+        const char *firmware[2];
+    } pairs[] = {
         {0, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}},
         {14, {"DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}},
         {15, {"JW21 ONL01AZ_EUR", nullptr}},
@@ -270,23 +491,25 @@ bool myPosScales(const DeviceContext &c)
 QString composedText(const DeviceContext &c, const InfoEntry &e)
 {
     switch (e.compose) {
-    case Compose::Plain:
-        return MainWindowTexts::tr(e.text);
-    case Compose::ByType13:
-        return MainWindowTexts::tr(c.modelType() == 13 ? e.text : bgDetailed);
+    case Compose::Plain: return MainWindowTexts::tr(e.text);
+    case Compose::ByType13: return MainWindowTexts::tr(c.modelType() == 13 ? e.text : bgDetailed);
     case Compose::SerialFd:
         return MainWindowTexts::tr("Serial FD number in the store") + QStringLiteral(": ")
-               + MainWindowTexts::tr("Enter 2 digits (01 by default). Possible values: 01-99");
+            + MainWindowTexts::tr("Enter 2 digits (01 by default). Possible values: 01-99");
     case Compose::Scales:
         return MainWindowTexts::tr(e.text) + QStringLiteral(", ")
-               + (myPosScales(c) ? MainWindowTexts::tr("3 - 'myPOS' protocol") : MainWindowTexts::tr("3 - reserved"))
-               + QStringLiteral(", ") + MainWindowTexts::tr("4 - 'CAS' protocol");
+            + (myPosScales(c) ? MainWindowTexts::tr("3 - 'myPOS' protocol") : MainWindowTexts::tr("3 - reserved"))
+            + QStringLiteral(", ") + MainWindowTexts::tr("4 - 'CAS' protocol");
     case Compose::PcSpeed:
-    case Compose::DisplaySpeed:
-        return MainWindowTexts::tr(e.text) + QLatin1Char('\n') + QLatin1String(speedList);
+    case Compose::DisplaySpeed: return MainWindowTexts::tr(e.text) + QLatin1Char('\n') + QLatin1String(speedList);
     case Compose::ZSchedule:
         return MainWindowTexts::tr("Automatic daily Z report schedule") + QStringLiteral(": ")
-               + MainWindowTexts::tr("Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.");
+            + MainWindowTexts::tr(
+                   "Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed "
+                   "receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial "
+                   "report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed "
+                   "receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial "
+                   "report in the EJT and in FM and will generate an document for it.");
     }
     return QString();
 }
@@ -298,14 +521,12 @@ bool notUsed(const DeviceContext &c, NotUsed rule)
     case NotUsed::Always: return true;
     case NotUsed::ModelType11: return c.modelType() == 11;
     case NotUsed::EuroFirmware: return c.traits.euroFirmware;
-    case NotUsed::SelvanType1:
-        return c.modelType() == 1 && c.traits.selvanSa;
+    case NotUsed::SelvanType1: return c.modelType() == 1 && c.traits.selvanSa;
     }
     return false;
 }
 
-template <size_t N>
-QString lookUp(const DeviceContext &c, const InfoEntry (&list)[N], const QString &name)
+template <size_t N> QString lookUp(const DeviceContext &c, const InfoEntry (&list)[N], const QString &name)
 {
     for (const InfoEntry &e : list) {
         if (!nameMatches(e.names[0], name) && !nameMatches(e.names[1], name))
@@ -325,8 +546,7 @@ const QVector<SysParamDesc> &sysParamNames(bool bulgarian)
     return bulgarian ? bg : english;
 }
 
-void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country,
-                       int modelType)
+void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, int modelType)
 {
     for (QString &c : captions)
         c.clear();
@@ -408,8 +628,14 @@ QString paramInfoToolTip(const QString &info)
     return tip;
 }
 
-QByteArray paramValueRequest(int number) { return "R" + QByteArray::number(number); }
-QByteArray paramNamesRequest(int number) { return "N" + QByteArray::number(number); }
+QByteArray paramValueRequest(int number)
+{
+    return "R" + QByteArray::number(number);
+}
+QByteArray paramNamesRequest(int number)
+{
+    return "N" + QByteArray::number(number);
+}
 
 bool parseParamsAnswer(QByteArray &answer, AnswerFields &fields)
 {
@@ -420,8 +646,7 @@ bool parseParamsAnswer(QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name,
-                      QString *alternative)
+bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name, QString *alternative)
 {
     name->clear();
     alternative->clear();
@@ -440,13 +665,11 @@ bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name,
     return true;
 }
 
-bool paramProgramData(const DeviceContext &c, uint number, const QString &valueCell,
-                      QByteArray *data)
+bool paramProgramData(const DeviceContext &c, uint number, const QString &valueCell, QByteArray *data)
 {
     if (number > 0xFFFF)
         return false;
-    *data = "P" + QByteArray::number(number) + ','
-            + c.encode(doc::normaliseDecimalComma(valueCell, c.country));
+    *data = "P" + QByteArray::number(number) + ',' + c.encode(doc::normaliseDecimalComma(valueCell, c.country));
     return true;
 }
 

@@ -12,8 +12,8 @@ struct SysParamDesc
 {
     SysParamDesc(int n, const QString &t, int length) : number(n), text(t), dataLength(length) {}
     int number;
-    QString text;     // a name in the caption tables, a value in a programming step
-    int dataLength;   // -1: any length
+    QString text;   // a name in the caption tables, a value in a programming step
+    int dataLength; // -1: any length
 };
 
 constexpr int fieldCaptionCount = 90;
@@ -25,8 +25,7 @@ const QVector<SysParamDesc> &sysParamNames(bool bulgarian);
 
 // Empties the 90 captions and fills 1..72 from the language's table, choosing
 // the "###" variants of 14 and 15 by country and model type.
-void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country,
-                       int modelType);
+void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, int modelType);
 
 // The caption index for a parameter the device gives no name for; -1 when the
 // number lies outside the model's index tables (no name then).
@@ -51,13 +50,11 @@ QByteArray paramNamesRequest(int number);
 // comma; the answer is cut. False without a comma (fields then empty).
 bool parseParamsAnswer(QByteArray &answer, AnswerFields &fields);
 // Description answer "x TAB name TAB alternative"; the answer is consumed.
-bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name,
-                      QString *alternative);
+bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name, QString *alternative);
 
 // "P", number, ",", value. False (nothing to send) when the number does not fit
 // the device's 16 bits.
-bool paramProgramData(const DeviceContext &c, uint number, const QString &valueCell,
-                      QByteArray *data);
+bool paramProgramData(const DeviceContext &c, uint number, const QString &valueCell, QByteArray *data);
 
 // The count the device reports to "C", or `modelCount` when the query failed,
 // the answer holds no "C" or its number is not in 1..maxSysParamCount.

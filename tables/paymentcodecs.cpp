@@ -73,8 +73,8 @@ bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, Answe
     return cut.run(0, ",#");
 }
 
-quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, uint number,
-                           const QByteArray &name, QByteArray *data)
+quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, uint number, const QByteArray &name,
+                           QByteArray *data)
 {
     QByteArray d = "P" + QByteArray::number(number) + ',' + name;
     QByteArray rate = c.encode(t.cell(row, 2));

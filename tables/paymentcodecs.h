@@ -6,15 +6,14 @@
 
 namespace tbl {
 
-
 // Number "," printable rest.
 bool parsePaymentsAnswerShort(const QByteArray &answer, AnswerFields &fields);
 // The layout of the edition, country and rate rule.
 bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The "P" data of a row, or 202 (Bulgaria: a tag cell without its number).
-quint16 paymentProgramData(const DeviceContext &c, const RowTable &table, int row, uint number,
-                           const QByteArray &name, QByteArray *data);
+quint16 paymentProgramData(const DeviceContext &c, const RowTable &table, int row, uint number, const QByteArray &name,
+                           QByteArray *data);
 
 quint16 readPaymentsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
 // The name of payment `number`; empty when it cannot be read.

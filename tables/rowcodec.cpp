@@ -75,7 +75,10 @@ void DocRowTable::setRowMark(int row, const QString &mark)
         marks[row] = mark;
 }
 
-QString DocRowTable::rowMark(int row) const { return marks.value(row); }
+QString DocRowTable::rowMark(int row) const
+{
+    return marks.value(row);
+}
 
 void DocRowTable::setToolTip(int row, int column, const QString &text)
 {
@@ -90,12 +93,8 @@ void DocRowTable::setRowEditor(int row, const RowEditor &editor)
 }
 
 RowCodecs::RowCodecs(doc::LabelLists *lists)
-    : labels(lists ? *lists : m_ownLabels),
-      paymentLabels(labels.paymentLabels),
-      unitLabels(labels.unitLabels),
-      additionalTaxLabels(labels.additionalTaxLabels),
-      stationLabels(labels.stationLabels),
-      routeList(labels.routeList)
+    : labels(lists ? *lists : m_ownLabels), paymentLabels(labels.paymentLabels), unitLabels(labels.unitLabels),
+      additionalTaxLabels(labels.additionalTaxLabels), stationLabels(labels.stationLabels), routeList(labels.routeList)
 {
     clearFields(answerFields);
 }
@@ -135,9 +134,7 @@ QString RowCodecs::elapsedText(qint64 msecs)
     const qint64 secs = msecs / 1000;
     if (secs <= 4)
         return QString();
-    return QStringLiteral("\n%1 %2.")
-        .arg(secs)
-        .arg(QCoreApplication::translate("MainWindow", "seconds passed"));
+    return QStringLiteral("\n%1 %2.").arg(secs).arg(QCoreApplication::translate("MainWindow", "seconds passed"));
 }
 
 QString RowCodecs::elapsedText(const QElapsedTimer &since)
@@ -174,9 +171,8 @@ QString RowCodecs::resultText(const RowTable &table, int row, const DeviceSessio
     if (result != ResultWrite || !session.last().frame.isEmpty())
         return ::resultText(result, session.last().statusBytes);
     const QString key = table.cell(row, 0).trimmed();
-    const QString name = key.isEmpty()
-        ? QCoreApplication::translate("MainWindow", "Row %1").arg(row + 1)
-        : QCoreApplication::translate("MainWindow", "Row %1 (%2)").arg(row + 1).arg(key);
+    const QString name = key.isEmpty() ? QCoreApplication::translate("MainWindow", "Row %1").arg(row + 1)
+                                       : QCoreApplication::translate("MainWindow", "Row %1 (%2)").arg(row + 1).arg(key);
     return QCoreApplication::translate("MainWindow", "%1: its data is too long for one command (at most %2 bytes)")
         .arg(name)
         .arg(maxCommandData);
@@ -247,8 +243,8 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
         RowCodecs::resultText(table, row, session, r) + errorInWords(session.last().statusBytes, steps.model);
     const quint16 back = steps.restoreOld(restore);
     if (back == 0)
-        *text = failure + QCoreApplication::translate("MainWindow", "; the record stays under its old number %1")
-                              .arg(oldKey);
+        *text = failure
+            + QCoreApplication::translate("MainWindow", "; the record stays under its old number %1").arg(oldKey);
     else
         *text = failure
             + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
@@ -268,8 +264,7 @@ quint16 RowCodecs::programRow(DeviceSession &session, DocTable table, int row, b
     if (show)
         markBusy(t, row);
     uint number = 0;
-    const quint16 r = cellNumber(t->cell(row, numberColumn), &number) ? program(c, *t, number)
-                                                                      : quint16(ResultParse);
+    const quint16 r = cellNumber(t->cell(row, numberColumn), &number) ? program(c, *t, number) : quint16(ResultParse);
     if (show)
         finishRow(t, row, session, r);
     return r;

@@ -54,13 +54,15 @@ inline bool takeToken(QByteArray &source, char separator, QByteArray &out, bool 
 {
     return takeField(source, separator, out, keepEmpty);
 }
-inline QByteArray printablePart(const QByteArray &bytes) { return printablePrefix(bytes); }
+inline QByteArray printablePart(const QByteArray &bytes)
+{
+    return printablePrefix(bytes);
+}
 // Trims blanks, TAB, CR, LF, VT and FF off both ends; true when something is left.
 bool trimNonEmpty(QByteArray &bytes);
 // The bytes before the first NUL.
 QByteArray beforeNul(const QByteArray &bytes);
 void clearFields(AnswerFields &fields);
-
 
 // An unsigned decimal number cell (as QString::toUInt, base 10).
 bool cellNumber(const QString &text, uint *number);
@@ -86,10 +88,10 @@ public:
     void setRowEditor(int row, const RowEditor &editor) override;
 
     DocRows rows;
-    QMap<int, quint16> results;                  // by row
-    QMap<QPair<int, int>, QString> toolTips;     // by (row, column)
-    QMap<int, RowEditor> editors;                // by row
-    QMap<int, QString> marks;                    // by row; a row added anew has none
+    QMap<int, quint16> results;              // by row
+    QMap<QPair<int, int>, QString> toolTips; // by (row, column)
+    QMap<int, RowEditor> editors;            // by row
+    QMap<int, QString> marks;                // by row; a row added anew has none
 
 protected:
     void showResult(int row, quint16 result, const QString &text) override;

@@ -126,7 +126,7 @@ quint16 TableDrivers::readSelected(DocTable t)
                                       stationNumber(*table, row, 2), true, row, false);
         };
         break;
-    default:   // the tax rates travel as one command only
+    default: // the tax rates travel as one command only
         break;
     }
     return walkSelected(t, false, codec);
@@ -145,9 +145,8 @@ quint16 TableDrivers::progSelected(DocTable t)
         if (RowTable *table = k.table(t))
             for (int row = 0; row < table->rowCount(); ++row)
                 selected += m_host.rowSelected(t, row, -1) ? 1 : 0;
-        return programArticleRows(selected, [this, t](const RowCodec &program) {
-            return walkSelected(t, true, program);
-        });
+        return programArticleRows(selected,
+                                  [this, t](const RowCodec &program) { return walkSelected(t, true, program); });
     }
     case DocTable::Lines:
         // One line in its own transfer session.
@@ -166,7 +165,7 @@ quint16 TableDrivers::progSelected(DocTable t)
     case DocTable::Routes:
         codec = [this, &k](DeviceSession &l, int row) { return progRoutesRow(k, l, routes, row, true); };
         break;
-    default:   // the tax rates travel as one command only
+    default: // the tax rates travel as one command only
         break;
     }
     return walkSelected(t, true, codec);
@@ -178,8 +177,7 @@ bool TableDrivers::deletesRows(DocTable t) const
     return deletes && deletes(m_codecs.context());
 }
 
-quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bool removeDone,
-                                    const RowCodec &codec)
+quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bool removeDone, const RowCodec &codec)
 {
     RowTable *table = m_codecs.table(t);
     if (!m_codecs.context().hasDevice() || !table)

@@ -103,6 +103,9 @@ const TableCodec codecs[doc::DocTableCount] = {
 
 } // namespace
 
-const TableCodec &tableCodec(DocTable t) { return codecs[doc::tableIndex(t)]; }
+const TableCodec &tableCodec(DocTable t)
+{
+    return codecs[doc::tableIndex(t)];
+}
 
 } // namespace tbl

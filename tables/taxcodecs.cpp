@@ -14,16 +14,18 @@ namespace {
 
 int boundedCount(const QByteArray &field)
 {
-    const uint n = field.toUInt();   // not a number: 0
+    const uint n = field.toUInt(); // not a number: 0
     return int(qMin<uint>(n, uint(maxTableCount)));
 }
 
-int firstTaxFixed(const DeviceContext &c) { return c.model->limits.firsttaxedit ? 1 : 0; }
+int firstTaxFixed(const DeviceContext &c)
+{
+    return c.model->limits.firsttaxedit ? 1 : 0;
+}
 
 } // namespace
 
-bool parseTableSizes(QByteArray answer, const DeviceContext &c, CEcrLimits &limits,
-                     AnswerFields &fields)
+bool parseTableSizes(QByteArray answer, const DeviceContext &c, CEcrLimits &limits, AnswerFields &fields)
 {
     if (!splitAnswerFields(answer, fields))
         return false;
@@ -119,8 +121,7 @@ QString taxGroupRowLabel(const DeviceContext &c, int row)
     const char *prefix = c.isCountry(Country::Romania) && c.traits.wq40
         ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
         : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
-    return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ')
-           + taxGroupLabel(c, row, false);
+    return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ') + taxGroupLabel(c, row, false);
 }
 
 quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)

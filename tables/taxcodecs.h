@@ -13,8 +13,7 @@ constexpr int maxTableCount = 0xFFFF;
 
 // The 24 comma-ended fields of a 128 answer into the limits; false (limits
 // unchanged) when fewer came.
-bool parseTableSizes(QByteArray answer, const DeviceContext &c, CEcrLimits &limits,
-                     AnswerFields &fields);
+bool parseTableSizes(QByteArray answer, const DeviceContext &c, CEcrLimits &limits, AnswerFields &fields);
 
 // Tax groups the current device reports: its count less the fixed first group,
 // never more than the answer fields.

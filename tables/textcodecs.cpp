@@ -31,19 +31,27 @@ int commentOffset(int country)
 
 } // namespace
 
-int headerLineParameter(int line) { return line + 40; }
+int headerLineParameter(int line)
+{
+    return line + 40;
+}
 
 int commentLineParameter(int country, int index)
 {
     return index < 0 ? -1 : index + commentOffset(country);
 }
 
-qint64 additionalTaxParameter(qint64 number) { return number + 400; }
+qint64 additionalTaxParameter(qint64 number)
+{
+    return number + 400;
+}
 
-QByteArray textReadRequest(int parameter) { return "R" + QByteArray::number(parameter); }
+QByteArray textReadRequest(int parameter)
+{
+    return "R" + QByteArray::number(parameter);
+}
 
-bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row,
-                      AnswerFields &fields)
+bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row, AnswerFields &fields)
 {
     fields[0] = answer;
     if (!c.hasDevice())
@@ -65,8 +73,14 @@ bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-bool lineSessionCountry(int country) { return countryProfile(country).has(LinesSession); }
-bool lineSessionAbandons(int country) { return countryProfile(country).has(LinesSessionRestart); }
+bool lineSessionCountry(int country)
+{
+    return countryProfile(country).has(LinesSession);
+}
+bool lineSessionAbandons(int country)
+{
+    return countryProfile(country).has(LinesSessionRestart);
+}
 
 QString numberedLabel(int number, const QString &name)
 {
@@ -124,8 +138,7 @@ quint16 openLineSession(RowCodecs &codecs, DeviceSession &session, const DeviceC
 
 // The password field of lines 1 to 6: 0 and the bytes to put before the text
 // (with their comma), or the result that stops the line.
-quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteArray *field,
-                     QString *remembered)
+quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteArray *field, QString *remembered)
 {
     *remembered = c.model->ident.enteredPassword;
     if (row < 0 || row > 5)
@@ -134,8 +147,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
     if (!c.model->operationPassword().isEmpty()) {
         if (!prompts()->password(&typed))
             return ResultUserBreak;
-        return typed == c.model->operationPassword() ? quint16(ResultOk)
-                                                     : quint16(ResultWrongPassword);
+        return typed == c.model->operationPassword() ? quint16(ResultOk) : quint16(ResultWrongPassword);
     }
     if (!c.isCountry(Country::Romania) || c.firm != 0)
         return ResultOk;
@@ -169,8 +181,8 @@ quint16 progLinesRow(RowCodecs &codecs, DeviceSession &session, int row, bool tr
             && text.contains(QCoreApplication::translate("MainWindow", "FISCAL"), Qt::CaseInsensitive))
             r = ResultNotPermitted;
         if (r == 0) {
-            const QByteArray data = "P" + QByteArray::number(headerLineParameter(row)) + ','
-                                    + password + c.encode(text);
+            const QByteArray data =
+                "P" + QByteArray::number(headerLineParameter(row)) + ',' + password + c.encode(text);
             r = RowCodecs::send(session, cmd::TextParameters, data);
             if (r == 0)
                 c.model->ident.enteredPassword = remembered;

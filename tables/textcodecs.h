@@ -6,7 +6,6 @@
 
 namespace tbl {
 
-
 // Header and footer line n (0 = first header line) is text parameter n + 40.
 int headerLineParameter(int line);
 // Comment line index (number - 1): by the first slot's country; -1 for an index
@@ -15,12 +14,11 @@ int commentLineParameter(int country, int index);
 // Additional tax number k is text parameter k + 400.
 qint64 additionalTaxParameter(qint64 number);
 
-QByteArray textReadRequest(int parameter);   // "R" and the parameter
+QByteArray textReadRequest(int parameter); // "R" and the parameter
 
 // Field 0 = the header or footer text: the whole answer, without the line-number
 // prefix that model types 5 and 6 put in front of line `row`.
-bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row,
-                      AnswerFields &fields);
+bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row, AnswerFields &fields);
 // Field 0 = the printable part of the answer.
 bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields);
 

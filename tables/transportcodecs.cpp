@@ -16,7 +16,10 @@ namespace {
 constexpr int noRecordError = 44;
 const QByteArray noRoutePrice = "42949672,95";
 
-bool answered(quint16 r) { return r == 0 || r == ResultStatus; }
+bool answered(quint16 r)
+{
+    return r == 0 || r == ResultStatus;
+}
 
 // The end of a shown row: count a failure, write the result.
 quint16 finish(RowCodecs &codecs, RowTable *t, int row, const DeviceSession &session, quint16 r, bool show)
@@ -121,7 +124,7 @@ quint16 readSplitRow(RowCodecs &codecs, DeviceSession &session, DocTable table, 
 bool isStopResult(quint16 r)
 {
     return r == ResultLinkFailure || r == ResultUserBreak || r == ResultNoAnswer || r == ResultMaxSends
-           || r == ResultBusy || r == ResultPortRemoved;
+        || r == ResultBusy || r == ResultPortRemoved;
 }
 
 } // namespace
@@ -486,8 +489,8 @@ quint16 readRoutePricesRow(RowCodecs &codecs, DeviceSession &session, RouteStati
     }
     if (show && !addRow)
         RowCodecs::markBusy(t, row);
-    const QByteArray data = "R" + QByteArray::number(route) + ',' + QByteArray::number(fromStation)
-                            + ',' + QByteArray::number(toStation);
+    const QByteArray data =
+        "R" + QByteArray::number(route) + ',' + QByteArray::number(fromStation) + ',' + QByteArray::number(toStation);
     const quint16 r = RowCodecs::send(session, cmd::RoutePrices, data);
     if (answered(r)) {
         if (session.last().answer == noRoutePrice)
@@ -525,8 +528,7 @@ quint16 progRoutePricesRow(RowCodecs &codecs, DeviceSession &session, int row, b
             return finish(codecs, t, row, session, ResultSkipped, show);
         data += ',' + stationNumberOfCell(c, t->cell(row, column));
     }
-    const QByteArray price =
-        commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 3), c.country))).trimmed();
+    const QByteArray price = commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 3), c.country))).trimmed();
     if (price.isEmpty())
         return finish(codecs, t, row, session, ResultSkipped, show);
     data += ',' + price;
@@ -553,8 +555,7 @@ quint16 progDiscountsRow(RowCodecs &codecs, DeviceSession &session, int row, boo
     if (const quint16 refused = beginRow(codecs, session, DocTable::Discounts, row, show, &c, &t, &number))
         return refused;
     const QByteArray name = c.encode(t->cell(row, 1));
-    const QByteArray value =
-        commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 2), c.country))).trimmed();
+    const QByteArray value = commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 2), c.country))).trimmed();
     if (name.isEmpty() && value.isEmpty()) {
         // An unset discount, as the device reads it: nothing to send, and no failed row.
         if (show)

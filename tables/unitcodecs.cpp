@@ -31,8 +31,7 @@ bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name,
-                              const QString &second)
+QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name, const QString &second)
 {
     QByteArray data = "P" + QByteArray::number(number) + ',';
     if (c.isCountry(Country::Kazakhstan)) {

@@ -5,7 +5,6 @@
 
 namespace tbl {
 
-
 // F0 ",", F1 "," (the number), F2 "," in Kazakhstan else TAB, F3 the printable
 // rest; an empty answer gives empty fields. False at a missing separator.
 bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fields);
@@ -13,8 +12,7 @@ bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fi
 bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields);
 
 // "P", number, ",": Kazakhstan code [+ "," name], elsewhere name TAB decimal point.
-QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name,
-                              const QString &second);
+QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name, const QString &second);
 
 quint16 readMeasuresRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row);
 quint16 progMeasuresRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);

@@ -50,7 +50,7 @@ public:
     EmulatedPort port;
     ScriptedPrompts prompts;
     std::unique_ptr<WSerial> link;
-    std::unique_ptr<DeviceSession> session;   // on `link`
+    std::unique_ptr<DeviceSession> session; // on `link`
     QStringList logged;
 
 private:

@@ -63,11 +63,11 @@ struct ScriptedPrompts : Prompts
     QStringList shown;
     QStringList asked;
     QList<Button> defaults;
-    QList<QByteArray> statusShown;   // the status dialogs opened, by their bytes
-    QStringList chosenPaths;         // what the choosers answer, in turn; used up: cancelled
-    QList<ChooserRequest> choosers;  // what every chooser asked
-    QList<QUrl> opened;              // what the desktop was asked to open
-    std::optional<QString> typedPassword;   // what the user types at every password prompt; none: cancelled
+    QList<QByteArray> statusShown;        // the status dialogs opened, by their bytes
+    QStringList chosenPaths;              // what the choosers answer, in turn; used up: cancelled
+    QList<ChooserRequest> choosers;       // what every chooser asked
+    QList<QUrl> opened;                   // what the desktop was asked to open
+    std::optional<QString> typedPassword; // what the user types at every password prompt; none: cancelled
     int passwordsAsked = 0;
     Button answer = No;
     // What the information boxes that ask something are answered, in turn;

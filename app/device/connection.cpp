@@ -22,11 +22,15 @@ namespace {
 constexpr int unsetChecksumKind = 3;
 
 // Looked up under the connection settings dialog's context, which shows them.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
 };
 
-bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
+bool answered(quint16 result)
+{
+    return result == 0 || result == ResultStatus;
+}
 
 // A row's names side by side in the model list, each still told apart.
 QString blanked(const QString &names)
@@ -53,7 +57,10 @@ QString deviceText(const QByteArray &bytes)
     return textCodec()->toUnicode(nul < 0 ? bytes : bytes.left(nul));
 }
 
-QByteArray deviceBytes(const QString &text) { return textCodec()->fromUnicode(text); }
+QByteArray deviceBytes(const QString &text)
+{
+    return textCodec()->fromUnicode(text);
+}
 
 int boundedField(const QByteArray &field, int row)
 {
@@ -65,9 +72,15 @@ int boundedField(const QByteArray &field, int row)
     return int(std::min<qulonglong>(std::max<qulonglong>(value, qulonglong(range.low)), qulonglong(range.high)));
 }
 
-bool validSlot(int slot) { return slot >= 1 && slot <= deviceSlots.size(); }
+bool validSlot(int slot)
+{
+    return slot >= 1 && slot <= deviceSlots.size();
+}
 
-QString fiscalText(bool fiscalized) { return fiscalized ? Texts::tr("Fiscalized") : Texts::tr("Not Fiscalized"); }
+QString fiscalText(bool fiscalized)
+{
+    return fiscalized ? Texts::tr("Fiscalized") : Texts::tr("Not Fiscalized");
+}
 
 } // namespace
 
@@ -178,7 +191,10 @@ ConnectionSession::ConnectionSession(const QString &name, bool start, PortScanne
 {
 }
 
-TextSink *ConnectionSession::statusSink() { return sink.get(); }
+TextSink *ConnectionSession::statusSink()
+{
+    return sink.get();
+}
 
 void ConnectionSession::update()
 {
@@ -236,8 +252,7 @@ void ConnectionSession::fillPortCombo(bool showProgress)
     view.portItem = -1;
     update();
     portIndex = -1;
-    const bool finished = scan ? scan(showProgress)
-                               : (scanner ? scanner->scanKnownDevices(nullptr) : true);
+    const bool finished = scan ? scan(showProgress) : (scanner ? scanner->scanKnownDevices(nullptr) : true);
     if (!finished)
         scanStopped = true;
     if (scanner)
@@ -313,8 +328,8 @@ bool ConnectionSession::accept()
     return true;
 }
 
-bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName, QString &portName,
-                                           int givenBaud, int givenBlueTooth)
+bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName, QString &portName, int givenBaud,
+                                           int givenBlueTooth)
 {
     identified = false;
     countryMismatch = false;
@@ -414,8 +429,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
             CEcrIdent deviceIdent;
             QString idText;
             QString infoText;
-            outcome = identifyDevice(&link, &modelType, &deviceIdent, &idText, &infoText, CancelCheck(),
-                                     atShow, nct);
+            outcome = identifyDevice(&link, &modelType, &deviceIdent, &idText, &infoText, CancelCheck(), atShow, nct);
             if (outcome == IdentifyResult::Recognised) {
                 if (!link.answer.isEmpty())
                     view.progress = 1;
@@ -494,8 +508,7 @@ void ConnectionSession::failureDisplay(int outcome)
     } else if (outcome == ResultNak) {
         view.statusText = Texts::tr("The device not accept sent data from PC (NAK)");
     } else if (view.statusText.contains(Texts::tr("Connecting to"))) {
-        const QString firm = currentFirm >= 0 && currentFirm < firmCount ? firmEntry(currentFirm).fullName
-                                                                          : QString();
+        const QString firm = currentFirm >= 0 && currentFirm < firmCount ? firmEntry(currentFirm).fullName : QString();
         view.statusText = Texts::tr("Unrecognized model for %1 %2").arg(firm, countryName(currentCountry));
     }
 }
@@ -525,8 +538,7 @@ void ConnectionSession::showLimits()
     info[InfoRow::LogoHeight].value = QString::number(limits.grlogo_h);
 }
 
-bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification,
-                                       const QString &information)
+bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification, const QString &information)
 {
     countryMismatch = false;
     if (deviceSlots.isEmpty() || !link)
@@ -642,13 +654,13 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     const bool reports = numeric && reported != 0 && reported <= 0xFFFF;
     const int deviceCountry = reports ? int(reported) : 0;
     if (deviceCountry >= countryCount) {
-        view.countryItem = countryComboIndex(view.countryItems,
-                                             currentCountry < 0 ? countryCode(Country::Bulgaria) : currentCountry);
+        view.countryItem =
+            countryComboIndex(view.countryItems, currentCountry < 0 ? countryCode(Country::Bulgaria) : currentCountry);
     } else if (currentCountry < 0) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
     } else if (reports
                && countryListPosition(view.countryItems, deviceCountry)
-                      != countryListPosition(view.countryItems, currentCountry)) {
+                   != countryListPosition(view.countryItems, currentCountry)) {
         // Warned, not refused: the caller keeps the device identified.
         countryMismatch = true;
         const QString text = Texts::tr("Device country is different from\nspecified country in the application.")
@@ -691,9 +703,8 @@ void ConnectionSession::applyDeviceInfo()
     if (identified) {
         // The identification record as the device gave it.
         model.ident = ident;
-        model.infoText = informationText.left(informationText.indexOf(QChar(0)) < 0
-                                                  ? informationText.size()
-                                                  : informationText.indexOf(QChar(0)));
+        model.infoText = informationText.left(
+            informationText.indexOf(QChar(0)) < 0 ? informationText.size() : informationText.indexOf(QChar(0)));
         // Without command 99's status, the identification's tells it.
         const bool fiscalized = fiscalRead >= 0 ? fiscalRead == 1 : ident.fiscalized;
         model.ident.fiscalized = fiscalized;

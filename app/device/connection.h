@@ -19,17 +19,35 @@ struct NctParams;
 
 namespace InfoRow {
 enum {
-    DeviceNumber, FmNumber, TaxNumber, FirmwareVersion, FirmwareModification, FirmwareChecksum,
-    Status, PrinterLine, CommentLine, NamesLength, PaymentNamesLength, Departments, Articles,
-    Operators, Taxes, FirstTaxEditable, FirstNonEditableTax, Payments, Fuels, LogoWidth,
-    LogoHeight, Count
+    DeviceNumber,
+    FmNumber,
+    TaxNumber,
+    FirmwareVersion,
+    FirmwareModification,
+    FirmwareChecksum,
+    Status,
+    PrinterLine,
+    CommentLine,
+    NamesLength,
+    PaymentNamesLength,
+    Departments,
+    Articles,
+    Operators,
+    Taxes,
+    FirstTaxEditable,
+    FirstNonEditableTax,
+    Payments,
+    Fuels,
+    LogoWidth,
+    LogoHeight,
+    Count
 };
 }
 
 struct InfoCell
 {
     QString value;
-    QString whatsThis;   // row 5: the device's checksum behind "FFFF"
+    QString whatsThis; // row 5: the device's checksum behind "FFFF"
     bool hidden = false;
 };
 
@@ -43,18 +61,18 @@ struct ConnectionView
     QStringList languageItems;
     int languageItem = -1;
     QStringList portItems;
-    int portItem = -1;           // current item of the port combo
+    int portItem = -1; // current item of the port combo
     bool portEditable = false;
-    QString portText;            // typed into the editable port combo
+    QString portText; // typed into the editable port combo
     int baudItem = 5;
     bool blueTooth = false;
     bool checkSum = false;
     QString statusText;
     bool connectedLamp = false;
     bool modelLamp = false;
-    int progress = 0;            // 0..2
-    bool buttonsEnabled = true;  // OK and Close
-    bool enabled = true;         // the whole dialog
+    int progress = 0;           // 0..2
+    bool buttonsEnabled = true; // OK and Close
+    bool enabled = true;        // the whole dialog
     std::array<InfoCell, InfoRow::Count> info;
 };
 
@@ -70,7 +88,11 @@ int countryComboIndex(const QStringList &countryItems, int countryId);
 
 // Sane ranges of the table sizes and widths a device reports (command 128);
 // values outside are clamped before they size editors and tables.
-struct LimitRange { int low; int high; };
+struct LimitRange
+{
+    int low;
+    int high;
+};
 LimitRange limitRange(int row);
 
 // The fixed limits of the Quorin Tolvi models (fuels and department rows kept).
@@ -87,8 +109,7 @@ public:
     void fillPortCombo(bool showProgress);
     // Identifies the device; true when it was recognised. Empty names and
     // negative numbers: not given.
-    bool connectAndIdentify(bool atShow, const QString &deviceName, QString &portName,
-                            int baudIndex, int blueTooth);
+    bool connectAndIdentify(bool atShow, const QString &deviceName, QString &portName, int baudIndex, int blueTooth);
     // Called with the open link once a slot is bound; true when read and the
     // device's country agrees with the application's (else it warns).
     bool readDeviceInfo(WSerial *link, const CEcrIdent &identification, const QString &informationText);
@@ -122,7 +143,7 @@ public:
     int fiscalRead = -1;          // command 99's fiscalized bit; -1 when not read
     bool taxNumberRead = false;   // limits.bulstat is command 99's answer
     bool limitsRead = false;      // the sizes and widths are command 128's (or the Tolvi's)
-    bool countryMismatch = false;   // the last reading warned of another country
+    bool countryMismatch = false; // the last reading warned of another country
 
     PortScanner *scanner = nullptr;
     NctParams *nct = nullptr;

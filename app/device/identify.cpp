@@ -10,12 +10,15 @@
 
 namespace {
 
-bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
+bool answered(quint16 result)
+{
+    return result == 0 || result == ResultStatus;
+}
 
 } // namespace
 
-quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString *idText,
-                       QString *infoText, const CancelCheck &cancelled, bool probe, NctParams *nct)
+quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString *idText, QString *infoText,
+                       const CancelCheck &cancelled, bool probe, NctParams *nct)
 {
     if (deviceSlots.isEmpty() || !link)
         return IdentifyResult::NoSlots;

@@ -24,6 +24,5 @@ using CancelCheck = std::function<bool()>;
 // matched slot now holds the link's port and baud index. 0 or 204: the device
 // answered but was not recognised. Outputs may be null. With nct, a Kazakh
 // slot list sets its catalogue language from the identification's status.
-quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString *idText,
-                       QString *infoText, const CancelCheck &cancelled, bool probe,
-                       NctParams *nct = nullptr);
+quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString *idText, QString *infoText,
+                       const CancelCheck &cancelled, bool probe, NctParams *nct = nullptr);

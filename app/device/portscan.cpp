@@ -113,7 +113,7 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
     port.usbOrRfcomm = !isPlainSerialPort(name);
     port.blueTooth = name.contains(QLatin1String("BLUETOOTH"), Qt::CaseInsensitive);
     port.baudIndex = (port.usbOrRfcomm || port.blueTooth) ? fastBaudIndex
-                     : baudIndex >= 0                     ? baudIndex
+        : baudIndex >= 0                                  ? baudIndex
                                                           : defaultBaudIndex;
     port.active = true;
     if (port.blueTooth) {
@@ -137,8 +137,8 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
             result = IdentifyResult::Cancelled;
     }
 
-    const CancelCheck cancelled = progress ? CancelCheck([progress] { return progress->wasCanceled(); })
-                                           : CancelCheck();
+    const CancelCheck cancelled =
+        progress ? CancelCheck([progress] { return progress->wasCanceled(); }) : CancelCheck();
     int modelType = -1;
     CEcrIdent ident;
     QString idText;

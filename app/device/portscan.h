@@ -10,8 +10,8 @@ struct NctParams;
 
 struct FoundPort
 {
-    QString portName;          // without "/dev/"
-    bool usbOrRfcomm = false;  // ttyUSB, ttyACM or rfcomm
+    QString portName;         // without "/dev/"
+    bool usbOrRfcomm = false; // ttyUSB, ttyACM or rfcomm
     bool blueTooth = false;
     int baudIndex = 5;
     bool active = false;

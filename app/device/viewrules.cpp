@@ -74,16 +74,23 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     add("actionPrintCurrentTaxRates", "menuOther", unlessTolvi(removedIf(NoTaxRatesPrint)));
     add("actionGet_Day_Info", "menuOther", unlessTolvi(removedIf(NoDayInfo)));
     const bool firmwareTools = in.has(FirmwareTools);
-    add("actionGet_Firmware_Info", "menuOther", !firmwareTools ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
+    add("actionGet_Firmware_Info", "menuOther",
+        !firmwareTools        ? S::Removed
+            : in.isVariant(1) ? S::Follows
+                              : S::Disabled);
     const bool eur = in.traits.euroFirmware;
     add("actionEuroAdoption", "menuOther",
-        !firmwareTools ? S::Removed : (tolvi || (in.isVariant(1) && eur)) ? S::Follows : S::Disabled);
+        !firmwareTools                            ? S::Removed
+            : (tolvi || (in.isVariant(1) && eur)) ? S::Follows
+                                                  : S::Disabled);
     add("actionGetDateTime", "menuOther", S::Follows);
     add("actionServiceDate", "menuOther", followsIf(in.has(ServiceDate) && !wq40));
     add("actionURL_address", "menuOther", followsWith(CatalogueServer));
     add("actionLoadImage", "menuOther", unlessTolvi(removedIf(NoPrinterLogo)));
     add("actionLoadImageDisplay", "menuOther",
-        in.has(NoDisplayLogo) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
+        in.has(NoDisplayLogo) ? S::Removed
+            : in.printer()    ? S::Follows
+                              : S::Disabled);
     if (tolvi) {
         add("actionEjtRead2", "menuOther", S::Disabled);
         add("actionFmRead", "menuOther", S::Disabled);
@@ -106,22 +113,26 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     const bool sdFamily = in.isFamily(2) || in.isFamily(3) || in.isFamily(11) || in.isFamily(15);
     add("actionChange_Sd_Card", "menuOther", in.noSdCardModels ? S::Removed : sdFamily ? S::Follows : S::Disabled);
     add("actionChange_Outer_Display", "menuOther",
-        (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
+        (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed
+            : in.printer()                           ? S::Follows
+                                                     : S::Disabled);
     add("actionAnnual_Service", "menuOther", followsWith(AnnualService));
     add("actionFill_EJT", "menuOther", followsWith(JournalFill));
     add("actionSpecialQrCode", "menuOther",
         !firmwareTools ? S::Removed
-        : (in.isVariant(1) && !in.isFamily(4) && !in.isFamily(6) && !in.isFamily(9) && !in.isFamily(11)) ? S::Follows
-                                                                                                 : S::Disabled);
+            : (in.isVariant(1) && !in.isFamily(4) && !in.isFamily(6) && !in.isFamily(9) && !in.isFamily(11))
+            ? S::Follows
+            : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
     add("actionCountrySettings", "menuSettings", S::Follows);
     add("actionSales_Demo", "menuOther", S::Removed);
     add("actionKTest_Commands", "menuOther", S::Follows);
     add("actionTestCmd", "menuOther", S::Follows);
-    add("actionSend_Manual_Transfer", "menuOther",
-        tolvi ? S::Disabled : followsWith(ManualTransfer));
+    add("actionSend_Manual_Transfer", "menuOther", tolvi ? S::Disabled : followsWith(ManualTransfer));
     add("actionVerify_Device_s_Firmware", "menuOther",
-        !firmwareTools ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
+        !firmwareTools        ? S::Removed
+            : in.isVariant(1) ? S::Follows
+                              : S::Disabled);
     add("actionHelp", "menuHelp", S::Removed);
     return out;
 }
@@ -133,7 +144,10 @@ bool reportsMenuEnabled(const DeviceContext &in)
     return !(in.isCountry(Country::Latvia) && !in.isVariant(7));
 }
 
-bool printerDisplayAllowed(const DeviceContext &in) { return in.printer(); }
+bool printerDisplayAllowed(const DeviceContext &in)
+{
+    return in.printer();
+}
 
 JournalReader journalReader(const DeviceContext &in)
 {
@@ -222,7 +236,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     bool withBuyers = false;
     if (bg)
         withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.traits.selvanSa || v12 || v13);
-    else if (p.has(BuyersTab))   // Tanzania keeps its clients too
+    else if (p.has(BuyersTab)) // Tanzania keeps its clients too
         withBuyers = true;
     else if (in.isCountry(Country::Kenya))
         withBuyers = !in.model || in.isVariant(11);
@@ -235,7 +249,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         out << tab(DocTable::Texts, img("header.png"));
     const bool measures = (in.isCountry(Country::Kazakhstan)
                            && (in.isVariant(2) || in.isVariant(6) || in.isVariant(3) || in.isVariant(4)))
-                          || (in.isCountry(Country::Latvia) && in.isVariant(7)) || (romania && !wq40);
+        || (in.isCountry(Country::Latvia) && in.isVariant(7)) || (romania && !wq40);
     if (measures)
         out << tab(DocTable::Measures, img("measures.png"));
     if (romania && in.isVariant(8))
@@ -255,17 +269,19 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
 {
     TableWiring w;
     switch (table) {
-    case DocTable::Params: case DocTable::Depts: case DocTable::Opers: case DocTable::Payments:
-    case DocTable::Packings: case DocTable::Texts: case DocTable::Measures: case DocTable::AdditionalTaxes:
-        w.newRowDisabled = true;
-        break;
+    case DocTable::Params:
+    case DocTable::Depts:
+    case DocTable::Opers:
+    case DocTable::Payments:
+    case DocTable::Packings:
+    case DocTable::Texts:
+    case DocTable::Measures:
+    case DocTable::AdditionalTaxes: w.newRowDisabled = true; break;
     case DocTable::Lines:
         w.newRowDisabled = true;
         w.readSelDisabled = w.progSelDisabled = in.has(NoLineSelection);
         break;
-    case DocTable::Taxes:
-        w.newRowDisabled = w.readSelDisabled = w.progSelDisabled = true;
-        break;
+    case DocTable::Taxes: w.newRowDisabled = w.readSelDisabled = w.progSelDisabled = true; break;
     case DocTable::Articles:
         w.newRowConnected = true;
         w.custom = {{1, "delSel()"}, {2, "changePriceSel()"}, {5, "changeArticleImageSel()"}};
@@ -288,14 +304,19 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
         w.newRowConnected = true;
         w.custom = {{1, "delSel()"}, {4, "delStations()"}};
         break;
-    default:
-        break;
+    default: break;
     }
     return w;
 }
 
-bool operatorPasswordsShown(const DeviceContext &in) { return in.has(OperatorPasswords); }
-bool checkBarcodesShown(const DeviceContext &in) { return in.has(CheckBarcodes); }
+bool operatorPasswordsShown(const DeviceContext &in)
+{
+    return in.has(OperatorPasswords);
+}
+bool checkBarcodesShown(const DeviceContext &in)
+{
+    return in.has(CheckBarcodes);
+}
 
 // ---- Columns ----
 
@@ -418,8 +439,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         if (in.firm != 3)
             showIf(out, DocTable::Payments, {3}, false);
         break;
-    default:
-        break;
+    default: break;
     }
 
     showIf(out, DocTable::Articles, {21}, in.isVariant(13));
@@ -514,9 +534,7 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
     const bool polish = in.isCountry(Country::Poland);
     const bool bulgarian = in.isCountry(Country::Bulgaria);
     switch (table) {
-    case DocTable::Params:
-        w = {{0, 50}, {1, 360}, {2, 240}, {3, 200}, {4, 360}};
-        break;
+    case DocTable::Params: w = {{0, 50}, {1, 360}, {2, 240}, {3, 200}, {4, 360}}; break;
     case DocTable::Depts:
         w = {{0, 50}, {1, 180}, {2, 80}, {3, russian ? 120 : 100}, {4, russian ? 130 : 85}, {5, 130}, {6, 130}};
         widths(w, 7, 14, 110);
@@ -531,8 +549,11 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
         if (kazakh)
             w << ColumnWidth{7, 110};
         w << ColumnWidth{8, polish ? 100 : 110} << ColumnWidth{9, polish ? 130 : 70} << ColumnWidth{10, 70}
-          << ColumnWidth{11, kazakh ? 120 : in.isVariant(9) ? 110 : 280} << ColumnWidth{12, 140}
-          << ColumnWidth{13, 130} << ColumnWidth{14, 130};
+          << ColumnWidth{11,
+                         kazakh                ? 120
+                             : in.isVariant(9) ? 110
+                                               : 280}
+          << ColumnWidth{12, 140} << ColumnWidth{13, 130} << ColumnWidth{14, 130};
         widths(w, 15, 20, 110);
         w << ColumnWidth{23, 0};
         break;
@@ -556,9 +577,7 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
     case DocTable::Texts: w = {{0, 50}, {1, 250}}; break;
     case DocTable::Measures: w = {{0, 50}, {1, 200}, {2, in.has(MeasureCodes) ? 80 : 200}}; break;
     case DocTable::AdditionalTaxes: w = {{0, 50}, {1, 250}}; break;
-    case DocTable::Currencies:
-        w = {{0, 50}, {1, 250}, {2, 100}, {3, 100}, {4, 100}, {5, 150}, {6, 150}, {7, 0}};
-        break;
+    case DocTable::Currencies: w = {{0, 50}, {1, 250}, {2, 100}, {3, 100}, {4, 100}, {5, 150}, {6, 150}, {7, 0}}; break;
     case DocTable::Routes:
         w = {{0, 50}, {1, 50}};
         widths(w, 2, 21, 140);
@@ -634,7 +653,8 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
         case BuyerForm::Baltic: e << editor(t, 0, K::TinLV); break;
         case BuyerForm::Slovenian: e << editor(t, 0, K::TinSI); break;
         case BuyerForm::Kenyan: e << editor(t, 0, K::TinKE); break;
-        case BuyerForm::Plain: case BuyerForm::Romanian: break;
+        case BuyerForm::Plain:
+        case BuyerForm::Romanian: break;
         }
         break;
     case DocTable::Currencies: e << editor(t, 2, K::CurrencyBase); break;
@@ -649,7 +669,10 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
     return e;
 }
 
-bool buyersResizeToContents(const DeviceContext &in) { return in.firm != 1 && in.firm != 2; }
+bool buyersResizeToContents(const DeviceContext &in)
+{
+    return in.firm != 1 && in.firm != 2;
+}
 
 QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
 {
@@ -728,10 +751,10 @@ std::optional<QString> linesToolTip(const DeviceContext &in)
         return std::nullopt;
     const QChar nl = QLatin1Char('\n');
     return MainWindowTexts::tr("Keep in mind, that entered text for the 'Footer'") + nl
-           + MainWindowTexts::tr("will be printed, surrounded by '# ' ' #'") + nl + MainWindowTexts::tr("For example")
-           + QLatin1Char(':') + nl + MainWindowTexts::tr("       Welcome again!       ") + nl
-           + MainWindowTexts::tr("will be printed:") + nl + QStringLiteral("# ")
-           + MainWindowTexts::tr("       Welcome again!       ") + QStringLiteral(" #");
+        + MainWindowTexts::tr("will be printed, surrounded by '# ' ' #'") + nl + MainWindowTexts::tr("For example")
+        + QLatin1Char(':') + nl + MainWindowTexts::tr("       Welcome again!       ") + nl
+        + MainWindowTexts::tr("will be printed:") + nl + QStringLiteral("# ")
+        + MainWindowTexts::tr("       Welcome again!       ") + QStringLiteral(" #");
 }
 
 QStringList taxLetters(const DeviceContext &in)

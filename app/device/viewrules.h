@@ -19,7 +19,10 @@ class CEcrFirmPars;
 
 // Up to five slots get tool buttons of their own, more share the model combo.
 constexpr int maxSlotButtons = 5;
-inline bool slotButtonsMode(int slotCount) { return slotCount <= maxSlotButtons; }
+inline bool slotButtonsMode(int slotCount)
+{
+    return slotCount <= maxSlotButtons;
+}
 // Buttons show their text under the icon (else the icon only).
 bool slotTextUnderIcon(int firm, int slotCount);
 // The slot's picture: connected or not; empty without a model code.
@@ -30,8 +33,8 @@ QString slotPicture(const CEcrFirmPars &model, bool connected);
 enum class ActionState { Follows, Enabled, Disabled, Removed };
 struct ActionDecision
 {
-    QString action;    // object name
-    QString menu;      // the menu it is removed from
+    QString action; // object name
+    QString menu;   // the menu it is removed from
     ActionState state;
 };
 // In the order the rules apply; empty without slots.
@@ -47,8 +50,8 @@ struct OneCommand
     const char *slot;
     int command;
     QByteArray data;
-    const char *title;      // "MainWindow" context
-    QString buttonText;     // empty keeps the form's text
+    const char *title;  // "MainWindow" context
+    QString buttonText; // empty keeps the form's text
 };
 const QList<OneCommand> &oneCommandDialogs();
 
@@ -57,8 +60,8 @@ const QList<OneCommand> &oneCommandDialogs();
 struct TabSpec
 {
     doc::DocTable table;
-    const char *caption;    // the window's "MainWindow" context
-    QString icon;           // empty: no icon
+    const char *caption; // the window's "MainWindow" context
+    QString icon;        // empty: no icon
 };
 QList<TabSpec> tabRow(const DeviceContext &in);
 
@@ -68,8 +71,8 @@ struct TableWiring
     bool newRowDisabled = false;
     bool readSelDisabled = false;
     bool progSelDisabled = false;
-    bool newRowConnected = false;            // "New Row" to newRow()
-    QList<QPair<int, const char *>> custom;  // custom action number -> slot
+    bool newRowConnected = false;           // "New Row" to newRow()
+    QList<QPair<int, const char *>> custom; // custom action number -> slot
 };
 TableWiring tableWiring(doc::DocTable table, const DeviceContext &in);
 bool operatorPasswordsShown(const DeviceContext &in);
@@ -113,8 +116,8 @@ using doc::EditorKind;
 struct EditorSpec : doc::CellEditor
 {
     doc::DocTable table = doc::DocTable::Params;
-    int column = -1;       // -1 with a row editor
-    int row = -1;          // a row editor over every column
+    int column = -1; // -1 with a row editor
+    int row = -1;    // a row editor over every column
 
     bool operator==(const EditorSpec &o) const;
 };

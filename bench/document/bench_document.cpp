@@ -27,10 +27,11 @@
 using namespace doc;
 
 namespace {
-struct Usage {
+struct Usage
+{
     double wall = 0, cpu = 0;
     long pages = 0;
-    Usage& operator+=(const Usage& o)
+    Usage &operator+=(const Usage &o)
     {
         wall += o.wall;
         cpu += o.cpu;
@@ -38,15 +39,16 @@ struct Usage {
         return *this;
     }
 };
-Usage now(const QElapsedTimer& t)
+Usage now(const QElapsedTimer &t)
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    const auto secs = [](const timeval& v) { return v.tv_sec + v.tv_usec / 1e6; };
+    const auto secs = [](const timeval &v) { return v.tv_sec + v.tv_usec / 1e6; };
     return Usage{t.nsecsElapsed() / 1e9, secs(u.ru_utime) + secs(u.ru_stime), u.ru_minflt};
 }
 // The usage since the last call.
-class Phase {
+class Phase
+{
 public:
     Phase() { restart(); }
     void restart()
@@ -66,7 +68,7 @@ private:
     QElapsedTimer timer_;
     Usage last_;
 };
-Usage report(const char* what, const Usage& u)
+Usage report(const char *what, const Usage &u)
 {
     std::printf("%-34s %8.3f s   cpu %7.3f s %8ld new pages\n", what, u.wall, u.cpu, u.pages);
     return u;
@@ -84,7 +86,7 @@ qint64 residentBytes()
 }
 
 // Wall seconds of sqlite3 writing every row of the table to /dev/null.
-double sqliteSelect(const QString& db)
+double sqliteSelect(const QString &db)
 {
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
@@ -96,7 +98,8 @@ double sqliteSelect(const QString& db)
 }
 
 // The slowest and the mean of some steps, each one repainted at once as a user would see it.
-struct Steps {
+struct Steps
+{
     double worst = 0, total = 0;
     int count = 0;
     void add(double s)
@@ -105,14 +108,13 @@ struct Steps {
         total += s;
         ++count;
     }
-    void print(const char* what) const
+    void print(const char *what) const
     {
-        std::printf("%-34s %8.1f ms worst, %6.2f ms mean over %d steps (target: worst < 100 ms)\n", what,
-                    worst * 1e3, count ? total * 1e3 / count : 0.0, count);
+        std::printf("%-34s %8.1f ms worst, %6.2f ms mean over %d steps (target: worst < 100 ms)\n", what, worst * 1e3,
+                    count ? total * 1e3 / count : 0.0, count);
     }
 };
-template <class F>
-double painted(WTableWidget& table, F&& step)
+template <class F> double painted(WTableWidget &table, F &&step)
 {
     QElapsedTimer t;
     t.start();
@@ -123,7 +125,7 @@ double painted(WTableWidget& table, F&& step)
 }
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -164,8 +166,8 @@ int main(int argc, char** argv)
     t.restart();
     LoadResult l = openDocument(db, o);
     Usage open = report("open: read the file", t.take());
-    const bool opened = l.packed[tableIndex(DocTable::Articles)]
-                        && l.packed[tableIndex(DocTable::Articles)]->size() == n;
+    const bool opened =
+        l.packed[tableIndex(DocTable::Articles)] && l.packed[tableIndex(DocTable::Articles)]->size() == n;
     // As Open does: the loaded rows move into the tab.
     view.apply(std::move(l));
     open += report("open: fill the tab", t.take());
@@ -183,7 +185,7 @@ int main(int argc, char** argv)
     view.apply(std::move(again));
     report("fill the tab again", t.take());
     DocRows expected = rows; // an opened article knows its device number (column 23)
-    for (DocRow& r : expected)
+    for (DocRow &r : expected)
         r[23] = r[0];
     if (!s.ok || !opened || data[DocTable::Articles]->size() != n || table.rowCount() != n
         || *data[DocTable::Articles] != expected)
@@ -255,11 +257,11 @@ int main(int argc, char** argv)
     table.show();
     QCoreApplication::processEvents();
     table.viewport()->repaint(); // the first paint builds the glyph caches
-    QScrollBar* bar = table.verticalScrollBar();
+    QScrollBar *bar = table.verticalScrollBar();
     Steps scroll;
-    for (int i = 0; i < 200; ++i)   // page by page down from the top
+    for (int i = 0; i < 200; ++i) // page by page down from the top
         scroll.add(painted(table, [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
-    for (int i = 0; i < 50; ++i)    // jumps across the whole table
+    for (int i = 0; i < 50; ++i) // jumps across the whole table
         scroll.add(painted(table, [&] { bar->setValue(int(qint64(bar->maximum()) * ((i * 37) % 50) / 49)); }));
     scroll.add(painted(table, [&] { table.scrollToBottom(); }));
     scroll.add(painted(table, [&] { table.scrollToTop(); }));
@@ -271,7 +273,7 @@ int main(int argc, char** argv)
     }
     sort.print("sorting (by name, barcode, price, number)");
     Steps select;
-    QItemSelectionModel* sel = table.selectionModel();
+    QItemSelectionModel *sel = table.selectionModel();
     select.add(painted(table, [&] { table.selectAll(); }));
     select.add(painted(table, [&] { table.clearSelection(); }));
     for (int i = 0; i < 20; ++i)

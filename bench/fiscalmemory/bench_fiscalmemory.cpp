@@ -96,11 +96,11 @@ QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chai
         }
         r.append(char(FmImageBuilder::sum(r)));
         if (damaged && n % 50 == 7)
-            r[r.size() - 1] = char(r.at(r.size() - 1) + 1);            // wrong checksum
+            r[r.size() - 1] = char(r.at(r.size() - 1) + 1); // wrong checksum
         if (damaged && n % 50 == 23)
-            bytes.append(QByteArray(5, '\x55'));                     // stray bytes
+            bytes.append(QByteArray(5, '\x55')); // stray bytes
         if (damaged && n % 50 == 41)
-            r[1] = char(length - 1);                                 // wrong length byte
+            r[1] = char(length - 1); // wrong length byte
         bytes.append(r);
         ++n;
     }
@@ -112,9 +112,15 @@ double sha1sumCpu = 0; // of the clean image; the country images are as large
 const char *only = nullptr;
 int runs = 3;
 
-bool selected(const char *what) { return fmbench::selected(only, what); }
+bool selected(const char *what)
+{
+    return fmbench::selected(only, what);
+}
 
-double rateOf(const QByteArray &image, double seconds) { return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9); }
+double rateOf(const QByteArray &image, double seconds)
+{
+    return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9);
+}
 
 using fmbench::Figures;
 
@@ -130,8 +136,7 @@ template <class Parser> Figures timedWalk(const FmDeviceFacts &device, const QBy
 // the walk before used. On a shared virtual machine the system's
 // zeroing of fresh pages may cost more than the decoding; the second figure
 // is the decoding's own.
-template <class Parser>
-void walk(const char *what, int country, const QByteArray &image)
+template <class Parser> void walk(const char *what, int country, const QByteArray &image)
 {
     walk<Parser>(what, country, [&image] { return image; });
 }

@@ -5,8 +5,8 @@
 // short), for a damaged image and for a walk that keeps every record line;
 // each the best of --runs N (3).
 #include "../benchfigures.h"
-#include "fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder_pl.h"
+#include "fmbench.h"
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
@@ -64,11 +64,11 @@ QByteArray makeImage(qsizetype hexChars, bool damaged, int *reports)
             record = one.bytes.mid(16);
         }
         if (damaged && z % 50 == 7)
-            record[record.size() - 1] = char(record.at(record.size() - 1) + 1);   // wrong checksum
+            record[record.size() - 1] = char(record.at(record.size() - 1) + 1); // wrong checksum
         if (damaged && z % 50 == 23)
-            image.raw(QByteArray(5, '\x55'));                                   // stray bytes
+            image.raw(QByteArray(5, '\x55')); // stray bytes
         if (damaged && z % 50 == 41)
-            record[1] = char(140);                                              // wrong length byte
+            record[1] = char(140); // wrong length byte
         image.raw(record);
         image.record(15, fmpl::afterDaily(day.when, z));
         if (z % 400 == 0)
@@ -133,8 +133,8 @@ int main(int argc, char **argv)
     int damagedReports = 0;
     const QDateTime earlyMonth = start.addSecs(7200LL * 1000);
     if (fmbench::selected(only, "monthly report, damage every 50"))
-        walk("monthly report, damage every 50", makeImage(hexChars, true, &damagedReports), false, 0, 0,
-             &earlyMonth, false);
+        walk("monthly report, damage every 50", makeImage(hexChars, true, &damagedReports), false, 0, 0, &earlyMonth,
+             false);
     walk("monthly report with record lines", clean, false, 0, 0, &month, true);
     return 0;
 }

@@ -48,7 +48,10 @@ inline const char *onlyArgument(int argc, char **argv)
     return nullptr;
 }
 
-inline bool selected(const char *only, const char *what) { return !only || std::strstr(what, only); }
+inline bool selected(const char *only, const char *what)
+{
+    return !only || std::strstr(what, only);
+}
 
 // The processor's time of the process so far, in user and in system mode;
 // on this kind of machine the system's share of a walk is mostly the zeroing

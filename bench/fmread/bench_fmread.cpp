@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kBaudIndex115200 = 11;
-constexpr int kQuickLimit = 9;      // Kenya's
+constexpr int kQuickLimit = 9; // Kenya's
 // An answer frame: 01, length, sequence, command, data, 04, six status bytes, 05, four checksum characters, 03.
 constexpr int kAnswerOverhead = 4 + 1 + 6 + 1 + 4 + 1;
 }

@@ -4,13 +4,13 @@
 //   bench_reports [--lines N] [--read-lines N]
 
 #include "bench/benchfigures.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/reports/reportemulator.h"
 #include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "reports/receipts.h"
-#include "catalogue/devicecontext.h"
 #include "testsupport/emulatedport.h"
 
 #include <QCoreApplication>
@@ -47,8 +47,8 @@ double bestParse(const QByteArray &text, rep::ReceiptReport report, const Device
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const rep::ReceiptRows out = rep::parseReceipts(text, report, rep::ReceiptFilter(), device,
-                                                        QStringLiteral(" Parse error"));
+        const rep::ReceiptRows out =
+            rep::parseReceipts(text, report, rep::ReceiptFilter(), device, QStringLiteral(" Parse error"));
         best = qMin(best, bench::secondsSince(clock));
         *rows = int(out.rows.size());
     }

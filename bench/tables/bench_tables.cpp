@@ -16,9 +16,9 @@
 #include "tables/ui/widgetrowtable.h"
 #include "testsupport/emulatedport.h"
 
+#include "document/wtablewidget.h"
 #include <QApplication>
 #include <QProgressDialog>
-#include "document/wtablewidget.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ int main(int argc, char **argv)
             items->remove(ItemTables::Articles, key);
         for (int n = 1; n <= count; ++n)
             items->set(ItemTables::Articles, QByteArray::number(n),
-                       {"A", "1.25", "", "Article " + QByteArray::number(n), "", "", "", "1", "3800000"
-                        + QByteArray::number(n), "", "", "", "", ""});
+                       {"A", "1.25", "", "Article " + QByteArray::number(n), "", "", "", "1",
+                        "3800000" + QByteArray::number(n), "", "", "", "", ""});
     };
     WSerial link(0);
     if (!link.openPort(QStringLiteral("ttyUSB0"), baudIndex115200, false)) {

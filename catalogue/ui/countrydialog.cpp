@@ -37,7 +37,8 @@ CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, cons
         if (mainWindow->country == -1) {
             listWidget->setCurrentRow(0);
         } else {
-            const QList<QListWidgetItem *> found = listWidget->findItems(countryName(mainWindow->country), Qt::MatchExactly);
+            const QList<QListWidgetItem *> found =
+                listWidget->findItems(countryName(mainWindow->country), Qt::MatchExactly);
             if (!found.isEmpty())
                 listWidget->setCurrentItem(found.first());
         }

@@ -19,8 +19,8 @@ struct CountryDialogHost
     std::function<int(int)> scaleY;
     std::function<int()> screenHeight96;
     QString applicationName;
-    int firm = 0;        // the edition in force
-    int country = countryCode(Country::Bulgaria);     // the country in force; -1 while none is chosen
+    int firm = 0;                                 // the edition in force
+    int country = countryCode(Country::Bulgaria); // the country in force; -1 while none is chosen
 };
 
 class CountryDialog : public QDialog, public Ui_CountryDialog
@@ -32,8 +32,8 @@ public:
     // the dialog's own window flags.
     CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, const CountryDialogHost *host);
 
-    QString selectedFirm;     // full name, "" until chosen
-    QString selectedCountry;  // "" until OK
+    QString selectedFirm;    // full name, "" until chosen
+    QString selectedCountry; // "" until OK
     bool dontAsk;
 
 protected:

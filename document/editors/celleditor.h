@@ -8,15 +8,33 @@
 namespace doc {
 
 enum class EditorKind {
-    None,   // the view's own line edit
-    Int, LongLong, Double, Digit, String, VatNoSI, TinLV, TinSI, TinKE, TaxValue, TagNap,
-    TagMeasure, TagAdditionalTax, TagPaymentType, TagPriceType, TagStation, CurrencyBase,
-    Image, Department, Packing,
-    Tax,    // the tax letters every tax editor shares
+    None, // the view's own line edit
+    Int,
+    LongLong,
+    Double,
+    Digit,
+    String,
+    VatNoSI,
+    TinLV,
+    TinSI,
+    TinKE,
+    TaxValue,
+    TagNap,
+    TagMeasure,
+    TagAdditionalTax,
+    TagPaymentType,
+    TagPriceType,
+    TagStation,
+    CurrencyBase,
+    Image,
+    Department,
+    Packing,
+    Tax, // the tax letters every tax editor shares
     ClearRow
 };
 
-struct CellEditor {
+struct CellEditor
+{
     EditorKind kind = EditorKind::None;
     qint64 low = 0;
     qint64 high = 0;
@@ -28,7 +46,7 @@ struct CellEditor {
     // every tax editor shares.
     QStringList items;
 
-    bool operator==(const CellEditor& o) const
+    bool operator==(const CellEditor &o) const
     {
         return kind == o.kind && low == o.low && high == o.high && decimals == o.decimals && maxLength == o.maxLength
             && pattern == o.pattern && flag == o.flag && items == o.items;

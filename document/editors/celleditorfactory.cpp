@@ -5,7 +5,7 @@
 
 namespace doc {
 
-QAbstractItemDelegate* makeCellEditor(const CellEditor& e, DocumentView* view, QObject* owner)
+QAbstractItemDelegate *makeCellEditor(const CellEditor &e, DocumentView *view, QObject *owner)
 {
     using K = EditorKind;
     switch (e.kind) {

@@ -11,6 +11,6 @@ class DocumentView;
 
 // A child of owner; null for None and ClearRow. The label-list editors read
 // their items from view (none without one).
-QAbstractItemDelegate* makeCellEditor(const CellEditor& editor, DocumentView* view, QObject* owner);
+QAbstractItemDelegate *makeCellEditor(const CellEditor &editor, DocumentView *view, QObject *owner);
 
 } // namespace doc

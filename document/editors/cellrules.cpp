@@ -11,8 +11,7 @@ namespace doc {
 namespace {
 
 // Numbers go to the device with "." whatever the user's locale.
-template <class V>
-std::shared_ptr<V> numberValidator()
+template <class V> std::shared_ptr<V> numberValidator()
 {
     auto v = std::make_shared<V>();
     QLocale c = QLocale::c();
@@ -21,15 +20,21 @@ std::shared_ptr<V> numberValidator()
     return v;
 }
 
-std::shared_ptr<QValidator> patternValidator(const QString& pattern)
+std::shared_ptr<QValidator> patternValidator(const QString &pattern)
 {
     return std::make_shared<QRegularExpressionValidator>(QRegularExpression(pattern));
 }
 
-bool acceptable(QValidator::State s) { return s == QValidator::Acceptable; }
-bool notInvalid(QValidator::State s) { return s != QValidator::Invalid; }
+bool acceptable(QValidator::State s)
+{
+    return s == QValidator::Acceptable;
+}
+bool notInvalid(QValidator::State s)
+{
+    return s != QValidator::Invalid;
+}
 
-QValidator::State run(const QValidator* v, QString text)
+QValidator::State run(const QValidator *v, QString text)
 {
     if (!v)
         return QValidator::Acceptable;
@@ -86,7 +91,7 @@ LineRule LineRule::digits()
     return r;
 }
 
-LineRule LineRule::string(int maxLength, const QString& pattern)
+LineRule LineRule::string(int maxLength, const QString &pattern)
 {
     LineRule r;
     r.kind_ = String;
@@ -114,20 +119,29 @@ LineRule LineRule::tin(Kind kind)
     case TinLV: r.validator_ = patternValidator(QStringLiteral("^[0-9]{11}|[0-9]{12}$")); break;
     case TinSI: r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{8}|[a-zA-Z0-9]{10}$")); break;
     case TinKE: r.validator_ = patternValidator(QStringLiteral("^[A-P]{1,1}[0-9]{9}[A-Z]{1,1}$")); break;
-    default: r.kind_ = TinTZ; r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{9,24}$")); break;
+    default:
+        r.kind_ = TinTZ;
+        r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{9,24}$"));
+        break;
     }
     return r;
 }
 
-int LineRule::undoSteps() const { return kind_ >= TinLV ? 2 : 1; }
+int LineRule::undoSteps() const
+{
+    return kind_ >= TinLV ? 2 : 1;
+}
 
-QValidator::State LineRule::check(const QString& text) const { return run(validator_.get(), text); }
+QValidator::State LineRule::check(const QString &text) const
+{
+    return run(validator_.get(), text);
+}
 
-QString LineRule::commit(const QString& original, const QStringList& given) const
+QString LineRule::commit(const QString &original, const QStringList &given) const
 {
     QStringList candidates = given;
     if (maxLength_ > 0)
-        for (QString& c : candidates)
+        for (QString &c : candidates)
             c.truncate(maxLength_);
     if (candidates.isEmpty() || candidates.first() == original)
         return original;
@@ -157,12 +171,12 @@ ComboRule::ComboRule(Kind kind, int bottom, int top) : kind_(kind)
     }
 }
 
-QString ComboRule::commit(const QStringList& items, const QString& original, const QStringList& candidates) const
+QString ComboRule::commit(const QStringList &items, const QString &original, const QStringList &candidates) const
 {
     if (candidates.isEmpty() || candidates.first() == original)
         return original;
     for (int step = 0; step < candidates.size() && step <= undoSteps(); ++step) {
-        const QString& text = candidates.at(step);
+        const QString &text = candidates.at(step);
         const bool isItem = items.contains(text);
         switch (kind_) {
         case ListOnly:
@@ -198,26 +212,37 @@ QString ComboRule::commit(const QStringList& items, const QString& original, con
 
 QStringList paymentTagItems()
 {
-    static const char* const names[] = {"CACHE", "CHEQUE", "coupon", "on external coupons", "on wrapping",
-                                        "internal service", "by damage", "on credit / debit cards",
-                                        "on bank transfers", "NHIF", "reserved 2"};
+    static const char *const names[] = {"CACHE",
+                                        "CHEQUE",
+                                        "coupon",
+                                        "on external coupons",
+                                        "on wrapping",
+                                        "internal service",
+                                        "by damage",
+                                        "on credit / debit cards",
+                                        "on bank transfers",
+                                        "NHIF",
+                                        "reserved 2"};
     QStringList l;
     for (int n = 0; n <= 10; ++n)
         l << (n < 10 ? QStringLiteral("%1   - ") : QStringLiteral("%1  - ")).arg(n)
-                 + QCoreApplication::translate("TagNapDelegate", names[n]);
+                + QCoreApplication::translate("TagNapDelegate", names[n]);
     return l;
 }
 
 QStringList priceTypeItems()
 {
-    static const char* const names[] = {"default", "fixed", "minimum", "maximum"};
+    static const char *const names[] = {"default", "fixed", "minimum", "maximum"};
     QStringList l;
     for (int n = 0; n < 4; ++n)
         l << QStringLiteral("%1 - ").arg(n) + QCoreApplication::translate("TagPriceTypeDelegate", names[n]);
     return l;
 }
 
-QStringList currencyBaseItems() { return {"0", "1", "10", "100", "1000"}; }
+QStringList currencyBaseItems()
+{
+    return {"0", "1", "10", "100", "1000"};
+}
 
 QStringList taxValueItems(bool freeValue)
 {
@@ -244,28 +269,37 @@ QStringList departmentItems(int bottom, int top)
 }
 
 namespace {
-QString byIndex(const QStringList& items, const QString& number)
+QString byIndex(const QStringList &items, const QString &number)
 {
     const int n = number.trimmed().toInt();
     return n >= 0 && n < items.size() ? items.at(n) : QString();
 }
 } // namespace
 
-QString paymentTagText(const QString& number) { return byIndex(paymentTagItems(), number); }
-QString priceTypeText(const QString& number) { return byIndex(priceTypeItems(), number); }
-QString currencyBaseText(const QString& index) { return byIndex(currencyBaseItems(), index); }
+QString paymentTagText(const QString &number)
+{
+    return byIndex(paymentTagItems(), number);
+}
+QString priceTypeText(const QString &number)
+{
+    return byIndex(priceTypeItems(), number);
+}
+QString currencyBaseText(const QString &index)
+{
+    return byIndex(currencyBaseItems(), index);
+}
 
-QString labelForNumber(const QStringList& labels, const QString& number)
+QString labelForNumber(const QStringList &labels, const QString &number)
 {
     const int n = number.trimmed().toInt(); // not a number: 0
     const QString prefix = QString::number(n) + QStringLiteral(" - ");
-    for (const QString& l : labels)
+    for (const QString &l : labels)
         if (l.startsWith(prefix))
             return l;
     return QString();
 }
 
-int parsePaymentTagNumber(const QString& item)
+int parsePaymentTagNumber(const QString &item)
 {
     int at = item.indexOf(QLatin1String("   - "));
     if (at < 0)

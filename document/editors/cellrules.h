@@ -12,7 +12,8 @@
 
 namespace doc {
 
-class LineRule {
+class LineRule
+{
 public:
     enum Kind { Int, LongLong, Double, Digits, String, UpperText, TinLV, TinSI, TinKE, TinTZ };
 
@@ -20,18 +21,18 @@ public:
     static LineRule longLongRange(qint64 bottom, qint64 top);
     static LineRule doubleRange(double bottom, double top, int decimals);
     static LineRule digits();
-    static LineRule string(int maxLength, const QString& pattern);
+    static LineRule string(int maxLength, const QString &pattern);
     static LineRule upperText();
     static LineRule tin(Kind kind); // TinLV, TinSI, TinKE, TinTZ
 
     Kind kind() const { return kind_; }
     int maxLength() const { return maxLength_; } // 0: the line edit's default
-    int undoSteps() const; // 1, or 2 for tax numbers
+    int undoSteps() const;                       // 1, or 2 for tax numbers
 
-    QValidator::State check(const QString& text) const;
+    QValidator::State check(const QString &text) const;
     // original: the text the editor was opened with; candidates: the editor's
     // text, then its text after each undo step (fewer when nothing to undo).
-    QString commit(const QString& original, const QStringList& candidates) const;
+    QString commit(const QString &original, const QStringList &candidates) const;
 
 private:
     Kind kind_ = String;
@@ -39,7 +40,8 @@ private:
     std::shared_ptr<QValidator> validator_;
 };
 
-class ComboRule {
+class ComboRule
+{
 public:
     enum Kind { ListOnly, Packing, TaxValue, Department, VatNoSI };
     explicit ComboRule(Kind kind = ListOnly, int bottom = 0, int top = 0);
@@ -47,7 +49,7 @@ public:
     Kind kind() const { return kind_; }
     int undoSteps() const { return kind_ == VatNoSI ? 2 : 1; }
     // As LineRule::commit; items are the editor's list at commit time.
-    QString commit(const QStringList& items, const QString& original, const QStringList& candidates) const;
+    QString commit(const QStringList &items, const QString &original, const QStringList &candidates) const;
 
 private:
     Kind kind_;
@@ -55,20 +57,20 @@ private:
 };
 
 // Item lists of the combo editors with lists of their own.
-QStringList paymentTagItems();             // "0   - CACHE" .. "10  - reserved 2"
-QStringList priceTypeItems();              // "0 - default" .. "3 - maximum"
-QStringList currencyBaseItems();           // "0", "1", "10", "100", "1000"
-QStringList taxValueItems(bool freeValue); // "Not Used" [, "Free Value"]
+QStringList paymentTagItems();                    // "0   - CACHE" .. "10  - reserved 2"
+QStringList priceTypeItems();                     // "0 - default" .. "3 - maximum"
+QStringList currencyBaseItems();                  // "0", "1", "10", "100", "1000"
+QStringList taxValueItems(bool freeValue);        // "Not Used" [, "Free Value"]
 QStringList numberItems(int bottom, int top);     // packings
 QStringList departmentItems(int bottom, int top); // "Inactive" for 0
 
 // Label lookups: a device number (as text) to the item text of its cell.
-QString paymentTagText(const QString& number);
-QString priceTypeText(const QString& number);
-QString currencyBaseText(const QString& index);
+QString paymentTagText(const QString &number);
+QString priceTypeText(const QString &number);
+QString currencyBaseText(const QString &index);
 // The label of a numbered list ("n - name") whose number is n; "" when none.
 // Payment, measuring-unit, additional-tax and station labels.
-QString labelForNumber(const QStringList& labels, const QString& number);
-int parsePaymentTagNumber(const QString& item);
+QString labelForNumber(const QStringList &labels, const QString &number);
+int parsePaymentTagNumber(const QString &item);
 
 } // namespace doc

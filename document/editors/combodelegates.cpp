@@ -9,19 +9,19 @@
 #include <QPainter>
 
 namespace {
-const char* const openedWith = "ledvarOpenedWith";
+const char *const openedWith = "ledvarOpenedWith";
 
-QStringList& taxLetters()
+QStringList &taxLetters()
 {
     static QStringList l{QStringLiteral("1"), QStringLiteral("2")};
     return l;
 }
-QStringList& packings()
+QStringList &packings()
 {
     static QStringList l{QStringLiteral("1")};
     return l;
 }
-QStringList& currencyBases()
+QStringList &currencyBases()
 {
     static QStringList l = doc::currencyBaseItems();
     return l;
@@ -29,12 +29,12 @@ QStringList& currencyBases()
 } // namespace
 
 ComboRuleDelegate::ComboRuleDelegate(doc::ComboRule rule, std::function<QStringList()> items, int visibleItems,
-                                     QObject* parent)
+                                     QObject *parent)
     : QItemDelegate(parent), rule_(std::move(rule)), items_(std::move(items)), visibleItems_(visibleItems)
 {
 }
 
-void ComboRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ComboRuleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
     opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -43,9 +43,9 @@ void ComboRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     drawFocus(painter, opt, opt.rect);
 }
 
-QWidget* ComboRuleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget *ComboRuleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto* c = new QComboBox(parent);
+    auto *c = new QComboBox(parent);
     c->addItems(items_());
     c->setEditable(true);
     if (c->lineEdit())
@@ -55,9 +55,9 @@ QWidget* ComboRuleDelegate::createEditor(QWidget* parent, const QStyleOptionView
     return c;
 }
 
-void ComboRuleDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void ComboRuleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto* c = qobject_cast<QComboBox*>(editor);
+    auto *c = qobject_cast<QComboBox *>(editor);
     if (!c)
         return;
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -74,9 +74,9 @@ void ComboRuleDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     }
 }
 
-void ComboRuleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void ComboRuleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    auto* c = qobject_cast<QComboBox*>(editor);
+    auto *c = qobject_cast<QComboBox *>(editor);
     if (!c)
         return;
     const QString original = c->property(openedWith).toString();
@@ -84,7 +84,7 @@ void ComboRuleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (!c->lineEdit()) {
         stored = c->currentText();
     } else {
-        QLineEdit* e = c->lineEdit();
+        QLineEdit *e = c->lineEdit();
         QStringList candidates{c->currentText()};
         for (int i = 0; i < rule_.undoSteps() && e->isUndoAvailable(); ++i) {
             e->undo();
@@ -100,8 +100,9 @@ void ComboRuleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, stored, Qt::EditRole);
 }
 
-TaxDelegate::TaxDelegate(QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(), [] { return taxLetters(); }, 0, parent)
+TaxDelegate::TaxDelegate(QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(), [] { return taxLetters(); }, 0, parent)
 {
 }
 TaxDelegate::TaxDelegate(const QStringList &own, QObject *parent)
@@ -109,99 +110,127 @@ TaxDelegate::TaxDelegate(const QStringList &own, QObject *parent)
         doc::ComboRule(), [own] { return own; }, 0, parent)
 {
 }
-void TaxDelegate::setTaxLetterList(const QStringList& letters) { taxLetters() = letters; }
-QStringList TaxDelegate::taxLetterList() { return taxLetters(); }
+void TaxDelegate::setTaxLetterList(const QStringList &letters)
+{
+    taxLetters() = letters;
+}
+QStringList TaxDelegate::taxLetterList()
+{
+    return taxLetters();
+}
 
-PackingDelegate::PackingDelegate(int bottom, int top, QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(doc::ComboRule::Packing, bottom, top), [] { return packings(); }, 0, parent)
+PackingDelegate::PackingDelegate(int bottom, int top, QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(doc::ComboRule::Packing, bottom, top), [] { return packings(); }, 0, parent)
 {
     if (bottom != top)
         packings() = doc::numberItems(bottom, top);
 }
-void PackingDelegate::setPackingList(const QStringList& list) { packings() = list; }
-QStringList PackingDelegate::packingList() { return packings(); }
+void PackingDelegate::setPackingList(const QStringList &list)
+{
+    packings() = list;
+}
+QStringList PackingDelegate::packingList()
+{
+    return packings();
+}
 
-TaxValueDelegate::TaxValueDelegate(QObject* parent, bool freeValue)
-    : ComboRuleDelegate(doc::ComboRule(doc::ComboRule::TaxValue), [this] { return list_; }, 0, parent),
+TaxValueDelegate::TaxValueDelegate(QObject *parent, bool freeValue)
+    : ComboRuleDelegate(
+        doc::ComboRule(doc::ComboRule::TaxValue), [this] { return list_; }, 0, parent),
       list_(doc::taxValueItems(freeValue))
 {
 }
 
-TagNapDelegate::TagNapDelegate(QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(), [] { return doc::paymentTagItems(); }, 11, parent)
+TagNapDelegate::TagNapDelegate(QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(), [] { return doc::paymentTagItems(); }, 11, parent)
 {
 }
 
-CurrencyBaseDelegate::CurrencyBaseDelegate(QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(), [] { return currencyBases(); }, 11, parent)
+CurrencyBaseDelegate::CurrencyBaseDelegate(QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(), [] { return currencyBases(); }, 11, parent)
 {
 }
-void CurrencyBaseDelegate::setCurrencyBaseList(const QStringList& list) { currencyBases() = list; }
-QString CurrencyBaseDelegate::currencyBaseText(const QString& index)
+void CurrencyBaseDelegate::setCurrencyBaseList(const QStringList &list)
+{
+    currencyBases() = list;
+}
+QString CurrencyBaseDelegate::currencyBaseText(const QString &index)
 {
     const int n = index.trimmed().toInt();
     return n >= 0 && n < currencyBases().size() ? currencyBases().at(n) : QString();
 }
 
-TagPriceTypeDelegate::TagPriceTypeDelegate(QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(), [] { return doc::priceTypeItems(); }, 11, parent)
+TagPriceTypeDelegate::TagPriceTypeDelegate(QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(), [] { return doc::priceTypeItems(); }, 11, parent)
 {
 }
 
-DepartmentDelegate::DepartmentDelegate(int bottom, int top, QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(doc::ComboRule::Department, bottom, top),
-                        [items = bottom != top ? doc::departmentItems(bottom, top) : QStringList()] { return items; },
-                        0, parent)
+DepartmentDelegate::DepartmentDelegate(int bottom, int top, QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(doc::ComboRule::Department, bottom, top),
+        [items = bottom != top ? doc::departmentItems(bottom, top) : QStringList()] { return items; }, 0, parent)
 {
 }
 
-CVatNoDelegate_SI::CVatNoDelegate_SI(QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(doc::ComboRule::VatNoSI), [this] { return list_; }, 0, parent)
+CVatNoDelegate_SI::CVatNoDelegate_SI(QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(doc::ComboRule::VatNoSI), [this] { return list_; }, 0, parent)
 {
 }
 
 namespace {
-std::function<QStringList()> labelsOf(doc::DocumentView* view, QStringList doc::LabelLists::*list)
+std::function<QStringList()> labelsOf(doc::DocumentView *view, QStringList doc::LabelLists::*list)
 {
     return [view, list] { return view ? view->labels.*list : QStringList(); };
 }
-QString lookup(doc::DocumentView* view, QStringList doc::LabelLists::*list, const QString& number)
+QString lookup(doc::DocumentView *view, QStringList doc::LabelLists::*list, const QString &number)
 {
     return view ? doc::labelForNumber(view->labels.*list, number) : QString();
 }
 } // namespace
 
-TagMeasureDelegate::TagMeasureDelegate(doc::DocumentView* view, QObject* parent)
+TagMeasureDelegate::TagMeasureDelegate(doc::DocumentView *view, QObject *parent)
     : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::unitLabels), 11, parent), view_(view)
 {
 }
-QString TagMeasureDelegate::measureUnitText(const QString& n) const { return lookup(view_, &doc::LabelLists::unitLabels, n); }
+QString TagMeasureDelegate::measureUnitText(const QString &n) const
+{
+    return lookup(view_, &doc::LabelLists::unitLabels, n);
+}
 
-TagAdditionalTaxDelegate::TagAdditionalTaxDelegate(doc::DocumentView* view, QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::additionalTaxLabels), 11, parent), view_(view)
+TagAdditionalTaxDelegate::TagAdditionalTaxDelegate(doc::DocumentView *view, QObject *parent)
+    : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::additionalTaxLabels), 11, parent),
+      view_(view)
 {
 }
-QString TagAdditionalTaxDelegate::additionalTaxText(const QString& n) const
+QString TagAdditionalTaxDelegate::additionalTaxText(const QString &n) const
 {
     return lookup(view_, &doc::LabelLists::additionalTaxLabels, n);
 }
 
-TagPaymentTypeDelegate::TagPaymentTypeDelegate(doc::DocumentView* view, QObject* parent)
+TagPaymentTypeDelegate::TagPaymentTypeDelegate(doc::DocumentView *view, QObject *parent)
     : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::paymentLabels), 11, parent), view_(view)
 {
 }
-QString TagPaymentTypeDelegate::paymentTypeText(const QString& n) const
+QString TagPaymentTypeDelegate::paymentTypeText(const QString &n) const
 {
     return lookup(view_, &doc::LabelLists::paymentLabels, n);
 }
 
-TagStationDelegate::TagStationDelegate(doc::DocumentView* view, QObject* parent)
+TagStationDelegate::TagStationDelegate(doc::DocumentView *view, QObject *parent)
     : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::stationLabels), 11, parent), view_(view)
 {
 }
-QString TagStationDelegate::stationText(const QString& n) const { return lookup(view_, &doc::LabelLists::stationLabels, n); }
+QString TagStationDelegate::stationText(const QString &n) const
+{
+    return lookup(view_, &doc::LabelLists::stationLabels, n);
+}
 
-void ImageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ImageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QImage image = index.data(Qt::UserRole).value<QImage>();
     if (image.isNull())
@@ -209,36 +238,40 @@ void ImageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawImage(QRectF(option.rect), image, QRectF(0, 0, image.width(), image.height()));
 }
 
-QSize ImageDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+QSize ImageDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const QVariant v = index.data(Qt::UserRole);
     return v.typeId() == QMetaType::QSize ? v.toSize() : QSize();
 }
 
-QWidget* ImageDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget *ImageDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto* c = new QComboBox(parent);
+    auto *c = new QComboBox(parent);
     connect(c, QOverload<int>::of(&QComboBox::activated), this, &ImageDelegate::emitCommitData);
     return c;
 }
 
-void ImageDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void ImageDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        c->setCurrentIndex(c->findText(index.data(Qt::DisplayRole).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (auto *c = qobject_cast<QComboBox *>(editor))
+        c->setCurrentIndex(
+            c->findText(index.data(Qt::DisplayRole).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void ImageDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void ImageDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    auto* c = qobject_cast<QComboBox*>(editor);
+    auto *c = qobject_cast<QComboBox *>(editor);
     // Nothing chosen: the cell keeps its text.
     if (c && c->currentIndex() >= 0)
         model->setData(index, c->currentText(), Qt::EditRole);
 }
 
-void ImageDelegate::emitCommitData() { emit commitData(qobject_cast<QWidget*>(sender())); }
+void ImageDelegate::emitCommitData()
+{
+    emit commitData(qobject_cast<QWidget *>(sender()));
+}
 
-QSize ComboDelegateModels::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+QSize ComboDelegateModels::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const QVariant v = index.data(Qt::UserRole);
     return v.typeId() == QMetaType::QSize ? v.toSize() : QSize();

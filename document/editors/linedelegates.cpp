@@ -3,14 +3,16 @@
 #include <QLineEdit>
 
 namespace {
-const char* const openedWith = "ledvarOpenedWith";
+const char *const openedWith = "ledvarOpenedWith";
 } // namespace
 
-LineRuleDelegate::LineRuleDelegate(doc::LineRule rule, QObject* parent) : QItemDelegate(parent), rule_(std::move(rule)) {}
-
-QWidget* LineRuleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+LineRuleDelegate::LineRuleDelegate(doc::LineRule rule, QObject *parent) : QItemDelegate(parent), rule_(std::move(rule))
 {
-    auto* e = new QLineEdit(parent);
+}
+
+QWidget *LineRuleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *e = new QLineEdit(parent);
     if (rule_.kind() == doc::LineRule::String) {
         if (rule_.maxLength() > 0)
             e->setMaxLength(rule_.maxLength());
@@ -20,9 +22,9 @@ QWidget* LineRuleDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return e;
 }
 
-void LineRuleDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void LineRuleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto* e = qobject_cast<QLineEdit*>(editor);
+    auto *e = qobject_cast<QLineEdit *>(editor);
     if (!e)
         return;
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -30,13 +32,13 @@ void LineRuleDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     e->setProperty(openedWith, text);
 }
 
-void LineRuleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void LineRuleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    auto* e = qobject_cast<QLineEdit*>(editor);
+    auto *e = qobject_cast<QLineEdit *>(editor);
     if (!e)
         return;
-    const QString original = e->property(openedWith).isValid() ? e->property(openedWith).toString()
-                                                              : index.data(Qt::DisplayRole).toString();
+    const QString original =
+        e->property(openedWith).isValid() ? e->property(openedWith).toString() : index.data(Qt::DisplayRole).toString();
     QStringList candidates{e->text()};
     for (int i = 0; i < rule_.undoSteps() && e->isUndoAvailable(); ++i) {
         e->undo();
@@ -53,7 +55,7 @@ void LineRuleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 
 void LineRuleDelegate::commitAndCloseEditor()
 {
-    auto* e = qobject_cast<QLineEdit*>(sender());
+    auto *e = qobject_cast<QLineEdit *>(sender());
     if (!e)
         return;
     emit commitData(e);

@@ -20,26 +20,28 @@ namespace {
 
 const InterchangeShape shapes[] = {
     {DocTable::Articles, 23, "LEDVAR_PLUS", QT_TRANSLATE_NOOP("MainWindow", "PLU codes Table is empty."), 0, 23},
-    {DocTable::BuyersTins, 7, "LEDVAR_BUYERS",
-     QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0, 7},
-    {DocTable::GprsParameters, 3, "LEDVAR_COMMUNICATION_PARAMETERS", QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, 3},
+    {DocTable::BuyersTins, 7, "LEDVAR_BUYERS", QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0, 7},
+    {DocTable::GprsParameters, 3, "LEDVAR_COMMUNICATION_PARAMETERS",
+     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, 3},
 };
 
-class Utf8Codec : public DocTextCodec {
+class Utf8Codec : public DocTextCodec
+{
 public:
-    QByteArray fromUnicode(const QString& t) const override { return t.toUtf8(); }
-    QString toUnicode(const QByteArray& b) const override { return QString::fromUtf8(b); }
+    QByteArray fromUnicode(const QString &t) const override { return t.toUtf8(); }
+    QString toUnicode(const QByteArray &b) const override { return QString::fromUtf8(b); }
     bool isUnicode() const override { return true; }
 };
-class Latin1Codec : public DocTextCodec {
+class Latin1Codec : public DocTextCodec
+{
 public:
-    QByteArray fromUnicode(const QString& t) const override { return t.toLatin1(); }
-    QString toUnicode(const QByteArray& b) const override { return QString::fromLatin1(b); }
+    QByteArray fromUnicode(const QString &t) const override { return t.toLatin1(); }
+    QString toUnicode(const QByteArray &b) const override { return QString::fromLatin1(b); }
     bool lineEndsAreBytes() const override { return true; }
 };
 
 // Attribute text as an XML serialiser writes it.
-void appendEscaped(QString& out, QStringView v)
+void appendEscaped(QString &out, QStringView v)
 {
     for (int i = 0; i < v.size(); ++i) {
         const QChar c = v.at(i);
@@ -107,7 +109,7 @@ QString cellRefused(const QString &text, int row, int column, const QStringList 
         .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
-void appendAttr(QString& out, const QString& name, QStringView value)
+void appendAttr(QString &out, const QString &name, QStringView value)
 {
     out += QLatin1Char(' ');
     out += name;
@@ -116,29 +118,33 @@ void appendAttr(QString& out, const QString& name, QStringView value)
     out += QLatin1Char('"');
 }
 
-QString openFailed(const QString& f) { return MainWindowTexts::tr("Failed to open file %1 for writing.").arg(f); }
+QString openFailed(const QString &f)
+{
+    return MainWindowTexts::tr("Failed to open file %1 for writing.").arg(f);
+}
 
 // Article columns that an import must not fill: the device key and the status.
 bool importable(Interchange k, int column)
 {
     return column >= 0 && column < tableShape(interchangeShape(k).table).columns
-           && !(k == Interchange::Articles && column >= 23);
+        && !(k == Interchange::Articles && column >= 23);
 }
 
 // Places header captions on articles columns: first by an equal current
 // caption, then by the first fitting pattern; each serves one caption only.
-class CaptionMatcher {
+class CaptionMatcher
+{
 public:
-    explicit CaptionMatcher(const ArticleCaptions& a) : captions_(a.captions.mid(0, 24))
+    explicit CaptionMatcher(const ArticleCaptions &a) : captions_(a.captions.mid(0, 24))
     {
-        for (const QString& p : a.patterns)
+        for (const QString &p : a.patterns)
             patterns_.append(QRegularExpression(p));
         used_.fill(false, patterns_.size());
         while (captions_.size() < 24)
             captions_.append(QString());
         capUsed_.fill(false, captions_.size());
     }
-    int place(const QString& caption)
+    int place(const QString &caption)
     {
         if (caption.isEmpty())
             return -1;
@@ -177,14 +183,14 @@ int fixedArticleColumn(int i)
     return -1;
 }
 
-QString quoteCsv(const QString& v)
+QString quoteCsv(const QString &v)
 {
     QString q = v;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-void appendCsvField(QString& out, QStringView text, bool escape)
+void appendCsvField(QString &out, QStringView text, bool escape)
 {
     if (!escape) {
         out += text;
@@ -206,7 +212,8 @@ void appendCsvField(QString& out, QStringView text, bool escape)
 // with a quote runs to the closing quote and may hold line breaks. Fields are
 // views: on the text itself where it holds the field as it is, else on a
 // scratch text of the reader's, valid until the next record.
-class CsvReader {
+class CsvReader
+{
 public:
     explicit CsvReader(const QString &text) : m_text(text) {}
     bool atEnd() const { return m_final && m_pos >= m_text.size(); }
@@ -446,20 +453,23 @@ private:
 
 } // namespace
 
-const InterchangeShape& interchangeShape(Interchange k) { return shapes[static_cast<int>(k)]; }
+const InterchangeShape &interchangeShape(Interchange k)
+{
+    return shapes[static_cast<int>(k)];
+}
 
-const DocTextCodec& utf8TextCodec()
+const DocTextCodec &utf8TextCodec()
 {
     static const Utf8Codec c;
     return c;
 }
-const DocTextCodec& latin1TextCodec()
+const DocTextCodec &latin1TextCodec()
 {
     static const Latin1Codec c;
     return c;
 }
 
-QString exportFileName(const QString& fileName, const QString& suffix)
+QString exportFileName(const QString &fileName, const QString &suffix)
 {
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
 }
@@ -467,18 +477,21 @@ QString exportFileName(const QString& fileName, const QString& suffix)
 namespace {
 
 // The cells of either row form.
-QStringView cellOf(const DocRows& rows, int r, int c)
+QStringView cellOf(const DocRows &rows, int r, int c)
 {
-    const DocRow& row = rows.at(r);
+    const DocRow &row = rows.at(r);
     return c >= 0 && c < row.size() ? QStringView(row.at(c)) : QStringView();
 }
-QStringView cellOf(const TextRows& rows, int r, int c) { return rows.view(r, c); }
+QStringView cellOf(const TextRows &rows, int r, int c)
+{
+    return rows.view(r, c);
+}
 
 template <class Rows>
-ExportResult writeXml(Interchange k, const QString& fileName, const QStringList& captions, const Rows& rows,
-                      const InterchangeProgress& progress)
+ExportResult writeXml(Interchange k, const QString &fileName, const QStringList &captions, const Rows &rows,
+                      const InterchangeProgress &progress)
 {
-    const InterchangeShape& s = interchangeShape(k);
+    const InterchangeShape &s = interchangeShape(k);
     ExportResult res;
     res.fileName = exportFileName(fileName, QStringLiteral(".xml"));
     QString out;
@@ -532,10 +545,10 @@ ExportResult writeXml(Interchange k, const QString& fileName, const QStringList&
 }
 
 template <class Rows>
-ExportResult writeCsv(Interchange k, const QString& fileName, const QStringList& captions, const Rows& rows,
-                      const DocTextCodec& codec, const InterchangeProgress& progress)
+ExportResult writeCsv(Interchange k, const QString &fileName, const QStringList &captions, const Rows &rows,
+                      const DocTextCodec &codec, const InterchangeProgress &progress)
 {
-    const InterchangeShape& s = interchangeShape(k);
+    const InterchangeShape &s = interchangeShape(k);
     const int n = qMin(s.fields, tableShape(s.table).columns - 1);
     ExportResult res;
     res.fileName = exportFileName(fileName, QStringLiteral(".csv"));
@@ -586,23 +599,23 @@ ExportResult writeCsv(Interchange k, const QString& fileName, const QStringList&
 
 } // namespace
 
-ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
-                       const InterchangeProgress& progress)
+ExportResult exportXml(Interchange k, const QString &fileName, const QStringList &captions, const DocRows &rows,
+                       const InterchangeProgress &progress)
 {
     return writeXml(k, fileName, captions, rows, progress);
 }
-ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
-                       const InterchangeProgress& progress)
+ExportResult exportXml(Interchange k, const QString &fileName, const QStringList &captions, const TextRows &rows,
+                       const InterchangeProgress &progress)
 {
     return writeXml(k, fileName, captions, rows, progress);
 }
-ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
-                       const DocTextCodec& codec, const InterchangeProgress& progress)
+ExportResult exportCsv(Interchange k, const QString &fileName, const QStringList &captions, const DocRows &rows,
+                       const DocTextCodec &codec, const InterchangeProgress &progress)
 {
     return writeCsv(k, fileName, captions, rows, codec, progress);
 }
-ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
-                       const DocTextCodec& codec, const InterchangeProgress& progress)
+ExportResult exportCsv(Interchange k, const QString &fileName, const QStringList &captions, const TextRows &rows,
+                       const DocTextCodec &codec, const InterchangeProgress &progress)
 {
     return writeCsv(k, fileName, captions, rows, codec, progress);
 }
@@ -1231,8 +1244,8 @@ Read readPlainXml(const QByteArray &bytes, XmlRows &rows)
 
 } // namespace
 
-ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles,
-                       const InterchangeProgress& progress)
+ImportResult importXml(Interchange k, const QString &fileName, const ArticleCaptions &articles,
+                       const InterchangeProgress &progress)
 {
     ImportResult res;
     QFile f(fileName);
@@ -1293,10 +1306,10 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
     return res;
 }
 
-ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCodec& codec,
-                       const ArticleCaptions& articles, const InterchangeProgress& progress)
+ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCodec &codec,
+                       const ArticleCaptions &articles, const InterchangeProgress &progress)
 {
-    const InterchangeShape& s = interchangeShape(k);
+    const InterchangeShape &s = interchangeShape(k);
     ImportResult res;
     res.rows = TextRows(tableShape(s.table).columns);
     QFile f(fileName);

@@ -40,17 +40,18 @@ enum class KeyRule {
     NameKey,       // column 0 as text, nothing skipped
 };
 
-struct StoreStatements {
+struct StoreStatements
+{
     DocTable table;
-    const char* saver;
+    const char *saver;
     QString create;
     QString insert;
     QString select;
     KeyRule key;
-    bool replaces;          // INSERT OR REPLACE: later rows replace earlier ones
-    QVector<int> binds;     // columns for the placeholders after the key, in statement order;
-                            // -2 stands for the key's number (route prices)
-    QVector<int> loadTo;    // column of each selected value; -1 not used
+    bool replaces;                   // INSERT OR REPLACE: later rows replace earlier ones
+    QVector<int> binds;              // columns for the placeholders after the key, in statement order;
+                                     // -2 stands for the key's number (route prices)
+    QVector<int> loadTo;             // column of each selected value; -1 not used
     QVector<QPair<int, int>> copies; // (from column, to column) after loading
 };
 
@@ -86,14 +87,21 @@ QVector<int> range(int from, int to)
     return v;
 }
 
-const QVector<StoreStatements>& specs()
+const QVector<StoreStatements> &specs()
 {
     static const QVector<StoreStatements> s = {
-        {DocTable::Params, "dbSaveParams",
+        {DocTable::Params,
+         "dbSaveParams",
          "CREATE TABLE IF NOT EXISTS sysparams (id INT PRIMARY KEY, name1 TEXT, name2 TEXT, value TEXT)",
          "INSERT OR REPLACE INTO sysparams (id, name1, name2, value) VALUES (:id, :name1, :name2, :value)",
-         "SELECT id, name1, name2, value FROM sysparams", KeyRule::UInt, true, {1, 2, 3}, {0, 1, 2, 3}, {}},
-        {DocTable::Depts, "dbSaveDepts",
+         "SELECT id, name1, name2, value FROM sysparams",
+         KeyRule::UInt,
+         true,
+         {1, 2, 3},
+         {0, 1, 2, 3},
+         {}},
+        {DocTable::Depts,
+         "dbSaveDepts",
          "CREATE TABLE IF NOT EXISTS depts (id     INT PRIMARY KEY, name\tTEXT, price\tTEXT, tax\tTEXT, "
          "digits\tTEXT, stqty\tTEXT, selsum\tTEXT, perqty\tTEXT, persum\tTEXT, refqty\tTEXT, refsum\tTEXT, "
          "measure\tTEXT, pricetype\tTEXT)",
@@ -102,8 +110,13 @@ const QVector<StoreStatements>& specs()
          ":perqty, :persum, :refqty, :refsum, :measure,  :pricetype )",
          "SELECT id, name, price, tax, digits, stqty, selsum, perqty, persum, refqty, refsum, measure, pricetype "
          "FROM depts",
-         KeyRule::UInt, true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16}, {}},
-        {DocTable::Articles, "dbSaveArticles",
+         KeyRule::UInt,
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16},
+         {}},
+        {DocTable::Articles,
+         "dbSaveArticles",
          "CREATE TABLE IF NOT EXISTS articles (id         INT PRIMARY KEY, artnumber\tTEXT, name\t\tTEXT, "
          "nameKZ\t\tTEXT, price\t\tTEXT, price_buy  TEXT, tax\t\tTEXT, barcode\tTEXT, NTIN       TEXT, "
          "dept\t\tTEXT, excise\t\tTEXT, flag\t\tTEXT, stqty\t\tTEXT, category\tTEXT, selqty     TEXT, "
@@ -114,9 +127,13 @@ const QVector<StoreStatements>& specs()
          ":category, :selqty, :selsum, :refqty, :refsum) ",
          "SELECT artnumber, name, nameKZ, price, price_buy, tax, barcode, NTIN, dept, excise, flag, stqty, "
          "category, selqty, selsum, refqty, refsum FROM articles",
-         KeyRule::UInt, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16}, {{0, 23}}},
-        {DocTable::Opers, "dbSaveOpers",
+         KeyRule::UInt,
+         true,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16},
+         {{0, 23}}},
+        {DocTable::Opers,
+         "dbSaveOpers",
          "CREATE TABLE IF NOT EXISTS opers (id          INT PRIMARY KEY, name\t\t TEXT, pass\t\t TEXT, "
          "newpass\t TEXT, oper_vat_no TEXT, oper_refund_on_claim\t TEXT, oper_refund_on_error\t TEXT, "
          "oper_refund_other       TEXT)",
@@ -125,86 +142,179 @@ const QVector<StoreStatements>& specs()
          ":oper_refund_on_claim, :oper_refund_on_error, :oper_refund_other)",
          "SELECT id, name, pass, newpass, oper_vat_no, oper_refund_on_claim, oper_refund_on_error, "
          "oper_refund_other FROM opers",
-         KeyRule::UInt, true, {1, 2, 3, 4, 10, 11, 12}, {0, 1, 2, 3, 4, 10, 11, 12}, {}},
-        {DocTable::Lines, "dbSaveLines", "CREATE TABLE IF NOT EXISTS logoLines (id INT PRIMARY KEY, lineText TEXT)",
-         "INSERT OR REPLACE INTO logoLines (id,  lineText) VALUES (:id, :lineText)", "SELECT lineText FROM logoLines",
-         KeyRule::RowIndex, true, {1}, {1}, {}},
-        {DocTable::Taxes, "dbSaveTaxes", "CREATE TABLE IF NOT EXISTS taxes (name TEXT PRIMARY KEY, value TEXT)",
-         "INSERT OR REPLACE INTO taxes (name, value) VALUES (:name, :value)", "SELECT name, value FROM taxes",
-         KeyRule::NameKey, true, {1}, {0, 1}, {}},
-        {DocTable::Payments, "dbSavePayments",
+         KeyRule::UInt,
+         true,
+         {1, 2, 3, 4, 10, 11, 12},
+         {0, 1, 2, 3, 4, 10, 11, 12},
+         {}},
+        {DocTable::Lines,
+         "dbSaveLines",
+         "CREATE TABLE IF NOT EXISTS logoLines (id INT PRIMARY KEY, lineText TEXT)",
+         "INSERT OR REPLACE INTO logoLines (id,  lineText) VALUES (:id, :lineText)",
+         "SELECT lineText FROM logoLines",
+         KeyRule::RowIndex,
+         true,
+         {1},
+         {1},
+         {}},
+        {DocTable::Taxes,
+         "dbSaveTaxes",
+         "CREATE TABLE IF NOT EXISTS taxes (name TEXT PRIMARY KEY, value TEXT)",
+         "INSERT OR REPLACE INTO taxes (name, value) VALUES (:name, :value)",
+         "SELECT name, value FROM taxes",
+         KeyRule::NameKey,
+         true,
+         {1},
+         {0, 1},
+         {}},
+        {DocTable::Payments,
+         "dbSavePayments",
          "CREATE TABLE IF NOT EXISTS payments (id INT PRIMARY KEY, name TEXT, value TEXT, rounding TEXT)",
          "INSERT INTO payments (id, name, value, rounding) VALUES (:id, :name, :value, :rounding)",
-         "SELECT id, name, value, rounding FROM payments", KeyRule::Text, false, {1, 2, 3}, {0, 1, 2, 3}, {}},
-        {DocTable::Packings, "dbSavePackings",
+         "SELECT id, name, value, rounding FROM payments",
+         KeyRule::Text,
+         false,
+         {1, 2, 3},
+         {0, 1, 2, 3},
+         {}},
+        {DocTable::Packings,
+         "dbSavePackings",
          "CREATE TABLE IF NOT EXISTS packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, qty2 TEXT, qty3 TEXT, "
          "qty4 TEXT)",
          "INSERT INTO packings (id,  name,  qty1,  qty2,  qty3,  qty4) VALUES (:id, :name, :qty1, :qty2, :qty3, "
          ":qty4) ",
-         "SELECT id, name, qty1, qty2, qty3, qty4 FROM packings", KeyRule::UInt, false, {1, 2, 3, 4, 5},
-         {0, 1, 2, 3, 4, 5}, {}},
-        {DocTable::BuyersTins, "dbSaveBuyersData",
+         "SELECT id, name, qty1, qty2, qty3, qty4 FROM packings",
+         KeyRule::UInt,
+         false,
+         {1, 2, 3, 4, 5},
+         {0, 1, 2, 3, 4, 5},
+         {}},
+        {DocTable::BuyersTins,
+         "dbSaveBuyersData",
          "CREATE TABLE IF NOT EXISTS buyerstin (id INT PRIMARY KEY, line1 TEXT, line2 TEXT, nametin TEXT, "
          "phone TEXT, line4 TEXT, line5 TEXT, line6 TEXT)",
          "INSERT INTO buyerstin (id, line1, line2, phone, line4, line5, line6, nametin ) VALUES (:id, :line1, "
          ":line2, :phone, :line4, :line5, :line6, :nametin) ",
-         "SELECT line1, line2, nametin, phone, line4, line5, line6 FROM buyerstin", KeyRule::RowIndexPlus1, false,
-         {1, 2, 3, 4, 5, 6, 0}, {1, 2, 0, 3, 4, 5, 6}, {{0, 7}}},
-        {DocTable::Texts, "dbSaveCommentLines",
+         "SELECT line1, line2, nametin, phone, line4, line5, line6 FROM buyerstin",
+         KeyRule::RowIndexPlus1,
+         false,
+         {1, 2, 3, 4, 5, 6, 0},
+         {1, 2, 0, 3, 4, 5, 6},
+         {{0, 7}}},
+        {DocTable::Texts,
+         "dbSaveCommentLines",
          "CREATE TABLE IF NOT EXISTS comment_lines (id INT PRIMARY KEY, comment_data TEXT)",
          "INSERT INTO comment_lines (id,  comment_data) VALUES (:id, :comment_data) ",
-         "SELECT id, comment_data FROM comment_lines", KeyRule::UInt, false, {1}, {0, 1}, {}},
-        {DocTable::Measures, "dbSaveMeasures",
+         "SELECT id, comment_data FROM comment_lines",
+         KeyRule::UInt,
+         false,
+         {1},
+         {0, 1},
+         {}},
+        {DocTable::Measures,
+         "dbSaveMeasures",
          "CREATE TABLE IF NOT EXISTS measuring_units (id INT PRIMARY KEY, measure_name TEXT, decimal_point TEXT)",
          "INSERT INTO measuring_units (id,  measure_name, decimal_point) VALUES (:id, :measure_name, "
          ":decimal_point) ",
-         "SELECT id, measure_name, decimal_point FROM measuring_units", KeyRule::UInt, false, {1, 2}, {0, 1, 2}, {}},
-        {DocTable::AdditionalTaxes, "dbSaveAdditionalTaxes",
+         "SELECT id, measure_name, decimal_point FROM measuring_units",
+         KeyRule::UInt,
+         false,
+         {1, 2},
+         {0, 1, 2},
+         {}},
+        {DocTable::AdditionalTaxes,
+         "dbSaveAdditionalTaxes",
          "CREATE TABLE IF NOT EXISTS additional_taxes (id INT PRIMARY KEY, name TEXT)",
-         "INSERT INTO additional_taxes (id,  name) VALUES (:id, :name) ", "SELECT id, name FROM additional_taxes",
-         KeyRule::UIntNamed, false, {1}, {0, 1}, {}},
-        {DocTable::Currencies, "dbSaveCurrencies",
+         "INSERT INTO additional_taxes (id,  name) VALUES (:id, :name) ",
+         "SELECT id, name FROM additional_taxes",
+         KeyRule::UIntNamed,
+         false,
+         {1},
+         {0, 1},
+         {}},
+        {DocTable::Currencies,
+         "dbSaveCurrencies",
          "CREATE TABLE IF NOT EXISTS currencies (id INT PRIMARY KEY, name TEXT, base TEXT, rate1 TEXT, rate2 TEXT, "
          "percent1 TEXT, percent2 TEXT)",
          "INSERT INTO currencies (id,  name, base, rate1, rate2, percent1, percent2) VALUES (:id, :name, :base, "
          ":rate1, :rate2, :percent1, :percent2) ",
-         "SELECT id, name, base, rate1, rate2, percent1, percent2 FROM currencies", KeyRule::UInt, false,
-         range(1, 6), range(0, 6), {{0, 7}}},
-        {DocTable::Routes, "dbSaveTicketRoutes", routeCreate(), routeInsert(), routeSelect(), KeyRule::UInt, false,
-         range(2, 21), range(0, 0) + range(2, 21), {{0, 22}}},
-        {DocTable::Stations, "dbSaveTicketStations",
+         "SELECT id, name, base, rate1, rate2, percent1, percent2 FROM currencies",
+         KeyRule::UInt,
+         false,
+         range(1, 6),
+         range(0, 6),
+         {{0, 7}}},
+        {DocTable::Routes,
+         "dbSaveTicketRoutes",
+         routeCreate(),
+         routeInsert(),
+         routeSelect(),
+         KeyRule::UInt,
+         false,
+         range(2, 21),
+         range(0, 0) + range(2, 21),
+         {{0, 22}}},
+        {DocTable::Stations,
+         "dbSaveTicketStations",
          "CREATE TABLE IF NOT EXISTS ticket_stations (id INT PRIMARY KEY, name TEXT)",
-         "INSERT INTO ticket_stations (id,  name) VALUES (:id, :name) ", "SELECT id, name FROM ticket_stations",
-         KeyRule::UInt, false, {1}, {0, 1}, {{0, 2}}},
-        {DocTable::Discounts, "dbSaveTicketDiscounts",
+         "INSERT INTO ticket_stations (id,  name) VALUES (:id, :name) ",
+         "SELECT id, name FROM ticket_stations",
+         KeyRule::UInt,
+         false,
+         {1},
+         {0, 1},
+         {{0, 2}}},
+        {DocTable::Discounts,
+         "dbSaveTicketDiscounts",
          "CREATE TABLE IF NOT EXISTS ticket_discounts (id INT PRIMARY KEY, name TEXT, value TEXT)",
          "INSERT INTO ticket_discounts (id,  name, value) VALUES (:id, :name, :value) ",
-         "SELECT id, name, value FROM ticket_discounts", KeyRule::UInt, false, {1, 2}, {0, 1, 2}, {}},
-        {DocTable::RoutePrices, "dbSaveTicketRoutePrices",
+         "SELECT id, name, value FROM ticket_discounts",
+         KeyRule::UInt,
+         false,
+         {1, 2},
+         {0, 1, 2},
+         {}},
+        {DocTable::RoutePrices,
+         "dbSaveTicketRoutePrices",
          "CREATE TABLE IF NOT EXISTS ticket_route_prices (id INT PRIMARY KEY, route_no INT, station1 TEXT, "
          "station2 TEXT, price TEXT)",
          "INSERT INTO ticket_route_prices (id,  route_no,  station1,  station2,  price) VALUES (:id, :route_no, "
          ":station1, :station2, :price) ",
-         "SELECT id, route_no, station1, station2, price FROM ticket_route_prices", KeyRule::RowPlus1UInt, false,
-         {-2, 1, 2, 3}, {-1, 0, 1, 2, 3}, {}},
-        {DocTable::ParkingInfo, "dbSaveParkingInfo",
+         "SELECT id, route_no, station1, station2, price FROM ticket_route_prices",
+         KeyRule::RowPlus1UInt,
+         false,
+         {-2, 1, 2, 3},
+         {-1, 0, 1, 2, 3},
+         {}},
+        {DocTable::ParkingInfo,
+         "dbSaveParkingInfo",
          "CREATE TABLE IF NOT EXISTS parking_info (id INT PRIMARY KEY, parking_name TEXT, price TEXT, dept INT, "
          "minutes INT)",
          "INSERT INTO parking_info (id,  parking_name,  price,  dept,  minutes) VALUES (:id, :parking_name, "
          ":price,  :dept, :minutes) ",
-         "SELECT id, parking_name, price, dept, minutes FROM parking_info", KeyRule::UInt, false, {1, 2, 3, 4},
-         {0, 1, 2, 3, 4}, {}},
-        {DocTable::GprsParameters, "dbSaveGprsParameters",
+         "SELECT id, parking_name, price, dept, minutes FROM parking_info",
+         KeyRule::UInt,
+         false,
+         {1, 2, 3, 4},
+         {0, 1, 2, 3, 4},
+         {}},
+        {DocTable::GprsParameters,
+         "dbSaveGprsParameters",
          "CREATE TABLE IF NOT EXISTS gprsparameters (id INT PRIMARY KEY, name TEXT, value TEXT)",
          "INSERT INTO gprsparameters (id,  name,  value) VALUES (:id, :name, :value) ",
-         "SELECT id, name, value FROM gprsparameters", KeyRule::UInt, false, {1, 2}, {0, 1, 2}, {}},
+         "SELECT id, name, value FROM gprsparameters",
+         KeyRule::UInt,
+         false,
+         {1, 2},
+         {0, 1, 2},
+         {}},
     };
     return s;
 }
 
-const StoreStatements& specFor(DocTable t)
+const StoreStatements &specFor(DocTable t)
 {
-    for (const StoreStatements& s : specs())
+    for (const StoreStatements &s : specs())
         if (s.table == t)
             return s;
     return specs().front();
@@ -212,42 +322,43 @@ const StoreStatements& specFor(DocTable t)
 
 // Order of work of a save and an open (the device row comes first).
 const DocTable workOrder[DocTableCount] = {
-    DocTable::Params, DocTable::Measures, DocTable::AdditionalTaxes, DocTable::Depts, DocTable::Articles,
-    DocTable::Opers, DocTable::Lines, DocTable::Taxes, DocTable::Payments, DocTable::Packings,
-    DocTable::BuyersTins, DocTable::Texts, DocTable::Currencies, DocTable::Routes, DocTable::Stations,
-    DocTable::Discounts, DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+    DocTable::Params,     DocTable::Measures,    DocTable::AdditionalTaxes, DocTable::Depts,         DocTable::Articles,
+    DocTable::Opers,      DocTable::Lines,       DocTable::Taxes,           DocTable::Payments,      DocTable::Packings,
+    DocTable::BuyersTins, DocTable::Texts,       DocTable::Currencies,      DocTable::Routes,        DocTable::Stations,
+    DocTable::Discounts,  DocTable::RoutePrices, DocTable::ParkingInfo,     DocTable::GprsParameters};
 
-const char* const deviceCreate =
+const char *const deviceCreate =
     "CREATE TABLE IF NOT EXISTS device (devnum   TEXT PRIMARY KEY, fiscnum  TEXT, bulstat  TEXT, firmver  TEXT, "
     "firmdate TEXT, firmtime TEXT, checksum TEXT, device   INT, country  INT, prnline  INT, cmtline  INT, "
     "namelen  INT, paymslen INT, deptscnt INT, artcscnt INT, operscnt INT, taxescnt INT, paymscnt INT, "
     "fuelscnt INT, grlogo_w INT, grlogo_h INT)";
-const char* const deviceInsert =
+const char *const deviceInsert =
     "INSERT OR REPLACE INTO device (devnum,   fiscnum,  bulstat,  firmver,  firmdate, firmtime, checksum, device,   "
     "country,  prnline,  cmtline,  namelen,  paymslen, deptscnt, artcscnt, operscnt, taxescnt, paymscnt, fuelscnt, "
     "grlogo_w, grlogo_h) VALUES (:devnum,   :fiscnum,  :bulstat,  :firmver,  :firmdate, :firmtime, :checksum, "
     ":device,   :country,  :prnline,  :cmtline,  :namelen,  :paymslen, :deptscnt, :artcscnt, :operscnt, "
     ":taxescnt, :paymscnt, :fuelscnt, :grlogo_w, :grlogo_h) ";
-const char* const deviceSelect =
+const char *const deviceSelect =
     "SELECT devnum, fiscnum, bulstat, firmver, firmdate, firmtime, checksum, device, country, prnline, cmtline, "
     "namelen, paymslen, deptscnt, artcscnt, operscnt, taxescnt, paymscnt, fuelscnt, grlogo_w, grlogo_h FROM device";
 
-QByteArray* deviceBytes(DeviceRecord& d, int i)
+QByteArray *deviceBytes(DeviceRecord &d, int i)
 {
-    QByteArray* f[] = {&d.devnum, &d.fiscnum, &d.bulstat, &d.firmver, &d.firmdate, &d.firmtime, &d.checksum};
+    QByteArray *f[] = {&d.devnum, &d.fiscnum, &d.bulstat, &d.firmver, &d.firmdate, &d.firmtime, &d.checksum};
     return f[i];
 }
-int* deviceInt(DeviceRecord& d, int i)
+int *deviceInt(DeviceRecord &d, int i)
 {
-    int* f[] = {&d.device, &d.country, &d.prnline, &d.cmtline, &d.namelen, &d.paymslen, &d.deptscnt,
+    int *f[] = {&d.device,   &d.country,  &d.prnline,  &d.cmtline,  &d.namelen,  &d.paymslen, &d.deptscnt,
                 &d.artcscnt, &d.operscnt, &d.taxescnt, &d.paymscnt, &d.fuelscnt, &d.grlogo_w, &d.grlogo_h};
     return f[i];
 }
 
 // One short-lived connection per save or open; removed when it goes out of scope.
-class Connection {
+class Connection
+{
 public:
-    Connection(const QString& file, bool readOnly)
+    Connection(const QString &file, bool readOnly)
         : name_(QStringLiteral("ledvar-doc-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
@@ -266,7 +377,7 @@ public:
     }
     QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
     // The texts of the Part's information boxes.
-    QString open(const QString& file)
+    QString open(const QString &file)
     {
         QSqlDatabase d = db();
         if (!d.isValid()) {
@@ -276,7 +387,8 @@ public:
             return t;
         }
         if (!d.open()) {
-            QString t = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
+            QString t =
+                MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
             if (d.lastError().isValid())
                 t += QLatin1Char('\n') + d.lastError().text();
             return t;
@@ -289,27 +401,29 @@ private:
 };
 
 // The rows of one table to save: plain document rows or packed ones.
-struct RowSource {
-    const DocRows* docRows = nullptr;
-    const TextRows* packed = nullptr;
+struct RowSource
+{
+    const DocRows *docRows = nullptr;
+    const TextRows *packed = nullptr;
     int size() const { return docRows ? docRows->size() : packed->size(); }
     QStringView cell(int r, int c) const
     {
         if (!docRows)
             return packed->view(r, c);
-        const DocRow& row = docRows->at(r);
+        const DocRow &row = docRows->at(r);
         return c >= 0 && c < row.size() ? QStringView(row.at(c)) : QStringView();
     }
 };
 
-struct RowKey {
+struct RowKey
+{
     bool keep = false;
-    QVariant key;      // bound to the first placeholder
-    QVariant second;   // route prices: the route number
-    QString dupKey;    // for collision reports of replacing tables
+    QVariant key;    // bound to the first placeholder
+    QVariant second; // route prices: the route number
+    QString dupKey;  // for collision reports of replacing tables
 };
 
-RowKey rowKey(KeyRule rule, const RowSource& rows, int r)
+RowKey rowKey(KeyRule rule, const RowSource &rows, int r)
 {
     RowKey k;
     const QStringView c0 = rows.cell(r, 0);
@@ -360,7 +474,7 @@ RowKey rowKey(KeyRule rule, const RowSource& rows, int r)
 }
 
 // UTF-8 as SQLite stores text, appended as UTF-16; plain ASCII without a detour.
-void appendUtf8(const char* p, int n, std::u16string& out)
+void appendUtf8(const char *p, int n, std::u16string &out)
 {
     if (!p || n <= 0)
         return;
@@ -375,21 +489,22 @@ void appendUtf8(const char* p, int n, std::u16string& out)
         return;
     out.resize(start + size_t(i));
     const QString rest = QString::fromUtf8(p + i, n - i);
-    out.append(reinterpret_cast<const char16_t*>(rest.utf16()), size_t(rest.size()));
+    out.append(reinterpret_cast<const char16_t *>(rest.utf16()), size_t(rest.size()));
 }
 
 // One prepared statement run row after row. With the SQLite library at hand
 // it talks to the driver's own handle (the same connection and transaction),
 // which saves most of the per-value cost of a large table.
-class Statement {
+class Statement
+{
 public:
-    Statement(QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
+    Statement(QSqlDatabase &db, const QString &sql) : q_(db), sql_(sql)
     {
         q_.setForwardOnly(true);
 #ifdef LEDVAR_HAVE_SQLITE3
         const QVariant h = db.driver()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
-            db_ = *static_cast<sqlite3* const*>(h.constData());
+            db_ = *static_cast<sqlite3 *const *>(h.constData());
             if (db_ && sqlite3_prepare16_v2(db_, sql.utf16(), -1, &stmt_, nullptr) != SQLITE_OK)
                 stmt_ = nullptr;
             if (stmt_)
@@ -406,21 +521,24 @@ public:
             sqlite3_finalize(stmt_);
 #endif
     }
-    bool prepared() const { return ok_ || native(); }
+    bool prepared() const
+    {
+        return ok_ || native();
+    }
     // The text must live until exec(); an empty or null text is stored as "".
     void bindText(int pos, QStringView text)
     {
 #ifdef LEDVAR_HAVE_SQLITE3
         if (native()) {
             static const char16_t none = 0;
-            sqlite3_bind_text16(stmt_, pos + 1, text.isEmpty() ? static_cast<const void*>(&none) : text.utf16(),
+            sqlite3_bind_text16(stmt_, pos + 1, text.isEmpty() ? static_cast<const void *>(&none) : text.utf16(),
                                 int(text.size() * sizeof(QChar)), SQLITE_STATIC);
             return;
         }
 #endif
         q_.bindValue(pos, text.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(text.toString()));
     }
-    void bind(int pos, const QVariant& v)
+    void bind(int pos, const QVariant &v)
     {
         if (v.typeId() == QMetaType::QString) {
             held_[pos % 32] = v.toString();
@@ -443,7 +561,7 @@ public:
             sqlite3_reset(stmt_);
             if (rc == SQLITE_DONE || rc == SQLITE_ROW)
                 return true;
-            error_ = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db_)));
+            error_ = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db_)));
             return false;
         }
 #endif
@@ -470,37 +588,49 @@ public:
     {
 #ifdef LEDVAR_HAVE_SQLITE3
         if (native()) {
-            const void* t = sqlite3_column_text16(stmt_, i);
-            return t ? QString(static_cast<const QChar*>(t), sqlite3_column_bytes16(stmt_, i) / int(sizeof(QChar)))
+            const void *t = sqlite3_column_text16(stmt_, i);
+            return t ? QString(static_cast<const QChar *>(t), sqlite3_column_bytes16(stmt_, i) / int(sizeof(QChar)))
                      : QString();
         }
 #endif
         return q_.value(i).toString();
     }
     // A query: value i of the current row appended to `out` as UTF-16.
-    void appendText(int i, std::u16string& out) const
+    void appendText(int i, std::u16string &out) const
     {
 #ifdef LEDVAR_HAVE_SQLITE3
         if (native()) {
-            const auto* t = sqlite3_column_text(stmt_, i);
+            const auto *t = sqlite3_column_text(stmt_, i);
             const int n = sqlite3_column_bytes(stmt_, i);
-            appendUtf8(reinterpret_cast<const char*>(t), n, out);
+            appendUtf8(reinterpret_cast<const char *>(t), n, out);
             return;
         }
 #endif
         const QString v = q_.value(i).toString();
-        out.append(reinterpret_cast<const char16_t*>(v.utf16()), size_t(v.size()));
+        out.append(reinterpret_cast<const char16_t *>(v.utf16()), size_t(v.size()));
     }
-    QString error() const { return error_.isEmpty() ? q_.lastError().text() : error_; }
-    const QString& sql() const { return sql_; }
+    QString error() const
+    {
+        return error_.isEmpty() ? q_.lastError().text() : error_;
+    }
+    const QString &sql() const
+    {
+        return sql_;
+    }
 
 private:
 #ifdef LEDVAR_HAVE_SQLITE3
-    bool native() const { return stmt_ != nullptr; }
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* stmt_ = nullptr;
+    bool native() const
+    {
+        return stmt_ != nullptr;
+    }
+    sqlite3 *db_ = nullptr;
+    sqlite3_stmt *stmt_ = nullptr;
 #else
-    bool native() const { return false; }
+    bool native() const
+    {
+        return false;
+    }
 #endif
     QSqlQuery q_;
     QString sql_;
@@ -513,7 +643,7 @@ private:
 // What a file holds under the name of one of our tables.
 enum class Stored { None, Readable, OtherColumns, NotATable };
 
-Stored storedForm(QSqlDatabase& db, const QString& sqlName, const QString& select)
+Stored storedForm(QSqlDatabase &db, const QString &sqlName, const QString &select)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -530,17 +660,18 @@ Stored storedForm(QSqlDatabase& db, const QString& sqlName, const QString& selec
 }
 
 // Whether the table under this name can be read; what cannot is noted in `unread`.
-bool readableTable(QSqlDatabase& db, const QString& sqlName, const QString& select, QStringList& unread)
+bool readableTable(QSqlDatabase &db, const QString &sqlName, const QString &select, QStringList &unread)
 {
     const Stored form = storedForm(db, sqlName, select);
     if (form == Stored::NotATable)
         unread << MainWindowTexts::tr("%1: not a table").arg(sqlName);
     else if (form == Stored::OtherColumns)
-        unread << MainWindowTexts::tr("%1: other columns than this program writes (a file of another version)").arg(sqlName);
+        unread << MainWindowTexts::tr("%1: other columns than this program writes (a file of another version)")
+                      .arg(sqlName);
     return form == Stored::Readable;
 }
 
-QString saveTable(QSqlDatabase& db, const StoreStatements& s, const RowSource& rows, QStringList& warnings)
+QString saveTable(QSqlDatabase &db, const StoreStatements &s, const RowSource &rows, QStringList &warnings)
 {
     const QString saver = QString::fromLatin1(s.saver);
     const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
@@ -567,8 +698,8 @@ QString saveTable(QSqlDatabase& db, const StoreStatements& s, const RowSource& r
         if (reportReplaced) {
             auto it = seen.find(k.dupKey);
             if (it != seen.end()) {
-                warnings << QCoreApplication::translate("MainWindow",
-                                                        "%1: rows %2 and %3 have the same key \"%4\"; only row %3 was kept.")
+                warnings << QCoreApplication::translate(
+                                "MainWindow", "%1: rows %2 and %3 have the same key \"%4\"; only row %3 was kept.")
                                 .arg(QString::fromLatin1(tableShape(s.table).title))
                                 .arg(it.value() + 1)
                                 .arg(r + 1)
@@ -591,13 +722,13 @@ QString saveTable(QSqlDatabase& db, const StoreStatements& s, const RowSource& r
                 return QStringLiteral("dbSaveBuyersData failed:%1'%2''%3%4")
                     .arg(QStringLiteral("\n"), insert.sql(), QStringLiteral("\n"), insert.error());
             return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(insert.error()) + QLatin1Char('\n')
-                   + MainWindowTexts::tr("Row %1").arg(r + 1);
+                + MainWindowTexts::tr("Row %1").arg(r + 1);
         }
     }
     return QString();
 }
 
-QString saveDevice(QSqlDatabase& db, const DeviceRecord& d)
+QString saveDevice(QSqlDatabase &db, const DeviceRecord &d)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("DROP VIEW IF EXISTS device"));
@@ -619,13 +750,13 @@ QString saveDevice(QSqlDatabase& db, const DeviceRecord& d)
     return QString();
 }
 
-QByteArray untilZero(const QByteArray& b)
+QByteArray untilZero(const QByteArray &b)
 {
     const int z = b.indexOf('\0');
     return z < 0 ? b : b.left(z);
 }
 
-bool replaceFile(const QString& from, const QString& to)
+bool replaceFile(const QString &from, const QString &to)
 {
     // rename(2) replaces the target in one step on the same file system.
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -692,8 +823,14 @@ void loadUnreadRows(QSqlDatabase &db, const LoadOptions &o, UnreadRows &out)
     }
 }
 
-QString createStatement(DocTable t) { return specFor(t).create; }
-QString deviceCreateStatement() { return QString::fromLatin1(deviceCreate); }
+QString createStatement(DocTable t)
+{
+    return specFor(t).create;
+}
+QString deviceCreateStatement()
+{
+    return QString::fromLatin1(deviceCreate);
+}
 
 namespace {
 
@@ -704,11 +841,10 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
 {
     SaveResult res;
     const QFileInfo target(fileName);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                        + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
-        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
-                    + QLatin1Char('\n') + temp.errorString();
+        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
+            + QStringLiteral(" is not valid.") + QLatin1Char('\n') + temp.errorString();
         return res;
     }
     if (target.exists()) {
@@ -716,20 +852,21 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
         QFile old(fileName);
         if (!old.open(QIODevice::ReadOnly)) {
             res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
-                        + QStringLiteral(" is not valid.") + QLatin1Char('\n') + old.errorString();
+                + QStringLiteral(" is not valid.") + QLatin1Char('\n') + old.errorString();
             return res;
         }
         while (!old.atEnd()) {
             const QByteArray chunk = old.read(1 << 20);
             if (chunk.isEmpty() || temp.write(chunk) != chunk.size()) {
                 res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
-                            + QStringLiteral(" is not valid.") + QLatin1Char('\n') + temp.errorString();
+                    + QStringLiteral(" is not valid.") + QLatin1Char('\n') + temp.errorString();
                 return res;
             }
         }
     }
     if (!temp.flush()) {
-        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
+        res.error =
+            MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
         return res;
     }
     const QString tempName = temp.fileName();
@@ -740,15 +877,15 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
             return res;
         QSqlDatabase db = conn.db();
         if (!db.transaction()) {
-            res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
-                        + QLatin1Char('\n') + db.lastError().text();
+            res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
+                + QStringLiteral(" is not valid.") + QLatin1Char('\n') + db.lastError().text();
             return res;
         }
         int total = 1;
         for (DocTable t : workOrder)
             total += tables[tableIndex(t)].has_value() ? 1 : 0;
         int step = 0;
-        auto fail = [&](const QString& text) {
+        auto fail = [&](const QString &text) {
             db.rollback();
             res.error = text;
             res.warnings.clear();
@@ -779,7 +916,8 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
         if (!db.commit()) {
             const QString e = db.lastError().text();
             db.rollback();
-            res.error = MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + e;
+            res.error =
+                MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + e;
             res.warnings.clear();
             return res;
         }
@@ -788,11 +926,12 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
     if (target.exists())
         QFile::setPermissions(tempName, QFile::permissions(fileName));
     else
-        QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                            | QFileDevice::ReadOther);
+        QFile::setPermissions(tempName,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                  | QFileDevice::ReadOther);
     if (!replaceFile(tempName, target.absoluteFilePath())) {
         res.error = MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n')
-                    + QString::fromLocal8Bit(std::strerror(errno));
+            + QString::fromLocal8Bit(std::strerror(errno));
         return res;
     }
     temp.setAutoRemove(false);
@@ -802,7 +941,7 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
 
 } // namespace
 
-SaveResult saveDocument(const QString& fileName, const DocumentData& data, const StoreProgress& progress)
+SaveResult saveDocument(const QString &fileName, const DocumentData &data, const StoreProgress &progress)
 {
     TableSources sources;
     for (int i = 0; i < DocTableCount; ++i)
@@ -811,7 +950,7 @@ SaveResult saveDocument(const QString& fileName, const DocumentData& data, const
     return saveSources(fileName, data.device, sources, nullptr, progress);
 }
 
-SaveResult saveDocument(const QString& fileName, const PackedDocument& data, const StoreProgress& progress)
+SaveResult saveDocument(const QString &fileName, const PackedDocument &data, const StoreProgress &progress)
 {
     TableSources sources;
     for (int i = 0; i < DocTableCount; ++i)
@@ -820,12 +959,13 @@ SaveResult saveDocument(const QString& fileName, const PackedDocument& data, con
     return saveSources(fileName, data.device, sources, &data.unread, progress);
 }
 
-LoadResult openDocument(const QString& fileName, const LoadOptions& o)
+LoadResult openDocument(const QString &fileName, const LoadOptions &o)
 {
     LoadResult res;
     if (!QFileInfo::exists(fileName)) {
         // Opening read-only never creates a file; say so in the Part's words.
-        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
+        res.error =
+            MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
         return res;
     }
     Connection conn(fileName, true);
@@ -835,14 +975,14 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
     QSqlDatabase db = conn.db();
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
-                    + QLatin1Char('\n') + probe.lastError().text();
+        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
+            + QStringLiteral(" is not valid.") + QLatin1Char('\n') + probe.lastError().text();
         return res;
     }
     res.ok = true;
     // Only real tables of our layout are read: a view could run without end,
     // and a table of another layout is named so that its rows are not lost unseen.
-    auto readable = [&](const QString& sqlName, const QString& select) {
+    auto readable = [&](const QString &sqlName, const QString &select) {
         return readableTable(db, sqlName, select, res.unreadTables);
     };
     if (readable(QStringLiteral("device"), QString::fromLatin1(deviceSelect))) {
@@ -863,7 +1003,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
             continue;
         if (t == DocTable::Params && !o.hasDeviceSlots)
             continue;
-        const StoreStatements& s = specFor(t);
+        const StoreStatements &s = specFor(t);
         const int columns = tableShape(t).columns;
         TextRows rows(columns);
         if (readable(QString::fromLatin1(tableShape(t).sqlTable), s.select)) {
@@ -884,11 +1024,11 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
                     select.appendText(i, buffer);
                     spans[size_t(c)] = {from, buffer.size() - from};
                 }
-                for (const auto& copy : s.copies)
+                for (const auto &copy : s.copies)
                     spans[size_t(copy.second)] = spans[size_t(copy.first)];
                 for (int c = 0; c < columns; ++c)
-                    cells[size_t(c)] = QStringView(buffer.data() + spans[size_t(c)].first,
-                                                   qsizetype(spans[size_t(c)].second));
+                    cells[size_t(c)] =
+                        QStringView(buffer.data() + spans[size_t(c)].first, qsizetype(spans[size_t(c)].second));
                 rows.append(cells.data());
             }
         }
@@ -908,9 +1048,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
         }
         // Label lists of the tables that feed the combo editors (small tables).
         switch (t) {
-        case DocTable::Payments:
-            res.labels.paymentLabels = paymentLabelsFor(rows.toDocRows());
-            break;
+        case DocTable::Payments: res.labels.paymentLabels = paymentLabelsFor(rows.toDocRows()); break;
         case DocTable::Measures:
             for (int r = 0; r < rows.size(); ++r)
                 res.labels.unitLabels << numberedLabel(rows.text(r, 0), rows.text(r, 1));
@@ -933,8 +1071,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
                     res.labels.routeList << e;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         res.labelsTouched[tableIndex(t)] = true;
         if (o.packedOnly)
@@ -945,7 +1082,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
     return res;
 }
 
-QStringList unreadTablesOf(const QString& fileName, const std::array<bool, DocTableCount>& tables, bool device)
+QStringList unreadTablesOf(const QString &fileName, const std::array<bool, DocTableCount> &tables, bool device)
 {
     QStringList out;
     if (!QFileInfo::exists(fileName))
@@ -954,7 +1091,7 @@ QStringList unreadTablesOf(const QString& fileName, const std::array<bool, DocTa
     if (!conn.open(fileName).isEmpty())
         return out;
     QSqlDatabase db = conn.db();
-    auto check = [&](const QString& sqlName, const QString& select) { readableTable(db, sqlName, select, out); };
+    auto check = [&](const QString &sqlName, const QString &select) { readableTable(db, sqlName, select, out); };
     if (device)
         check(QStringLiteral("device"), QString::fromLatin1(deviceSelect));
     for (DocTable t : workOrder)
@@ -981,19 +1118,19 @@ void closeDocumentDatabase()
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
-DeviceAdoption adoptStoredDevice(const DeviceRecord& stored, int currentSlot, const QVector<SlotIdentity>& slotIds)
+DeviceAdoption adoptStoredDevice(const DeviceRecord &stored, int currentSlot, const QVector<SlotIdentity> &slotIds)
 {
     DeviceAdoption a;
     if (slotIds.isEmpty())
         return a;
     if (currentSlot >= 1 && currentSlot <= slotIds.size()) {
-        const SlotIdentity& s = slotIds.at(currentSlot - 1);
+        const SlotIdentity &s = slotIds.at(currentSlot - 1);
         a.slot = currentSlot - 1;
         a.overwrite = !s.identified;
         if (s.identified && (s.modelType != stored.device || s.country != stored.country))
-            a.warning = QCoreApplication::translate(
-                            "MainWindow", "The document was made for another model (%1, country %2). "
-                                          "The connected device's settings are kept.")
+            a.warning = QCoreApplication::translate("MainWindow",
+                                                    "The document was made for another model (%1, country %2). "
+                                                    "The connected device's settings are kept.")
                             .arg(QString::fromLocal8Bit(untilZero(stored.firmver)))
                             .arg(stored.country);
         return a;

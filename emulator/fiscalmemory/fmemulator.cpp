@@ -231,7 +231,8 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
         reply.data = "P";
         return reply;
     });
-    for (const int command : {cmd::FmReportDetailedByNumber, cmd::FmReportSummaryByNumber, cmd::FmReportDetailedByDate, cmd::FmReportSummaryByDate}) {
+    for (const int command : {cmd::FmReportDetailedByNumber, cmd::FmReportSummaryByNumber, cmd::FmReportDetailedByDate,
+                              cmd::FmReportSummaryByDate}) {
         emulator.setHandler(command, [device, memory, command](const QByteArray &data) {
             const QList<QByteArray> fields = data.split(',');
             qint64 first = 0, last = 0;
@@ -254,8 +255,8 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
                 } else {
                     const qint64 count = qMin<qint64>(last - first + 1, 5);
                     for (qint64 i = 0; i < count; ++i)
-                        reply.signedFiles.append({quint64(byNumber(command) ? first + i : i + 1),
-                                                  signedFile(quint64(first + i))});
+                        reply.signedFiles.append(
+                            {quint64(byNumber(command) ? first + i : i + 1), signedFile(quint64(first + i))});
                 }
             } else if (options.contains("SDCard")) {
                 report.output = EmulatedFmReport::SdCard;

@@ -19,16 +19,23 @@ QByteArray reportTitle(int command, const QByteArray &data)
 {
     switch (command) {
     case cmd::ArticleReport:
-        if (data == "0") return "PLU REPORT X";
-        if (data == "1") return "PROGRAMMED PLU CODES";
-        if (data == "P") return "PROGRAMMED NON-TAXABLE PLU CODES";
-        if (data == "S") return "SOLD NON-TAXABLE PLU CODES";
-        if (data == "U") return "UNSOLD PLU CODES";
+        if (data == "0")
+            return "PLU REPORT X";
+        if (data == "1")
+            return "PROGRAMMED PLU CODES";
+        if (data == "P")
+            return "PROGRAMMED NON-TAXABLE PLU CODES";
+        if (data == "S")
+            return "SOLD NON-TAXABLE PLU CODES";
+        if (data == "U")
+            return "UNSOLD PLU CODES";
         return "PLU REPORT";
     case cmd::OperatorsXReport: return "OPERATORS REPORT X";
     case cmd::DepartmentReport:
-        if (data == "X") return "PERIODIC DEPARTMENTS REPORT X";
-        if (data == "1") return "ALL DEPARTMENTS";
+        if (data == "X")
+            return "PERIODIC DEPARTMENTS REPORT X";
+        if (data == "1")
+            return "ALL DEPARTMENTS";
         return "DEPARTMENTS REPORT X";
     default: return "REPORT";
     }
@@ -61,12 +68,8 @@ struct Article
     qint64 priceCents;
 };
 const Article kArticles[] = {
-    {"BREAD", 150000},
-    {"MILK 1L", 230000},
-    {"SUGAR 1KG", 325050},
-    {"WHITE BREAD LARGE LOAF SLICED", 123456789},
-    {"WATER", 50000},
-    {"RICE 5KG", 1200000},
+    {"BREAD", 150000}, {"MILK 1L", 230000},   {"SUGAR 1KG", 325050}, {"WHITE BREAD LARGE LOAF SLICED", 123456789},
+    {"WATER", 50000},  {"RICE 5KG", 1200000},
 };
 const qint64 kQuantities[] = {1000, 2000, 1500};
 
@@ -132,8 +135,8 @@ QList<QByteArray> EmulatedReports::reportLines(int command, const QByteArray &da
     int n = 0;
     lines << markedLine(++n, 'N', reportTitle(command, data));
     for (int i = 1; i <= 3; ++i)
-        lines << markedLine(++n, 'N', "ITEM " + QByteArray::number(i) + "            " + QByteArray::number(i * 10)
-                                          + ".00");
+        lines << markedLine(++n, 'N',
+                            "ITEM " + QByteArray::number(i) + "            " + QByteArray::number(i * 10) + ".00");
     // A line the device lays out to the printer's width, and one it does not mark.
     lines << markedLine(++n, 'B', "TOTAL   60.00");
     lines << QByteArray("------------------------------------------\r\n");
@@ -231,8 +234,7 @@ QPair<int, int> EmulatedReports::journalRange(const EmulatedJournal &j, const QD
     return {int(j.first.daysTo(a)) * j.receiptsPerDay, int(j.first.daysTo(b) + 1) * j.receiptsPerDay};
 }
 
-QList<EmulatedReceipt> EmulatedReports::journalReceipts(const EmulatedJournal &j, const QDate &from,
-                                                        const QDate &to)
+QList<EmulatedReceipt> EmulatedReports::journalReceipts(const EmulatedJournal &j, const QDate &from, const QDate &to)
 {
     QList<EmulatedReceipt> out;
     const QPair<int, int> range = journalRange(j, from, to);
@@ -249,8 +251,10 @@ QList<QByteArray> EmulatedReports::journalLines(const QList<EmulatedReceipt> &re
         const bool sw = r.swahili;
         const int minute = r.number % 600;
         const QByteArray clock = QByteArray::number(8 + minute / 60).rightJustified(2, '0') + ':'
-                                 + QByteArray::number(minute % 60).rightJustified(2, '0');
-        lines << "\x1A" "D\t" + r.day.toString(QStringLiteral("dd-MM-yy")).toLatin1() + ' ' + clock + "\r\n";
+            + QByteArray::number(minute % 60).rightJustified(2, '0');
+        lines << "\x1A"
+                 "D\t"
+                + r.day.toString(QStringLiteral("dd-MM-yy")).toLatin1() + ' ' + clock + "\r\n";
         lines << text("        QUORIN DEMO SHOP");
         lines << text("TIN: 100-200-300");
         lines << text("VRN: 40-001234-K");
@@ -264,9 +268,9 @@ QList<QByteArray> EmulatedReports::journalLines(const QList<EmulatedReceipt> &re
             lines << text((sw ? "JINA LA MNUNUZI: " : "BUYER'S NAME: ") + r.buyerName);
         if (!r.buyerTin.isEmpty()) {
             const bool nin = buyer && buyer->nin;
-            lines << text((nin ? (sw ? "NIN LA MNUNUZI: " : "BUYER'S NIN: ")
-                               : (sw ? "TIN LA MNUNUZI: " : "BUYER'S TIN: "))
-                          + r.buyerTin);
+            lines << text(
+                (nin ? (sw ? "NIN LA MNUNUZI: " : "BUYER'S NIN: ") : (sw ? "TIN LA MNUNUZI: " : "BUYER'S TIN: "))
+                + r.buyerTin);
         }
         lines << text(kSeparator);
         for (const EmulatedReceipt::Item &item : r.items)
@@ -370,8 +374,7 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         const QList<QByteArray> fields = data.split(',');
         const QDate from = QDate::fromString(QString::fromLatin1(fields.value(1)), QStringLiteral("ddMMyy"));
         const QDate to = QDate::fromString(QString::fromLatin1(fields.value(2)), QStringLiteral("ddMMyy"));
-        if (fields.size() != 4 || fields.at(0) != "R3" || fields.at(3) != "1" || !from.isValid()
-            || !to.isValid())
+        if (fields.size() != 4 || fields.at(0) != "R3" || fields.at(3) != "1" || !from.isValid() || !to.isValid())
             return refused(*device, EmulatorStatus::syntaxError);
         // Two-digit years are this century's.
         const QDate first = from.addYears(from.year() < 2000 ? 100 : 0);
@@ -400,7 +403,8 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
             while (walk->at >= walk->lines.size()) {
                 if (walk->index >= walk->end)
                     return false;
-                walk->lines = EmulatedReports::journalLines({EmulatedReports::journalReceipt(walk->journal, walk->index++)});
+                walk->lines =
+                    EmulatedReports::journalLines({EmulatedReports::journalReceipt(walk->journal, walk->index++)});
                 walk->at = 0;
             }
             line = walk->lines.at(walk->at++);

@@ -41,9 +41,9 @@ struct EmulatedJournal
     QDate first = QDate(2024, 3, 1);
     int days = 1;
     int receiptsPerDay = 3;
-    int swahiliEvery = 4;        // every nth receipt in Swahili (0: none)
-    int correctionEvery = 7;     // every nth receipt voids its last item, and its first of 3 or more (0: none)
-    int discountEvery = 5;       // every nth receipt has an item discount (0: none)
+    int swahiliEvery = 4;    // every nth receipt in Swahili (0: none)
+    int correctionEvery = 7; // every nth receipt voids its last item, and its first of 3 or more (0: none)
+    int discountEvery = 5;   // every nth receipt has an item discount (0: none)
 };
 
 // One generated receipt as the generator made it, for the tests to compare.
@@ -53,15 +53,15 @@ struct EmulatedReceipt
     int number = 0;
     bool swahili = false;
     QByteArray buyerName;
-    QByteArray buyerTin;          // the TIN, or the NIN when the buyer has none
+    QByteArray buyerTin; // the TIN, or the NIN when the buyer has none
     qint64 totalCents = 0;
     struct Item
     {
         QByteArray name;
         qint64 qtyMilli = 0;
         qint64 priceCents = 0;
-        qint64 discountCents = 0;   // 0: none
-        bool voided = false;        // taken back by a correction
+        qint64 discountCents = 0; // 0: none
+        bool voided = false;      // taken back by a correction
     };
     QList<Item> items;
 };
@@ -91,8 +91,7 @@ public:
     EmulatedJournal journal() const;
     // A journal text of its own for 195 instead of the generated one.
     void setJournalText(const QList<QByteArray> &lines);
-    static QList<EmulatedReceipt> journalReceipts(const EmulatedJournal &journal, const QDate &from,
-                                                  const QDate &to);
+    static QList<EmulatedReceipt> journalReceipts(const EmulatedJournal &journal, const QDate &from, const QDate &to);
     // The receipt at a place of the journal (from 0), and the places of the days from..to.
     static EmulatedReceipt journalReceipt(const EmulatedJournal &journal, int index);
     static QPair<int, int> journalRange(const EmulatedJournal &journal, const QDate &from, const QDate &to);

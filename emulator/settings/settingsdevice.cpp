@@ -84,12 +84,9 @@ SettingsDevice::SettingsDevice(std::shared_ptr<ParamTables> params, std::shared_
     : m_params(std::move(params)), m_items(std::move(items))
 {
     m_terminalReplies = {
-        {"7001", "Terminal ready, last payment: none"},
-        {"7002", "Terminal activated"},
-        {"7003", "Terminal software is up to date"},
-        {"7014", "Last transaction completed"},
-        {"7015", "Last transaction reversed"},
-        {"7111", "Log file sent"},
+        {"7001", "Terminal ready, last payment: none"}, {"7002", "Terminal activated"},
+        {"7003", "Terminal software is up to date"},    {"7014", "Last transaction completed"},
+        {"7015", "Last transaction reversed"},          {"7111", "Log file sent"},
     };
     m_gsmT = "0,23,255,284011234567890,8935901234567890123,356938035643809";
     m_gsmS = "284011234567890\t359881234567\t1";
@@ -153,16 +150,12 @@ bool SettingsDevice::refused(const Emulator &emu, int command, const QByteArray 
             m_rules.erase(it);
     }
     switch (rule.how) {
-    case Refusal::InvalidCommand:
-        *reply = ::refused(emu, EmulatorStatus::invalidCommand);
-        break;
+    case Refusal::InvalidCommand: *reply = ::refused(emu, EmulatorStatus::invalidCommand); break;
     case Refusal::NotAllowed:
         // A forbidden command (status byte 1) is no common error.
         *reply = notAllowedInMode(emu.status());
         break;
-    case Refusal::DeviceError:
-        *reply = deviceError(emu, rule.errorCode);
-        break;
+    case Refusal::DeviceError: *reply = deviceError(emu, rule.errorCode); break;
     }
     return true;
 }
@@ -176,14 +169,10 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
     if (command == cmd::CommParameters && data.startsWith('P') && !emu.state().serviceJumper)
         return notAllowedInMode(emu.status());
     switch (command) {
-    case cmd::CommParameters:
-        return m_params->commParamRequest(emu, data);
-    case cmd::TextParameters:
-        return m_params->textRequest(emu, data);
-    case cmd::SystemParameters:
-        return m_params->sysParamRequest(emu, data);
-    case cmd::Payments:
-        return m_items->answer(emu, cmd::Payments, data);
+    case cmd::CommParameters: return m_params->commParamRequest(emu, data);
+    case cmd::TextParameters: return m_params->textRequest(emu, data);
+    case cmd::SystemParameters: return m_params->sysParamRequest(emu, data);
+    case cmd::Payments: return m_items->answer(emu, cmd::Payments, data);
     case cmd::Service: {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto it = m_terminalReplies.constFind(data);
@@ -214,8 +203,7 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
             reply.data = m_firstUnsent;
         }
         return reply;
-    default:
-        break;
+    default: break;
     }
     // Whatever else the command carries is the device's built-in answer (173
     // also starts manual transfers and firmware checks).
@@ -229,9 +217,9 @@ std::shared_ptr<SettingsDevice> installSettingsHandlers(Emulator &emu, std::shar
     presetFactorySettings(*params, *items, params->layout().country);
     auto device = std::make_shared<SettingsDevice>(std::move(params), std::move(items));
     Emulator *e = &emu;
-    for (int command : {cmd::CommParameters, cmd::TextParameters, cmd::SystemParameters, cmd::Payments, cmd::Service, cmd::Gsm, cmd::UnsentReceipts})
-        emu.setHandler(command, [device, e, command](const QByteArray &data) {
-            return device->request(*e, command, data);
-        });
+    for (int command : {cmd::CommParameters, cmd::TextParameters, cmd::SystemParameters, cmd::Payments, cmd::Service,
+                        cmd::Gsm, cmd::UnsentReceipts})
+        emu.setHandler(command,
+                       [device, e, command](const QByteArray &data) { return device->request(*e, command, data); });
     return device;
 }

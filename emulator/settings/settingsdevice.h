@@ -22,9 +22,9 @@ class SettingsDevice
 {
 public:
     enum class Refusal {
-        InvalidCommand,   // S0 bits 1 and 5: the link reports 204
-        NotAllowed,       // S1 bit 1: the link reports 207 (wrong mode)
-        DeviceError,      // a device error code in S3: the link reports 204
+        InvalidCommand, // S0 bits 1 and 5: the link reports 204
+        NotAllowed,     // S1 bit 1: the link reports 207 (wrong mode)
+        DeviceError,    // a device error code in S3: the link reports 204
     };
 
     // The terminal operations the device hands on to the payment terminal.
@@ -40,7 +40,7 @@ public:
 
     // What the terminal answers to an operation (its reply text).
     void setTerminalReply(const QByteArray &operation, const QByteArray &reply);
-    QList<QByteArray> terminalRequests() const;   // operations received, in order
+    QList<QByteArray> terminalRequests() const; // operations received, in order
 
     // The answers to 194 "T" and "S" as the modem reports them.
     void setGsm(const QByteArray &t, const QByteArray &s);

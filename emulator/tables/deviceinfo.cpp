@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr char fiscalOpen = 0x08;      // S2 bit 3
-constexpr char nonFiscalOpen = 0x20;   // S2 bit 5
+constexpr char fiscalOpen = 0x08;    // S2 bit 3
+constexpr char nonFiscalOpen = 0x20; // S2 bit 5
 
 void setBit(Emulator &emulator, char bit, bool on)
 {
@@ -38,8 +38,10 @@ void installDeviceInfoHandlers(Emulator &emulator, const QByteArray &taxNumber)
         reply.data = taxNumber;
         return reply;
     });
-    emulator.setHandler(cmd::VoidFiscalReceipt, [&emulator](const QByteArray &) { return closing(emulator, fiscalOpen); });
-    emulator.setHandler(cmd::CloseNonFiscalReceipt, [&emulator](const QByteArray &) { return closing(emulator, nonFiscalOpen); });
+    emulator.setHandler(cmd::VoidFiscalReceipt,
+                        [&emulator](const QByteArray &) { return closing(emulator, fiscalOpen); });
+    emulator.setHandler(cmd::CloseNonFiscalReceipt,
+                        [&emulator](const QByteArray &) { return closing(emulator, nonFiscalOpen); });
 }
 
 void setReceiptsOpen(Emulator &emulator, bool fiscal, bool nonFiscal)

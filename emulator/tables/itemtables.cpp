@@ -9,8 +9,24 @@
 namespace {
 
 // Values of one article, in the order the device keeps them.
-enum ArticleValue { ATax, APrice, ABuy, AName, ASecond, ABarcode, ANtin, ADept, AStock, AExcise,
-                    AFlag, AHs, AColumn9, AImage, AAdditionalTax, ArticleValues };
+enum ArticleValue {
+    ATax,
+    APrice,
+    ABuy,
+    AName,
+    ASecond,
+    ABarcode,
+    ANtin,
+    ADept,
+    AStock,
+    AExcise,
+    AFlag,
+    AHs,
+    AColumn9,
+    AImage,
+    AAdditionalTax,
+    ArticleValues
+};
 
 QByteArray takeTo(QByteArray &rest, char separator)
 {
@@ -36,7 +52,7 @@ bool hasDeptFields9And10(const ItemTablesModel &m)
 {
     const int c = m.layout.country;
     return c == 2 || c == 7 || c == 9 || c == 11 || (c == 10 && m.layout.variant == 7)
-           || (c == 36 && m.id.contains("-RE"));
+        || (c == 36 && m.id.contains("-RE"));
 }
 
 } // namespace
@@ -99,7 +115,10 @@ void ItemTables::remove(Table t, const QByteArray &key)
 
 namespace {
 // An empty barcode, or "0", is none.
-bool isBarcode(const QByteArray &b) { return !b.isEmpty() && b != "0"; }
+bool isBarcode(const QByteArray &b)
+{
+    return !b.isEmpty() && b != "0";
+}
 }
 
 void ItemTables::indexBarcode(const QByteArray &key, const Record *before, const Record *after)
@@ -131,33 +150,23 @@ EmulatorReply ItemTables::answer(const Emulator &emu, int command, const QByteAr
 {
     const bool variant9 = m_model.layout.variant == 9;
     switch (command) {
-    case cmd::Articles:
-        return m_model.currencies ? currencies(emu, data, false) : articles(emu, data);
-    case cmd::Departments:
-        return depts(emu, data);
+    case cmd::Articles: return m_model.currencies ? currencies(emu, data, false) : articles(emu, data);
+    case cmd::Departments: return depts(emu, data);
     case cmd::ReadOperator:
     case cmd::OperatorName:
-    case cmd::OperatorPassword:
-        return opers(emu, command, data);
+    case cmd::OperatorPassword: return opers(emu, command, data);
     case cmd::Payments:
         // A variant-9 device keeps its one currency here: "R" alone, "P" and a name.
         if (variant9 && (data == "R" || (data.startsWith('P') && data.size() > 1 && !isdigit(uchar(data.at(1))))))
             return currencies(emu, data, true);
         return payments(emu, data);
-    case cmd::Buyers:
-        return buyers(emu, data);
-    case cmd::Stations:
-        return keyed(emu, Stations, data, true);
-    case cmd::Routes:
-        return keyed(emu, Routes, data, true);
-    case cmd::RoutePrices:
-        return keyed(emu, RoutePrices, data, true);
-    case cmd::Discounts:
-        return keyed(emu, Discounts, data, true);
-    case cmd::ParkingInfo:
-        return keyed(emu, Parking, data, true);
-    default:
-        return deviceError(emu, EmulatedTableError::syntax);
+    case cmd::Buyers: return buyers(emu, data);
+    case cmd::Stations: return keyed(emu, Stations, data, true);
+    case cmd::Routes: return keyed(emu, Routes, data, true);
+    case cmd::RoutePrices: return keyed(emu, RoutePrices, data, true);
+    case cmd::Discounts: return keyed(emu, Discounts, data, true);
+    case cmd::ParkingInfo: return keyed(emu, Parking, data, true);
+    default: return deviceError(emu, EmulatedTableError::syntax);
     }
 }
 
@@ -363,7 +372,7 @@ EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArr
 {
     const int country = m_model.layout.country;
     if (command == cmd::ReadOperator) {
-        const Record o = get(Opers, data);   // name, password, extra
+        const Record o = get(Opers, data); // name, password, extra
         const QByteArray name = o.value(0);
         const QByteArray extra = o.value(2);
         if (country == 6 && m_model.layout.variant == 1 && m_model.layout.modelType != 11)
@@ -404,7 +413,7 @@ EmulatorReply ItemTables::payments(const Emulator &emu, const QByteArray &data)
     const int country = m_model.layout.country;
     if (op == 'R') {
         const QByteArray key = data.mid(1);
-        const Record p = get(Payments, key);   // name, then the TAB-separated values
+        const Record p = get(Payments, key); // name, then the TAB-separated values
         // Devices without a rate answer it too; their layouts stop at the TAB.
         QByteArray a = key + ',' + p.value(0) + '\t' + p.value(1);
         if (country == 6 && m_model.firm != 3)
@@ -479,15 +488,11 @@ EmulatorReply ItemTables::keyed(const Emulator &emu, Table t, const QByteArray &
     const Record r = get(t, key);
     if (op == 'R') {
         switch (t) {
-        case Stations:
-            return known ? answered(key + ',' + r.value(0)) : deviceError(emu, EmulatedTableError::noRecord);
-        case Routes:
-            return answered(known ? r.value(0) : QByteArray("0"));
-        case RoutePrices:
-            return answered(known ? r.value(0) : QByteArray("42949672,95"));
-        case Discounts:
-            return known ? answered(r.value(0)) : deviceError(emu, EmulatedTableError::noRecord);
-        default:   // parking
+        case Stations: return known ? answered(key + ',' + r.value(0)) : deviceError(emu, EmulatedTableError::noRecord);
+        case Routes: return answered(known ? r.value(0) : QByteArray("0"));
+        case RoutePrices: return answered(known ? r.value(0) : QByteArray("42949672,95"));
+        case Discounts: return known ? answered(r.value(0)) : deviceError(emu, EmulatedTableError::noRecord);
+        default: // parking
             return answered("P" + key + ',' + (known ? r.value(0) : QByteArray(",,")));
         }
     }
@@ -509,9 +514,9 @@ std::shared_ptr<ItemTables> installItemTables(Emulator &emu, const ItemTablesMod
     auto tables = std::make_shared<ItemTables>(model);
     applyTableLayout(emu, model.layout);
     Emulator *device = &emu;
-    for (int command : {cmd::Articles, cmd::Departments, cmd::ReadOperator, cmd::OperatorName, cmd::OperatorPassword,
-                         cmd::Payments, cmd::Buyers, cmd::Stations, cmd::Routes, cmd::RoutePrices, cmd::Discounts,
-                         cmd::ParkingInfo})
+    for (int command :
+         {cmd::Articles, cmd::Departments, cmd::ReadOperator, cmd::OperatorName, cmd::OperatorPassword, cmd::Payments,
+          cmd::Buyers, cmd::Stations, cmd::Routes, cmd::RoutePrices, cmd::Discounts, cmd::ParkingInfo})
         emu.setHandler(command, [tables, device, command](const QByteArray &data) {
             return tables->answer(*device, command, data);
         });

@@ -21,9 +21,9 @@ class Emulator;
 struct ItemTablesModel
 {
     EmulatedTableLayout layout;
-    int firm = 0;                 // the edition the device was made for
-    QByteArray id;                // upper-cased identification text
-    bool currencies = false;      // 107 keeps currencies instead of articles
+    int firm = 0;            // the edition the device was made for
+    QByteArray id;           // upper-cased identification text
+    bool currencies = false; // 107 keeps currencies instead of articles
 };
 
 // The records, each a list of values by table and key. Thread-safe: the
@@ -31,8 +31,20 @@ struct ItemTablesModel
 class ItemTables
 {
 public:
-    enum Table { Articles, Currencies, Depts, Opers, Payments, Buyers, Stations, Routes,
-                 RoutePrices, Discounts, Parking, TableCount };
+    enum Table {
+        Articles,
+        Currencies,
+        Depts,
+        Opers,
+        Payments,
+        Buyers,
+        Stations,
+        Routes,
+        RoutePrices,
+        Discounts,
+        Parking,
+        TableCount
+    };
     using Record = QList<QByteArray>;
 
     explicit ItemTables(const ItemTablesModel &model) : m_model(model) {}

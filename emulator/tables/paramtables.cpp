@@ -167,8 +167,7 @@ EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray
         return deviceError(emu, EmulatedTableError::syntax);
     const QByteArray number = QByteArray::number(r.number);
     switch (r.op) {
-    case 'R':
-        return answered(number + ',' + m_sysParams.value(r.number).value);
+    case 'R': return answered(number + ',' + m_sysParams.value(r.number).value);
     case 'N': {
         const SysParam p = m_sysParams.value(r.number);
         if (p.name.isEmpty())
@@ -182,8 +181,7 @@ EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray
             return refused(emu, EmulatorStatus::syntaxError);
         m_sysParams[r.number].value = r.value;
         return answered(QByteArray());
-    default:
-        return deviceError(emu, EmulatedTableError::syntax);
+    default: return deviceError(emu, EmulatedTableError::syntax);
     }
 }
 
@@ -275,8 +273,7 @@ EmulatorReply ParamTables::packingRequest(const Emulator &emu, const QByteArray 
         Packing p = m_packings.value(r.number);
         while (p.quantities.size() < 4)
             p.quantities.append("0");
-        return answered("P," + QByteArray::number(r.number) + ',' + p.name + ','
-                           + p.quantities.mid(0, 4).join(','));
+        return answered("P," + QByteArray::number(r.number) + ',' + p.name + ',' + p.quantities.mid(0, 4).join(','));
     }
     if (r.op != 'P' || !r.hasValue)
         return deviceError(emu, EmulatedTableError::syntax);
@@ -357,7 +354,11 @@ std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTab
     auto tables = std::make_shared<ParamTables>(layout);
     Emulator *e = &emu;
     using Member = EmulatorReply (ParamTables::*)(const Emulator &, const QByteArray &);
-    const struct { int command; Member member; } routes[] = {
+    const struct
+    {
+        int command;
+        Member member;
+    } routes[] = {
         {cmd::SystemParameters, &ParamTables::sysParamRequest},
         {cmd::CommParameters, &ParamTables::commParamRequest},
         {cmd::TextParameters, &ParamTables::textRequest},
@@ -369,9 +370,7 @@ std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTab
     };
     for (const auto &r : routes) {
         const Member m = r.member;
-        emu.setHandler(r.command, [tables, e, m](const QByteArray &data) {
-            return ((*tables).*m)(*e, data);
-        });
+        emu.setHandler(r.command, [tables, e, m](const QByteArray &data) { return ((*tables).*m)(*e, data); });
     }
     return tables;
 }

@@ -31,12 +31,12 @@ public:
     struct Measure
     {
         QByteArray name;
-        QByteArray second;   // the decimal point, the unit code in Kazakhstan
+        QByteArray second; // the decimal point, the unit code in Kazakhstan
     };
     struct Packing
     {
         QByteArray name;
-        QList<QByteArray> quantities;   // four
+        QList<QByteArray> quantities; // four
     };
 
     explicit ParamTables(const EmulatedTableLayout &layout) : m_layout(layout) {}

@@ -26,8 +26,7 @@ const char *const endReasons[] = {
 const char *const gsmOperators[] = {" - Mtel / A1", " - Globul / Telenor / Yettel", " - Vivacom"};
 
 // A decimal code followed by " - " and its text when the table has one.
-template <size_t N>
-QString withName(const QString &code, const char *const (&table)[N], int first)
+template <size_t N> QString withName(const QString &code, const char *const (&table)[N], int first)
 {
     bool ok = false;
     const int index = code.toInt(&ok) - first;
@@ -228,16 +227,13 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
         dateCheck(record, date, dateText);
         break;
     }
-    case 11:
-        dateCheck(record, date, dateText);
-        break;
+    case 11: dateCheck(record, date, dateText); break;
     case 14:
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
             line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -349,7 +345,6 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
         if (cursor.take(10, &field))
             line(record, tr("Version"), hexToText(field, false));
         break;
-    default:
-        break;
+    default: break;
     }
 }

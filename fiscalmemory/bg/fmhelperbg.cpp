@@ -94,8 +94,8 @@ const char *const refundReasons[] = {
     QT_TRANSLATE_NOOP("CFmHelperBG", "Refund - Other Reason"),
 };
 const char *const operations[] = {
-    QT_TRANSLATE_NOOP("CFmHelperBG", "Discounts"),  QT_TRANSLATE_NOOP("CFmHelperBG", "Surcharges"),
-    QT_TRANSLATE_NOOP("CFmHelperBG", "Void"),       QT_TRANSLATE_NOOP("CFmHelperBG", "RA Operation"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Discounts"),    QT_TRANSLATE_NOOP("CFmHelperBG", "Surcharges"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Void"),         QT_TRANSLATE_NOOP("CFmHelperBG", "RA Operation"),
     QT_TRANSLATE_NOOP("CFmHelperBG", "PO Operation"),
 };
 }
@@ -116,35 +116,28 @@ QString CFmHelperBG::compose(Composed kind, int index) const
     const QString colon = QStringLiteral(": ");
     const QString pcs = QLatin1Char(' ') + text(QT_TR_NOOP("pcs.")) + QLatin1Char(' ');
     switch (kind) {
-    case Composed::TurnoverGroup:
-        return text(QT_TR_NOOP("Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
-    case Composed::TaxRate:
-        return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(index);
+    case Composed::TurnoverGroup: return text(QT_TR_NOOP("Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
+    case Composed::TaxRate: return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(index);
     case Composed::AmountGroup:
         return text(QT_TR_NOOP("Amount Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
     case Composed::AmountGroupDamaged:
         return composed(Composed::AmountGroup, index) + QLatin1Char(' ') + text(QT_TR_NOOP("Damaged"));
-    case Composed::RefundReason:
-        return text(refundReasons[index]) + colon;
-    case Composed::Operation:
-        return text(operations[index]) + colon;
+    case Composed::RefundReason: return text(refundReasons[index]) + colon;
+    case Composed::Operation: return text(operations[index]) + colon;
     case Composed::Payment:
         return text(QT_TR_NOOP("Sum")) + QLatin1Char(' ') + text(QT_TR_NOOP("Payment")) + QLatin1Char(' ')
-             + paymentName(index);
-    case Composed::PcsForAmount:
-        return pcs + text(QT_TR_NOOP("for the amount of"));
-    case Composed::PcsSum:
-        return pcs + text(QT_TR_NOOP("Sum"));
+            + paymentName(index);
+    case Composed::PcsForAmount: return pcs + text(QT_TR_NOOP("for the amount of"));
+    case Composed::PcsSum: return pcs + text(QT_TR_NOOP("Sum"));
     case Composed::CrossCheck:
         return text(QT_TR_NOOP("Total Turnover Tax Groups")) + QStringLiteral(" <> ") + text(QT_TR_NOOP("Sum"))
-             + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
+            + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
     case Composed::Kinds: break; // the count of kinds, no text
     }
     return QString();
 }
 
-CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
-    : CFmHelper(bulgarianSpec(), device, parent)
+CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent) : CFmHelper(bulgarianSpec(), device, parent)
 {
     deviceTaxGroupCount = 8;
     hasRefundGroups = device.selected && device.model.modelType != 11 && device.model.variant == 1;

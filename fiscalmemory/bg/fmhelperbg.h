@@ -103,17 +103,17 @@ private:
     const QString &recordNameOf(int type) const;
 
     // Record decoders by type.
-    void decodeInitial(const FmRecordContext &record);          // 1
-    void decodeTaxNumber(const FmRecordContext &record);        // 2
-    void decodeZReport(const FmRecordContext &record);          // 3
-    void decodeCmosOrRates(const FmRecordContext &record);      // 4, 5
-    void decodeEvent(const FmRecordContext &record);            // 6-11, 14
-    void decodeAdditionalRecord(const FmRecordContext &record); // 15
-    void decodeEndOfUse(const FmRecordContext &record);         // 16
-    void decodeChange(const FmRecordContext &record);           // 17-19
-    void decodeExtendedZReport(const FmRecordContext &record);  // 20
-    void decodeChangeCurrency(const FmRecordContext &record);   // 21
-    void decodeCurrencyParameter(const FmRecordContext &record);// 22
+    void decodeInitial(const FmRecordContext &record);           // 1
+    void decodeTaxNumber(const FmRecordContext &record);         // 2
+    void decodeZReport(const FmRecordContext &record);           // 3
+    void decodeCmosOrRates(const FmRecordContext &record);       // 4, 5
+    void decodeEvent(const FmRecordContext &record);             // 6-11, 14
+    void decodeAdditionalRecord(const FmRecordContext &record);  // 15
+    void decodeEndOfUse(const FmRecordContext &record);          // 16
+    void decodeChange(const FmRecordContext &record);            // 17-19
+    void decodeExtendedZReport(const FmRecordContext &record);   // 20
+    void decodeChangeCurrency(const FmRecordContext &record);    // 21
+    void decodeCurrencyParameter(const FmRecordContext &record); // 22
     void decodeUnknown(const FmRecordContext &record);
 
     // Per Z report: what the heading and the sums need to know.
@@ -152,8 +152,7 @@ private:
 
     // Lines.
     void line(const FmRecordContext &record, const QString &label, const QString &value) const;
-    void nameLine(const FmRecordContext &record, const QString &name, const QString &label,
-                  const QString &value) const;
+    void nameLine(const FmRecordContext &record, const QString &name, const QString &label, const QString &value) const;
     void nameLine(const FmRecordContext &record, const QString &name, const QString &label,
                   const FmDateField &value) const
     {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr qint64 kFirstTop = 0x1000000;
 constexpr qint64 kSmallestTop = 0x100000;
-constexpr qint64 kTopGap = 160;          // the last block of every walk lies at top - 160
+constexpr qint64 kTopGap = 160; // the last block of every walk lies at top - 160
 constexpr int kBlockBytes = 32;
 constexpr int kBlockHex = 2 * kBlockBytes;
 constexpr qint64 kPolishSecondBlockGap = 352;
@@ -58,8 +58,7 @@ public:
     bool open() const { return session.isOpen(); }
 
     // One walk from `start` to `last`; `ended` tells a quick read's stop on erased blocks.
-    quint16 run(qint64 start, qint64 last, QByteArray &into, int emptyLimit,
-                const std::function<bool()> &onEmptyLimit)
+    quint16 run(qint64 start, qint64 last, QByteArray &into, int emptyLimit, const std::function<bool()> &onEmptyLimit)
     {
         int empty = 0;
         for (qint64 address = start; address <= last; address += kBlockBytes) {
@@ -163,7 +162,7 @@ FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &reque
     bool firstPassStopped = false;
     auto onEmptyLimit = [&]() {
         if (georgia)
-            return false;     // Georgia reads on past erased blocks
+            return false; // Georgia reads on past erased blocks
         if (bulgaria) {
             const FmAdditionalDataAt at = request.locateAdditionalData
                 ? request.locateAdditionalData(out.image)
@@ -192,8 +191,7 @@ FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &reque
     }
 
     // A stop ends the whole read; any other failure still leaves the second block to read.
-    if (!noSecondBlock && secondStart > 0 && secondStart <= last && out.result != ResultUserBreak
-        && walk.open()) {
+    if (!noSecondBlock && secondStart > 0 && secondStart <= last && out.result != ResultUserBreak && walk.open()) {
         const quint16 second = walk.run(secondStart, last, out.secondBlock, limit, {});
         if (out.result == 0)
             out.result = second;

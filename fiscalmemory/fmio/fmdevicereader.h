@@ -50,16 +50,16 @@ struct FmReadResult
     // exchange's own result. A failure of the main walk stays the result even
     // when the second block is read afterwards.
     quint16 result = 0;
-    QByteArray image;             // hex text, two characters a byte, from address 0
-    QByteArray secondBlock;       // hex text from secondBlockAddress on
-    qint64 memoryTop = 0;         // the size the probe settled on
+    QByteArray image;       // hex text, two characters a byte, from address 0
+    QByteArray secondBlock; // hex text from secondBlockAddress on
+    qint64 memoryTop = 0;   // the size the probe settled on
     // Bulgaria: the additional data's device address, which the final parser
     // takes as its secondBlockStart; 0 when none was located.
     qint64 secondBlockAddress = 0;
     // The walk's 160 requests, probes included, as one outcome: each counted,
     // the last one's answer and status bytes.
     DeviceOutcome outcome;
-    QByteArray lastAnswer;        // the last block answer shown (address, comma, data)
+    QByteArray lastAnswer; // the last block answer shown (address, comma, data)
 };
 
 // "F" and the address in upper-case hex without leading zeros: F0, F20, F2A0.

@@ -1,10 +1,10 @@
 #include "fiscalmemory/fmio/fmfiles.h"
 
-#include "link/sdhelper.h"
 #include "catalogue/countries.h"
 #include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmreadextexts.h"
+#include "link/sdhelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,8 +36,8 @@ QString deviceIdentity(const CEcrFirmPars &model)
 
 QString deviceParts(const CEcrFirmPars &model, bool withCountry)
 {
-    QString name = deviceIdentity(model) + QLatin1Char('_') + safeFileNamePart(model.modelShortName())
-                   + QLatin1Char('_');
+    QString name =
+        deviceIdentity(model) + QLatin1Char('_') + safeFileNamePart(model.modelShortName()) + QLatin1Char('_');
     if (withCountry) {
         bool ok = false;
         const int reported = upToNul(model.ident.devcountry).toInt(&ok);
@@ -54,7 +54,7 @@ QString withSlashes(QString name)
 QString openFailure(const QString &path, int error)
 {
     QString text = FmReadExTexts::tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
-                   + QString::number(error);
+        + QString::number(error);
     if (error == EIO)
         text += QStringLiteral("\n\n") + FmReadExTexts::tr("Try to select a different folder") + QLatin1Char('.');
     return text;
@@ -91,7 +91,7 @@ QString fmRomanianReportPath(const QString &baseName, const QString &reportName)
 {
     const int slash = int(baseName.lastIndexOf(QLatin1Char('/')));
     return baseName.left(slash + 1) + safeFileNamePart(reportName) + QLatin1Char('/') + baseName.mid(slash + 1)
-           + QStringLiteral(".MF");
+        + QStringLiteral(".MF");
 }
 
 QString fmAdditionalDataPath(const QString &dumpPath)

@@ -37,10 +37,10 @@ QString fmAdditionalDataPath(const QString &dumpPath);
 struct FmDumpFile
 {
     bool opened = false;
-    QString error;                 // why the dump did not open
-    QByteArray image;              // upper-case hex, two characters a byte
-    QByteArray secondBlock;        // of the companion file, when there is one
-    bool companionFailed = false;  // a companion file exists but did not open
+    QString error;                // why the dump did not open
+    QByteArray image;             // upper-case hex, two characters a byte
+    QByteArray secondBlock;       // of the companion file, when there is one
+    bool companionFailed = false; // a companion file exists but did not open
 };
 FmDumpFile readFmDump(const QString &path);
 
@@ -65,9 +65,9 @@ QByteArray fmReportRowText(const FmTextRow &row, int width);
 
 struct FmSaveResult
 {
-    quint16 result = 0;            // 0 saved, 201 stopped, 211 not written
-    int errorNumber = 0;           // the system's, when the file did not open or write
-    QString errorText;             // the message a window shows for 211
+    quint16 result = 0;  // 0 saved, 201 stopped, 211 not written
+    int errorNumber = 0; // the system's, when the file did not open or write
+    QString errorText;   // the message a window shows for 211
 };
 // Writes the report all or nothing: a failed or stopped save leaves no
 // file, or the old one as it was. stop is asked before every row.

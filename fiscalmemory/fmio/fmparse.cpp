@@ -48,9 +48,7 @@ FmPolishCheck fmPolishCriteria(const FmPolishChoice &choice, FmCriteriaRoad road
         }
         c.from = choice.month;
         break;
-    case FmPolishKind::None:
-        check.refusal = required;
-        break;
+    case FmPolishKind::None: check.refusal = required; break;
     }
     return check;
 }

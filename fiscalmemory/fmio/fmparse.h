@@ -21,9 +21,9 @@ enum class FmPolishKind { None, Date, Number, Month };
 struct FmPolishChoice
 {
     FmPolishKind kind = FmPolishKind::None;
-    QDateTime begin, end;          // by date
-    QString fromText, toText;      // by number, as typed
-    QDateTime month;               // by month: any day of it
+    QDateTime begin, end;     // by date
+    QString fromText, toText; // by number, as typed
+    QDateTime month;          // by month: any day of it
     bool shortReport = true;
 };
 
@@ -44,20 +44,20 @@ FmPolishCheck fmPolishCriteria(const FmPolishChoice &choice, FmCriteriaRoad road
 struct FmParseJob
 {
     FmDeviceFacts device;
-    QByteArray image;              // hex text
-    QByteArray secondBlock;        // hex text, may be empty
+    QByteArray image;       // hex text
+    QByteArray secondBlock; // hex text, may be empty
     // Bulgaria read from the device: where the additional data lies (the
     // reader's secondBlockAddress); 0 for a dump file.
     qint64 secondBlockStart = 0;
-    std::optional<FmPolishCriteria> polish;   // Poland only
-    FmWalkProgress *progress = nullptr;       // hears of the walk on its timer, may stop it
+    std::optional<FmPolishCriteria> polish; // Poland only
+    FmWalkProgress *progress = nullptr;     // hears of the walk on its timer, may stop it
 };
 
 struct FmParseResult
 {
     FmReportLines lines;
-    bool stopped = false;          // the progress stopped the walk
-    QString failure;               // why the parser made nothing of the image
+    bool stopped = false; // the progress stopped the walk
+    QString failure;      // why the parser made nothing of the image
 };
 
 // The parser of the device's country, one for this call.

@@ -80,7 +80,7 @@ QList<QStringList> fmPrintColumns(const QList<FmPrintRow> &rows, bool polish, in
         }
         if (!polish && !row.record.isEmpty()) {
             column.append(row.record);
-            if (!two) {     // a column of one line: the Record text fills it alone
+            if (!two) { // a column of one line: the Record text fills it alone
                 columns.append(column);
                 column.clear();
             }

@@ -25,8 +25,8 @@ struct FmPageRect
 
 struct FmFontSize
 {
-    int lineHeight = 0;   // H
-    double xAdvance = 0;  // advance width of "x", unrounded: 48 rounded-down advances make a line too long
+    int lineHeight = 0;  // H
+    double xAdvance = 0; // advance width of "x", unrounded: 48 rounded-down advances make a line too long
 };
 
 struct FmPrintLayout
@@ -36,7 +36,7 @@ struct FmPrintLayout
     int pointSize = 0;
     int lineHeight = 0;
     double columnWidth = 0;
-    int margin = 0;           // text inset within a line's box
+    int margin = 0; // text inset within a line's box
     int firstLineTop = 0;
     int linesPerColumn = 0;
     int columns = 1;
@@ -73,11 +73,11 @@ struct FmPrintJob
 {
     FmPrintLayout layout;
     QList<QStringList> columns;
-    QString header;          // the default name, "_" as blanks
-    bool boxes = true;       // a rectangle around every line
-    int firstPage = 1;       // the range chosen; pages past the end get header and footer only
-    int lastPage = 0;        // 0: the last page
-    QString pageWord;        // the footer's "Page" as its window translates it; empty: the read window's
+    QString header;    // the default name, "_" as blanks
+    bool boxes = true; // a rectangle around every line
+    int firstPage = 1; // the range chosen; pages past the end get header and footer only
+    int lastPage = 0;  // 0: the last page
+    QString pageWord;  // the footer's "Page" as its window translates it; empty: the read window's
 };
 
 // Paints pages firstPage to lastPage on the painter's device, starting a new

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
-struct FmReadExTexts {
+struct FmReadExTexts
+{
     Q_DECLARE_TR_FUNCTIONS(FmReadExDialog)
 };

@@ -18,7 +18,8 @@
 namespace {
 
 // Looked up under the reports window's context, which shows them.
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(FmReportsDialog)
 };
 
@@ -79,8 +80,7 @@ quint16 readFmReportText(DeviceSession &session, const FmReportRun &run, const F
             const QString decoded = QString::fromUtf8(text);
             text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
         }
-        const quint16 saved = run.saveText ? run.saveText(text, path)
-                                           : defaultSave(text, path, run);
+        const quint16 saved = run.saveText ? run.saveText(text, path) : defaultSave(text, path, run);
         if (saved == 0)
             *written = path;
         return saved;
@@ -145,9 +145,7 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
         to = ddMMyy(first.addMonths(1));
         break;
     }
-    case FmReportCriterion::None:
-        r.result = ResultInput;
-        return r;
+    case FmReportCriterion::None: r.result = ResultInput; return r;
     }
     const bool byNumber = c.criterion == FmReportCriterion::Number;
     r.data = from + ',' + to;
@@ -245,9 +243,9 @@ QString fmReportResultText(quint16 result, bool xml, int country, bool sdCard)
     if (result == 0 && sdCard)
         return Texts::tr("The report is written to the SD card of the device.");
     if (result == 0) {
-        const QString kind = xml ? QStringLiteral("XML ")
-                             : country == countryCode(Country::Romania) ? QStringLiteral("MF ")
-                                                                        : QStringLiteral("TXT ");
+        const QString kind = xml                       ? QStringLiteral("XML ")
+            : country == countryCode(Country::Romania) ? QStringLiteral("MF ")
+                                                       : QStringLiteral("TXT ");
         return kind + Texts::tr("is read successfully.");
     }
     if (result == ResultUserBreak)

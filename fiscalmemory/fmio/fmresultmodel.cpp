@@ -42,10 +42,8 @@ QVariant FmResultModel::data(const QModelIndex &index, int role) const
         }
         break;
     }
-    case Qt::BackgroundRole:
-        return QBrush(index.column() == RecordColumn ? kRecordBackground : kDataBackground);
-    case Qt::ForegroundRole:
-        return QBrush(kText);
+    case Qt::BackgroundRole: return QBrush(index.column() == RecordColumn ? kRecordBackground : kDataBackground);
+    case Qt::ForegroundRole: return QBrush(kText);
     }
     return QVariant();
 }

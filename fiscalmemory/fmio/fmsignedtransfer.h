@@ -19,16 +19,16 @@ class TextSink;
 
 struct FmTransferTimings
 {
-    int startPauseMs = 3000;      // before the first read: the device prepares its files
-    int frameLimitMs = 75000;     // silence allowed since the start or the latest frame
+    int startPauseMs = 3000;  // before the first read: the device prepares its files
+    int frameLimitMs = 75000; // silence allowed since the start or the latest frame
 };
 const FmTransferTimings &fmTransferTimings();
 void setFmTransferTimings(const FmTransferTimings &timings);
 
 struct FmSignedTransfer
 {
-    WSerial *link = nullptr;          // open, in send-only mode after the report command
-    quint16 commandResult = 0;        // the report command's own result
+    WSerial *link = nullptr;   // open, in send-only mode after the report command
+    quint16 commandResult = 0; // the report command's own result
     QString baseName;
     QString reportName;
     TextSink *title = nullptr;        // "Reading <name>...", " saved."

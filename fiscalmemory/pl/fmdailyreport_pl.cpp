@@ -51,8 +51,7 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date, CFmHel
             return Place::Inside;
         return day > month.of ? Place::After : Place::Outside;
     }
-    default:
-        return Place::Outside;
+    default: return Place::Outside;
     }
 }
 
@@ -323,7 +322,7 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
             lastZNumber = number;
             z = number;
         } else {
-            ++lastZNumber;   // out of sequence: counted, but with no number of its own
+            ++lastZNumber; // out of sequence: counted, but with no number of its own
         }
     }
     if (hasDate) {
@@ -380,11 +379,8 @@ bool CFmHelperPL::placeInPeriod(int z)
                         g.rateChangedInPeriod = true;
         }
         break;
-    case Place::After:
-        st.pastEnd = true;
-        break;
-    case Place::Outside:
-        break;
+    case Place::After: st.pastEnd = true; break;
+    case Place::Outside: break;
     }
     return firstOfPeriod;
 }
@@ -406,7 +402,7 @@ void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldCurso
 }
 
 CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record, FmFieldCursor &cursor, QString &field,
-                                                   bool texts)
+                                                  bool texts)
 {
     DailyFields f;
     // The fields are read in place; their texts, where the report makes
@@ -693,9 +689,9 @@ void CFmHelperPL::closeReport(bool outside)
     // What a report outside the period does not take is not the next one's either.
     if (!outside)
         return;
-    for (const std::unique_ptr<FmLineList> *list : {&stats.preChangeTotalsLines, &stats.cmosErrorLines,
-                                                     &stats.rateHistoryLines, &stats.cardCloseLines,
-                                                     &stats.currencyChangeLines})
+    for (const std::unique_ptr<FmLineList> *list :
+         {&stats.preChangeTotalsLines, &stats.cmosErrorLines, &stats.rateHistoryLines, &stats.cardCloseLines,
+          &stats.currencyChangeLines})
         if (*list)
             (*list)->clear();
 }

@@ -31,9 +31,8 @@ constexpr int polishCode = countryCode(Country::Poland);
 const QList<FmRecordLength> &polishRecordLengths()
 {
     static const QList<FmRecordLength> rows = {
-        {polishCode, 1, 22}, {polishCode, 2, 22},  {polishCode, 3, 141}, {polishCode, 4, 9},
-        {polishCode, 5, 22}, {polishCode, 16, 7},  {polishCode, 17, 57}, {polishCode, 19, 27},
-        {polishCode, 15, 51}, {polishCode, 21, 12},
+        {polishCode, 1, 22}, {polishCode, 2, 22},  {polishCode, 3, 141}, {polishCode, 4, 9},   {polishCode, 5, 22},
+        {polishCode, 16, 7}, {polishCode, 17, 57}, {polishCode, 19, 27}, {polishCode, 15, 51}, {polishCode, 21, 12},
     };
     return rows;
 }
@@ -312,7 +311,8 @@ QString CFmHelperPL::vatNumberLine() const
 QString CFmHelperPL::cumulativelyLine() const
 {
     static const char key = 0;
-    return madeText(&key, 0, [this] { return QStringLiteral("* ") + text(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"); });
+    return madeText(&key, 0,
+                    [this] { return QStringLiteral("* ") + text(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"); });
 }
 
 void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
@@ -505,7 +505,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, reader.position());
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
-    if (record.lines)   // the number itself, not a copy for every report
+    if (record.lines) // the number itself, not a copy for every report
         record.lines->emplaceKept(none, QStringLiteral("   "), fdNumber);
     if (const char *block = cursor.takeChars(20))
         blockLine(block);

@@ -218,7 +218,9 @@ void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) co
             if (g.taxAmount < 0 && !g.rateChangedInPeriod)
                 continue;
             const QString value = g.taxAmount >= 0 ? fmAmountText(g.taxAmount) : QStringLiteral("0.00");
-            add(lines, QStringLiteral("PTU ") + groupLetter(parser, i) + (g.rateChangedInPeriod ? QStringLiteral("+") : QString()),
+            add(lines,
+                QStringLiteral("PTU ") + groupLetter(parser, i)
+                    + (g.rateChangedInPeriod ? QStringLiteral("+") : QString()),
                 value);
         }
         add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Tax Groups (PTU)")), fmAmountText(totalTax));
@@ -237,7 +239,8 @@ bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, cons
     const QString periodic = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "PERIODIC"));
 
     add(lines, title, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Date")), now.toString(QStringLiteral("dd-MM-yyyy HH:mm")));
-    add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Vat Number")) + QStringLiteral(": ") + parser->vatNumber);
+    add(lines, QString(),
+        plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Vat Number")) + QStringLiteral(": ") + parser->vatNumber);
     if (!shortReport) {
         add(lines, now.toString(QStringLiteral("dd-MM-yyyy")), QString());
         add(lines, QString(), QStringLiteral("RAPORT FISKALNY"));
@@ -254,7 +257,8 @@ bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, cons
         const QString noPeriod = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "No records found for the selected period"));
         switch (reportMode) {
         case 1:
-            add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "No records found for the selected report numbers")));
+            add(lines, QString(),
+                plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "No records found for the selected report numbers")));
             add(lines, fmZNumberText(fromZ), fmZNumberText(toZ));
             break;
         case 2:
@@ -266,8 +270,7 @@ bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, cons
             add(lines, QString(), noPeriod);
             add(lines, inMonth, dateText(fromDate, "MM-yyyy"));
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

@@ -42,13 +42,13 @@ using FmLineList = FmReportLines;
 // One tax group of the period.
 struct FmTaxGroupStatsPL
 {
-    double rate = 0;                   // in force at the current daily report
-    bool rateChangedInPeriod = false;  // the report marks the group with "+"
-    double previousCumulativeTax = 0;  // the group's cumulative tax at the previous daily report
-    double netTurnover = -1.0;         // sums; -1.0 until a report adds to them
+    double rate = 0;                  // in force at the current daily report
+    bool rateChangedInPeriod = false; // the report marks the group with "+"
+    double previousCumulativeTax = 0; // the group's cumulative tax at the previous daily report
+    double netTurnover = -1.0;        // sums; -1.0 until a report adds to them
     double exemptTurnover = -1.0;
     double taxAmount = -1.0;
-    bool rateChanged = false;          // a tax-rate record changed the rate since the last daily report
+    bool rateChanged = false; // a tax-rate record changed the rate since the last daily report
 
     void init() { *this = FmTaxGroupStatsPL(); }
     void clear() { init(); }
@@ -67,7 +67,7 @@ struct FmPeriodStatsPL
     int toZ = 0;
     QDateTime fromDate;
     QDateTime toDate;
-    int lastZInRange = 0;              // the last report of the range, as the pre-scan found it
+    int lastZInRange = 0; // the last report of the range, as the pre-scan found it
 
     // The reports of the period: only grows once a walk has begun.
     int firstZ = 0;
@@ -79,7 +79,7 @@ struct FmPeriodStatsPL
     int blockLastZ = 0;
     QDateTime blockFirstDate;
     QDateTime blockLastDate;
-    bool inRange = false;              // the daily report just decoded lies in the period
+    bool inRange = false; // the daily report just decoded lies in the period
 
     // Lines for the report; null when there is none (outside a walk).
     std::unique_ptr<FmLineList> periodLines;
@@ -95,8 +95,8 @@ struct FmPeriodStatsPL
     std::unique_ptr<FmLineList> endRecordsLines;
 
     bool memoryClosed = false;
-    std::vector<FmTaxGroupStatsPL> taxGroups;   // empty outside a walk; index 0 is group A
-    bool pastEnd = false;              // a report after the period was met
+    std::vector<FmTaxGroupStatsPL> taxGroups; // empty outside a walk; index 0 is group A
+    bool pastEnd = false;                     // a report after the period was met
     bool prescanning = false;
 
     // Sums of the block; cmosResetCount is counted by the pre-scan and stays.

@@ -20,8 +20,8 @@ using fmbytes::le;
 // The daily Z report, type 3: date, number, decimals, one amount a turnover
 // entry (8, or 16 with refund groups), Bon number, two bytes, EJT number and,
 // when address >= 0, the address of its additional data.
-inline QByteArray zReport(quint32 seconds, int number, const QList<qint64> &turnover, quint32 bon = 1,
-                          int ejt = 1, qint64 address = -1, int decimals = 2)
+inline QByteArray zReport(quint32 seconds, int number, const QList<qint64> &turnover, quint32 bon = 1, int ejt = 1,
+                          qint64 address = -1, int decimals = 2)
 {
     QByteArray p = date4(seconds) + le(quint64(number), 2) + le(quint64(decimals), 1);
     for (qint64 amount : turnover)
@@ -36,13 +36,13 @@ inline QByteArray zReport(quint32 seconds, int number, const QList<qint64> &turn
 struct Closing
 {
     quint32 clients = 0;
-    qint64 totalTurnover = 0;   // hundredths
+    qint64 totalTurnover = 0; // hundredths
     QByteArray digest = QByteArray(20, '\0');
-    QList<QPair<quint32, qint64>> refunds;   // count, amount: three with refund groups
+    QList<QPair<quint32, qint64>> refunds; // count, amount: three with refund groups
     quint64 refundTurnover = 0;
     int mask = 0;
-    QList<QPair<quint32, qint64>> operations;   // one a set bit 0-4
-    QList<QByteArray> payments;                 // 5-byte amounts, one a set bit 5-15
+    QList<QPair<quint32, qint64>> operations; // one a set bit 0-4
+    QList<QByteArray> payments;               // 5-byte amounts, one a set bit 5-15
 };
 
 inline QByteArray closing(const Closing &c, int countBytes, bool refundGroups)
@@ -109,7 +109,11 @@ public:
         builder.raw(bytes);
         return pad(start);
     }
-    CellImage &setCell(int bytes) { cell = bytes; return *this; }
+    CellImage &setCell(int bytes)
+    {
+        cell = bytes;
+        return *this;
+    }
     int size() const { return builder.size(); }
     QByteArray hex() const { return builder.hex(); }
 
@@ -126,7 +130,6 @@ private:
     int cell;
 };
 
-
 // What a generated image holds: the sums a walk must end with, the number of
 // its last Z report and the additional-data block that goes with it.
 struct ImageTotals
@@ -134,13 +137,13 @@ struct ImageTotals
     std::array<double, 16> turnover{};
     std::array<double, 11> payments{};
     int reports = 0;
-    QByteArray block;          // hex text of the additional data
-    qint64 blockStart = 0;     // its device address
+    QByteArray block;      // hex text of the additional data
+    qint64 blockStart = 0; // its device address
 };
 
-// A device with refund groups, bytes of fiscal memory: identity, tax rates, then Z reports whose additional data lies in
-// the block beyond the image, events among them; halfway the change of
-// currency (rate 1.95583), then extended Z reports in EURO.
+// A device with refund groups, bytes of fiscal memory: identity, tax rates, then Z reports whose additional data lies
+// in the block beyond the image, events among them; halfway the change of currency (rate 1.95583), then extended Z
+// reports in EURO.
 inline QByteArray bulgarianImage(qsizetype bytes, ImageTotals *totals)
 {
     QRandomGenerator random(6);
@@ -155,7 +158,8 @@ inline QByteArray bulgarianImage(qsizetype bytes, ImageTotals *totals)
     CellImage image(142);
     image.record(1, date4(seconds) + QByteArray("FD123456") + QByteArray("FM654321") + char(1));
     image.record(2, date4(seconds) + char(1) + QByteArray("123456789012345") + char(0));
-    image.record(5, date4(seconds) + char(1) + le(2000, 2) + le(900, 2) + le(0, 2) + le(0xFFFF, 2) + QByteArray(8, '\0'));
+    image.record(5,
+                 date4(seconds) + char(1) + le(2000, 2) + le(900, 2) + le(0, 2) + le(0xFFFF, 2) + QByteArray(8, '\0'));
 
     // The day's turnover: sales in every group, small refunds in some.
     const auto day = [&](QList<qint64> *turnover, qint64 *total) {

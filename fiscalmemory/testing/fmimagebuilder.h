@@ -45,8 +45,16 @@ public:
         bytes.append(r);
         return *this;
     }
-    FmImageBuilder &raw(const QByteArray &b) { bytes.append(b); return *this; }
-    FmImageBuilder &fill(int count, char byte) { bytes.append(QByteArray(count, byte)); return *this; }
+    FmImageBuilder &raw(const QByteArray &b)
+    {
+        bytes.append(b);
+        return *this;
+    }
+    FmImageBuilder &fill(int count, char byte)
+    {
+        bytes.append(QByteArray(count, byte));
+        return *this;
+    }
 
     QByteArray hex() const { return bytes.toHex().toUpper(); }
     int size() const { return int(bytes.size()); }

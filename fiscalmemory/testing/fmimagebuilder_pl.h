@@ -89,19 +89,28 @@ inline QByteArray rates(const QByteArray &when, int counter, const std::array<qu
         p += le(r, 2);
     return p;
 }
-inline QByteArray cmosError(const QByteArray &when, int resetNumber) { return when + le(quint64(resetNumber), 2); }
+inline QByteArray cmosError(const QByteArray &when, int resetNumber)
+{
+    return when + le(quint64(resetNumber), 2);
+}
 inline QByteArray afterDaily(const QByteArray &when, int number, char first = '\x11', char second = '\x22')
 {
     return when + le(quint64(number), 4) + QByteArray(20, first) + QByteArray(20, second);
 }
-inline QByteArray endOfUse(const QByteArray &when) { return when; }
+inline QByteArray endOfUse(const QByteArray &when)
+{
+    return when;
+}
 inline QByteArray cardChange(const QByteArray &when, int counter, const QByteArray &cid16, int status, int firstZ,
                              int lastZ, const QByteArray &firstDate, const QByteArray &lastDate, char block = '\x33')
 {
     return when + le(quint64(counter), 1) + cid16 + le(quint64(status), 1) + le(quint64(firstZ), 2)
         + le(quint64(lastZ), 2) + firstDate + lastDate + QByteArray(20, block);
 }
-inline QByteArray softwareChange(const QByteArray &when, char block = '\x44') { return when + QByteArray(20, block); }
+inline QByteArray softwareChange(const QByteArray &when, char block = '\x44')
+{
+    return when + QByteArray(20, block);
+}
 inline QByteArray currency(const QByteArray &when, int counter, const QByteArray &name)
 {
     return when + le(quint64(counter), 1) + text(name, 3) + QByteArray(1, '\0');
@@ -114,7 +123,13 @@ inline QByteArray complemented(QByteArray bytes, int from = 16)
         bytes[i] = char(255 - uchar(bytes.at(i)));
     return bytes;
 }
-inline QByteArray stored(const FmImageBuilder &image) { return complemented(image.bytes).toHex().toUpper(); }
-inline QByteArray storedBlock(const QByteArray &bytes) { return complemented(bytes, 0).toHex().toUpper(); }
+inline QByteArray stored(const FmImageBuilder &image)
+{
+    return complemented(image.bytes).toHex().toUpper();
+}
+inline QByteArray storedBlock(const QByteArray &bytes)
+{
+    return complemented(bytes, 0).toHex().toUpper();
+}
 
 } // namespace fmpl

@@ -180,9 +180,10 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
     new DataColumnFit(tableFM, m_results, m_lineWidth);
 
     QVector<SettingRow> settings{
-        bind::value(QStringLiteral("LastUsedFolder"), host.window ? host.folders.value(0) : QString(),
-                    [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
-                    [this] { return m_output.path(); }),
+        bind::value(
+            QStringLiteral("LastUsedFolder"), host.window ? host.folders.value(0) : QString(),
+            [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
+            [this] { return m_output.path(); }),
         bind::pair(QStringLiteral("LastUsedFullReading"), radioAll, radioOnlyID, false),
         bind::comboText(QStringLiteral("LastUsedColumnsPerPage"), comboColCount,
                         polish() ? QStringLiteral("3") : QStringLiteral("2")),
@@ -235,8 +236,7 @@ void FmReadExDialog::enableControls(bool on)
 {
     DeviceDialog::enableControls(on);
     // The checked states as they were before the buttons are switched.
-    const bool byDate = radioDate->isChecked(), byNumber = radioNumber->isChecked(),
-               byMonth = radioMonth->isChecked();
+    const bool byDate = radioDate->isChecked(), byNumber = radioNumber->isChecked(), byMonth = radioMonth->isChecked();
     radioDate->setEnabled(on);
     dateBeg->setEnabled(on && byDate);
     dateEnd->setEnabled(on && byDate);
@@ -339,8 +339,8 @@ void FmReadExDialog::on_btnOK_clicked()
     labelTitle->clear();
     std::optional<FmPolishCriteria> criteria;
     if (polish()) {
-        const FmPolishCheck check = fmPolishCriteria(polishChoice(), FmCriteriaRoad::Device,
-                                                     QDateTime::currentDateTime());
+        const FmPolishCheck check =
+            fmPolishCriteria(polishChoice(), FmCriteriaRoad::Device, QDateTime::currentDateTime());
         if (!check.ok()) {
             information(check.refusal);
             return;
@@ -351,8 +351,8 @@ void FmReadExDialog::on_btnOK_clicked()
         return;
 
     labelStatus->clear();
-    m_reportSuffix = polish() ? (radioShort->isChecked() ? QStringLiteral("_Short") : QStringLiteral("_Full"))
-                              : QString();
+    m_reportSuffix =
+        polish() ? (radioShort->isChecked() ? QStringLiteral("_Short") : QStringLiteral("_Full")) : QString();
     labelTitle->setText(tr("Please, wait..."));
     BlockProgress blocks(labelStatus);
     FmReadRequest request;
@@ -360,11 +360,11 @@ void FmReadExDialog::on_btnOK_clicked()
     request.quickRead = radioOnlyID->isChecked();
     request.progress = &blocks;
     FmReadResult read;
-    const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("160 fiscal memory"),
-                                                                [&](DeviceSession &session) {
-                                                                    read = readFiscalMemory(session, request);
-                                                                    return read.result;
-                                                                }));
+    const DeviceOutcome outcome =
+        exchange(DeviceRequest::steps(QStringLiteral("160 fiscal memory"), [&](DeviceSession &session) {
+            read = readFiscalMemory(session, request);
+            return read.result;
+        }));
     if (!outcome.opened) {
         labelTitle->clear();
         return;
@@ -389,8 +389,8 @@ void FmReadExDialog::on_btnOK_clicked()
     if (result == 0) {
         labelTitle->setText(tr("FM is read successfully."));
     } else {
-        const QString text = result == ResultUserBreak ? tr("Reading FM from device stopped.")
-                                                : tr("Reading FM from device failed.");
+        const QString text =
+            result == ResultUserBreak ? tr("Reading FM from device stopped.") : tr("Reading FM from device failed.");
         // The lines end with what became of the read, so that a saved or
         // printed report never looks like a whole memory.
         m_results->addReportLine(text, QString(), labelStatus->text().trimmed(), m_lineWidth);
@@ -425,7 +425,7 @@ void FmReadExDialog::on_btnSave_clicked()
         if (QFileInfo::exists(path)
             && question(tr("File %1 already exists.\nDo you want to overwrite it?").arg(path),
                         Prompts::Buttons(Prompts::Yes) | Prompts::No, Prompts::Yes)
-                   == Prompts::No) {
+                == Prompts::No) {
             // Another name, in a chooser that itself asks before it overwrites.
             path = chooser(kChooserContext)
                        .saveFile(m_output.path(), QFileInfo(path).fileName(), FileType::text,
@@ -447,7 +447,7 @@ void FmReadExDialog::on_btnSave_clicked()
             prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
         } else {
             const QString text = saved.result == ResultUserBreak ? tr("Saving FM from device stopped.")
-                                                          : tr("Saving FM data from device failed.");
+                                                                 : tr("Saving FM data from device failed.");
             critical(text);
             labelTitle->setText(text);
         }
@@ -524,9 +524,9 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
         }
         criteria = check.criteria;
     }
-    const QString path = chooser(kChooserContext)
-                             .openFile(m_output.path(), FileType::bin,
-                                       QCoreApplication::translate("QMainWindow", "Import"));
+    const QString path =
+        chooser(kChooserContext)
+            .openFile(m_output.path(), FileType::bin, QCoreApplication::translate("QMainWindow", "Import"));
     if (path.isEmpty())
         return;
     m_results->clear();

@@ -3,8 +3,8 @@
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "link/linkfeedback.h"
-#include "link/ui/linkwidgets.h"
 #include "link/resultcodes.h"
+#include "link/ui/linkwidgets.h"
 #include "link/wserial.h"
 
 #include <QCalendarWidget>
@@ -36,7 +36,8 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
     for (QDateEdit *edit : {dateBeg, dateEnd})
         edit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     const QDate today = QDate::currentDate();
-    comboMonth->setCurrentIndex(comboMonth->findText(QString::number(today.month()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    comboMonth->setCurrentIndex(
+        comboMonth->findText(QString::number(today.month()), Qt::MatchExactly | Qt::MatchCaseSensitive));
     const QString year = QString::number(today.year());
     int yearIndex = comboYear->findText(year, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (yearIndex < 0) {
@@ -71,9 +72,10 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
                                 {QStringLiteral("LastUsedSdcardReading"), radioSDcard},
                                 {QStringLiteral("LastUsedSimpleReading"), radioSimple}}),
             bind::pair(QStringLiteral("LastUsedShortReading"), radioShort, radioFull, true),
-            bind::value(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0),
-                        [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
-                        [this] { return m_output.path(); }),
+            bind::value(
+                QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0),
+                [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
+                [this] { return m_output.path(); }),
             // Read where the reports may go to files; the choice is kept all the same.
             bind::pair(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice, radioReadToFile, true)
                 .readWhen(rules.reportFiles != FmReportFiles::None),
@@ -104,9 +106,9 @@ void FmReportsDialog::enableControls(bool on)
     DeviceDialog::enableControls(on);
     const FmWindowRules &rules = windowRules();
     const bool files = rules.reportFiles != FmReportFiles::None;
-    for (QWidget *w : std::initializer_list<QWidget *>{radioNumber, radioDate, radioMonth, radioSimple, radioSHA,
-                                                       radioXML, radioSDcard, radioShort, radioFull, btnDir,
-                                                       getLastError, btnCancel, btnOK})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{radioNumber, radioDate, radioMonth, radioSimple, radioSHA, radioXML,
+                                          radioSDcard, radioShort, radioFull, btnDir, getLastError, btnCancel, btnOK})
         w->setEnabled(on);
     editFrom->setEnabled(on && radioNumber->isChecked());
     editTo->setEnabled(on && radioNumber->isChecked());
@@ -133,12 +135,30 @@ void FmReportsDialog::rangeFields(bool numbers, bool dates, bool month, bool tem
     comboTemplate->setEnabled(templ);
 }
 
-void FmReportsDialog::on_radioNumber_clicked() { rangeFields(true, false, false, false); }
-void FmReportsDialog::on_radioDate_clicked() { rangeFields(false, true, false, false); }
-void FmReportsDialog::on_radioMonth_clicked() { rangeFields(false, false, true, false); }
-void FmReportsDialog::on_radioTemplate_clicked() { rangeFields(false, false, false, true); }
-void FmReportsDialog::on_radioSimple_clicked() { radioPrintOnDevice->setEnabled(true); }
-void FmReportsDialog::on_radioSHA_clicked() { radioPrintOnDevice->setEnabled(true); }
+void FmReportsDialog::on_radioNumber_clicked()
+{
+    rangeFields(true, false, false, false);
+}
+void FmReportsDialog::on_radioDate_clicked()
+{
+    rangeFields(false, true, false, false);
+}
+void FmReportsDialog::on_radioMonth_clicked()
+{
+    rangeFields(false, false, true, false);
+}
+void FmReportsDialog::on_radioTemplate_clicked()
+{
+    rangeFields(false, false, false, true);
+}
+void FmReportsDialog::on_radioSimple_clicked()
+{
+    radioPrintOnDevice->setEnabled(true);
+}
+void FmReportsDialog::on_radioSHA_clicked()
+{
+    radioPrintOnDevice->setEnabled(true);
+}
 
 void FmReportsDialog::on_radioXML_clicked()
 {
@@ -197,8 +217,8 @@ FmReportChoice FmReportsDialog::choice() const
         c.criterion = FmReportCriterion::Month;
         c.month = comboMonth->currentIndex() >= 0 ? comboMonth->currentText().toInt() : 0;
         c.year = comboYear->currentIndex() >= 0 || !comboYear->currentText().isEmpty()
-                     ? comboYear->currentText().toInt()
-                     : 0;
+            ? comboYear->currentText().toInt()
+            : 0;
     } else if (radioTemplate->isChecked()) {
         c.criterion = FmReportCriterion::Template;
         c.templateDay = comboTemplate->currentIndex() >= 0 ? comboTemplate->currentText().toInt() : 0;
@@ -242,43 +262,44 @@ void FmReportsDialog::on_btnOK_clicked()
     bool cancelled = false;
     LineEditText title(labelTitle);
     FmReportOutcome run;
-    const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("fiscal-memory report"), [&](DeviceSession &session) {
-        labelTitle->setText(tr("Please, wait..."));
-        FmReportRun r;
-        r.choice = chosen;
-        // A refused SHA report sends the password alone.
-        if (shaRefused)
-            r.choice.criterion = FmReportCriterion::None;
-        r.device = reportDevice();
-        r.baseName = baseName;
-        r.outputFolder = m_output.path();
-        r.title = &title;
-        r.openFailed = [this](const QString &path, int error) {
-            QString text = tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
-                           + WSerial::errorNumberText(quint64(error));
-            if (error == 5)
-                text += QStringLiteral("\n\n") + tr("Currently selected: ") + QLatin1Char(' ') + editDir->text()
+    const DeviceOutcome outcome =
+        exchange(DeviceRequest::steps(QStringLiteral("fiscal-memory report"), [&](DeviceSession &session) {
+            labelTitle->setText(tr("Please, wait..."));
+            FmReportRun r;
+            r.choice = chosen;
+            // A refused SHA report sends the password alone.
+            if (shaRefused)
+                r.choice.criterion = FmReportCriterion::None;
+            r.device = reportDevice();
+            r.baseName = baseName;
+            r.outputFolder = m_output.path();
+            r.title = &title;
+            r.openFailed = [this](const QString &path, int error) {
+                QString text = tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
+                    + WSerial::errorNumberText(quint64(error));
+                if (error == 5)
+                    text += QStringLiteral("\n\n") + tr("Currently selected: ") + QLatin1Char(' ') + editDir->text()
                         + QLatin1Char('\n') + tr("Try to select a different folder") + QLatin1Char('.');
-            critical(text);
-        };
-        if (fmReportNeedsPassword(country())) {
-            QString typed;
-            if (!prompts()->password(&typed)) {
-                cancelled = true;
-                return ResultUserBreak;
+                critical(text);
+            };
+            if (fmReportNeedsPassword(country())) {
+                QString typed;
+                if (!prompts()->password(&typed)) {
+                    cancelled = true;
+                    return ResultUserBreak;
+                }
+                r.password = device().encode(typed);
+                typed.fill(QLatin1Char('\0'));
             }
-            r.password = device().encode(typed);
-            typed.fill(QLatin1Char('\0'));
-        }
-        run = runFmReport(session, r);
-        if (r.password) {
-            r.password->fill('\0');
-            r.password.reset();
-        }
-        if (shaRefused && !run.sentReport && run.result == ResultInput)
-            run.result = 0;
-        return run.result;
-    }));
+            run = runFmReport(session, r);
+            if (r.password) {
+                r.password->fill('\0');
+                r.password.reset();
+            }
+            if (shaRefused && !run.sentReport && run.result == ResultInput)
+                run.result = 0;
+            return run.result;
+        }));
     m_lastRun = run;
     if (!outcome.opened)
         return;

@@ -1,8 +1,8 @@
 #include "link/ui/devicedialog.h"
 
 #include "link/linkstate.h"
-#include "link/ui/linkwidgets.h"
 #include "link/statusbits.h"
+#include "link/ui/linkwidgets.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -107,19 +107,14 @@ QSize DeviceDialog::frameSize(const FrameSize &rule, const QSize &designed, int 
         width = width * 14 / 10;
     int height = designed.height();
     switch (rule.height) {
-    case Sizing::CappedHeight:
-        height = qMin(height, dpi.screenHeight96());
-        break;
-    case Sizing::WindowHeight:
-        height = windowHeight - 10;
-        break;
+    case Sizing::CappedHeight: height = qMin(height, dpi.screenHeight96()); break;
+    case Sizing::WindowHeight: height = windowHeight - 10; break;
     case Sizing::WindowHeightWhenLower:
         if (height < windowHeight)
             height = windowHeight - 50;
         break;
     case Sizing::FullHeight:
-    case Sizing::Designed:
-        break;
+    case Sizing::Designed: break;
     }
     return QSize(dpi.scaleX(width), dpi.scaleY(height));
 }
@@ -272,13 +267,11 @@ void DeviceDialog::showLastStatus()
 
 QString DeviceDialog::settingsKey(const QString &key, KeyScope scope) const
 {
-    QString path = key.startsWith(QLatin1Char('/')) || m_settingsGroup.isEmpty()
-                       ? key
-                       : m_settingsGroup + QLatin1Char('/') + key;
+    QString path =
+        key.startsWith(QLatin1Char('/')) || m_settingsGroup.isEmpty() ? key : m_settingsGroup + QLatin1Char('/') + key;
     if (!path.startsWith(QLatin1Char('/')))
         path.prepend(QLatin1Char('/'));
-    return m_host.settingsPrefix.isEmpty() || scope == KeyScope::Program ? path.mid(1)
-                                                                          : m_host.settingsPrefix + path;
+    return m_host.settingsPrefix.isEmpty() || scope == KeyScope::Program ? path.mid(1) : m_host.settingsPrefix + path;
 }
 
 QVariant DeviceDialog::setting(const QString &key, const QVariant &defaultValue, KeyScope scope) const
@@ -310,20 +303,17 @@ FileChooser DeviceDialog::chooser(const char *context)
     return FileChooser(this, m_host.window ? m_host.folders : QStringList(), context);
 }
 
-Prompts::Button DeviceDialog::information(const QString &text, Prompts::Buttons buttons,
-                                          Prompts::Button defaultButton)
+Prompts::Button DeviceDialog::information(const QString &text, Prompts::Buttons buttons, Prompts::Button defaultButton)
 {
     return prompts()->information(messageTitle(), text, buttons, defaultButton);
 }
 
-Prompts::Button DeviceDialog::critical(const QString &text, Prompts::Buttons buttons,
-                                       Prompts::Button defaultButton)
+Prompts::Button DeviceDialog::critical(const QString &text, Prompts::Buttons buttons, Prompts::Button defaultButton)
 {
     return prompts()->critical(messageTitle(), text, buttons, defaultButton);
 }
 
-Prompts::Button DeviceDialog::question(const QString &text, Prompts::Buttons buttons,
-                                       Prompts::Button defaultButton)
+Prompts::Button DeviceDialog::question(const QString &text, Prompts::Buttons buttons, Prompts::Button defaultButton)
 {
     return prompts()->question(messageTitle(), text, buttons, defaultButton);
 }

@@ -10,9 +10,9 @@
 
 #include "catalogue/devicecontext.h"
 #include "link/devicesession.h"
-#include "link/ui/dpiscale.h"
 #include "link/filechooser.h"
 #include "link/prompts.h"
+#include "link/ui/dpiscale.h"
 #include "link/ui/settingsbinder.h"
 
 #include <QDialog>
@@ -33,24 +33,24 @@ class QPushButton;
 // What a device dialog takes from the window that opens it.
 struct DialogHost
 {
-    QWidget *window = nullptr;      // the parent, and the status dialog's; none keeps the designed size
-    DeviceContext device;           // the device the dialog works with
-    DpiScale *dpi = nullptr;        // the window's scaling; none: the primary screen's
-    std::function<void(const QString &line)> log;   // a line into the day's log
-    QString settingsPrefix;         // the name of the country chosen at start; "" for none
-    QStringList folders;            // documents, spreadsheets, last used: the choosers' side bar
+    QWidget *window = nullptr;                    // the parent, and the status dialog's; none keeps the designed size
+    DeviceContext device;                         // the device the dialog works with
+    DpiScale *dpi = nullptr;                      // the window's scaling; none: the primary screen's
+    std::function<void(const QString &line)> log; // a line into the day's log
+    QString settingsPrefix;                       // the name of the country chosen at start; "" for none
+    QStringList folders;                          // documents, spreadsheets, last used: the choosers' side bar
 };
 
 // The frame's widgets in a dialog's form. A role left null is not there.
 struct FrameWidgets
 {
-    QLabel *status = nullptr;              // the result of the last exchange
-    QLabel *synCount = nullptr;            // "SYN Count: n"
-    QPushButton *statusButton = nullptr;   // "Parse Status"
-    QProgressBar *progress = nullptr;      // busy while an exchange runs
-    QPushButton *close = nullptr;          // rejects the dialog
-    QPushButton *stop = nullptr;           // usable only while an exchange runs
-    QList<QWidget *> controls;             // switched off while an exchange runs
+    QLabel *status = nullptr;            // the result of the last exchange
+    QLabel *synCount = nullptr;          // "SYN Count: n"
+    QPushButton *statusButton = nullptr; // "Parse Status"
+    QProgressBar *progress = nullptr;    // busy while an exchange runs
+    QPushButton *close = nullptr;        // rejects the dialog
+    QPushButton *stop = nullptr;         // usable only while an exchange runs
+    QList<QWidget *> controls;           // switched off while an exchange runs
 
     // The roles by the object names most forms use: labelStatus,
     // lineSynCount, getLastError, progressBar, btnCancel, btnStop.
@@ -86,10 +86,10 @@ class DeviceDialog : public QDialog
 public:
     // How the designed size meets the screen (when there is a window).
     enum class Sizing {
-        CappedHeight,   // the height first capped to the screen's, in 96-dpi units
-        FullHeight,     // the designed height, scaled
-        Designed,       // left as the form has it
-        WindowHeight,   // the window's height less 10, scaled
+        CappedHeight, // the height first capped to the screen's, in 96-dpi units
+        FullHeight,   // the designed height, scaled
+        Designed,     // left as the form has it
+        WindowHeight, // the window's height less 10, scaled
         // The window's height less 50 when the form is lower than the
         // window, else the form's; scaled.
         WindowHeightWhenLower,
@@ -106,8 +106,7 @@ public:
         bool widerInEdition1;
     };
     // The size a form of the designed size gets over a window of that height.
-    static QSize frameSize(const FrameSize &rule, const QSize &designed, int windowHeight, int edition,
-                           DpiScale &dpi);
+    static QSize frameSize(const FrameSize &rule, const QSize &designed, int windowHeight, int edition, DpiScale &dpi);
 
     using KeyScope = ::KeyScope;
 
@@ -233,8 +232,7 @@ private:
 // Opens a device dialog as the main window does: made on the host (and the
 // dialog's own arguments), modal over the host's window, gone once it
 // closes. Returns how it closed (QDialog::Accepted or Rejected).
-template <class Dialog, class... Args>
-int runDeviceDialog(const DialogHost &host, Args &&...args)
+template <class Dialog, class... Args> int runDeviceDialog(const DialogHost &host, Args &&...args)
 {
     static_assert(std::is_base_of_v<DeviceDialog, Dialog>, "runDeviceDialog opens device dialogs");
     Dialog dialog(host, std::forward<Args>(args)...);

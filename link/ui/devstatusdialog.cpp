@@ -22,8 +22,7 @@ namespace {
 
 QPixmap loadIndicator(bool on)
 {
-    QPixmap pixmap(on ? QStringLiteral(":/images/images/cbon.png")
-                      : QStringLiteral(":/images/images/cboff.png"));
+    QPixmap pixmap(on ? QStringLiteral(":/images/images/cbon.png") : QStringLiteral(":/images/images/cboff.png"));
     if (!pixmap.isNull())
         return pixmap;
     // Without the program's images, a plain box that is filled when lit.
@@ -76,8 +75,7 @@ DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &
 
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
-            flagLabel(this, "label_", byte, bit)->setText(
-                statusFlagCaption(byte, bit, device.country, device.model));
+            flagLabel(this, "label_", byte, bit)->setText(statusFlagCaption(byte, bit, device.country, device.model));
     }
 }
 

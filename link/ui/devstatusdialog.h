@@ -20,8 +20,7 @@ public:
     // With bytes, the dialog only explains them (Get Status and the text field
     // are hidden); with none it offers both. The parent is the main window or
     // null; device is the device it asks and explains.
-    DevStatusDialog(const DeviceContext &device, const QByteArray &statusBytes, bool needsFiscalized,
-                    QWidget *parent);
+    DevStatusDialog(const DeviceContext &device, const QByteArray &statusBytes, bool needsFiscalized, QWidget *parent);
     ~DevStatusDialog() override;
 
     // Shows statusBytes; offline bytes did not come from the device, so the

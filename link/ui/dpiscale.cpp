@@ -45,15 +45,51 @@ int DpiScale::mulDiv(int value, int mul, int div)
     return static_cast<int>(static_cast<qint64>(value) * mul / div);
 }
 
-int DpiScale::dpiX() { ensureRead(); return m_dpiX; }
-int DpiScale::dpiY() { ensureRead(); return m_dpiY; }
-int DpiScale::scaleX(int value) { ensureRead(); return mulDiv(value, m_dpiX, 96); }
-int DpiScale::scaleY(int value) { ensureRead(); return mulDiv(value, m_dpiY, 96); }
-int DpiScale::unscaleX(int value) { ensureRead(); return mulDiv(value, 96, m_dpiX); }
-int DpiScale::unscaleY(int value) { ensureRead(); return mulDiv(value, 96, m_dpiY); }
-int DpiScale::screenWidth96() { ensureRead(); return mulDiv(m_screen.width(), 96, m_dpiX); }
-int DpiScale::screenHeight96() { ensureRead(); return mulDiv(m_screen.height(), 96, m_dpiY); }
-int DpiScale::pointsToPixels(int points) { ensureRead(); return mulDiv(points, m_dpiY, 72); }
+int DpiScale::dpiX()
+{
+    ensureRead();
+    return m_dpiX;
+}
+int DpiScale::dpiY()
+{
+    ensureRead();
+    return m_dpiY;
+}
+int DpiScale::scaleX(int value)
+{
+    ensureRead();
+    return mulDiv(value, m_dpiX, 96);
+}
+int DpiScale::scaleY(int value)
+{
+    ensureRead();
+    return mulDiv(value, m_dpiY, 96);
+}
+int DpiScale::unscaleX(int value)
+{
+    ensureRead();
+    return mulDiv(value, 96, m_dpiX);
+}
+int DpiScale::unscaleY(int value)
+{
+    ensureRead();
+    return mulDiv(value, 96, m_dpiY);
+}
+int DpiScale::screenWidth96()
+{
+    ensureRead();
+    return mulDiv(m_screen.width(), 96, m_dpiX);
+}
+int DpiScale::screenHeight96()
+{
+    ensureRead();
+    return mulDiv(m_screen.height(), 96, m_dpiY);
+}
+int DpiScale::pointsToPixels(int points)
+{
+    ensureRead();
+    return mulDiv(points, m_dpiY, 72);
+}
 
 bool DpiScale::fitsScreen(int width, int height)
 {

@@ -7,7 +7,8 @@
 class DpiScale
 {
 public:
-    struct Screen {
+    struct Screen
+    {
         int dpiX = 96;
         int dpiY = 96;
         QSize size; // full geometry of the primary screen, in pixels

@@ -1,16 +1,16 @@
 #include "link/ui/linkwidgets.h"
-#include "link/ui/devstatusdialog.h"
 #include "link/linkfeedback.h"
+#include "link/ui/devstatusdialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 
 static_assert(int(Prompts::Yes) == int(QMessageBox::Yes) && int(Prompts::YesToAll) == int(QMessageBox::YesToAll)
                   && int(Prompts::No) == int(QMessageBox::No) && int(Prompts::Ok) == int(QMessageBox::Ok)
@@ -54,8 +54,7 @@ public:
     QProgressDialog *widget;
 };
 
-template <typename Adapter, typename Widget>
-Adapter *adapterOf(Widget *widget)
+template <typename Adapter, typename Widget> Adapter *adapterOf(Widget *widget)
 {
     if (!widget)
         return nullptr;
@@ -65,8 +64,8 @@ Adapter *adapterOf(Widget *widget)
     return new Adapter(widget);
 }
 
-Prompts::Button ask(QMessageBox::Icon icon, const QString &title, const QString &text,
-                    Prompts::Buttons buttons, Prompts::Button defaultButton)
+Prompts::Button ask(QMessageBox::Icon icon, const QString &title, const QString &text, Prompts::Buttons buttons,
+                    Prompts::Button defaultButton)
 {
     QMessageBox box(icon, title, text, QMessageBox::StandardButtons(buttons));
     if (defaultButton != Prompts::NoButton)
@@ -95,14 +94,14 @@ LinkFeedback *linkFeedback(QProgressDialog *dialog)
     return adapterOf<DialogFeedback>(dialog);
 }
 
-Prompts::Button MessageBoxPrompts::information(const QString &title, const QString &text,
-                                               Buttons buttons, Button defaultButton)
+Prompts::Button MessageBoxPrompts::information(const QString &title, const QString &text, Buttons buttons,
+                                               Button defaultButton)
 {
     return ask(QMessageBox::Information, title, text, buttons, defaultButton);
 }
 
-Prompts::Button MessageBoxPrompts::critical(const QString &title, const QString &text,
-                                            Buttons buttons, Button defaultButton)
+Prompts::Button MessageBoxPrompts::critical(const QString &title, const QString &text, Buttons buttons,
+                                            Button defaultButton)
 {
     return ask(QMessageBox::Critical, title, text, buttons, defaultButton);
 }
@@ -113,8 +112,8 @@ Prompts::Button MessageBoxPrompts::criticalOver(QWidget *parent, const QString &
     return Button(box.exec());
 }
 
-Prompts::Button MessageBoxPrompts::question(const QString &title, const QString &text,
-                                            Buttons buttons, Button defaultButton)
+Prompts::Button MessageBoxPrompts::question(const QString &title, const QString &text, Buttons buttons,
+                                            Button defaultButton)
 {
     return ask(QMessageBox::Question, title, text, buttons, defaultButton);
 }
@@ -126,8 +125,8 @@ int MessageBoxPrompts::choice(const ChoiceRequest &request)
     const int last = int(request.buttons.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         const QMessageBox::ButtonRole role = i == last && i > 0 ? QMessageBox::RejectRole
-                                             : i == 0            ? QMessageBox::AcceptRole
-                                                                 : QMessageBox::ActionRole;
+            : i == 0                                            ? QMessageBox::AcceptRole
+                                                                : QMessageBox::ActionRole;
         QPushButton *button = box.addButton(request.buttons.at(i), role);
         if (i == request.defaultButton)
             box.setDefaultButton(button);

@@ -125,7 +125,8 @@ SettingRow value(const QString &key, const QVariant &defaultValue, std::function
 
 } // namespace bind
 
-SettingsBinder::SettingsBinder(QVector<SettingRow> rows, Store store) : m_rows(std::move(rows)), m_store(std::move(store))
+SettingsBinder::SettingsBinder(QVector<SettingRow> rows, Store store)
+    : m_rows(std::move(rows)), m_store(std::move(store))
 {
 }
 

@@ -29,8 +29,8 @@ struct SettingsStore
 
 struct SettingRow
 {
-    std::function<void(const SettingsStore &store)> restore;   // none: written only
-    std::function<void(const SettingsStore &store)> save;      // none: read only
+    std::function<void(const SettingsStore &store)> restore; // none: written only
+    std::function<void(const SettingsStore &store)> save;    // none: read only
     KeyScope scope = KeyScope::Country;
 
     // Read only where it applies; written all the same.

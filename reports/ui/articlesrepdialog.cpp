@@ -12,8 +12,8 @@ ArticlesRepDialog::ArticlesRepDialog(const DialogHost &host) : ReportDialog(host
     const QList<ArticleReport> offered = rep::articleReportChoices(device().country);
     for (const auto &r : radios())
         r.first->setVisible(offered.contains(r.second));
-    setUpReportFrame({radioRepX, radioRepAll, radioRepZ, editDir, btnDir, pushButtonOpenDir, getLastError,
-                      btnCancel, btnOK});
+    setUpReportFrame(
+        {radioRepX, radioRepAll, radioRepZ, editDir, btnDir, pushButtonOpenDir, getLastError, btnCancel, btnOK});
 }
 
 // In the order the report is taken from the checked one.

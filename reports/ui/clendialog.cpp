@@ -14,7 +14,7 @@ struct Column
 {
     const char *header;
     int width;
-    int kind;      // of the cell's background; -1: the report's (0 receipts, 1 items)
+    int kind; // of the cell's background; -1: the report's (0 receipts, 1 items)
 };
 const Column columns[rep::receiptColumnCount] = {
     {QT_TRANSLATE_NOOP("ClenDialog", "No"), 40, 1},
@@ -41,8 +41,9 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
     setupUi(this);
     // A port that does not open is no message here.
     logPortErrors = false;
-    FrameWidgets widgets = FrameWidgets::named(this, {dateBeg, dateEnd, checkBoxTINNO, checkTIN, tableTIN, btnRead,
-                                                      btnRead_Fendra, btnExport, btnExit, getLastError});
+    FrameWidgets widgets = FrameWidgets::named(this,
+                                               {dateBeg, dateEnd, checkBoxTINNO, checkTIN, tableTIN, btnRead,
+                                                btnRead_Fendra, btnExport, btnExit, getLastError});
     setUpFrame(widgets);
     connect(btnExit, &QToolButton::clicked, this, &QDialog::reject);
     clearsStatusOnStart = true;
@@ -66,9 +67,9 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
             bind::check(QStringLiteral("LastUsedTINChecked"), checkTIN, QString()),
             bind::date(QStringLiteral("LastUsedTINDate1"), dateBeg),
             bind::date(QStringLiteral("LastUsedTINDate2"), dateEnd),
-            bind::value(QStringLiteral("LastUsedReportType"), QString(),
-                        [this](const QVariant &stored) { m_reportType = stored.toBool(); },
-                        [this] { return m_reportType; }),
+            bind::value(
+                QStringLiteral("LastUsedReportType"), QString(),
+                [this](const QVariant &stored) { m_reportType = stored.toBool(); }, [this] { return m_reportType; }),
         },
         policy);
 

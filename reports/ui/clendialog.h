@@ -25,6 +25,6 @@ private:
     void showHeaders();
     void showRows(const QList<QStringList> &rows);
 
-    bool m_reportType = false;   // false: a row per receipt; true: a row per item
+    bool m_reportType = false; // false: a row per receipt; true: a row per item
     QStringList m_headerLabels;
 };

@@ -57,8 +57,8 @@ void DailyRepDialog::enableControls(bool on)
     const bool options = on && radioRepZ->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{checkPrintArticles, checkSaveOpersInfo, radioShort, radioFull})
         w->setEnabled(options);
-    for (QWidget *w : std::initializer_list<QWidget *>{editDir, btnDir, pushButtonOpenDir, getLastError, btnCancel,
-                                                       btnOK})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{editDir, btnDir, pushButtonOpenDir, getLastError, btnCancel, btnOK})
         w->setEnabled(on);
 }
 

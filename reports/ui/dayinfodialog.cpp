@@ -13,7 +13,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
 {
     setupUi(this);
     FrameWidgets widgets = FrameWidgets::named(this, {btnOK});
-    widgets.close = nullptr;   // Close stops a running read as well
+    widgets.close = nullptr; // Close stops a running read as well
     const DeviceContext &dev = device();
     if (dev.has(NoNextInvoiceNumber)) {
         label_NextInvoiceNo->hide();
@@ -49,8 +49,8 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
     if (host.window) {
         DpiScale screen;
         DpiScale &dpi = host.dpi ? *host.dpi : screen;
-        const int height = m_paymentCount < 1 ? size().height()
-                                              : qMin(size().height() + 25 * m_paymentCount, host.window->height());
+        const int height =
+            m_paymentCount < 1 ? size().height() : qMin(size().height() + 25 * m_paymentCount, host.window->height());
         resize(dpi.scaleX(size().width()), dpi.scaleY(height));
     }
     btnOK->setEnabled(true);

@@ -39,9 +39,9 @@ void DeptsRepDialog::on_radioRepAll_clicked()
 void DeptsRepDialog::on_btnOK_clicked()
 {
     const QList<QPair<QRadioButton *, DepartmentsReport>> radios = {{radioRepX, DepartmentsReport::X},
-                                                                   {radioRepAll, DepartmentsReport::All},
-                                                                   {radioRepPerX, DepartmentsReport::PeriodicX},
-                                                                   {radioRepPerZ, DepartmentsReport::PeriodicZ}};
+                                                                    {radioRepAll, DepartmentsReport::All},
+                                                                    {radioRepPerX, DepartmentsReport::PeriodicX},
+                                                                    {radioRepPerZ, DepartmentsReport::PeriodicZ}};
     for (const auto &r : radios) {
         if (r.first->isChecked()) {
             runReport(rep::departmentsReportRequest(r.second, readingToFile(), device().country, r.first->text()));

@@ -1,7 +1,7 @@
 #include "reports/ui/reportdialog.h"
 
-#include "link/ui/linkwidgets.h"
 #include "link/prompts.h"
+#include "link/ui/linkwidgets.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -16,10 +16,18 @@ bool currentIsMyPos(const QComboBox *list)
 BarcodeScannerSettingsDialog::BarcodeScannerSettingsDialog(const DialogHost &host) : SettingsDeviceDialog(host)
 {
     ui.setupUi(this);
-    QList<QWidget *> controls = {ui.btnWrite, ui.btnCancel, ui.btnOK, ui.editMAC,
-                                 ui.radioDeviceTypeBarcodeScanner, ui.radioDeviceType_myPOS, ui.comboBoxPayments,
-                                 ui.pushButtonTestMyPos, ui.pushButtonCompleteTrans, ui.pushButtonCancelTrans,
-                                 ui.pushButtonSendLogFromTerminal, ui.comboBoxPayments_RS232};
+    QList<QWidget *> controls = {ui.btnWrite,
+                                 ui.btnCancel,
+                                 ui.btnOK,
+                                 ui.editMAC,
+                                 ui.radioDeviceTypeBarcodeScanner,
+                                 ui.radioDeviceType_myPOS,
+                                 ui.comboBoxPayments,
+                                 ui.pushButtonTestMyPos,
+                                 ui.pushButtonCompleteTrans,
+                                 ui.pushButtonCancelTrans,
+                                 ui.pushButtonSendLogFromTerminal,
+                                 ui.comboBoxPayments_RS232};
     for (QRadioButton *r : rs232Radios())
         controls << r;
     setUpFrame(FrameWidgets::named(this, controls));
@@ -124,7 +132,7 @@ void BarcodeScannerSettingsDialog::showValues()
 void BarcodeScannerSettingsDialog::takeChoices()
 {
     m_values.device = ui.radioDeviceTypeBarcodeScanner->isChecked() ? BluetoothDevice::Scanner
-                      : ui.radioDeviceType_myPOS->isChecked()       ? BluetoothDevice::MyPos
+        : ui.radioDeviceType_myPOS->isChecked()                     ? BluetoothDevice::MyPos
                                                                     : BluetoothDevice::None;
     m_values.rs232 = -1;
     const QList<QRadioButton *> radios = rs232Radios();

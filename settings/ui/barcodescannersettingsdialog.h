@@ -45,7 +45,7 @@ protected:
     void enableControls(bool on) override;
 
 private:
-    QList<QRadioButton *> rs232Radios() const;   // radioRS_0 .. radioRS_4
+    QList<QRadioButton *> rs232Radios() const; // radioRS_0 .. radioRS_4
     void applyEnabling();
     void showValues();
     void showPayments();

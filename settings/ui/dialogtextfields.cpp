@@ -19,9 +19,8 @@ DialogTextFields::~DialogTextFields() = default;
 
 void DialogTextFields::on_btnOK_clicked()
 {
-    const bool ran = runAction(QStringLiteral("read"), [this](DeviceSession &session) {
-        return readTelecomUrl(session, device(), &m_url);
-    });
+    const bool ran = runAction(QStringLiteral("read"),
+                               [this](DeviceSession &session) { return readTelecomUrl(session, device(), &m_url); });
     if (ran && m_url.known) {
         ui->editUrlLink->setText(m_url.text);
         ui->editUrlLink->setCursorPosition(0);

@@ -27,9 +27,8 @@ void GeoLocationDialog::showBox(QLineEdit *box, const FieldValue &value)
 
 void GeoLocationDialog::on_btnOK_clicked()
 {
-    const bool ran = runAction(QStringLiteral("read"), [this](DeviceSession &session) {
-        return readGeolocation(session, &m_values);
-    });
+    const bool ran = runAction(QStringLiteral("read"),
+                               [this](DeviceSession &session) { return readGeolocation(session, &m_values); });
     if (!ran)
         return;
     showBox(ui.editGeo_X, m_values.longitude);

@@ -1,5 +1,5 @@
-#include "link/commands.h"
 #include "settings/ui/gprssettingsdialog.h"
+#include "link/commands.h"
 
 #include <QTimer>
 
@@ -12,9 +12,9 @@ GprsSettingsDialog::GprsSettingsDialog(const DialogHost &host) : SettingsDeviceD
     clearsStatusOnStart = true;
 
     m_layout = commLayout(device());
-    for (CommRow r : {CommRow::Dhcp, CommRow::Device, CommRow::Mac, CommRow::Apn, CommRow::Gprs, CommRow::Dns,
-                      CommRow::Wifi, CommRow::Server, CommRow::Server2, CommRow::InterfaceType, CommRow::Volume,
-                      CommRow::FirstUnsent})
+    for (CommRow r :
+         {CommRow::Dhcp, CommRow::Device, CommRow::Mac, CommRow::Apn, CommRow::Gprs, CommRow::Dns, CommRow::Wifi,
+          CommRow::Server, CommRow::Server2, CommRow::InterfaceType, CommRow::Volume, CommRow::FirstUnsent})
         rowOf(r)->setVisible(m_layout.shows(r));
     // The bank phone number and the URL are read and written by no layout.
     ui.labelBankPhoneNo->hide();
@@ -31,9 +31,8 @@ GprsSettingsDialog::GprsSettingsDialog(const DialogHost &host) : SettingsDeviceD
         if (e && !e->isReadOnly())
             connect(e, &QLineEdit::textEdited, this, [this, n](const QString &text) { m_values[n].setTyped(text); });
     }
-    connect(ui.checkBox_DHCP, &QCheckBox::clicked, this, [this](bool on) {
-        m_values[dhcpParameter].setTyped(on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    connect(ui.checkBox_DHCP, &QCheckBox::clicked, this,
+            [this](bool on) { m_values[dhcpParameter].setTyped(on ? QStringLiteral("1") : QStringLiteral("0")); });
 
     if (m_layout.eurMode) {
         m_volumeCaption = ui.label_ItemsToSendNap->text();
@@ -133,9 +132,8 @@ void GprsSettingsDialog::on_btnWrite_clicked()
             showStatus(refusal);
         return;
     }
-    runAction(QStringLiteral("write"), [this](DeviceSession &session) {
-        return writeCommSettings(session, device(), m_layout, m_values);
-    });
+    runAction(QStringLiteral("write"),
+              [this](DeviceSession &session) { return writeCommSettings(session, device(), m_layout, m_values); });
 }
 
 void GprsSettingsDialog::on_horizontalSlider_ItemsToSendNap_valueChanged(int value)

@@ -34,5 +34,5 @@ private:
     settings::CommLayout m_layout;
     settings::CommValues m_values;
     QString m_volumeCaption;
-    bool m_showing = false;   // the form is being filled, not edited
+    bool m_showing = false; // the form is being filled, not edited
 };

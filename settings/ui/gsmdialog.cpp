@@ -25,8 +25,8 @@ void GsmDialog::on_btnOK_clicked()
     GsmData data;
     const bool ran = runAction(QStringLiteral("read"), [this, &data](DeviceSession &session) {
         // The fields are emptied once the port is open.
-        for (QLineEdit *e : {ui.edit_IMSI, ui.edit_IMEI, ui.edit_ICCID, ui.edit_Level, ui.edit_GPRS, ui.edit_MSISDN,
-                             ui.edit_OPID})
+        for (QLineEdit *e :
+             {ui.edit_IMSI, ui.edit_IMEI, ui.edit_ICCID, ui.edit_Level, ui.edit_GPRS, ui.edit_MSISDN, ui.edit_OPID})
             e->clear();
         ui.labelStatus->clear();
         return readGsmData(session, device(), &data);

@@ -33,9 +33,8 @@ ServerProxySettingsDialog::~ServerProxySettingsDialog() = default;
 
 void ServerProxySettingsDialog::applyEnabling()
 {
-    const CatalogueEnabling e = catalogueEnabling(ui.checkBoxNctServerIsInUse->isChecked(),
-                                                  ui.checkApiKey->isChecked(), ui.checkProxy->isChecked(),
-                                                  ui.checkProxyAuth->isChecked());
+    const CatalogueEnabling e = catalogueEnabling(ui.checkBoxNctServerIsInUse->isChecked(), ui.checkApiKey->isChecked(),
+                                                  ui.checkProxy->isChecked(), ui.checkProxyAuth->isChecked());
     ui.comboServerAddress->setEnabled(e.address);
     ui.checkApiKey->setEnabled(e.address);
     ui.checkProxy->setEnabled(e.address);

@@ -23,25 +23,17 @@ void RowEditors::set(int row, const RowEditor &editor)
         return;
     QAbstractItemDelegate *d = nullptr;
     switch (editor.kind) {
-    case RowEditor::Double:
-        d = new DoubleDelegate(editor.minimum, editor.maximum, editor.decimals, m_widget);
-        break;
-    case RowEditor::Int:
-        d = new IntDelegate(int(editor.minimum), int(editor.maximum), m_widget);
-        break;
-    case RowEditor::LongLong:
-        d = new LongLongDelegate(qint64(editor.minimum), qint64(editor.maximum), m_widget);
-        break;
-    case RowEditor::None:
-        break;
+    case RowEditor::Double: d = new DoubleDelegate(editor.minimum, editor.maximum, editor.decimals, m_widget); break;
+    case RowEditor::Int: d = new IntDelegate(int(editor.minimum), int(editor.maximum), m_widget); break;
+    case RowEditor::LongLong: d = new LongLongDelegate(qint64(editor.minimum), qint64(editor.maximum), m_widget); break;
+    case RowEditor::None: break;
     }
     m_widget->setItemDelegateForRow(row, d);
     delete m_editors.value(row).data();
     m_editors[row] = d;
 }
 
-WidgetRowTables::WidgetRowTables(RowCodecs &codecs, doc::DocumentView &view)
-    : m_codecs(codecs), m_view(view)
+WidgetRowTables::WidgetRowTables(RowCodecs &codecs, doc::DocumentView &view) : m_codecs(codecs), m_view(view)
 {
     rebind();
 }
@@ -72,9 +64,9 @@ void WidgetRowTables::rebind()
         doc::DocTableModel *model = m_view.model(t);
         auto *editors = new RowEditors(m_view.table(t));
         m_editors[size_t(i)].reset(editors);
-        m_connections.push_back(QObject::connect(
-            model, &doc::DocTableModel::rowEditorChanged,
-            [editors](int row, const doc::RowEditor &editor) { editors->set(row, editor); }));
+        m_connections.push_back(
+            QObject::connect(model, &doc::DocTableModel::rowEditorChanged,
+                             [editors](int row, const doc::RowEditor &editor) { editors->set(row, editor); }));
         m_codecs.setTable(t, model);
     }
 }

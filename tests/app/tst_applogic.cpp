@@ -4,12 +4,12 @@
 #include "app/currentslot.h"
 #include "app/dailylog.h"
 #include "app/secretstore.h"
-#include "testsupport/memorysecretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "catalogue/servicesettings.h"
 #include "link/prompts.h"
 #include "link/sdhelper.h"
+#include "testsupport/memorysecretstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ public:
     QStringList told;
     QString chosenFile;
     int chooserCalls = 0;
-    ChooserRequest chooser;   // the last one asked
+    ChooserRequest chooser; // the last one asked
     Button question(const QString &, const QString &text, Buttons, Button def) override
     {
         asked << text;
@@ -171,7 +171,9 @@ void TestAppLogic::logLineFormatAndByteOrderMark()
     log.write(QStringLiteral("Starting ="));
     const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
     QCOMPARE(readAll(m_dir.filePath("2026-03-04.log")),
-             "\xEF\xBB\xBF" "07:08:09: " + pid + " a b\n07:08:09: " + pid + " Starting =\n");
+             "\xEF\xBB\xBF"
+             "07:08:09: "
+                 + pid + " a b\n07:08:09: " + pid + " Starting =\n");
 }
 
 void TestAppLogic::logEmptyExistingFileGetsByteOrderMark()
@@ -183,7 +185,9 @@ void TestAppLogic::logEmptyExistingFileGetsByteOrderMark()
     log.setFolder(m_dir.path());
     log.setClock([] { return QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59)); });
     log.write(QStringLiteral("x"));
-    QVERIFY(readAll(f.fileName()).startsWith("\xEF\xBB\xBF" "23:59:59: "));
+    QVERIFY(readAll(f.fileName())
+                .startsWith("\xEF\xBB\xBF"
+                            "23:59:59: "));
 }
 
 void TestAppLogic::logRotationKeepsNewestThirty_data()
@@ -278,10 +282,22 @@ void TestAppLogic::globalFoldersFillEachOther_data()
     QTest::addColumn<QString>("xls");
     QTest::addColumn<QString>("wantDat");
     QTest::addColumn<QString>("wantXls");
-    QTest::newRow("only documents") << "/d" << "" << "/d" << "/d";
-    QTest::newRow("only exchange") << "" << "/x" << "/x" << "/x";
-    QTest::newRow("both stay apart") << "/d" << "/x" << "/d" << "/x";
-    QTest::newRow("none") << "" << "" << "" << "";
+    QTest::newRow("only documents") << "/d"
+                                    << ""
+                                    << "/d"
+                                    << "/d";
+    QTest::newRow("only exchange") << ""
+                                   << "/x"
+                                   << "/x"
+                                   << "/x";
+    QTest::newRow("both stay apart") << "/d"
+                                     << "/x"
+                                     << "/d"
+                                     << "/x";
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "";
 }
 
 void TestAppLogic::globalFoldersFillEachOther()
@@ -448,8 +464,9 @@ void TestAppLogic::nctSettingsDefaultsAndRoundTrip()
         saveNctParams(s, store, nct, proxy);
     }
     QSettings s(file, QSettings::IniFormat);
-    const QStringList keys{"NCT_NctServerIsInUse", "NCT_NctServer", "NCT_ApiKeyUse", "NCT_Lang", "NCT_UseProxy",
-                           "NCT_ProxyWithAuth", "NCT_ProxyAddress", "NCT_ProxyPort", "NCT_ProxyUsername"};
+    const QStringList keys{"NCT_NctServerIsInUse", "NCT_NctServer",     "NCT_ApiKeyUse",    "NCT_Lang",
+                           "NCT_UseProxy",         "NCT_ProxyWithAuth", "NCT_ProxyAddress", "NCT_ProxyPort",
+                           "NCT_ProxyUsername"};
     for (const QString &k : keys)
         QVERIFY2(s.contains(k), qPrintable(k));
     QVERIFY(!s.contains("NCT_ApiKey"));
@@ -468,8 +485,7 @@ void TestAppLogic::outputLinePadding_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("result");
-    QTest::newRow("split at the run of three") << "TOTAL  12.50\r\n" << 32
-                                               << "TOTAL" + QString(22, ' ') + "12.50\r\n";
+    QTest::newRow("split at the run of three") << "TOTAL  12.50\r\n" << 32 << "TOTAL" + QString(22, ' ') + "12.50\r\n";
     QTest::newRow("centred, right takes the odd space") << " TOTAL " << 12 << "   TOTAL    ";
     QTest::newRow("words doubled, no run of three") << "A B C" << 32 << "A  B  C";
     QTest::newRow("trailing space keeps left") << "ABC " << 8 << "ABC     ";
@@ -517,25 +533,24 @@ void TestAppLogic::formattingNeedsSelectedSlot()
 void TestAppLogic::saveKeepsMarkedLines()
 {
     static const char raw[] = "1234567\tN\tHeader\r\n"
-                           "1234567\tB\tTOTAL  1.00\r\n"
-                           "1234567\tQ\tqr-text\r\n"
-                           "1234567\tX\tdropped kind\r\n"
-                           "12\tN\t4567\tB\tmarker not first\r\n"
-                           "123456\tN\tmarker at 6\r\n"
-                           "1234567\tN\tcut\0hidden\r\n"
-                           "1234567\tN\tlast line without end";
+                              "1234567\tB\tTOTAL  1.00\r\n"
+                              "1234567\tQ\tqr-text\r\n"
+                              "1234567\tX\tdropped kind\r\n"
+                              "12\tN\t4567\tB\tmarker not first\r\n"
+                              "123456\tN\tmarker at 6\r\n"
+                              "1234567\tN\tcut\0hidden\r\n"
+                              "1234567\tN\tlast line without end";
     const QByteArray data(raw, sizeof(raw) - 1);
     QString name = m_dir.filePath("report.txt");
     QStringList status;
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile(data, name, m_dir.path(), nullptr,
-                                   [&](const QString &s) { status << s; }),
-             0);
-    QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF"
-                                       "Header\r\n"
-                                       "TOTAL       1.00\r\n"
-                                       "qr-text\r\n"
-                                       "cut\r\n"));
+    QCOMPARE(helper.saveTextToFile(data, name, m_dir.path(), nullptr, [&](const QString &s) { status << s; }), 0);
+    QCOMPARE(readAll(name),
+             QByteArray("\xEF\xBB\xBF"
+                        "Header\r\n"
+                        "TOTAL       1.00\r\n"
+                        "qr-text\r\n"
+                        "cut\r\n"));
     QCOMPARE(status, QStringList{"Reading file: " + name});
 }
 
@@ -618,10 +633,14 @@ void TestAppLogic::safeFileNames_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("plain") << "QX 01-A_2.txt" << "QX 01-A_2.txt";
-    QTest::newRow("slash") << "../../etc/passwd" << "____etc_passwd";
-    QTest::newRow("backslash and colon") << "a\\b:c" << "a_b_c";
-    QTest::newRow("hidden") << ".profile" << "_profile";
+    QTest::newRow("plain") << "QX 01-A_2.txt"
+                           << "QX 01-A_2.txt";
+    QTest::newRow("slash") << "../../etc/passwd"
+                           << "____etc_passwd";
+    QTest::newRow("backslash and colon") << "a\\b:c"
+                                         << "a_b_c";
+    QTest::newRow("hidden") << ".profile"
+                            << "_profile";
     QTest::newRow("blank before a leading dot") << " .x"
                                                 << "_x";
     QTest::newRow("blanks around") << "  DT 1  "
@@ -649,10 +668,10 @@ void TestAppLogic::programTitle_data()
     QTest::newRow("model only") << true << "QX" << QByteArray() << QByteArray() << "   QX";
     QTest::newRow("two lines joined") << true << "QX 01\nQuorin QX" << QByteArray() << QByteArray()
                                       << "   QX 01 Quorin QX";
-    QTest::newRow("device number up to zero") << true << "QX" << QByteArray("DT12\0xx", 7) << QByteArray("FM9")
-                                              << "   QX DT12";
-    QTest::newRow("fiscal number when no device number") << true << "QX" << QByteArray() << QByteArray("FM9")
-                                                         << "   QX FM9";
+    QTest::newRow("device number up to zero")
+        << true << "QX" << QByteArray("DT12\0xx", 7) << QByteArray("FM9") << "   QX DT12";
+    QTest::newRow("fiscal number when no device number")
+        << true << "QX" << QByteArray() << QByteArray("FM9") << "   QX FM9";
 }
 
 void TestAppLogic::programTitle()

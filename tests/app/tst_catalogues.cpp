@@ -1,16 +1,16 @@
 // The translation catalogues against the dialogs as the program builds them:
 // every text a dialog looks up must stand in each catalogue under the context
 // it is looked up in, or translators never see it.
-#include "app/device/ui/passdialog.h"
 #include "app/device/portscan.h"
+#include "app/device/ui/passdialog.h"
 #include "app/device/ui/settingsdialog.h"
-#include "catalogue/ui/countrydialog.h"
 #include "app/shellstate.h"
-#include "cataloguemessages.h"
 #include "catalogue/modelcatalogue.h"
+#include "catalogue/ui/countrydialog.h"
+#include "cataloguemessages.h"
 #include "fiscalmemory/ui/fmrepdatesform.h"
-#include "link/ui/devstatusdialog.h"
 #include "link/linkstate.h"
+#include "link/ui/devstatusdialog.h"
 
 #include <QDir>
 #include <QSet>
@@ -51,8 +51,10 @@ void TestCatalogues::dialogTextsAreCatalogued_data()
     QTest::addColumn<std::function<void()>>("build");
     QTest::newRow("PassDialog") << std::function<void()>([] { PassDialog dialog; });
     QTest::newRow("CodesDialog") << std::function<void()>([] { CodesDialog dialog; });
-    QTest::newRow("DevStatusDialog") << std::function<void()>([] { DevStatusDialog dialog(deviceContext(), QByteArray(), false, nullptr); });
-    QTest::newRow("CountryDialog") << std::function<void()>([] { CountryDialog dialog(nullptr, Qt::WindowFlags(), nullptr); });
+    QTest::newRow("DevStatusDialog") << std::function<void()>(
+        [] { DevStatusDialog dialog(deviceContext(), QByteArray(), false, nullptr); });
+    QTest::newRow("CountryDialog") << std::function<void()>(
+        [] { CountryDialog dialog(nullptr, Qt::WindowFlags(), nullptr); });
     QTest::newRow("FmRepDatesDialog") << std::function<void()>([] {
         QDialog dialog;
         Ui_FmRepDatesDialog form;

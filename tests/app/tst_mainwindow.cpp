@@ -2,25 +2,25 @@
 // change of language, closing, change of country, style and the
 // application object's guard.
 #include "app/dailylog.h"
-#include "app/documenthooks.h"
-#include "app/firmstyle.h"
-#include "app/secretstore.h"
-#include "app/mainwindow.h"
 #include "app/device/ui/settingsdialog.h"
 #include "app/device/viewrules.h"
+#include "app/documenthooks.h"
+#include "app/firmstyle.h"
+#include "app/mainwindow.h"
 #include "app/myapplication.h"
+#include "app/secretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "app/windowloop.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
-#include "forms/mainwindowform.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 #include "forms/icons.h"
+#include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "testsupport/memorysecretstore.h"
-#include "document/cells.h"
-#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -285,11 +285,34 @@ void TestMainWindow::menusAndToolBarInOrder()
              (QStringList{"DailyReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-", "FmReports", "-",
                           "EjtFreeLines", "-"}));
     QCOMPARE(entries(ui->menuOther->actions()),
-             (QStringList{"DeviceStatus", "PrintDiagInfo", "PrintCurrentTaxRates", "Get_Day_Info", "Get_Firmware_Info",
-                          "EuroAdoption", "-", "GetDateTime", "-", "Gprs_Settings", "Barcode_Scanner_Settings", "-",
-                          "SpecialQrCode", "-", "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-",
-                          "TestCmd", "KTest_Commands", "-", "-", "Change_Sd_Card", "Change_Outer_Display",
-                          "Send_Manual_Transfer", "Verify_Device_s_Firmware"}));
+             (QStringList{"DeviceStatus",
+                          "PrintDiagInfo",
+                          "PrintCurrentTaxRates",
+                          "Get_Day_Info",
+                          "Get_Firmware_Info",
+                          "EuroAdoption",
+                          "-",
+                          "GetDateTime",
+                          "-",
+                          "Gprs_Settings",
+                          "Barcode_Scanner_Settings",
+                          "-",
+                          "SpecialQrCode",
+                          "-",
+                          "LoadImage",
+                          "LoadImageDisplay",
+                          "-",
+                          "EjtRead2",
+                          "FmRead",
+                          "-",
+                          "TestCmd",
+                          "KTest_Commands",
+                          "-",
+                          "-",
+                          "Change_Sd_Card",
+                          "Change_Outer_Display",
+                          "Send_Manual_Transfer",
+                          "Verify_Device_s_Firmware"}));
     QCOMPARE(entries(ui->menuSettings->actions()), (QStringList{"CountrySettings", "-"}));
     QVERIFY(ui->actionCountrySettings->isEnabled());
     QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Show_Log_File", "About"}));
@@ -819,20 +842,26 @@ void TestMainWindow::viewsFollowCountryAndModel_data()
     QTest::addColumn<bool>("checkBarcodes");
 
     QTest::newRow("Bulgaria") << 6
-                              << QStringList{"System Params", "Departments", "PLU Codes", "Operators", "Logo Lines",
-                                             "Tax Groups", "Payments", "Clients", "Comment Lines"}
-                              << QStringList{"DailyReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-",
-                                             "FmReports", "-", "EjtFreeLines", "-"}
+                              << QStringList{"System Params", "Departments", "PLU Codes", "Operators",    "Logo Lines",
+                                             "Tax Groups",    "Payments",    "Clients",   "Comment Lines"}
+                              << QStringList{"DailyReport", "-",         "DeptsReport", "ArticlesReport", "OpersReport",
+                                             "-",           "FmReports", "-",           "EjtFreeLines",   "-"}
                               << false << true;
-    QTest::newRow("Albania") << 16
-                             << QStringList{"System Params", "Departments", "PLU Codes", "Operators", "Logo Lines",
-                                            "Tax Groups", "Payments", "Comment Lines"}
-                             << QStringList{"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport",
-                                            "OpersReport", "-", "FmReports", "-", "-"}
+    QTest::newRow("Albania") << 16 << QStringList{"System Params", "Departments", "PLU Codes", "Operators",
+                                                  "Logo Lines",    "Tax Groups",  "Payments",  "Comment Lines"}
+                             << QStringList{"DailyReport",
+                                            "PeriodicReport",
+                                            "-",
+                                            "DeptsReport",
+                                            "ArticlesReport",
+                                            "OpersReport",
+                                            "-",
+                                            "FmReports",
+                                            "-",
+                                            "-"}
                              << false << false;
-    QTest::newRow("Poland") << 4
-                            << QStringList{"System Params", "PLU Codes", "Operators", "Logo Lines", "Tax Groups",
-                                           "Payments", "Packings"}
+    QTest::newRow("Poland") << 4 << QStringList{"System Params", "PLU Codes", "Operators", "Logo Lines",
+                                                "Tax Groups",    "Payments",  "Packings"}
                             << QStringList{"-", "-", "FmReports", "-", "-"} << true << false;
 }
 
@@ -1019,9 +1048,9 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
             act(d);
         });
     };
-    for (const char *slot : {"on_actionGprs_Settings_triggered", "on_actionBarcode_Scanner_Settings_triggered",
-                             "on_actionGSM_Data_triggered", "on_actionURL_address_triggered",
-                             "on_actionGeolocation_triggered"}) {
+    for (const char *slot :
+         {"on_actionGprs_Settings_triggered", "on_actionBarcode_Scanner_Settings_triggered",
+          "on_actionGSM_Data_triggered", "on_actionURL_address_triggered", "on_actionGeolocation_triggered"}) {
         whenOpen([](QDialog *d) { d->reject(); });
         QVERIFY(QMetaObject::invokeMethod(w, slot));
     }
@@ -1030,9 +1059,9 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
         d->findChild<QPushButton *>("btnOK")->click();
     });
     QVERIFY(QMetaObject::invokeMethod(w, "on_actionServerProxySettings_triggered"));
-    QCOMPARE(opened, QStringList({"GprsSettingsDialog/window", "BarcodeScannerSettingsDialog/window",
-                                  "GsmDialog/window", "DialogTextFields/window", "GeoLocationDialog/window",
-                                  "ServerProxySettingsDialog/window"}));
+    QCOMPARE(opened,
+             QStringList({"GprsSettingsDialog/window", "BarcodeScannerSettingsDialog/window", "GsmDialog/window",
+                          "DialogTextFields/window", "GeoLocationDialog/window", "ServerProxySettingsDialog/window"}));
     QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
     QVERIFY(!QSettings().contains("NCT_ApiKey"));

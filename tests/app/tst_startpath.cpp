@@ -153,8 +153,7 @@ private:
     QElapsedTimer waited;
 };
 
-template<typename T>
-T *modal()
+template <typename T> T *modal()
 {
     return qobject_cast<T *>(QApplication::activeModalWidget());
 }
@@ -348,8 +347,9 @@ class TestStartPath : public QObject
                     *tabs = tabTexts(window);
                 window->form()->actionExit->trigger();
             });
-        user.then(QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
-                  [] { click(quitQuestion()->button(QMessageBox::Yes)); });
+        user.then(
+            QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
+            [] { click(quitQuestion()->button(QMessageBox::Yes)); });
     }
 
 private slots:
@@ -378,16 +378,17 @@ private slots:
         const int row = defaultCatalogueRow();
         QVERIFY(f.startDevice(row));
         User user;
-        user.then(QStringLiteral("the start dialog, connected"),
-                  [] { return startDialog() && startDialog()->session.identified; },
-                  [row] {
-                      SettingsDialog *d = startDialog();
-                      QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
-                      QCOMPARE(d->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
-                      QCOMPARE(d->comboDeviceName->currentText(),
-                               modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QStringLiteral(", ")));
-                      click(d->btnOK);
-                  });
+        user.then(
+            QStringLiteral("the start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; },
+            [row] {
+                SettingsDialog *d = startDialog();
+                QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
+                QCOMPARE(d->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+                QCOMPARE(d->comboDeviceName->currentText(),
+                         modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+                click(d->btnOK);
+            });
         // The model list on the tool bar shows the device the dialog found,
         // though it may have been found before the tool bar was made.
         user.then(
@@ -514,15 +515,16 @@ private slots:
         QVERIFY(f.startDevice(row));
         for (int start = 1; start <= 2; ++start) {
             User user;
-            user.then(QStringLiteral("the start dialog, connected"),
-                      [] { return startDialog() && startDialog()->session.identified; },
-                      [] {
-                          SettingsDialog *d = startDialog();
-                          QCOMPARE(d->comboPort->currentText(), QStringLiteral("ttyUSB0"));
-                          QCOMPARE(d->comboBaudRate->currentText(), QStringLiteral("115200"));
-                          d->comboLanguage->setCurrentIndex(0);   // English
-                          click(d->btnOK);
-                      });
+            user.then(
+                QStringLiteral("the start dialog, connected"),
+                [] { return startDialog() && startDialog()->session.identified; },
+                [] {
+                    SettingsDialog *d = startDialog();
+                    QCOMPARE(d->comboPort->currentText(), QStringLiteral("ttyUSB0"));
+                    QCOMPARE(d->comboBaudRate->currentText(), QStringLiteral("115200"));
+                    d->comboLanguage->setCurrentIndex(0); // English
+                    click(d->btnOK);
+                });
             workThenQuit(user);
             const QString wrong = user.runThrough();
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QStringLiteral(" at start %1").arg(start)));
@@ -557,12 +559,13 @@ private slots:
                 QVERIFY(start && start->isVisible());
                 click(box->button(QMessageBox::Ok));
             });
-        user.then(QStringLiteral("the start dialog, connected"),
-                  [] { return startDialog() && startDialog()->session.identified; },
-                  [] {
-                      QCOMPARE(startDialog()->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
-                      okInEnglish(startDialog());
-                  });
+        user.then(
+            QStringLiteral("the start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; },
+            [] {
+                QCOMPARE(startDialog()->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+                okInEnglish(startDialog());
+            });
         QString title;
         workThenQuit(user, &title);
         const QString wrong = user.runThrough();
@@ -575,48 +578,52 @@ private slots:
     void changeOfCountryReachesItsDevices()
     {
         DeviceFixture f;
-        const int romanian = 156;   // OrbixL: no Bulgarian model answers to its name
+        const int romanian = 156; // OrbixL: no Bulgarian model answers to its name
         QCOMPARE(modelCatalogue().at(romanian).country, 9);
         QVERIFY(f.startDevice(romanian));
         User user;
-        user.then(QStringLiteral("the Bulgarian start dialog, not recognising the device"),
-                  [] {
-                      return startDialog()
-                             && startDialog()->plainTextEditStatus->toPlainText().startsWith(
-                                 QStringLiteral("Unrecognized model for Quorin Technology Bulgaria"));
-                  },
-                  [] { okInEnglish(startDialog()); });
-        user.then(QStringLiteral("the Bulgarian window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
-                  [] {
-                      Ui_MainWindow *ui = shownWindow()->form();
-                      QVERIFY(ui->menuSettings->actions().contains(ui->actionCountrySettings));
-                      QVERIFY(ui->actionCountrySettings->isEnabled());
-                      ui->actionCountrySettings->trigger();
-                  });
-        user.then(QStringLiteral("the country dialog"), [] { return modal<CountryDialog>() != nullptr; },
-                  [] {
-                      CountryDialog *d = modal<CountryDialog>();
-                      const QList<QListWidgetItem *> found = d->listWidget->findItems(QStringLiteral("Romania"),
-                                                                                     Qt::MatchExactly);
-                      QCOMPARE(found.size(), 1);
-                      d->listWidget->scrollToItem(found.first());
-                      QTest::mouseClick(d->listWidget->viewport(), Qt::LeftButton, {},
-                                        d->listWidget->visualItemRect(found.first()).center());
-                      QCOMPARE(d->listWidget->currentItem(), found.first());
-                      click(d->btnOK);
-                  });
+        user.then(
+            QStringLiteral("the Bulgarian start dialog, not recognising the device"),
+            [] {
+                return startDialog()
+                    && startDialog()->plainTextEditStatus->toPlainText().startsWith(
+                        QStringLiteral("Unrecognized model for Quorin Technology Bulgaria"));
+            },
+            [] { okInEnglish(startDialog()); });
+        user.then(
+            QStringLiteral("the Bulgarian window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+            [] {
+                Ui_MainWindow *ui = shownWindow()->form();
+                QVERIFY(ui->menuSettings->actions().contains(ui->actionCountrySettings));
+                QVERIFY(ui->actionCountrySettings->isEnabled());
+                ui->actionCountrySettings->trigger();
+            });
+        user.then(
+            QStringLiteral("the country dialog"), [] { return modal<CountryDialog>() != nullptr; },
+            [] {
+                CountryDialog *d = modal<CountryDialog>();
+                const QList<QListWidgetItem *> found =
+                    d->listWidget->findItems(QStringLiteral("Romania"), Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                d->listWidget->scrollToItem(found.first());
+                QTest::mouseClick(d->listWidget->viewport(), Qt::LeftButton, {},
+                                  d->listWidget->visualItemRect(found.first()).center());
+                QCOMPARE(d->listWidget->currentItem(), found.first());
+                click(d->btnOK);
+            });
         user.then(
             QStringLiteral("the restart question"), [] { return restartQuestion("Romania") != nullptr; },
             [] { click(restartQuestion("Romania")->button(QMessageBox::Yes)); });
-        user.then(QStringLiteral("the Romanian start dialog, connected"),
-                  [] { return startDialog() && startDialog()->session.identified; },
-                  [] {
-                      SettingsDialog *d = startDialog();
-                      QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
-                      QCOMPARE(d->comboDeviceName->currentText(), QStringLiteral("OrbixL"));
-                      QCOMPARE(d->comboCountry->currentText(), QStringLiteral("Romania"));
-                      click(d->btnOK);
-                  });
+        user.then(
+            QStringLiteral("the Romanian start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; },
+            [] {
+                SettingsDialog *d = startDialog();
+                QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
+                QCOMPARE(d->comboDeviceName->currentText(), QStringLiteral("OrbixL"));
+                QCOMPARE(d->comboCountry->currentText(), QStringLiteral("Romania"));
+                click(d->btnOK);
+            });
         QString title;
         QStringList tabs;
         workThenQuit(user, &title, &tabs);
@@ -689,33 +696,35 @@ private slots:
         memory->setImage(fmSampleImage(modelCatalogue().at(row).country, 3000));
         installFiscalMemoryHandlers(*f.device, memory);
         User user;
-        user.then(QStringLiteral("the start dialog, connected"),
-                  [] { return startDialog() && startDialog()->session.identified; },
-                  [] { okInEnglish(startDialog()); });
-        user.then(QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
-                  [] {
-                      QAction *read = shownWindow()->form()->actionFmRead;
-                      QVERIFY(read->isEnabled());
-                      read->trigger();
-                  });
+        user.then(
+            QStringLiteral("the start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; }, [] { okInEnglish(startDialog()); });
+        user.then(
+            QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+            [] {
+                QAction *read = shownWindow()->form()->actionFmRead;
+                QVERIFY(read->isEnabled());
+                read->trigger();
+            });
         auto readWindow = [] {
             auto *dialog = modal<FmReadExDialog>();
             return dialog && dialog->isVisible() ? dialog : nullptr;
         };
-        user.then(QStringLiteral("the Read FM window"), [readWindow] { return readWindow() != nullptr; },
-                  [readWindow] {
-                      QCOMPARE(readWindow()->windowTitle(), QStringLiteral("Read FM"));
-                      click(readWindow()->btnOK);
-                  });
-        user.then(QStringLiteral("the memory read and shown"),
-                  [readWindow] {
-                      return readWindow()
-                             && readWindow()->labelTitle->text() == QStringLiteral("FM is read successfully.");
-                  },
-                  [readWindow] {
-                      QVERIFY(readWindow()->results()->rowCount() > 20);
-                      click(readWindow()->btnCancel);
-                  });
+        user.then(
+            QStringLiteral("the Read FM window"), [readWindow] { return readWindow() != nullptr; },
+            [readWindow] {
+                QCOMPARE(readWindow()->windowTitle(), QStringLiteral("Read FM"));
+                click(readWindow()->btnOK);
+            });
+        user.then(
+            QStringLiteral("the memory read and shown"),
+            [readWindow] {
+                return readWindow() && readWindow()->labelTitle->text() == QStringLiteral("FM is read successfully.");
+            },
+            [readWindow] {
+                QVERIFY(readWindow()->results()->rowCount() > 20);
+                click(readWindow()->btnCancel);
+            });
         workThenQuit(user);
         const QString wrong = user.runThrough();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -757,42 +766,44 @@ private slots:
         auto button = [gprsDialog](const char *name) { return gprsDialog()->findChild<QPushButton *>(name); };
         auto status = [gprsDialog] { return gprsDialog()->findChild<QLabel *>("labelStatus")->text(); };
         User user;
-        user.then(QStringLiteral("the start dialog, connected"),
-                  [] { return startDialog() && startDialog()->session.identified; },
-                  [] { okInEnglish(startDialog()); });
-        user.then(QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
-                  [enabled] {
-                      Ui_MainWindow *ui = shownWindow()->form();
-                      QVERIFY(ui->menuOther->actions().contains(ui->actionGprs_Settings));
-                      QCOMPARE(ui->actionGprs_Settings->text(), QStringLiteral("GPRS Settings"));
-                      QCOMPARE(ui->actionGprs_Settings->isEnabled(), enabled);
-                      if (enabled)
-                          ui->actionGprs_Settings->trigger();
-                  });
+        user.then(
+            QStringLiteral("the start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; }, [] { okInEnglish(startDialog()); });
+        user.then(
+            QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+            [enabled] {
+                Ui_MainWindow *ui = shownWindow()->form();
+                QVERIFY(ui->menuOther->actions().contains(ui->actionGprs_Settings));
+                QCOMPARE(ui->actionGprs_Settings->text(), QStringLiteral("GPRS Settings"));
+                QCOMPARE(ui->actionGprs_Settings->isEnabled(), enabled);
+                if (enabled)
+                    ui->actionGprs_Settings->trigger();
+            });
         if (enabled) {
-            user.then(QStringLiteral("the GPRS Settings dialog"), [gprsDialog] { return gprsDialog() != nullptr; },
-                      [gprsDialog, button] {
-                          QCOMPARE(gprsDialog()->windowTitle(), QStringLiteral("GPRS Settings"));
-                          click(button("btnOK"));
-                      });
-            user.then(QStringLiteral("the APN read"),
-                      [gprsDialog, field] { return !gprsDialog()->exchanging() && !field("editGprsAPN")->text().isEmpty(); },
-                      [field, button, status] {
-                          QCOMPARE(field("editGprsAPN")->text(), QStringLiteral("internet.operator"));
-                          QCOMPARE(status(), QStringLiteral(" OK"));
-                          QLineEdit *apn = field("editGprsAPN");
-                          apn->selectAll();
-                          QTest::keyClicks(apn, QStringLiteral("apn.shop"));
-                          click(button("btnWrite"));
-                      });
-            user.then(QStringLiteral("the APN written"),
-                      [gprsDialog, params] {
-                          return !gprsDialog()->exchanging() && params->commParam(8) == "apn.shop";
-                      },
-                      [button, status] {
-                          QCOMPARE(status(), QStringLiteral(" OK"));
-                          click(button("btnCancel"));
-                      });
+            user.then(
+                QStringLiteral("the GPRS Settings dialog"), [gprsDialog] { return gprsDialog() != nullptr; },
+                [gprsDialog, button] {
+                    QCOMPARE(gprsDialog()->windowTitle(), QStringLiteral("GPRS Settings"));
+                    click(button("btnOK"));
+                });
+            user.then(
+                QStringLiteral("the APN read"),
+                [gprsDialog, field] { return !gprsDialog()->exchanging() && !field("editGprsAPN")->text().isEmpty(); },
+                [field, button, status] {
+                    QCOMPARE(field("editGprsAPN")->text(), QStringLiteral("internet.operator"));
+                    QCOMPARE(status(), QStringLiteral(" OK"));
+                    QLineEdit *apn = field("editGprsAPN");
+                    apn->selectAll();
+                    QTest::keyClicks(apn, QStringLiteral("apn.shop"));
+                    click(button("btnWrite"));
+                });
+            user.then(
+                QStringLiteral("the APN written"),
+                [gprsDialog, params] { return !gprsDialog()->exchanging() && params->commParam(8) == "apn.shop"; },
+                [button, status] {
+                    QCOMPARE(status(), QStringLiteral(" OK"));
+                    click(button("btnCancel"));
+                });
         }
         workThenQuit(user);
         const QString wrong = user.runThrough();
@@ -802,22 +813,22 @@ private slots:
 
     void startWithoutAnyPort()
     {
-        DeviceFixture f;   // an empty device root
+        DeviceFixture f; // an empty device root
         User user;
-        user.then(QStringLiteral("the start dialog asking for a port"),
-                  [] {
-                      return startDialog()
-                             && startDialog()->plainTextEditStatus->toPlainText()
-                                    == QStringLiteral("Please, select COM port.");
-                  },
-                  [] {
-                      SettingsDialog *d = startDialog();
-                      QVERIFY(d->comboPort->isEditable());
-                      QCOMPARE(d->comboPort->count(), 0);
-                      QVERIFY(d->windowTitle().endsWith(
-                          QStringLiteral("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button")));
-                      click(d->btnOK);
-                  });
+        user.then(
+            QStringLiteral("the start dialog asking for a port"),
+            [] {
+                return startDialog()
+                    && startDialog()->plainTextEditStatus->toPlainText() == QStringLiteral("Please, select COM port.");
+            },
+            [] {
+                SettingsDialog *d = startDialog();
+                QVERIFY(d->comboPort->isEditable());
+                QCOMPARE(d->comboPort->count(), 0);
+                QVERIFY(d->windowTitle().endsWith(QStringLiteral(
+                    "Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button")));
+                click(d->btnOK);
+            });
         workThenQuit(user);
         const QString wrong = user.runThrough();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -4,6 +4,7 @@
 // context the program looks it up in, which is what a translator relies on.
 #include "app/device/connection.h"
 #include "catalogue/countryrules.h"
+#include "cataloguemessages.h"
 #include "document/interchange/interchange.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
@@ -11,7 +12,6 @@
 #include "link/statusbits.h"
 #include "settings/settingsexchange.h"
 #include "tables/drivers.h"
-#include "cataloguemessages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,9 +36,8 @@ public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         const QString text = QString::fromUtf8(source);
-        return messages.contains(QString::fromLatin1(context) + QLatin1Char('|') + text)
-                   ? QLatin1String(mark) + text
-                   : QString();
+        return messages.contains(QString::fromLatin1(context) + QLatin1Char('|') + text) ? QLatin1String(mark) + text
+                                                                                         : QString();
     }
     bool isEmpty() const override { return messages.isEmpty(); }
 
@@ -101,8 +100,8 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::addColumn<std::function<QString()>>("shown");
     QTest::addColumn<QString>("expected"); // with "@" where a translated text stands
 
-    QTest::newRow("catalogue: language name") << std::function<QString()>([] { return languageName(1); })
-                                              << QStringLiteral("@Bulgarian");
+    QTest::newRow("catalogue: language name")
+        << std::function<QString()>([] { return languageName(1); }) << QStringLiteral("@Bulgarian");
     QTest::newRow("link: status flag caption")
         << std::function<QString()>([] { return statusFlagCaption(0, 0, 6, nullptr); })
         << QStringLiteral("@Syntax Error");
@@ -117,8 +116,8 @@ void TestTexts::helpersFindTheirTexts_data()
         choice.kind = FmPolishKind::Date;
         return fmPolishCriteria(choice, FmCriteriaRoad::Device, QDateTime()).refusal;
     }) << QStringLiteral("@Please, enter data in required fields.");
-    for (const char *context : {"GprsSettingsDialog", "GeoLocationDialog", "BarcodeScannerSettingsDialog",
-                                "DialogTextFields"}) {
+    for (const char *context :
+         {"GprsSettingsDialog", "GeoLocationDialog", "BarcodeScannerSettingsDialog", "DialogTextFields"}) {
         QTest::addRow("settings: read first, %s", context)
             << std::function<QString()>([context] { return settings::readFirstText(context, QString()); })
             << QStringLiteral("@Please, read first: @button '@Get'.");
@@ -144,11 +143,13 @@ void TestTexts::helpersFindTheirTexts_data()
         return fmRecordLines(6, {{4, cmosRecord(2)}, {4, cmosRecord(1)}}).value(3).label;
     }) << QStringLiteral("@The date is before the date of the previous document");
     QTest::newRow("fiscal memory: rate not used") << std::function<QString()>([] {
-        return fmRecordLines(6, {{5, QByteArray(4, '\0') + QByteArray(1, '\1') + QByteArray(8, '\xFF')}}).value(2).value;
+        return fmRecordLines(6, {{5, QByteArray(4, '\0') + QByteArray(1, '\1') + QByteArray(8, '\xFF')}})
+            .value(2)
+            .value;
     }) << QStringLiteral("@Not Used");
-    QTest::newRow("app: connection info row") << std::function<QString()>([] {
-        return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia));
-    }) << QStringLiteral("@Reg Number");
+    QTest::newRow("app: connection info row")
+        << std::function<QString()>([] { return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia)); })
+        << QStringLiteral("@Reg Number");
 }
 
 void TestTexts::helpersFindTheirTexts()

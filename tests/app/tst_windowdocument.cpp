@@ -2,28 +2,28 @@
 // tab, saved through the file chooser, opened again in a fresh window; the
 // changed flag and the questions that guard unsaved work.
 
-#include "testsupport/scriptedprompts.h"
-#include "app/mainwindow.h"
 #include "app/device/ui/settingsdialog.h"
+#include "app/mainwindow.h"
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
+#include "document/cells.h"
 #include "document/docsession.h"
+#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
-#include "document/cells.h"
-#include "document/wtablewidget.h"
 #include "testsupport/englishsettings.h"
+#include "testsupport/scriptedprompts.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -125,7 +125,10 @@ private slots:
 
         // New and Open: "No" keeps the document, no dialog opens.
         int dialogs = 0;
-        MainWindow::setConnectionSettingsRunner([&dialogs](SettingsDialog &) { ++dialogs; return true; });
+        MainWindow::setConnectionSettingsRunner([&dialogs](SettingsDialog &) {
+            ++dialogs;
+            return true;
+        });
         m_window->newDoc();
         QCOMPARE(dialogs, 0);
         QCOMPARE(ui->tableArticles->rowCount(), 1);
@@ -287,17 +290,17 @@ private slots:
                                 "actionReadTbl", "actionProgTbl", "actionReadAll", "actionProgAll"};
         const QStringList device{"actionSave",    "actionSaveAs",  "actionReadSel", "actionProgSel",
                                  "actionReadTbl", "actionProgTbl", "actionReadAll", "actionProgAll"};
-        const QStringList clients{"actionNewRow",  "actionDelSel",  "actionSave",          "actionSaveAs",
+        const QStringList clients{"actionNewRow",        "actionDelSel",        "actionSave",    "actionSaveAs",
                                   "actionImport_Buyers", "actionExport_Buyers", "actionReadSel", "actionProgSel",
-                                  "actionReadTbl", "actionProgTbl", "actionReadAll",       "actionProgAll"};
+                                  "actionReadTbl",       "actionProgTbl",       "actionReadAll", "actionProgAll"};
         const QStringList taxes{"actionSave",    "actionSaveAs",  "actionReadTbl",
                                 "actionProgTbl", "actionReadAll", "actionProgAll"};
         const QStringList readOnly{"actionSave",    "actionSaveAs",  "actionReadSel",
                                    "actionReadTbl", "actionReadAll", "actionProgAll"};
         using T = doc::DocTable;
-        QTest::newRow("Bulgaria")
-            << 6 << QList<int>{int(T::Articles), int(T::Params), int(T::Depts), int(T::BuyersTins), int(T::Payments), int(T::Taxes)}
-            << QList<QStringList>{every, device, device, clients, device, taxes};
+        QTest::newRow("Bulgaria") << 6 << QList<int>{int(T::Articles),   int(T::Params),   int(T::Depts),
+                                                     int(T::BuyersTins), int(T::Payments), int(T::Taxes)}
+                                  << QList<QStringList>{every, device, device, clients, device, taxes};
         QTest::newRow("Poland") << 4 << QList<int>{int(T::Articles), int(T::Taxes), int(T::Payments)}
                                 << QList<QStringList>{every, taxes, readOnly};
     }
@@ -344,7 +347,7 @@ private slots:
     // after it move up and take the captions of their new places.
     void openedLinesAreCaptioned()
     {
-        currentCountry = 4;   // eight named header lines
+        currentCountry = 4; // eight named header lines
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         WTableWidget *lines = ui->table(int(doc::DocTable::Lines));
@@ -370,11 +373,12 @@ private slots:
             captions << lines->item(r, 0)->text();
             texts << lines->item(r, 1)->text();
         }
-        QCOMPARE(captions, (QStringList{"1 Firm Name", "2 Firm Additional", "3 Street", "4 Building",
-                                        "5 Appartment", "6 Locality", "7 ZIP Code", "8 Post Name", "Footer 1",
-                                        "Footer 2"}));
-        QCOMPARE(texts, (QStringList{"line 0", "line 1", "line 3", "line 4", "line 5", "line 6", "line 7", "line 8",
-                                     "line 9", "line 10"}));
+        QCOMPARE(captions,
+                 (QStringList{"1 Firm Name", "2 Firm Additional", "3 Street", "4 Building", "5 Appartment",
+                              "6 Locality", "7 ZIP Code", "8 Post Name", "Footer 1", "Footer 2"}));
+        QCOMPARE(texts,
+                 (QStringList{"line 0", "line 1", "line 3", "line 4", "line 5", "line 6", "line 7", "line 8", "line 9",
+                              "line 10"}));
         // Filled by the open, not typed: the document is not changed.
         QVERIFY(!m_window->documentChanged);
     }
@@ -392,11 +396,11 @@ private:
     {
         Ui_MainWindow *ui = m_window->form();
         QStringList out;
-        for (QAction *a : {ui->actionNewRow, ui->actionDelSel, ui->actionSave, ui->actionSaveAs, ui->actionImport,
-                           ui->actionExport, ui->actionImport_Buyers, ui->actionExport_Buyers,
-                           ui->actionImport_GPRS_Parameters, ui->actionExport_GPRS_Parameters, ui->actionReadSel,
-                           ui->actionProgSel, ui->actionReadTbl, ui->actionProgTbl, ui->actionReadAll,
-                           ui->actionProgAll})
+        for (QAction *a :
+             {ui->actionNewRow, ui->actionDelSel, ui->actionSave, ui->actionSaveAs, ui->actionImport, ui->actionExport,
+              ui->actionImport_Buyers, ui->actionExport_Buyers, ui->actionImport_GPRS_Parameters,
+              ui->actionExport_GPRS_Parameters, ui->actionReadSel, ui->actionProgSel, ui->actionReadTbl,
+              ui->actionProgTbl, ui->actionReadAll, ui->actionProgAll})
             if (a->isEnabled())
                 out << a->objectName();
         return out;

@@ -43,7 +43,10 @@ using Answers = ScriptedPrompts;
 
 using Record = ItemTables::Record;
 
-QByteArray operatorPassword(int n) { return QByteArray::number(1000 + n); }
+QByteArray operatorPassword(int n)
+{
+    return QByteArray::number(1000 + n);
+}
 const QByteArray taxPassword = "4711";
 
 // The emulated device of one catalogue row: its tables and what the firmware
@@ -165,7 +168,8 @@ void fill(Device &d, int country, const CEcrFirmPars &model)
         i.set(ItemTables::RoutePrices, "4,9,3", {"2.50"});
         // The device keeps all of its 20 discounts.
         for (int n = 1; n <= 20; ++n)
-            i.set(ItemTables::Discounts, QByteArray::number(n), {"Discount " + QByteArray::number(n) + "\t" + QByteArray::number(n) + ".00"});
+            i.set(ItemTables::Discounts, QByteArray::number(n),
+                  {"Discount " + QByteArray::number(n) + "\t" + QByteArray::number(n) + ".00"});
         break;
     }
     }
@@ -175,7 +179,9 @@ void fill(Device &d, int country, const CEcrFirmPars &model)
         for (int n = 1; n <= model.limits.deptsrows; ++n)
             i.set(ItemTables::Depts, QByteArray::number(n),
                   Record{"Dept " + QByteArray::number(n), n % 2 ? "A" : "B", QByteArray::number(n) + ".00"}
-                      + (country == 6 ? Record{"", "0"} : country == 11 ? Record{"0", "0"} : Record()));
+                      + (country == 6        ? Record{"", "0"}
+                             : country == 11 ? Record{"0", "0"}
+                                             : Record()));
     // Bulgarian operators of this kind keep three flags after the name.
     const QByteArray flags = country == 6 && model.variant == 1 && model.modelType != 11 ? "0,0,0" : "";
     for (int n = 1; n <= model.limits.operscnt; ++n)
@@ -184,9 +190,9 @@ void fill(Device &d, int country, const CEcrFirmPars &model)
     if (!QList<int>{3, 9, 11, 12, 24}.contains(country))
         for (int n = 1; n < model.limits.paymscnt; ++n)
             i.set(ItemTables::Payments, QByteArray::number(n),
-                  country == 4 ? Record{"Pay " + QByteArray::number(n)}
-                               : country == 6 ? Record{"Pay " + QByteArray::number(n), "0", "0"}
-                                              : Record{"Pay " + QByteArray::number(n), "0"});
+                  country == 4       ? Record{"Pay " + QByteArray::number(n)}
+                      : country == 6 ? Record{"Pay " + QByteArray::number(n), "0", "0"}
+                                     : Record{"Pay " + QByteArray::number(n), "0"});
 }
 
 // The rows of the window's tables whose status is not " OK", for the failure text.
@@ -226,15 +232,17 @@ QStringList contents(const Device &d, int paramCount)
     for (int n = 0; n < 100; ++n) {
         const ParamTables::Measure m = p.measure(n);
         if (!m.name.isEmpty() || !m.second.isEmpty())
-            out << QStringLiteral("measure %1 = %2 / %3").arg(n).arg(QString::fromLatin1(m.name),
-                                                                      QString::fromLatin1(m.second));
+            out << QStringLiteral("measure %1 = %2 / %3")
+                       .arg(n)
+                       .arg(QString::fromLatin1(m.name), QString::fromLatin1(m.second));
         const ParamTables::Packing k = p.packing(n);
         if (!k.name.isEmpty())
-            out << QStringLiteral("packing %1 = %2 %3").arg(n).arg(QString::fromLatin1(k.name),
-                                                                    QString::fromLatin1(k.quantities.join(',')));
+            out << QStringLiteral("packing %1 = %2 %3")
+                       .arg(n)
+                       .arg(QString::fromLatin1(k.name), QString::fromLatin1(k.quantities.join(',')));
     }
-    static const char *names[] = {"article", "currency", "dept", "oper", "payment", "buyer",
-                                  "station", "route", "route price", "discount", "parking"};
+    static const char *names[] = {"article", "currency", "dept",        "oper",     "payment", "buyer",
+                                  "station", "route",    "route price", "discount", "parking"};
     for (int t = 0; t < ItemTables::TableCount; ++t) {
         const auto table = ItemTables::Table(t);
         for (const QByteArray &key : d.items->keys(table)) {
@@ -242,10 +250,10 @@ QStringList contents(const Device &d, int paramCount)
             for (const QByteArray &v : d.items->get(table, key))
                 values << QString::fromLatin1(v);
             while (!values.isEmpty() && values.last().isEmpty())
-                values.removeLast();   // values the device never got
+                values.removeLast(); // values the device never got
 
-            out << QStringLiteral("%1 %2 = %3").arg(QLatin1String(names[t]), QString::fromLatin1(key),
-                                                    values.join(QLatin1Char('|')));
+            out << QStringLiteral("%1 %2 = %3")
+                       .arg(QLatin1String(names[t]), QString::fromLatin1(key), values.join(QLatin1Char('|')));
         }
     }
     return out;
@@ -318,7 +326,7 @@ private slots:
         m_window->readAll();
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ") + '\n' + failedRows(*m_window)));
         QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
-        m_answers.chosenPaths = {file, file};   // saved, then opened again
+        m_answers.chosenPaths = {file, file}; // saved, then opened again
         m_window->saveDoc();
         QVERIFY(QFile::exists(file));
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ")));
@@ -330,7 +338,7 @@ private slots:
         openWindow(catalogueRow);
         m_window->openDoc();
         QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
-        m_window->tableTransfer().drivers.programAllPauseMs = 0;   // the pauses only wait
+        m_window->tableTransfer().drivers.programAllPauseMs = 0; // the pauses only wait
         // The technician answers the window's password questions.
         m_answers.typedPassword = QString::fromLatin1(taxPassword);
         // The operators' current passwords, as the technician types them.
@@ -421,7 +429,7 @@ private:
         const int slot = slotOfCatalogueRow(catalogueRow);
         acceptSettingsOnSlot(slot);
         m_window = new MainWindow;
-        QCoreApplication::processEvents();   // the deferred start of the first document
+        QCoreApplication::processEvents(); // the deferred start of the first document
         QVERIFY(!deviceSlots.isEmpty());
         QCOMPARE(currentDeviceSlot, slot);
     }

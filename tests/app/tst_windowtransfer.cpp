@@ -1,25 +1,25 @@
 // The table commands of the real window (offscreen) against the emulated
 // device on the current slot's port.
 
-#include "tests/app/catalogueslot.h"
-#include "testsupport/fastlink.h"
-#include "testsupport/scriptedprompts.h"
-#include "app/mainwindow.h"
 #include "app/device/ui/settingsdialog.h"
+#include "app/mainwindow.h"
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
+#include "document/cells.h"
+#include "document/doctable.h"
+#include "document/wtablewidget.h"
 #include "emulator/deviceframe.h"
 #include "emulator/emulator.h"
 #include "emulator/tables/itemtables.h"
 #include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
-#include "document/doctable.h"
-#include "document/cells.h"
-#include "document/wtablewidget.h"
+#include "tests/app/catalogueslot.h"
 #include "testsupport/englishsettings.h"
+#include "testsupport/fastlink.h"
+#include "testsupport/scriptedprompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -36,7 +36,10 @@ namespace {
 
 using Answers = ScriptedPrompts;
 
-LinkTimings fast() { return fastLinkTimings(); }
+LinkTimings fast()
+{
+    return fastLinkTimings();
+}
 
 } // namespace
 
@@ -145,7 +148,6 @@ private slots:
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
 
-
     // Without a connected device every selected-row command shows only the
     // connection message.
     void selectedRowCommandsNeedADevice()
@@ -189,9 +191,10 @@ private slots:
         QTest::addColumn<QStringList>("barcodes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("selected");
-        QTest::newRow("A A B C C C") << QStringList{"A", "A", "B", "C", "C", "C"}
-                                     << "Found 5 Duplicate Barcodes among 6.\nDuplicated entries were selected in the table."
-                                     << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("A A B C C C")
+            << QStringList{"A", "A", "B", "C", "C", "C"}
+            << "Found 5 Duplicate Barcodes among 6.\nDuplicated entries were selected in the table."
+            << QList<int>{0, 1, 3, 4, 5};
         QTest::newRow("all different") << QStringList{"1", "0", "2"}
                                        << "Not Found any Duplicate Barcodes among 3 PLUs in the table." << QList<int>();
         QTest::newRow("no barcode") << QStringList{"", "0"} << QString() << QList<int>();
@@ -268,7 +271,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(bool, fails);
         QFETCH(QStringList, shown);
-        reopenAs(165);   // WQ40-HV
+        reopenAs(165); // WQ40-HV
         const int tab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
         QVERIFY(tab >= 0);
         m_window->form()->tabMain->setCurrentIndex(tab);
@@ -291,7 +294,7 @@ private slots:
     // A device error while deleting all routes shows its status; the tabs stay.
     void deleteAllRoutesDeviceError()
     {
-        reopenAs(26);   // Selvan SA, with routes
+        reopenAs(26); // Selvan SA, with routes
         WTableWidget *routes = m_window->form()->tableRoutes;
         QVERIFY(m_window->tabIndex[doc::tableIndex(doc::DocTable::Routes)] >= 0);
         routes->setRowCount(1);
@@ -317,7 +320,7 @@ private slots:
         m_emulator.setHandler(149, [](const QByteArray &data) {
             EmulatorReply r;
             if (data.startsWith('R'))
-                r.status = QByteArray::fromHex("A08080B28080");   // device error 50
+                r.status = QByteArray::fromHex("A08080B28080"); // device error 50
             return r;
         });
         m_window->readAll();
@@ -336,8 +339,10 @@ private slots:
         }
         QCOMPARE(m_answers.shown.size(), 1);
         const QString &said = m_answers.shown[0];
-        QVERIFY2(said.startsWith(QStringLiteral("Not programmed, so that the device keeps what it holds:\n")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("\nlogo lines - %1 rows whose read failed\n").arg(count)), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("Not programmed, so that the device keeps what it holds:\n")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\nlogo lines - %1 rows whose read failed\n").arg(count)),
+                 qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\ntaxes - ")), qPrintable(said));
         QCOMPARE(lines->item(0, 2)->text(), QStringLiteral(" Not programmed - its read failed"));
         QVERIFY(m_window->form()->actionProgAll->isEnabled());
@@ -367,7 +372,8 @@ private slots:
         }
         QCOMPARE(programmed, (QList<QByteArray>{"P40,SHOP", "P41,STREET"}));
         QCOMPARE(lines->item(2, 2)->text(), QStringLiteral(" Not programmed - never read from the device"));
-        QVERIFY2(m_answers.shown.join('\n').contains(QStringLiteral("logo lines - %1 rows never read from the device").arg(added)),
+        QVERIFY2(m_answers.shown.join('\n').contains(
+                     QStringLiteral("logo lines - %1 rows never read from the device").arg(added)),
                  qPrintable(m_answers.shown.join('\n')));
     }
 
@@ -505,7 +511,7 @@ private slots:
     {
         QFETCH(bool, inUse);
         QSettings().setValue(QStringLiteral("NCT_NctServerIsInUse"), inUse);
-        reopenAs(92);   // Orbix SX QR, Kazakhstan
+        reopenAs(92); // Orbix SX QR, Kazakhstan
         m_emulator.setHandler(107, [](const QByteArray &) {
             EmulatorReply r;
             r.data = "P";

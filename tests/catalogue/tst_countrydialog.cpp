@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(d.listWidget->count(), int(countriesOfFirm(0).size()));
         QCOMPARE(d.listWidget->currentItem()->text(), QString("Bulgaria"));
         QCOMPARE(d.width(), 640);
-        QCOMPARE(d.height(), 1200);  // 730 limited to the screen's 600, then scaled
+        QCOMPARE(d.height(), 1200); // 730 limited to the screen's 600, then scaled
         QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(d.selectedFirm.isEmpty() && d.selectedCountry.isEmpty() && !d.dontAsk);
 
@@ -56,7 +56,7 @@ private slots:
 
     void countryNotOffered()
     {
-        host.country = 46;  // Ethiopia Ondrik: not an edition-0 country
+        host.country = 46; // Ethiopia Ondrik: not an edition-0 country
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->currentItem(), nullptr);
         d.btnOK->click();

@@ -72,7 +72,7 @@ private slots:
     {
         QTest::addColumn<int>("country");
         QTest::addColumn<bool>("longForm");
-        QTest::addColumn<QStringList>("labels");  // index 0, 1, ... then "#" after them
+        QTest::addColumn<QStringList>("labels"); // index 0, 1, ... then "#" after them
 
         auto chars = [](const char16_t *s) {
             QStringList l;
@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("Ukraine") << 2 << false << chars(u"\u0410\u0411\u0412\u0413\u041A\u041B\u041C\u041D");
         QTest::newRow("Kenya") << 3 << false << chars(u"ABCEDFGHI");
         QTest::newRow("Kenya long") << 3 << true
-                                    << (QStringList{"A", "B", "C", "EX", "Catering Levy", "Service Charge", "G", "H", "I"});
+                                    << (QStringList{"A", "B", "C", "EX", "Catering Levy", "Service Charge", "G", "H",
+                                                    "I"});
         QTest::newRow("Macedonia") << 7 << false << chars(u"\u0410\u0411\u0412\u0413ABCD");
         QTest::newRow("Georgia") << 8 << false << chars(u" ABCD");
         QTest::newRow("Romania") << 9 << false << chars(u" ABCD");
@@ -169,7 +170,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QString, labels);
         makeSlots(12, selected, variant, taxes);
-        CEcrFirmPars record;  // another record: the country alone comes from it
+        CEcrFirmPars record; // another record: the country alone comes from it
         record.country = 12;
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(label(record, i), labels.mid(i, 1));
@@ -190,7 +191,7 @@ private slots:
 
     void lineCounts_data()
     {
-        QTest::addColumn<int>("country");  // -1: no slots
+        QTest::addColumn<int>("country"); // -1: no slots
         QTest::addColumn<int>("footer");
         QTest::addColumn<int>("header");
         QTest::addColumn<int>("firstPayment");
@@ -236,16 +237,16 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("Moldova, none selected") << 12 << 0 << 1
-            << QStringList{"Header 1", "Header 2", "Header 3", "Header 4", "Header 5", "Header 6"};
+        QTest::newRow("Moldova, none selected")
+            << 12 << 0 << 1 << QStringList{"Header 1", "Header 2", "Header 3", "Header 4", "Header 5", "Header 6"};
         QTest::newRow("Moldova online") << 12 << 1 << 1
-            << QStringList{"1 Firm Name", "2 Firm Name", "3 Addres Line", "4 Addres Line", "5 Addres Line",
-                           "6 Header", "7 Header", "8 Header"};
+                                        << QStringList{"1 Firm Name",   "2 Firm Name", "3 Addres Line", "4 Addres Line",
+                                                       "5 Addres Line", "6 Header",    "7 Header",      "8 Header"};
         QTest::newRow("Poland") << 4 << 0 << 0
-            << QStringList{"1 Firm Name", "2 Firm Additional", "3 Street", "4 Building", "5 Appartment",
-                           "6 Locality", "7 ZIP Code", "8 Post Name"};
-        QTest::newRow("Bulgaria") << 6 << 1 << 0
-            << QStringList{"Header 1", "Header 2", "Header 3", "Header 4", "Header 5", "Header 6"};
+                                << QStringList{"1 Firm Name",  "2 Firm Additional", "3 Street",   "4 Building",
+                                               "5 Appartment", "6 Locality",        "7 ZIP Code", "8 Post Name"};
+        QTest::newRow("Bulgaria") << 6 << 1 << 0 << QStringList{"Header 1", "Header 2", "Header 3",
+                                                                "Header 4", "Header 5", "Header 6"};
     }
 
     void headerCaptions()
@@ -262,10 +263,7 @@ private slots:
             QCOMPARE(headerLineCaption(device(), 8), QString("Header 9"));
     }
 
-    void noSlotCaption()
-    {
-        QCOMPARE(headerLineCaption(device(), 0), QString());
-    }
+    void noSlotCaption() { QCOMPARE(headerLineCaption(device(), 0), QString()); }
 
     void codePages()
     {
@@ -275,7 +273,7 @@ private slots:
         QCOMPARE(codecName(2), QString("CP1251"));
         QCOMPARE(codecName(21), QString("ISO 8859-12"));
         QCOMPARE(codecName(25), QString("ISO 8859-16"));
-        const int expected[][2] = {{4, 1}, {42, 1}, {0, 2}, {6, 2}, {39, 2}, {1, 4}, {15, 5},
+        const int expected[][2] = {{4, 1},  {42, 1}, {0, 2}, {6, 2},  {39, 2}, {1, 4}, {15, 5},
                                    {10, 8}, {45, 8}, {3, 3}, {46, 3}, {-1, 3}, {47, 3}};
         for (const auto &e : expected)
             QCOMPARE(defaultCodePageIndex(e[0]), e[1]);

@@ -40,8 +40,8 @@ QString armenianExpected()
     QString s;
     for (int b = 0; b < 0xA0; ++b)
         s += QChar(b);
-    const char16_t a0[] = {0x00A0, 0xF0A1, 0x00A7, 0x0589, 0, 0, 0x00BB, 0x00AB, 0x2014, 0, 0x055D, 0,
-                           0x2010, 0x058A, 0x2026, 0x055C, 0x055B, 0x055E};
+    const char16_t a0[] = {0x00A0, 0xF0A1, 0x00A7, 0x0589, 0,      0,      0x00BB, 0x00AB, 0x2014,
+                           0,      0x055D, 0,      0x2010, 0x058A, 0x2026, 0x055C, 0x055B, 0x055E};
     for (char16_t u : a0)
         s += QChar(u);
     for (int k = 0; k <= 37; ++k)
@@ -85,23 +85,57 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("mib");
-        QTest::addColumn<QString>("expected");  // the 256 bytes decoded
+        QTest::addColumn<QString>("expected"); // the 256 bytes decoded
         QTest::newRow("Moldova") << QByteArray("CP1250-MD") << 2250
-            << cp1251With({{0x82, 0x015E}, {0x84, 0x00C2}, {0x85, 0x0102}, {0x86, 0x00CE}, {0x87, 0x0162},
-                           {0x92, 0x015F}, {0x94, 0x00E2}, {0x95, 0x0103}, {0x96, 0x00EE}, {0x97, 0x0163},
-                           {0x98, 0x0000}});
+                                 << cp1251With({{0x82, 0x015E},
+                                                {0x84, 0x00C2},
+                                                {0x85, 0x0102},
+                                                {0x86, 0x00CE},
+                                                {0x87, 0x0162},
+                                                {0x92, 0x015F},
+                                                {0x94, 0x00E2},
+                                                {0x95, 0x0103},
+                                                {0x96, 0x00EE},
+                                                {0x97, 0x0163},
+                                                {0x98, 0x0000}});
         QTest::newRow("Turkmenistan") << QByteArray("CP1251-TM") << 2250
-            << cp1251With({{0x80, 0x00C4}, {0x81, 0x0147}, {0x82, 0x00D6}, {0x83, 0x00DC}, {0x84, 0x00C7},
-                           {0x85, 0x00DD}, {0x8E, 0x017D}, {0x90, 0x00E4}, {0x91, 0x0148}, {0x92, 0x00F6},
-                           {0x93, 0x00FC}, {0x94, 0x00E7}, {0x95, 0x00FD}, {0x98, 0x0000}, {0x9E, 0x017E},
-                           {0xAA, 0x015E}, {0xBA, 0x015F}});
+                                      << cp1251With({{0x80, 0x00C4},
+                                                     {0x81, 0x0147},
+                                                     {0x82, 0x00D6},
+                                                     {0x83, 0x00DC},
+                                                     {0x84, 0x00C7},
+                                                     {0x85, 0x00DD},
+                                                     {0x8E, 0x017D},
+                                                     {0x90, 0x00E4},
+                                                     {0x91, 0x0148},
+                                                     {0x92, 0x00F6},
+                                                     {0x93, 0x00FC},
+                                                     {0x94, 0x00E7},
+                                                     {0x95, 0x00FD},
+                                                     {0x98, 0x0000},
+                                                     {0x9E, 0x017E},
+                                                     {0xAA, 0x015E},
+                                                     {0xBA, 0x015F}});
         QTest::newRow("Armenia") << QByteArray("ARMSCII-X") << 2500 << armenianExpected();
         QTest::newRow("Georgia") << QByteArray("Georgian Codec") << 2502 << georgianExpected();
         QTest::newRow("Kazakhstan") << QByteArray("KZ-1048") << 119
-            << cp1251With({{0x8D, 0x049A}, {0x8E, 0x04BA}, {0x98, 0xFFFD}, {0x9D, 0x049B}, {0x9E, 0x04BB},
-                           {0xA1, 0x04B0}, {0xA2, 0x04B1}, {0xA3, 0x04D8}, {0xA5, 0x04E8}, {0xAA, 0x0492},
-                           {0xAF, 0x04AE}, {0xB4, 0x04E9}, {0xBA, 0x0493}, {0xBC, 0x04D9}, {0xBD, 0x04A2},
-                           {0xBE, 0x04A3}, {0xBF, 0x04AF}});
+                                    << cp1251With({{0x8D, 0x049A},
+                                                   {0x8E, 0x04BA},
+                                                   {0x98, 0xFFFD},
+                                                   {0x9D, 0x049B},
+                                                   {0x9E, 0x04BB},
+                                                   {0xA1, 0x04B0},
+                                                   {0xA2, 0x04B1},
+                                                   {0xA3, 0x04D8},
+                                                   {0xA5, 0x04E8},
+                                                   {0xAA, 0x0492},
+                                                   {0xAF, 0x04AE},
+                                                   {0xB4, 0x04E9},
+                                                   {0xBA, 0x0493},
+                                                   {0xBC, 0x04D9},
+                                                   {0xBD, 0x04A2},
+                                                   {0xBE, 0x04A3},
+                                                   {0xBF, 0x04AF}});
     }
 
     // Byte-exact decoding of all 256 bytes, and every byte back but the
@@ -118,7 +152,8 @@ private slots:
         QCOMPARE(decoded.size(), 256);
         for (int b = 0; b < 256; ++b)
             QVERIFY2(decoded.at(b) == expected.at(b),
-                     qPrintable(QString("byte %1: U+%2, expected U+%3").arg(b, 2, 16)
+                     qPrintable(QString("byte %1: U+%2, expected U+%3")
+                                    .arg(b, 2, 16)
                                     .arg(decoded.at(b).unicode(), 4, 16, QChar('0'))
                                     .arg(expected.at(b).unicode(), 4, 16, QChar('0'))));
         const QByteArray back = codec->fromUnicode(decoded);
@@ -135,16 +170,22 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("euro in Armenian") << QByteArray("ARMSCII-X") << QString::fromUtf16(u"a\u20ACb") << QByteArray("a b");
-        QTest::newRow("Cyrillic in Georgian") << QByteArray("Georgian Codec") << QString::fromUtf16(u"\u0410\u10D0") << QByteArray(" \xD0");
-        QTest::newRow("Georgian takes Latin-1 letters") << QByteArray("Georgian Codec") << QString::fromUtf16(u"\u00D0\u00F0\u00CF") << QByteArray("\xD0\xF0\xCF");
-        QTest::newRow("Turkmen lost Cyrillic") << QByteArray("CP1251-TM") << QString::fromUtf16(u"\u0402\u0403") << QByteArray("  ");
-        QTest::newRow("Moldova comma below") << QByteArray("CP1250-MD") << QString::fromUtf16(u"\u0218\u0219\u021A\u021B\u015E")
-                                             << QByteArray("\x82\x92\x87\x97\x82");
-        QTest::newRow("surrogate pair: two units, two bytes") << QByteArray("CP1250-MD") << QString::fromUcs4(U"\U0001F600")
-                                                              << QByteArray("  ");
+        QTest::newRow("euro in Armenian")
+            << QByteArray("ARMSCII-X") << QString::fromUtf16(u"a\u20ACb") << QByteArray("a b");
+        QTest::newRow("Cyrillic in Georgian")
+            << QByteArray("Georgian Codec") << QString::fromUtf16(u"\u0410\u10D0") << QByteArray(" \xD0");
+        QTest::newRow("Georgian takes Latin-1 letters")
+            << QByteArray("Georgian Codec") << QString::fromUtf16(u"\u00D0\u00F0\u00CF") << QByteArray("\xD0\xF0\xCF");
+        QTest::newRow("Turkmen lost Cyrillic")
+            << QByteArray("CP1251-TM") << QString::fromUtf16(u"\u0402\u0403") << QByteArray("  ");
+        QTest::newRow("Moldova comma below")
+            << QByteArray("CP1250-MD") << QString::fromUtf16(u"\u0218\u0219\u021A\u021B\u015E")
+            << QByteArray("\x82\x92\x87\x97\x82");
+        QTest::newRow("surrogate pair: two units, two bytes")
+            << QByteArray("CP1250-MD") << QString::fromUcs4(U"\U0001F600") << QByteArray("  ");
         QTest::newRow("end of text") << QByteArray("ARMSCII-X") << QString(QChar(0)) << QByteArray(1, '\0');
-        QTest::newRow("Kazakh letters") << QByteArray("KZ-1048") << QString::fromUtf16(u"\u049A\u04D9\u20AC") << QByteArray("\x8D\xBC\x88");
+        QTest::newRow("Kazakh letters") << QByteArray("KZ-1048") << QString::fromUtf16(u"\u049A\u04D9\u20AC")
+                                        << QByteArray("\x8D\xBC\x88");
         QTest::newRow("outside KZ-1048") << QByteArray("KZ-1048") << QString::fromUtf16(u"\u0531") << QByteArray("?");
         QTest::newRow("empty") << QByteArray("CP1251-TM") << QString() << QByteArray();
     }
@@ -259,10 +300,10 @@ private slots:
     {
         CDeviceSlot slot;
         slot.model.country = 6;
-        slot.codePageIndex = 21;  // "ISO 8859-12" names no code page
+        slot.codePageIndex = 21; // "ISO 8859-12" names no code page
         deviceSlots.append(slot);
         QCOMPARE(deviceCodecForSlots(), latin1DeviceCodec());
-        deviceSlots[0].codePageIndex = 0;  // "System"
+        deviceSlots[0].codePageIndex = 0; // "System"
         QVERIFY(deviceCodecForSlots());
     }
 };

@@ -11,10 +11,7 @@ class DeviceTimeTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        setCurrentDateSource({});
-    }
+    void cleanup() { setCurrentDateSource({}); }
 
     void lastSundays_data()
     {
@@ -61,7 +58,8 @@ private slots:
         QTest::newRow("last Sunday of March") << 9 << at(2024, 3, 31, 0, 30) << true << at(2024, 3, 31, 1, 30);
         QTest::newRow("day before it") << 9 << at(2024, 3, 30, 23, 0) << true << at(2024, 3, 30, 23, 0);
         QTest::newRow("last Sunday of October") << 9 << at(2024, 10, 27, 1, 0) << true << at(2024, 10, 27, 1, 0);
-        QTest::newRow("day before it, over midnight") << 9 << at(2024, 10, 26, 23, 30) << true << at(2024, 10, 27, 0, 30);
+        QTest::newRow("day before it, over midnight")
+            << 9 << at(2024, 10, 26, 23, 30) << true << at(2024, 10, 27, 0, 30);
         QTest::newRow("January") << 6 << at(2024, 1, 10, 8, 0) << true << at(2024, 1, 10, 8, 0);
         QTest::newRow("invalid") << 6 << QDateTime() << true << QDateTime();
         QTest::newRow("invalid, Kenya") << 3 << QDateTime() << false << QDateTime();

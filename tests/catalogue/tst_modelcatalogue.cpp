@@ -44,7 +44,11 @@ QString nameFor(const QString &pattern)
 int reportedFamily(int modelType)
 {
     switch (modelType) {
-    case 4: case 5: case 6: case 7: case 24: return -1;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 24: return -1;
     default: return modelType;
     }
 }
@@ -105,11 +109,11 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("count");
         const int groups[][3] = {
-            {16, 0, 1},    {43, 1, 1},    {35, 2, 3},    {6, 5, 39},    {14, 44, 8},   {41, 52, 2},
-            {28, 54, 2},   {45, 56, 2},   {46, 58, 1},   {20, 59, 15},  {8, 74, 14},   {37, 88, 2},
-            {11, 90, 15},  {3, 105, 7},   {34, 112, 3},  {10, 115, 5},  {7, 120, 11},  {44, 131, 4},
-            {12, 135, 7},  {25, 142, 4},  {32, 146, 5},  {4, 151, 3},   {9, 154, 13},  {31, 167, 4},
-            {33, 171, 4},  {24, 175, 7},  {40, 182, 3},  {36, 185, 5},  {38, 190, 2},
+            {16, 0, 1},   {43, 1, 1},   {35, 2, 3},   {6, 5, 39},   {14, 44, 8},  {41, 52, 2},
+            {28, 54, 2},  {45, 56, 2},  {46, 58, 1},  {20, 59, 15}, {8, 74, 14},  {37, 88, 2},
+            {11, 90, 15}, {3, 105, 7},  {34, 112, 3}, {10, 115, 5}, {7, 120, 11}, {44, 131, 4},
+            {12, 135, 7}, {25, 142, 4}, {32, 146, 5}, {4, 151, 3},  {9, 154, 13}, {31, 167, 4},
+            {33, 171, 4}, {24, 175, 7}, {40, 182, 3}, {36, 185, 5}, {38, 190, 2},
         };
         for (const auto &g : groups)
             QTest::newRow(qPrintable(countryName(g[0]))) << g[0] << g[1] << g[2];
@@ -257,7 +261,8 @@ private slots:
                 continue;
             const QList<int> offered = catalogueRowsFor(r.country, r.firm);
             const QString name = nameFor(r.idRegExp.pattern());
-            const int got = rowIndexOf(offered, matchModel(rowsOf(r.country, r.firm), reportedFamily(r.modelType), name));
+            const int got =
+                rowIndexOf(offered, matchModel(rowsOf(r.country, r.firm), reportedFamily(r.modelType), name));
             QVERIFY2(got == shadowed.value(i, i),
                      qPrintable(QString("row %1, name \"%2\": got row %3").arg(i).arg(name).arg(got)));
         }
@@ -278,15 +283,24 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
-        QTest::newRow("0 is out of reach") << 0 << "" << "";
-        QTest::newRow("negative") << -1 << "" << "";
-        QTest::newRow("empty row") << 26 << "" << "";
-        QTest::newRow("Ethiopia") << 20 << "Ethiopia" << "ET";
-        QTest::newRow("Ethiopia Ondrik") << 46 << "Ethiopia Ondrik" << "ET";
-        QTest::newRow("All") << 47 << "All" << "??";
-        QTest::newRow("48 gives row 0") << 48 << "Russia" << "RU";
-        QTest::newRow("1000 gives row 0") << 1000 << "Russia" << "RU";
-        QTest::newRow("Bosnia Sarajevo") << 27 << "Bosnia Sarajevo" << "BA";
+        QTest::newRow("0 is out of reach") << 0 << ""
+                                           << "";
+        QTest::newRow("negative") << -1 << ""
+                                  << "";
+        QTest::newRow("empty row") << 26 << ""
+                                   << "";
+        QTest::newRow("Ethiopia") << 20 << "Ethiopia"
+                                  << "ET";
+        QTest::newRow("Ethiopia Ondrik") << 46 << "Ethiopia Ondrik"
+                                         << "ET";
+        QTest::newRow("All") << 47 << "All"
+                             << "??";
+        QTest::newRow("48 gives row 0") << 48 << "Russia"
+                                        << "RU";
+        QTest::newRow("1000 gives row 0") << 1000 << "Russia"
+                                          << "RU";
+        QTest::newRow("Bosnia Sarajevo") << 27 << "Bosnia Sarajevo"
+                                         << "BA";
     }
 
     void countryTable()

@@ -54,11 +54,16 @@ private slots:
     {
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("shortName");
-        QTest::newRow("three numbered") << "Orbix SX 01\nOrbix SX 03\nOrbix SX" << "Orbix SX";
-        QTest::newRow("numbered inside") << "Quorin Orbix 01-KL\nQuorin Orbix-KL" << "Quorin Orbix-KL";
-        QTest::newRow("single keeps numbering") << "Selvan M 01" << "Selvan M 01";
-        QTest::newRow("crlf first") << "Dravo M 02\r\nDravo M" << "Dravo M";
-        QTest::newRow("trailing blank kept") << "Quorin Tolvi " << "Quorin Tolvi ";
+        QTest::newRow("three numbered") << "Orbix SX 01\nOrbix SX 03\nOrbix SX"
+                                        << "Orbix SX";
+        QTest::newRow("numbered inside") << "Quorin Orbix 01-KL\nQuorin Orbix-KL"
+                                         << "Quorin Orbix-KL";
+        QTest::newRow("single keeps numbering") << "Selvan M 01"
+                                                << "Selvan M 01";
+        QTest::newRow("crlf first") << "Dravo M 02\r\nDravo M"
+                                    << "Dravo M";
+        QTest::newRow("trailing blank kept") << "Quorin Tolvi "
+                                             << "Quorin Tolvi ";
     }
 
     void shortName()
@@ -160,7 +165,7 @@ private slots:
     void selection_data()
     {
         QTest::addColumn<int>("current");
-        QTest::addColumn<int>("selected");  // index into deviceSlots, -1 for none
+        QTest::addColumn<int>("selected"); // index into deviceSlots, -1 for none
         QTest::newRow("none") << 0 << -1;
         QTest::newRow("negative") << -3 << -1;
         QTest::newRow("above") << 3 << -1;

@@ -2,18 +2,18 @@
 #include "document/documentview.h"
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
-#include "document/tablecolumns.h"
 #include "document/store/docstore.h"
+#include "document/tablecolumns.h"
 #include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemDelegate>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTableWidget>
-#include <QItemDelegate>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,12 +23,12 @@ namespace {
 
 // Opens the delegate's editor on a cell, lets type() act on it and commits.
 template <class Editor>
-QString edit(QAbstractItemDelegate* d, QTableWidget* t, const std::function<void(Editor*)>& type)
+QString edit(QAbstractItemDelegate *d, QTableWidget *t, const std::function<void(Editor *)> &type)
 {
     const QModelIndex index = t->model()->index(0, 0);
-    QWidget* w = d->createEditor(t->viewport(), QStyleOptionViewItem(), index);
+    QWidget *w = d->createEditor(t->viewport(), QStyleOptionViewItem(), index);
     d->setEditorData(w, index);
-    type(qobject_cast<Editor*>(w));
+    type(qobject_cast<Editor *>(w));
     d->setModelData(w, t->model(), index);
     delete w;
     return t->item(0, 0)->text();
@@ -36,44 +36,45 @@ QString edit(QAbstractItemDelegate* d, QTableWidget* t, const std::function<void
 
 // The same through a view's own delegate of a column, on any of its cells.
 template <class Editor>
-QString editCell(QAbstractItemView* view, int row, int column, const std::function<void(Editor*)>& type)
+QString editCell(QAbstractItemView *view, int row, int column, const std::function<void(Editor *)> &type)
 {
-    QAbstractItemDelegate* d = view->itemDelegateForColumn(column);
+    QAbstractItemDelegate *d = view->itemDelegateForColumn(column);
     const QModelIndex index = view->model()->index(row, column);
-    QWidget* w = d->createEditor(view->viewport(), QStyleOptionViewItem(), index);
+    QWidget *w = d->createEditor(view->viewport(), QStyleOptionViewItem(), index);
     d->setEditorData(w, index);
-    type(qobject_cast<Editor*>(w));
+    type(qobject_cast<Editor *>(w));
     d->setModelData(w, view->model(), index);
     delete w;
     return index.data().toString();
 }
 
-std::function<void(QLineEdit*)> typeOver(const QString& s)
+std::function<void(QLineEdit *)> typeOver(const QString &s)
 {
-    return [s](QLineEdit* e) {
+    return [s](QLineEdit *e) {
         e->selectAll();
         QTest::keyClicks(e, s);
     };
 }
 
-QTableWidget* oneCell(const QString& text)
+QTableWidget *oneCell(const QString &text)
 {
-    auto* t = new QTableWidget(1, 1);
+    auto *t = new QTableWidget(1, 1);
     t->setItem(0, 0, new QTableWidgetItem(text));
     return t;
 }
 
-QStringList texts(const QList<QAction*>& actions)
+QStringList texts(const QList<QAction *> &actions)
 {
     QStringList l;
-    for (QAction* a : actions)
+    for (QAction *a : actions)
         l << (a ? a->text() : QStringLiteral("|"));
     return l;
 }
 
 } // namespace
 
-class TestDocumentUi : public QObject {
+class TestDocumentUi : public QObject
+{
     Q_OBJECT
 private slots:
     void cellHelpers();
@@ -114,12 +115,12 @@ void TestDocumentUi::cellStatesAndResults()
     QTableWidget t(1, 2);
     t.setItem(0, 0, new QTableWidgetItem("a"));
     t.setItem(0, 1, new QTableWidgetItem);
-    QTableWidgetItem* it = setCellState(&t, 0, 0, 3, false);
+    QTableWidgetItem *it = setCellState(&t, 0, 0, 3, false);
     QCOMPARE(it->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     QCOMPARE(it->data(Qt::BackgroundRole), QVariant());
     QCOMPARE(it->foreground().color(), QColor(5, 5, 5));
     QCOMPARE(setCellState(&t, 0, 0, 1, false)->background().color(), QColor(250, 240, 226));
-    QVERIFY(!setCellState(static_cast<QTableWidget*>(nullptr), 0, 0, 0, true));
+    QVERIFY(!setCellState(static_cast<QTableWidget *>(nullptr), 0, 0, 0, true));
     setResultCell(&t, 0, 1, " OK", 0);
     QCOMPARE(t.item(0, 1)->text(), QStringLiteral(" OK"));
     QCOMPARE(t.item(0, 1)->foreground().color(), QColor(0, 100, 0));
@@ -133,13 +134,15 @@ void TestDocumentUi::contextMenus()
     t.setRowCount(2);
     setCellText(&t, 0, t.columnCount() - 1, " OK");
     setCellText(&t, 1, t.columnCount() - 1, " Comm. error");
-    QCOMPARE(texts(t.menuActions(0)), (QStringList{"|", "Read Selected", "Program Selected", "|", "Read Table", "Program Table"}));
+    QCOMPARE(texts(t.menuActions(0)),
+             (QStringList{"|", "Read Selected", "Program Selected", "|", "Read Table", "Program Table"}));
     QCOMPARE(texts(t.menuActions(1)).mid(6), (QStringList{"|", "Parse Status"}));
     QCOMPARE(texts(t.menuActions(-1)).last(), QStringLiteral("Parse Status"));
     t.setCustomAction1("Delete Selected PLU Codes");
     t.setCustomAction2("Change Price");
     QCOMPARE(texts(t.menuActions(0)).mid(0, 6),
-             (QStringList{"New Row", "|", "Read Selected", "Program Selected", "Change Price", "Delete Selected PLU Codes"}));
+             (QStringList{"New Row", "|", "Read Selected", "Program Selected", "Change Price",
+                          "Delete Selected PLU Codes"}));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&t, &change);
     QCOMPARE(t.customAction1->text(), QStringLiteral("Delete Selected PLU Codes"));
@@ -151,8 +154,8 @@ void TestDocumentUi::lineEditorThroughWidget()
 {
     std::unique_ptr<QTableWidget> t(oneCell("20"));
     IntDelegate d(1, 100);
-    const auto typeOver = [](const QString& s) {
-        return std::function<void(QLineEdit*)>([s](QLineEdit* e) {
+    const auto typeOver = [](const QString &s) {
+        return std::function<void(QLineEdit *)>([s](QLineEdit *e) {
             e->selectAll();
             QTest::keyClicks(e, s);
         });
@@ -171,22 +174,23 @@ void TestDocumentUi::comboLeavesUnchangedTextAlone()
     std::unique_ptr<QTableWidget> t(oneCell("from device"));
     TaxDelegate::setTaxLetterList({"A", "B"});
     TaxDelegate d;
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox*) {}), QStringLiteral("from device"));
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox* c) { c->setCurrentIndex(1); }), QStringLiteral("B"));
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox* c) {
-                 c->lineEdit()->selectAll();
-                 QTest::keyClicks(c->lineEdit(), "Z");
-             }),
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *) {}), QStringLiteral("from device"));
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *c) { c->setCurrentIndex(1); }), QStringLiteral("B"));
+    QCOMPARE(edit<QComboBox>(&d, t.get(),
+                             [](QComboBox *c) {
+                                 c->lineEdit()->selectAll();
+                                 QTest::keyClicks(c->lineEdit(), "Z");
+                             }),
              QStringLiteral("B"));
     TaxDelegate::setTaxLetterList({"C"}); // the list at commit time decides
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox* c) { c->setEditText("A"); }), QString());
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *c) { c->setEditText("A"); }), QString());
 }
 
 void TestDocumentUi::imageEditorWithoutChoiceKeepsText()
 {
     std::unique_ptr<QTableWidget> t(oneCell("logo.bmp"));
     ImageDelegate d;
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox*) {}), QStringLiteral("logo.bmp"));
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *) {}), QStringLiteral("logo.bmp"));
 }
 
 void TestDocumentUi::viewRowsAndLabels()
@@ -197,8 +201,8 @@ void TestDocumentUi::viewRowsAndLabels()
     v.setTable(DocTable::Discounts, &discounts, 1);
     v.setTable(DocTable::Articles, &articles, 2);
     QStringList logged;
-    v.log = [&](const QString& s) { logged << s; };
-    QVERIFY(!v.newRow(1));          // discounts: no "New Row"
+    v.log = [&](const QString &s) { logged << s; };
+    QVERIFY(!v.newRow(1)); // discounts: no "New Row"
     QVERIFY(v.newRow(2));
     QCOMPARE(articles.rowCount(), 1);
     QCOMPARE(articles.columnCount(), 25);
@@ -320,7 +324,7 @@ void TestDocumentUi::openFillsTabsAndLabels()
 }
 
 namespace {
-QImage paintCell(QAbstractItemDelegate* d, QAbstractItemView* t, int row, int column)
+QImage paintCell(QAbstractItemDelegate *d, QAbstractItemView *t, int row, int column)
 {
     QImage img(120, 22, QImage::Format_ARGB32);
     img.fill(Qt::white);
@@ -343,7 +347,8 @@ void TestDocumentUi::passwordsMaskedTextKept()
     v.setTable(DocTable::GprsParameters, &gprs, 1);
     v.addRow(DocTable::Opers, 0);
     setCellText(&opers, 0, 2, "1234");
-    v.setRows(DocTable::GprsParameters, {DocRow{"6", "Server Password", "secret", ""}, DocRow{"1", "APN", "internet", ""}});
+    v.setRows(DocTable::GprsParameters,
+              {DocRow{"6", "Server Password", "secret", ""}, DocRow{"1", "APN", "internet", ""}});
     v.maskPasswords();
     QCOMPARE(cellText(&opers, 0, 2), QStringLiteral("1234"));
     QCOMPARE(v.rows(DocTable::Opers).first().at(2), QStringLiteral("1234"));
@@ -416,7 +421,7 @@ void TestDocumentUi::dialogTableThroughTheView()
     QCOMPARE(editCell<QLineEdit>(&t, 0, 4, typeOver("2")), QStringLiteral("0"));
     QCOMPARE(editCell<QLineEdit>(&t, 0, 4, typeOver("1")), QStringLiteral("1"));
     TaxDelegate::setTaxLetterList({"A", "B", "V"});
-    QCOMPARE(editCell<QComboBox>(&t, 0, 2, [](QComboBox* c) { c->setCurrentIndex(2); }), QStringLiteral("V"));
+    QCOMPARE(editCell<QComboBox>(&t, 0, 2, [](QComboBox *c) { c->setCurrentIndex(2); }), QStringLiteral("V"));
     QVERIFY(!t.itemDelegateForColumn(1));
 
     setResultCell(&t, 1, 7, " OK", 0);

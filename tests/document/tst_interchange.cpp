@@ -10,35 +10,80 @@ using namespace doc;
 
 namespace {
 
-QByteArray readAll(const QString& f)
+QByteArray readAll(const QString &f)
 {
     QFile file(f);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
-void writeFile(const QString& f, const QByteArray& b)
+void writeFile(const QString &f, const QByteArray &b)
 {
     QFile file(f);
     file.open(QIODevice::WriteOnly);
     file.write(b);
 }
-DocRow gprs(const QString& a, const QString& b, const QString& c) { return DocRow{a, b, c, QString()}; }
+DocRow gprs(const QString &a, const QString &b, const QString &c)
+{
+    return DocRow{a, b, c, QString()};
+}
 
 // English captions of the articles columns for a common model.
 QStringList englishArticleCaptions()
 {
-    return {"Num", "Name", "Name Other", "Price", "N/A", "Tax", "Barcode", "N/A", "Dept", "Categ.", "Excise", "Flag",
-            "St. Qty", "Sell Qty", "Sell Sum", "Ref. Qty", "Ref. Sum", "Sell Receipts", "Ref. Sell Receipts",
-            "Buy Receipts", "Ref. Buy Receipts", "Image", "", "", "Status"};
+    return {"Num",
+            "Name",
+            "Name Other",
+            "Price",
+            "N/A",
+            "Tax",
+            "Barcode",
+            "N/A",
+            "Dept",
+            "Categ.",
+            "Excise",
+            "Flag",
+            "St. Qty",
+            "Sell Qty",
+            "Sell Sum",
+            "Ref. Qty",
+            "Ref. Sum",
+            "Sell Receipts",
+            "Ref. Sell Receipts",
+            "Buy Receipts",
+            "Ref. Buy Receipts",
+            "Image",
+            "",
+            "",
+            "Status"};
 }
 // The window's patterns for that model: anchored English captions.
 ArticleCaptions englishArticles()
 {
-    const QStringList patterns{"^(Num|Number)$", "^Name$", "^Name Other$", "^Price$", "^N/A$", "^Tax$", "^Barcode$",
-                               "^N/A$", "^Dept$", "^Categ.$", "^Excise$", "^Flag$", "^(St. Qty|Quantity)$",
-                               "^(Sell Qty|Sell Quantity)$", "^Sell Sum$", "^Ref. Qty$", "^Ref. Sum$",
-                               "^Sell Receipts$", "^Ref. Sell Receipts$", "^Buy Receipts$", "^Ref. Buy Receipts$",
-                               "^Image$", "", "", "^Status$"};
+    const QStringList patterns{"^(Num|Number)$",
+                               "^Name$",
+                               "^Name Other$",
+                               "^Price$",
+                               "^N/A$",
+                               "^Tax$",
+                               "^Barcode$",
+                               "^N/A$",
+                               "^Dept$",
+                               "^Categ.$",
+                               "^Excise$",
+                               "^Flag$",
+                               "^(St. Qty|Quantity)$",
+                               "^(Sell Qty|Sell Quantity)$",
+                               "^Sell Sum$",
+                               "^Ref. Qty$",
+                               "^Ref. Sum$",
+                               "^Sell Receipts$",
+                               "^Ref. Sell Receipts$",
+                               "^Buy Receipts$",
+                               "^Ref. Buy Receipts$",
+                               "^Image$",
+                               "",
+                               "",
+                               "^Status$"};
     return {englishArticleCaptions().mid(0, 24), patterns};
 }
 DocRow articleRow(int seed)
@@ -51,10 +96,11 @@ DocRow articleRow(int seed)
 
 } // namespace
 
-class TestInterchange : public QObject {
+class TestInterchange : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
-    QString path(const QString& n) const { return dir.filePath(n); }
+    QString path(const QString &n) const { return dir.filePath(n); }
 
 private slots:
     void xmlWorkedExampleIsByteExact();
@@ -124,9 +170,15 @@ void TestInterchange::suffixes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("csv");
-    QTest::newRow("none") << "plu" << "plu.xml" << "plu.csv";
-    QTest::newRow("capitals") << "PLU.XML" << "PLU.XML" << "PLU.XML.csv";
-    QTest::newRow("letters without dot") << "pluxml" << "pluxml.xml" << "pluxml.csv";
+    QTest::newRow("none") << "plu"
+                          << "plu.xml"
+                          << "plu.csv";
+    QTest::newRow("capitals") << "PLU.XML"
+                              << "PLU.XML"
+                              << "PLU.XML.csv";
+    QTest::newRow("letters without dot") << "pluxml"
+                                         << "pluxml.xml"
+                                         << "pluxml.csv";
 }
 
 void TestInterchange::suffixes()
@@ -249,9 +301,10 @@ void TestInterchange::articlesRoundTripByCaptions()
     QVERIFY(exportXml(Interchange::Articles, x, englishArticleCaptions(), rows).ok);
     QVERIFY(exportCsv(Interchange::Articles, c, englishArticleCaptions(), rows, latin1TextCodec()).ok);
     DocRows expect = rows;
-    for (DocRow& r : expect)
+    for (DocRow &r : expect)
         r[22].clear(); // the empty caption of column 22 places nothing
-    for (const ImportResult& r : {importXml(Interchange::Articles, x, a), importCsv(Interchange::Articles, c, latin1TextCodec(), a)}) {
+    for (const ImportResult &r :
+         {importXml(Interchange::Articles, x, a), importCsv(Interchange::Articles, c, latin1TextCodec(), a)}) {
         QVERIFY(r.ok);
         QCOMPARE(r.rows.toDocRows(), expect);
     }
@@ -511,7 +564,8 @@ void TestInterchange::cancelledExportLeavesNoFile()
         rows << gprs(QString::number(i), "n", "v");
     auto stopAt11 = [](int n, int) { return n < 11; };
     const ExportResult x = exportXml(Interchange::GprsParameters, path("cancel.xml"), {}, rows, stopAt11);
-    const ExportResult c = exportCsv(Interchange::GprsParameters, path("cancel.csv"), {}, rows, latin1TextCodec(), stopAt11);
+    const ExportResult c =
+        exportCsv(Interchange::GprsParameters, path("cancel.csv"), {}, rows, latin1TextCodec(), stopAt11);
     QVERIFY(x.cancelled && !x.ok);
     QVERIFY(c.cancelled && !c.ok);
     QVERIFY(!QFile::exists(path("cancel.xml")));

@@ -12,7 +12,8 @@ using namespace doc;
 
 Q_DECLARE_METATYPE(doc::LineRule)
 
-class TestRules : public QObject {
+class TestRules : public QObject
+{
     Q_OBJECT
 private slots:
     void lineEditors_data();
@@ -51,21 +52,28 @@ void TestRules::lineEditors_data()
     QTest::newRow("longlong: top") << ll << "" << QStringList{"9999999999"} << "9999999999";
     QTest::newRow("longlong: beyond top") << ll << "" << QStringList{"10000000000"} << "";
     QTest::newRow("longlong: no decimals") << ll << "" << QStringList{"1.5"} << "";
-    QTest::newRow("double: comma becomes point") << LineRule::doubleRange(0, 100, 2) << "" << QStringList{"12,5"} << "12.5";
-    QTest::newRow("double: too many decimals") << LineRule::doubleRange(0, 100, 2) << "3" << QStringList{"1.234", "3"} << "3";
-    QTest::newRow("double 0..0: no limits") << LineRule::doubleRange(0, 0, 3) << "" << QStringList{"1.23456"} << "1.23456";
+    QTest::newRow("double: comma becomes point")
+        << LineRule::doubleRange(0, 100, 2) << "" << QStringList{"12,5"} << "12.5";
+    QTest::newRow("double: too many decimals")
+        << LineRule::doubleRange(0, 100, 2) << "3" << QStringList{"1.234", "3"} << "3";
+    QTest::newRow("double 0..0: no limits")
+        << LineRule::doubleRange(0, 0, 3) << "" << QStringList{"1.23456"} << "1.23456";
     QTest::newRow("digits: empty passes") << LineRule::digits() << "34" << QStringList{""} << "";
     QTest::newRow("digits: letters keep old") << LineRule::digits() << "34" << QStringList{"12a", "34"} << "34";
-    QTest::newRow("string: no pattern, cut to length") << LineRule::string(5, "") << "" << QStringList{"abcdefgh"} << "abcde";
-    QTest::newRow("string: pattern intermediate passes") << LineRule::string(10, "[0-9]{3}") << "" << QStringList{"12"} << "12";
-    QTest::newRow("string: pattern invalid") << LineRule::string(10, "[0-9]{3}") << "123" << QStringList{"x", "123"} << "123";
-    QTest::newRow("upper text: Polish capitals") << LineRule::upperText() << "" << QStringList{QString::fromUtf8("ŁÓDŹ 12/A")} << QString::fromUtf8("ŁÓDŹ 12/A");
+    QTest::newRow("string: no pattern, cut to length")
+        << LineRule::string(5, "") << "" << QStringList{"abcdefgh"} << "abcde";
+    QTest::newRow("string: pattern intermediate passes")
+        << LineRule::string(10, "[0-9]{3}") << "" << QStringList{"12"} << "12";
+    QTest::newRow("string: pattern invalid")
+        << LineRule::string(10, "[0-9]{3}") << "123" << QStringList{"x", "123"} << "123";
+    QTest::newRow("upper text: Polish capitals")
+        << LineRule::upperText() << "" << QStringList{QString::fromUtf8("ŁÓDŹ 12/A")} << QString::fromUtf8("ŁÓDŹ 12/A");
     QTest::newRow("upper text: small letters") << LineRule::upperText() << "" << QStringList{"abc"} << "";
     const LineRule lv = LineRule::tin(LineRule::TinLV);
     QTest::newRow("tin lv: 11 digits") << lv << "" << QStringList{"12345678901"} << "12345678901";
     QTest::newRow("tin lv: 12 digits") << lv << "" << QStringList{"123456789012"} << "123456789012";
-    QTest::newRow("tin lv: 10 digits, two undos back") << lv << "12345678901"
-                                                        << QStringList{"1234567890", "123", "12345678901"} << "12345678901";
+    QTest::newRow("tin lv: 10 digits, two undos back")
+        << lv << "12345678901" << QStringList{"1234567890", "123", "12345678901"} << "12345678901";
     QTest::newRow("tin lv: letter") << lv << "" << QStringList{"1234567890a"} << "";
     const LineRule si = LineRule::tin(LineRule::TinSI);
     QTest::newRow("tin si: 8") << si << "" << QStringList{"ab12CD34"} << "ab12CD34";
@@ -97,26 +105,39 @@ void TestRules::comboEditors_data()
     QTest::addColumn<QString>("stored");
     const QStringList taxes{"A", "B"};
     QTest::newRow("list: item") << int(ComboRule::ListOnly) << taxes << "A" << QStringList{"B", "A"} << "B";
-    QTest::newRow("list: typed text over item keeps it") << int(ComboRule::ListOnly) << taxes << "A" << QStringList{"Z", "A"} << "A";
-    QTest::newRow("list: text not an item, opened and closed") << int(ComboRule::ListOnly) << taxes << "old" << QStringList{"old"} << "old";
-    QTest::newRow("list: empty list empties") << int(ComboRule::ListOnly) << QStringList{} << "" << QStringList{"1 - kg"} << "";
-    QTest::newRow("packing: 007 as typed") << int(ComboRule::Packing) << numberItems(0, 50) << "" << QStringList{"007"} << "007";
-    QTest::newRow("packing: 51 refused") << int(ComboRule::Packing) << numberItems(0, 50) << "" << QStringList{"51"} << "";
+    QTest::newRow("list: typed text over item keeps it")
+        << int(ComboRule::ListOnly) << taxes << "A" << QStringList{"Z", "A"} << "A";
+    QTest::newRow("list: text not an item, opened and closed")
+        << int(ComboRule::ListOnly) << taxes << "old" << QStringList{"old"} << "old";
+    QTest::newRow("list: empty list empties")
+        << int(ComboRule::ListOnly) << QStringList{} << "" << QStringList{"1 - kg"} << "";
+    QTest::newRow("packing: 007 as typed")
+        << int(ComboRule::Packing) << numberItems(0, 50) << "" << QStringList{"007"} << "007";
+    QTest::newRow("packing: 51 refused") << int(ComboRule::Packing) << numberItems(0, 50) << "" << QStringList{"51"}
+                                         << "";
     const QStringList tv = taxValueItems(false);
     QTest::newRow("tax value: 12,5") << int(ComboRule::TaxValue) << tv << "" << QStringList{"12,5"} << "12.5";
-    QTest::newRow("tax value: free value without flag") << int(ComboRule::TaxValue) << tv << "" << QStringList{"Free Value"} << "";
-    QTest::newRow("tax value: free value with flag") << int(ComboRule::TaxValue) << taxValueItems(true) << "" << QStringList{"Free Value"} << "Free Value";
-    QTest::newRow("tax value: letters over 5") << int(ComboRule::TaxValue) << tv << "5" << QStringList{"ab", "5"} << "5";
-    QTest::newRow("tax value: letters over Not Used") << int(ComboRule::TaxValue) << tv << "Not Used" << QStringList{"ab", "Not Used"} << "";
+    QTest::newRow("tax value: free value without flag")
+        << int(ComboRule::TaxValue) << tv << "" << QStringList{"Free Value"} << "";
+    QTest::newRow("tax value: free value with flag")
+        << int(ComboRule::TaxValue) << taxValueItems(true) << "" << QStringList{"Free Value"} << "Free Value";
+    QTest::newRow("tax value: letters over 5")
+        << int(ComboRule::TaxValue) << tv << "5" << QStringList{"ab", "5"} << "5";
+    QTest::newRow("tax value: letters over Not Used")
+        << int(ComboRule::TaxValue) << tv << "Not Used" << QStringList{"ab", "Not Used"} << "";
     const QStringList dept = departmentItems(0, 20);
     QTest::newRow("department: typed 0") << int(ComboRule::Department) << dept << "5" << QStringList{"0"} << "0";
-    QTest::newRow("department: Inactive") << int(ComboRule::Department) << dept << "5" << QStringList{"Inactive"} << "Inactive";
-    QTest::newRow("department: 21 over 5") << int(ComboRule::Department) << dept << "5" << QStringList{"21", "5"} << "5";
-    QTest::newRow("department: 21 over Inactive") << int(ComboRule::Department) << dept << "Inactive" << QStringList{"21", "Inactive"} << "";
+    QTest::newRow("department: Inactive")
+        << int(ComboRule::Department) << dept << "5" << QStringList{"Inactive"} << "Inactive";
+    QTest::newRow("department: 21 over 5")
+        << int(ComboRule::Department) << dept << "5" << QStringList{"21", "5"} << "5";
+    QTest::newRow("department: 21 over Inactive")
+        << int(ComboRule::Department) << dept << "Inactive" << QStringList{"21", "Inactive"} << "";
     const QStringList vat{"-"};
     QTest::newRow("vat si: dash") << int(ComboRule::VatNoSI) << vat << "" << QStringList{"-"} << "-";
     QTest::newRow("vat si: 8 digits") << int(ComboRule::VatNoSI) << vat << "" << QStringList{"12345678"} << "12345678";
-    QTest::newRow("vat si: 7 over 8") << int(ComboRule::VatNoSI) << vat << "12345678" << QStringList{"1234567", "12345678"} << "12345678";
+    QTest::newRow("vat si: 7 over 8") << int(ComboRule::VatNoSI) << vat << "12345678"
+                                      << QStringList{"1234567", "12345678"} << "12345678";
 }
 
 void TestRules::comboEditors()
@@ -134,24 +155,60 @@ void TestRules::labelLookups_data()
     QTest::addColumn<QString>("lookup");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("text");
-    QTest::newRow("tag 0") << "tag" << "0" << "0   - CACHE";
-    QTest::newRow("tag 10") << "tag" << "10" << "10  - reserved 2";
-    QTest::newRow("tag 11") << "tag" << "11" << "";
-    QTest::newRow("tag -1") << "tag" << "-1" << "";
-    QTest::newRow("tag not a number") << "tag" << "x" << "0   - CACHE";
-    QTest::newRow("price type 3") << "price" << "3" << "3 - maximum";
-    QTest::newRow("price type 4") << "price" << "4" << "";
-    QTest::newRow("currency base 2") << "base" << "2" << "10";
-    QTest::newRow("unit 0") << "unit" << "0" << "";
-    QTest::newRow("unit 1") << "unit" << "1" << "1 - kg";
-    QTest::newRow("unit 3, last") << "unit" << "3" << "3 - l";
-    QTest::newRow("unit 4") << "unit" << "4" << "";
-    QTest::newRow("unit by number, not position") << "gapped" << "5" << "5 - box";
-    QTest::newRow("payment 0 is by choice") << "payment" << "0" << "0 - BY CHOICE";
-    QTest::newRow("payment 1 after open") << "payment" << "1" << "1 - Cash";
-    QTest::newRow("station 1 before 11") << "station" << "1" << "1 - One";
-    QTest::newRow("station 11") << "station" << "11" << "11 - Eleven";
-    QTest::newRow("station without label") << "station" << "2" << "";
+    QTest::newRow("tag 0") << "tag"
+                           << "0"
+                           << "0   - CACHE";
+    QTest::newRow("tag 10") << "tag"
+                            << "10"
+                            << "10  - reserved 2";
+    QTest::newRow("tag 11") << "tag"
+                            << "11"
+                            << "";
+    QTest::newRow("tag -1") << "tag"
+                            << "-1"
+                            << "";
+    QTest::newRow("tag not a number") << "tag"
+                                      << "x"
+                                      << "0   - CACHE";
+    QTest::newRow("price type 3") << "price"
+                                  << "3"
+                                  << "3 - maximum";
+    QTest::newRow("price type 4") << "price"
+                                  << "4"
+                                  << "";
+    QTest::newRow("currency base 2") << "base"
+                                     << "2"
+                                     << "10";
+    QTest::newRow("unit 0") << "unit"
+                            << "0"
+                            << "";
+    QTest::newRow("unit 1") << "unit"
+                            << "1"
+                            << "1 - kg";
+    QTest::newRow("unit 3, last") << "unit"
+                                  << "3"
+                                  << "3 - l";
+    QTest::newRow("unit 4") << "unit"
+                            << "4"
+                            << "";
+    QTest::newRow("unit by number, not position") << "gapped"
+                                                  << "5"
+                                                  << "5 - box";
+    QTest::newRow("payment 0 is by choice") << "payment"
+                                            << "0"
+                                            << "0 - BY CHOICE";
+    QTest::newRow("payment 1 after open") << "payment"
+                                          << "1"
+                                          << "1 - Cash";
+    QTest::newRow("station 1 before 11") << "station"
+                                         << "1"
+                                         << "1 - One";
+    QTest::newRow("station 11") << "station"
+                                << "11"
+                                << "11 - Eleven";
+    QTest::newRow("station without label") << "station"
+                                           << "2"
+                                           << "";
 }
 
 void TestRules::labelLookups()
@@ -201,10 +258,14 @@ void TestRules::decimalPointPerCountry_data()
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sent");
-    QTest::newRow("Bulgaria") << 6 << "12,50" << "12.50";
-    QTest::newRow("Poland") << 4 << "12,50" << "12,50";
-    QTest::newRow("no slots") << -1 << "1,5" << "1,5";
-    QTest::newRow("Bulgaria, point") << 6 << "12.50" << "12.50";
+    QTest::newRow("Bulgaria") << 6 << "12,50"
+                              << "12.50";
+    QTest::newRow("Poland") << 4 << "12,50"
+                            << "12,50";
+    QTest::newRow("no slots") << -1 << "1,5"
+                              << "1,5";
+    QTest::newRow("Bulgaria, point") << 6 << "12.50"
+                                     << "12.50";
 }
 
 void TestRules::decimalPointPerCountry()
@@ -252,7 +313,7 @@ void TestRules::newRowStates()
     QFETCH(DeviceContext, ctx);
     QFETCH(int, column);
     bool editable = true;
-    for (const CellState& s : newRowCellStates(tableAt(table), row, ctx))
+    for (const CellState &s : newRowCellStates(tableAt(table), row, ctx))
         if (s.column == column)
             editable = s.editable; // the last call for a cell wins
     QTEST(editable, "editable");
@@ -263,7 +324,7 @@ void TestRules::barcodesSortWithoutRecursion()
     std::vector<BarcodeEntry> e{{0, "5"}, {1, "3"}, {2, "5"}, {3, "1"}};
     sortBarcodeEntries(e.data(), 0, 3);
     QStringList got;
-    for (const auto& x : e)
+    for (const auto &x : e)
         got << x.barcode;
     QCOMPARE(got, (QStringList{"1", "3", "5", "5"}));
     std::vector<BarcodeEntry> same(200000, BarcodeEntry{0, "4000000000001"});

@@ -1,5 +1,5 @@
-#include "document/docsession.h"
 #include "document/cells.h"
+#include "document/docsession.h"
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
 
@@ -13,29 +13,31 @@ using namespace doc;
 
 namespace {
 
-class RecordingPrompts : public Prompts {
+class RecordingPrompts : public Prompts
+{
 public:
     QStringList shown;
-    Button information(const QString&, const QString& text, Buttons, Button) override
+    Button information(const QString &, const QString &text, Buttons, Button) override
     {
         shown << QStringLiteral("info: ") + text;
         return Ok;
     }
-    Button critical(const QString&, const QString& text, Buttons, Button) override
+    Button critical(const QString &, const QString &text, Buttons, Button) override
     {
         shown << QStringLiteral("critical: ") + text;
         return Ok;
     }
-    QString choose(const ChooserRequest& request) override
+    QString choose(const ChooserRequest &request) override
     {
         last = request;
         return answer;
     }
-    QString answer;       // of every chooser
-    ChooserRequest last;  // the last chooser asked
+    QString answer;      // of every chooser
+    ChooserRequest last; // the last chooser asked
 };
 
-class CountingReaders : public NewDocumentReaders {
+class CountingReaders : public NewDocumentReaders
+{
 public:
     QStringList calls;
     void readPaymentsTbl() override { calls << "payments"; }
@@ -45,20 +47,15 @@ public:
 
 } // namespace
 
-class TestSession : public QObject {
+class TestSession : public QObject
+{
     Q_OBJECT
     RecordingPrompts prompts_;
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase()
-    {
-        setPrompts(&prompts_);
-    }
-    void cleanupTestCase()
-    {
-        setPrompts(nullptr);
-    }
+    void initTestCase() { setPrompts(&prompts_); }
+    void cleanupTestCase() { setPrompts(nullptr); }
     void init() { prompts_.shown.clear(); }
 
     void chosenNames_data();
@@ -79,22 +76,42 @@ void TestSession::chosenNames_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("format");
-    QTest::newRow("save: no dot") << "save" << "/home/u/shop" << "/home/u/shop.db" << 0;
-    QTest::newRow("save: with dot") << "save" << "/home/u/shop.old" << "/home/u/shop.old" << 0;
-    QTest::newRow("save: dot only in folder") << "save" << "/home/u.v/shop" << "/home/u.v/shop" << 0;
-    QTest::newRow("export: csv") << "export" << "/t/plu.csv" << "/t/plu.csv" << 2;
-    QTest::newRow("export: capitals") << "export" << "/t/DATA.XML" << "/t/DATA.XML" << 1;
-    QTest::newRow("export: any char before xml") << "export" << "/t/report.sxml" << "/t/report.sxml" << 1;
-    QTest::newRow("export: other suffix") << "export" << "/t/prices.txt" << "/t/prices.txt.xls" << 0;
-    QTest::newRow("import: csv") << "import" << "/t/a.CSV" << "/t/a.CSV" << 2;
-    QTest::newRow("import: other") << "import" << "/t/a.txt" << "/t/a.txt" << 0;
+    QTest::newRow("save: no dot") << "save"
+                                  << "/home/u/shop"
+                                  << "/home/u/shop.db" << 0;
+    QTest::newRow("save: with dot") << "save"
+                                    << "/home/u/shop.old"
+                                    << "/home/u/shop.old" << 0;
+    QTest::newRow("save: dot only in folder") << "save"
+                                              << "/home/u.v/shop"
+                                              << "/home/u.v/shop" << 0;
+    QTest::newRow("export: csv") << "export"
+                                 << "/t/plu.csv"
+                                 << "/t/plu.csv" << 2;
+    QTest::newRow("export: capitals") << "export"
+                                      << "/t/DATA.XML"
+                                      << "/t/DATA.XML" << 1;
+    QTest::newRow("export: any char before xml") << "export"
+                                                 << "/t/report.sxml"
+                                                 << "/t/report.sxml" << 1;
+    QTest::newRow("export: other suffix") << "export"
+                                          << "/t/prices.txt"
+                                          << "/t/prices.txt.xls" << 0;
+    QTest::newRow("import: csv") << "import"
+                                 << "/t/a.CSV"
+                                 << "/t/a.CSV" << 2;
+    QTest::newRow("import: other") << "import"
+                                   << "/t/a.txt"
+                                   << "/t/a.txt" << 0;
 }
 
 void TestSession::chosenNames()
 {
     QFETCH(QString, kind);
     QFETCH(QString, typed);
-    const ChosenFile c = kind == "save" ? acceptSaveDocument(typed) : kind == "export" ? acceptExport(typed) : acceptImport(typed);
+    const ChosenFile c = kind == "save" ? acceptSaveDocument(typed)
+        : kind == "export"              ? acceptExport(typed)
+                                        : acceptImport(typed);
     QVERIFY(c.accepted);
     QTEST(c.fileName, "name");
     QTEST(c.format, "format");
@@ -104,7 +121,8 @@ void TestSession::chosenNames()
 
 void TestSession::defaultNamesAreSafe()
 {
-    QCOMPARE(defaultDocumentName("/docs", "", "02000001", "ZX 850", "BG"), QStringLiteral("/docs/02000001_ZX 850_BG.db"));
+    QCOMPARE(defaultDocumentName("/docs", "", "02000001", "ZX 850", "BG"),
+             QStringLiteral("/docs/02000001_ZX 850_BG.db"));
     QCOMPARE(defaultDocumentName("/docs", "../../etc/x", "", "A/B", "BG"), QStringLiteral("/docs/____etc_x_A_B_BG.db"));
     // Names made of device texts follow one rule: never hidden, whatever blanks come first.
     QCOMPARE(defaultDocumentName("/docs", " .x", "", "ZX 850", "BG"), QStringLiteral("/docs/_x_ZX 850_BG.db"));
@@ -239,7 +257,8 @@ void TestSession::articlesThroughTheTab()
     for (int format : {1, 2}) {
         const QString f = dir.filePath(format == 1 ? "plu.xml" : "plu.csv");
         QVERIFY(exportTable(view, Interchange::Articles, format, f, latin1TextCodec()));
-        QVERIFY(importTable(view, Interchange::Articles, format, f, latin1TextCodec(), QStringList(25, QString("^none$"))));
+        QVERIFY(
+            importTable(view, Interchange::Articles, format, f, latin1TextCodec(), QStringList(25, QString("^none$"))));
         DocRow expect = r;
         expect[22].clear(); // no caption: not placed
         expect[23].clear(); // the device key never comes from a file

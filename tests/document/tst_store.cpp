@@ -1,7 +1,7 @@
-#include "document/store/docstore.h"
-#include "document/slotrecords.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
+#include "document/slotrecords.h"
+#include "document/store/docstore.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@ using namespace doc;
 
 namespace {
 
-DocRow row(DocTable t, const QMap<int, QString>& cells)
+DocRow row(DocTable t, const QMap<int, QString> &cells)
 {
     DocRow r = emptyRow(t);
     for (auto it = cells.begin(); it != cells.end(); ++it)
@@ -25,7 +25,7 @@ DocRow row(DocTable t, const QMap<int, QString>& cells)
     return r;
 }
 
-QByteArray fileHash(const QString& f)
+QByteArray fileHash(const QString &f)
 {
     QFile file(f);
     file.open(QIODevice::ReadOnly);
@@ -40,21 +40,21 @@ LoadOptions showAll()
 }
 
 // Columns of a table as sqlite3 itself reports them.
-QStringList sqliteColumns(const QString& file, const QString& table)
+QStringList sqliteColumns(const QString &file, const QString &table)
 {
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("PRAGMA table_info(%1);").arg(table)});
     p.waitForFinished();
     QStringList cols;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
         if (!line.isEmpty())
             cols << QString::fromUtf8(line.split('|').value(1)) + QLatin1Char(' ')
-                        + QString::fromUtf8(line.split('|').value(2));
+                    + QString::fromUtf8(line.split('|').value(2));
     return cols;
 }
 
 // A file made with plain SQLite statements, as another program could leave it.
-bool makeFile(const QString& file, const QStringList& statements)
+bool makeFile(const QString &file, const QStringList &statements)
 {
     QFile::remove(file);
     bool ok = true;
@@ -63,7 +63,7 @@ bool makeFile(const QString& file, const QStringList& statements)
         db.setDatabaseName(file);
         ok = db.open();
         QSqlQuery q(db);
-        for (const QString& sql : statements)
+        for (const QString &sql : statements)
             ok = ok && q.exec(sql);
         db.close();
     }
@@ -73,10 +73,11 @@ bool makeFile(const QString& file, const QStringList& statements)
 
 } // namespace
 
-class TestStore : public QObject {
+class TestStore : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
-    QString path(const QString& n) const { return dir.filePath(n); }
+    QString path(const QString &n) const { return dir.filePath(n); }
 
 private slots:
     void roundTrip_data();
@@ -107,14 +108,26 @@ void TestStore::roundTrip_data()
     const T A = T::Articles;
     QTest::newRow("articles: skips, 007, comma, device key")
         << int(A)
-        << DocRows{row(A, {{0, "007"}, {1, "Milk"}, {3, "12,50"}, {9, "cat"}, {12, "3"}, {17, "x"}, {21, "img"}, {24, " OK"}}),
-                   row(A, {{0, ""}, {1, "no number"}}), row(A, {{0, "12a"}}), row(A, {{0, "-1"}}),
-                   row(A, {{0, "4294967296"}}), row(A, {{0, "4294967295"}, {1, "big"}})}
+        << DocRows{row(A,
+                       {{0, "007"},
+                        {1, "Milk"},
+                        {3, "12,50"},
+                        {9, "cat"},
+                        {12, "3"},
+                        {17, "x"},
+                        {21, "img"},
+                        {24, " OK"}}),
+                   row(A, {{0, ""}, {1, "no number"}}),
+                   row(A, {{0, "12a"}}),
+                   row(A, {{0, "-1"}}),
+                   row(A, {{0, "4294967296"}}),
+                   row(A, {{0, "4294967295"}, {1, "big"}})}
         << DocRows{row(A, {{0, "007"}, {1, "Milk"}, {3, "12,50"}, {9, "cat"}, {12, "3"}, {23, "007"}}),
                    row(A, {{0, "4294967295"}, {1, "big"}, {23, "4294967295"}})};
     const T D = T::Depts;
     QTest::newRow("depts: 11-14 and status not stored")
-        << int(D) << DocRows{row(D, {{0, "007"}, {1, "Bread"}, {10, "r"}, {11, "c"}, {15, "m"}, {16, "p"}, {17, "err"}})}
+        << int(D)
+        << DocRows{row(D, {{0, "007"}, {1, "Bread"}, {10, "r"}, {11, "c"}, {15, "m"}, {16, "p"}, {17, "err"}})}
         << DocRows{row(D, {{0, "7"}, {1, "Bread"}, {10, "r"}, {15, "m"}, {16, "p"}})};
     const T O = T::Opers;
     QTest::newRow("opers: refunds kept, counters dropped")
@@ -122,21 +135,25 @@ void TestStore::roundTrip_data()
         << DocRows{row(O, {{0, "7"}, {1, "Ann"}, {2, "0000"}, {4, "vat"}, {12, "z"}})};
     const T L = T::Lines;
     QTest::newRow("lines: keyed by position, empty caption skipped")
-        << int(L) << DocRows{row(L, {{0, "H1"}, {1, "a"}}), row(L, {{0, ""}, {1, "lost"}}), row(L, {{0, "H3"}, {1, "c"}})}
+        << int(L)
+        << DocRows{row(L, {{0, "H1"}, {1, "a"}}), row(L, {{0, ""}, {1, "lost"}}), row(L, {{0, "H3"}, {1, "c"}})}
         << DocRows{row(L, {{1, "a"}}), row(L, {{1, "c"}})};
     const T X = T::Taxes;
-    QTest::newRow("taxes: empty label stored")
-        << int(X) << DocRows{row(X, {{0, "A"}, {1, "20"}}), row(X, {})} << DocRows{row(X, {{0, "A"}, {1, "20"}}), row(X, {})};
+    QTest::newRow("taxes: empty label stored") << int(X) << DocRows{row(X, {{0, "A"}, {1, "20"}}), row(X, {})}
+                                               << DocRows{row(X, {{0, "A"}, {1, "20"}}), row(X, {})};
     const T P = T::Payments;
     QTest::newRow("payments: text key, 07 becomes 7")
         << int(P) << DocRows{row(P, {{0, "07"}, {1, "Cash"}, {2, "1"}, {3, "0"}}), row(P, {{0, "x"}, {1, "Card"}})}
         << DocRows{row(P, {{0, "7"}, {1, "Cash"}, {2, "1"}, {3, "0"}}), row(P, {{0, "x"}, {1, "Card"}})};
     const T K = T::Packings;
-    QTest::newRow("packings") << int(K) << DocRows{row(K, {{0, "05"}, {1, "1.5"}, {2, "a"}, {5, "d"}}), row(K, {{0, "y"}})}
+    QTest::newRow("packings") << int(K)
+                              << DocRows{row(K, {{0, "05"}, {1, "1.5"}, {2, "a"}, {5, "d"}}), row(K, {{0, "y"}})}
                               << DocRows{row(K, {{0, "5"}, {1, "1.5"}, {2, "a"}, {5, "d"}})};
     const T B = T::BuyersTins;
     QTest::newRow("buyers: position key, tin copied to 7")
-        << int(B) << DocRows{row(B, {{0, "111"}, {1, "l1"}, {3, "ph"}, {6, "l6"}}), row(B, {{1, "skipped"}}), row(B, {{0, "333"}})}
+        << int(B)
+        << DocRows{row(B, {{0, "111"}, {1, "l1"}, {3, "ph"}, {6, "l6"}}), row(B, {{1, "skipped"}}),
+                   row(B, {{0, "333"}})}
         << DocRows{row(B, {{0, "111"}, {1, "l1"}, {3, "ph"}, {6, "l6"}, {7, "111"}}), row(B, {{0, "333"}, {7, "333"}})};
     const T C = T::Currencies;
     QTest::newRow("currencies: id to 7") << int(C) << DocRows{row(C, {{0, "2"}, {1, "EUR"}, {6, "p2"}, {7, "9"}})}
@@ -149,7 +166,8 @@ void TestStore::roundTrip_data()
         << int(AT) << DocRows{row(AT, {{0, "1"}, {1, "Tourist"}}), row(AT, {{0, "2"}}), row(AT, {{1, "n"}})}
         << DocRows{row(AT, {{0, "1"}, {1, "Tourist"}})};
     const T TX = T::Texts;
-    QTest::newRow("comment lines") << int(TX) << DocRows{row(TX, {{0, "1"}, {1, "Thanks"}})} << DocRows{row(TX, {{0, "1"}, {1, "Thanks"}})};
+    QTest::newRow("comment lines") << int(TX) << DocRows{row(TX, {{0, "1"}, {1, "Thanks"}})}
+                                   << DocRows{row(TX, {{0, "1"}, {1, "Thanks"}})};
     const T R = T::Routes;
     QTest::newRow("routes: number to 22")
         << int(R) << DocRows{row(R, {{0, "007"}, {1, "pw"}, {2, "5 - Central"}, {3, "b"}, {21, "z"}})}
@@ -165,11 +183,13 @@ void TestStore::roundTrip_data()
         << int(RP) << DocRows{row(RP, {{0, "1"}, {3, "a"}}), row(RP, {{1, "gone"}}), row(RP, {{0, "1"}, {3, "c"}})}
         << DocRows{row(RP, {{0, "1"}, {3, "a"}}), row(RP, {{0, "1"}, {3, "c"}})};
     const T PK = T::ParkingInfo;
-    QTest::newRow("parking: INT columns") << int(PK) << DocRows{row(PK, {{0, "1"}, {3, "05"}, {4, "30"}}), row(PK, {{0, "2"}, {3, "ab"}})}
-                                          << DocRows{row(PK, {{0, "1"}, {3, "5"}, {4, "30"}}), row(PK, {{0, "2"}, {3, "ab"}})};
+    QTest::newRow("parking: INT columns")
+        << int(PK) << DocRows{row(PK, {{0, "1"}, {3, "05"}, {4, "30"}}), row(PK, {{0, "2"}, {3, "ab"}})}
+        << DocRows{row(PK, {{0, "1"}, {3, "5"}, {4, "30"}}), row(PK, {{0, "2"}, {3, "ab"}})};
     const T G = T::GprsParameters;
-    QTest::newRow("communication parameters") << int(G) << DocRows{row(G, {{0, "1"}, {1, "APN"}, {2, "net"}, {3, "st"}})}
-                                              << DocRows{row(G, {{0, "1"}, {1, "APN"}, {2, "net"}})};
+    QTest::newRow("communication parameters")
+        << int(G) << DocRows{row(G, {{0, "1"}, {1, "APN"}, {2, "net"}, {3, "st"}})}
+        << DocRows{row(G, {{0, "1"}, {1, "APN"}, {2, "net"}})};
 }
 
 void TestStore::roundTrip()
@@ -195,35 +215,42 @@ void TestStore::schemaAsSqliteSeesIt_data()
     QTest::addColumn<int>("table");
     QTest::addColumn<QStringList>("columns");
     QTest::newRow("articles") << int(DocTable::Articles)
-                              << QStringList{"id INT", "artnumber TEXT", "name TEXT", "nameKZ TEXT", "price TEXT",
-                                             "price_buy TEXT", "tax TEXT", "barcode TEXT", "NTIN TEXT", "dept TEXT",
-                                             "excise TEXT", "flag TEXT", "stqty TEXT", "category TEXT", "selqty TEXT",
-                                             "selsum TEXT", "refqty TEXT", "refsum TEXT"};
+                              << QStringList{"id INT",      "artnumber TEXT", "name TEXT",   "nameKZ TEXT",
+                                             "price TEXT",  "price_buy TEXT", "tax TEXT",    "barcode TEXT",
+                                             "NTIN TEXT",   "dept TEXT",      "excise TEXT", "flag TEXT",
+                                             "stqty TEXT",  "category TEXT",  "selqty TEXT", "selsum TEXT",
+                                             "refqty TEXT", "refsum TEXT"};
     QTest::newRow("depts") << int(DocTable::Depts)
-                           << QStringList{"id INT", "name TEXT", "price TEXT", "tax TEXT", "digits TEXT", "stqty TEXT",
-                                          "selsum TEXT", "perqty TEXT", "persum TEXT", "refqty TEXT", "refsum TEXT",
-                                          "measure TEXT", "pricetype TEXT"};
+                           << QStringList{"id INT",      "name TEXT",    "price TEXT",    "tax TEXT",    "digits TEXT",
+                                          "stqty TEXT",  "selsum TEXT",  "perqty TEXT",   "persum TEXT", "refqty TEXT",
+                                          "refsum TEXT", "measure TEXT", "pricetype TEXT"};
     QTest::newRow("opers") << int(DocTable::Opers)
-                           << QStringList{"id INT", "name TEXT", "pass TEXT", "newpass TEXT", "oper_vat_no TEXT",
-                                          "oper_refund_on_claim TEXT", "oper_refund_on_error TEXT", "oper_refund_other TEXT"};
+                           << QStringList{"id INT",
+                                          "name TEXT",
+                                          "pass TEXT",
+                                          "newpass TEXT",
+                                          "oper_vat_no TEXT",
+                                          "oper_refund_on_claim TEXT",
+                                          "oper_refund_on_error TEXT",
+                                          "oper_refund_other TEXT"};
     QTest::newRow("taxes") << int(DocTable::Taxes) << QStringList{"name TEXT", "value TEXT"};
     QTest::newRow("buyerstin") << int(DocTable::BuyersTins)
-                               << QStringList{"id INT", "line1 TEXT", "line2 TEXT", "nametin TEXT", "phone TEXT",
-                                              "line4 TEXT", "line5 TEXT", "line6 TEXT"};
+                               << QStringList{"id INT",     "line1 TEXT", "line2 TEXT", "nametin TEXT",
+                                              "phone TEXT", "line4 TEXT", "line5 TEXT", "line6 TEXT"};
     QStringList routes{"id INT"};
     for (int n = 1; n <= 20; ++n)
         routes << QStringLiteral("station%1 TEXT").arg(n);
     QTest::newRow("ticket_routes") << int(DocTable::Routes) << routes;
-    QTest::newRow("parking_info") << int(DocTable::ParkingInfo)
-                                  << QStringList{"id INT", "parking_name TEXT", "price TEXT", "dept INT", "minutes INT"};
-    QTest::newRow("ticket_route_prices") << int(DocTable::RoutePrices)
-                                         << QStringList{"id INT", "route_no INT", "station1 TEXT", "station2 TEXT", "price TEXT"};
-    QTest::newRow("device") << -1
-                            << QStringList{"devnum TEXT", "fiscnum TEXT", "bulstat TEXT", "firmver TEXT", "firmdate TEXT",
-                                           "firmtime TEXT", "checksum TEXT", "device INT", "country INT", "prnline INT",
-                                           "cmtline INT", "namelen INT", "paymslen INT", "deptscnt INT", "artcscnt INT",
-                                           "operscnt INT", "taxescnt INT", "paymscnt INT", "fuelscnt INT", "grlogo_w INT",
-                                           "grlogo_h INT"};
+    QTest::newRow("parking_info") << int(
+        DocTable::ParkingInfo) << QStringList{"id INT", "parking_name TEXT", "price TEXT", "dept INT", "minutes INT"};
+    QTest::newRow("ticket_route_prices") << int(
+        DocTable::RoutePrices) << QStringList{"id INT", "route_no INT", "station1 TEXT", "station2 TEXT", "price TEXT"};
+    QTest::newRow("device") << -1 << QStringList{"devnum TEXT",   "fiscnum TEXT",  "bulstat TEXT",  "firmver TEXT",
+                                                 "firmdate TEXT", "firmtime TEXT", "checksum TEXT", "device INT",
+                                                 "country INT",   "prnline INT",   "cmtline INT",   "namelen INT",
+                                                 "paymslen INT",  "deptscnt INT",  "artcscnt INT",  "operscnt INT",
+                                                 "taxescnt INT",  "paymscnt INT",  "fuelscnt INT",  "grlogo_w INT",
+                                                 "grlogo_h INT"};
 }
 
 void TestStore::schemaAsSqliteSeesIt()
@@ -231,12 +258,13 @@ void TestStore::schemaAsSqliteSeesIt()
     QFETCH(int, table);
     QFETCH(QStringList, columns);
     DocumentData d;
-    for (auto& t : d.tables)
+    for (auto &t : d.tables)
         t = DocRows{};
     d.device = DeviceRecord{};
     const QString f = path(QStringLiteral("schema.db"));
     QVERIFY(saveDocument(f, d).ok);
-    const QString name = table < 0 ? QStringLiteral("device") : QString::fromLatin1(tableShape(tableAt(table)).sqlTable);
+    const QString name =
+        table < 0 ? QStringLiteral("device") : QString::fromLatin1(tableShape(tableAt(table)).sqlTable);
     QCOMPARE(sqliteColumns(f, name), columns);
 }
 
@@ -260,7 +288,8 @@ void TestStore::deviceRowKeepsEveryByte()
     QVERIFY(l.data.device.has_value());
     QCOMPARE(*l.data.device, dev);
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {f, QStringLiteral("SELECT count(*), typeof(devnum), length(devnum) FROM device;")});
+    p.start(QStringLiteral("sqlite3"),
+            {f, QStringLiteral("SELECT count(*), typeof(devnum), length(devnum) FROM device;")});
     p.waitForFinished();
     QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("1|blob|10"));
     // Empty cells are empty texts for other readers of the file, not NULL.
@@ -268,7 +297,8 @@ void TestStore::deviceRowKeepsEveryByte()
     a[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "1"}})};
     QVERIFY(saveDocument(f, a).ok);
     QProcess q;
-    q.start(QStringLiteral("sqlite3"), {f, QStringLiteral("SELECT typeof(id), typeof(name), typeof(refsum) FROM articles;")});
+    q.start(QStringLiteral("sqlite3"),
+            {f, QStringLiteral("SELECT typeof(id), typeof(name), typeof(refsum) FROM articles;")});
     q.waitForFinished();
     QCOMPARE(q.readAllStandardOutput().trimmed(), QByteArray("integer|text|text"));
 }
@@ -382,10 +412,12 @@ void TestStore::foreignObjectsAreNotRead()
     QFETCH(QString, unread);
     const QString f = path(QStringLiteral("foreign.db"));
     // A good table beside the foreign object is read as always.
-    QVERIFY(makeFile(f, statements + QStringList{
-                            QStringLiteral("CREATE TABLE packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, "
-                                           "qty2 TEXT, qty3 TEXT, qty4 TEXT)"),
-                            QStringLiteral("INSERT INTO packings VALUES (4, '2.50', '', '', '', '')")}));
+    QVERIFY(
+        makeFile(f,
+                 statements
+                     + QStringList{QStringLiteral("CREATE TABLE packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, "
+                                                  "qty2 TEXT, qty3 TEXT, qty4 TEXT)"),
+                                   QStringLiteral("INSERT INTO packings VALUES (4, '2.50', '', '', '', '')")}));
     QElapsedTimer clock;
     clock.start();
     const LoadResult l = openDocument(f, showAll());
@@ -430,8 +462,8 @@ void TestStore::foreignObjectsAreNotRead()
 void TestStore::collidingKeysAreReported()
 {
     DocumentData d;
-    d[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "5"}, {1, "first"}}),
-                                    row(DocTable::Articles, {{0, "05"}, {1, "second"}})};
+    d[DocTable::Articles] =
+        DocRows{row(DocTable::Articles, {{0, "5"}, {1, "first"}}), row(DocTable::Articles, {{0, "05"}, {1, "second"}})};
     const QString f = path(QStringLiteral("dup.db"));
     const SaveResult s = saveDocument(f, d);
     QVERIFY(s.ok);

@@ -11,7 +11,7 @@ using namespace doc;
 
 namespace {
 
-DocRow articleRow(const QString& number, const QString& name, const QString& barcode = QString())
+DocRow articleRow(const QString &number, const QString &name, const QString &barcode = QString())
 {
     DocRow r = emptyRow(DocTable::Articles);
     r[0] = number;
@@ -20,12 +20,12 @@ DocRow articleRow(const QString& number, const QString& name, const QString& bar
     return r;
 }
 
-QString text(const DocTableModel& m, int row, int column)
+QString text(const DocTableModel &m, int row, int column)
 {
     return m.data(m.index(row, column)).toString();
 }
 
-QBrush brush(const DocTableModel& m, int row, int column, int role)
+QBrush brush(const DocTableModel &m, int row, int column, int role)
 {
     return m.data(m.index(row, column), role).value<QBrush>();
 }
@@ -35,10 +35,10 @@ QBrush brush(const DocTableModel& m, int row, int column, int role)
 TableColumns fuelColumns()
 {
     TableColumns t;
-    t.columns = {readOnlyColumn("No"), editableColumn("Name"), editableColumn("Tax"), editableColumn("Price"),
-                 editableColumn("Home"), editableColumn("Naphtha"), readOnlyColumn("Sell Qty"),
-                 readOnlyColumn("Sell Sum"), readOnlyColumn("Per. Qty"), readOnlyColumn("Per. Sum"),
-                 readOnlyColumn("Status")};
+    t.columns = {readOnlyColumn("No"),       editableColumn("Name"),     editableColumn("Tax"),
+                 editableColumn("Price"),    editableColumn("Home"),     editableColumn("Naphtha"),
+                 readOnlyColumn("Sell Qty"), readOnlyColumn("Sell Sum"), readOnlyColumn("Per. Qty"),
+                 readOnlyColumn("Per. Sum"), readOnlyColumn("Status")};
     t.resultColumn = 10;
     return t;
 }
@@ -47,7 +47,8 @@ TableColumns fuelColumns()
 TableColumns scriptColumns()
 {
     TableColumns t;
-    t.columns = {editableColumn("Command"), editableColumn("Data"), editableColumn("Comment"), readOnlyColumn("Status")};
+    t.columns = {editableColumn("Command"), editableColumn("Data"), editableColumn("Comment"),
+                 readOnlyColumn("Status")};
     t.resultColumn = 3;
     t.result = backgroundResults();
     return t;
@@ -55,7 +56,8 @@ TableColumns scriptColumns()
 
 } // namespace
 
-class TestTableModel : public QObject {
+class TestTableModel : public QObject
+{
     Q_OBJECT
 private slots:
     void textsComeBackAsTheyWent_data();
@@ -284,7 +286,7 @@ void TestTableModel::codecsWriteIntoTheModel()
     c.country = 6;
     DocTableModel m(DocTable::Params);
     m.setContext(&c);
-    RowTable& t = m;
+    RowTable &t = m;
     QCOMPARE(t.addRow(), 0);
     QCOMPARE(t.addRow(), 1);
     t.setCell(1, 3, "180");
@@ -306,7 +308,8 @@ void TestTableModel::codecsWriteIntoTheModel()
     QCOMPARE(t.cell(0, 1), QStringLiteral("/no/such/picture.png"));
     QCOMPARE(heights.count(), 1);
     QVERIFY(m.data(m.index(0, 1), Qt::UserRole).canConvert<QImage>());
-    QCOMPARE(m.rows(), (DocRows{DocRow{"", "/no/such/picture.png", "", "", "", ""}, DocRow{"", "", "", "180", "", ""}}));
+    QCOMPARE(m.rows(),
+             (DocRows{DocRow{"", "/no/such/picture.png", "", "", "", ""}, DocRow{"", "", "", "180", "", ""}}));
 }
 
 // A codec's cells set in one go leave the row as setting each in turn
@@ -366,11 +369,10 @@ void TestTableModel::dialogTableLooksAsItsColumnsSay()
     c.country = 6;
     m.setContext(&c);
     QCOMPARE(m.addRow(), 1);
-    DocRows filled{DocRow{"1", "Diesel", "B", "2.45", "", "", "10", "24.50", "1", "2.45", ""},
-                   DocRow{"2", "Petrol"}};
+    DocRows filled{DocRow{"1", "Diesel", "B", "2.45", "", "", "10", "24.50", "1", "2.45", ""}, DocRow{"2", "Petrol"}};
     DocTableModel f(fuelColumns());
     f.setRows(filled);
-    for (const DocTableModel* t : {&m, &f})
+    for (const DocTableModel *t : {&m, &f})
         for (int r = 0; r < 2; ++r)
             for (int col = 0; col < 11; ++col) {
                 const bool editable = col >= 1 && col <= 5;

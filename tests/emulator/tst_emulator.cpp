@@ -53,8 +53,8 @@ Answer parse(const QByteArray &bytes, int kind = 0)
     const int start = bytes.indexOf('\x01');
     const int separator = bytes.indexOf('\x05', start);
     const int dataEnd = bytes.indexOf('\x04', start);
-    if (start < 0 || separator < 0 || dataEnd < 0 || bytes.size() < separator + 6
-        || bytes.at(separator + 5) != '\x03' || separator - dataEnd != 7)
+    if (start < 0 || separator < 0 || dataEnd < 0 || bytes.size() < separator + 6 || bytes.at(separator + 5) != '\x03'
+        || separator - dataEnd != 7)
         return a;
     const QByteArray body = bytes.mid(start + 1, separator - start);
     a.valid = quint8(body.at(0)) == 0x20 + body.size();
@@ -100,8 +100,7 @@ public:
     }
     // Reads until `until` returns true for what came so far, or the time is up.
     // At most `limit` bytes.
-    template<typename Done>
-    QByteArray read(int timeoutMs, Done until, int limit = 1 << 20)
+    template <typename Done> QByteArray read(int timeoutMs, Done until, int limit = 1 << 20)
     {
         QByteArray got;
         const qint64 deadline = monotonicNs() + qint64(timeoutMs) * 1000000;
@@ -127,7 +126,8 @@ public:
     }
     QByteArray readCount(int count, int timeoutMs = 1000)
     {
-        return read(timeoutMs, [count](const QByteArray &b) { return b.size() >= count; }, count);
+        return read(
+            timeoutMs, [count](const QByteArray &b) { return b.size() >= count; }, count);
     }
     QByteArray readQuiet(int ms)
     {
@@ -230,16 +230,16 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("s0");
         QTest::newRow("identification") << 90 << QByteArray("1") << true
-            << QByteArray("DravoM ONL 15.01.2024 10:30,7A3C,0,6,QT000001,02000001") << 0x80;
-        QTest::newRow("device info") << 160 << QByteArray("S") << true
-            << QByteArray("01,00,0A,0001,0,0,0,0,0,0") << 0x80;
+                                        << QByteArray("DravoM ONL 15.01.2024 10:30,7A3C,0,6,QT000001,02000001") << 0x80;
+        QTest::newRow("device info") << 160 << QByteArray("S") << true << QByteArray("01,00,0A,0001,0,0,0,0,0,0")
+                                     << 0x80;
         QTest::newRow("table sizes") << 128 << QByteArray() << true
-            << QByteArray("384,96,8,8,,0,0,0,32,30,24,0,0,0,0,30,10000,0,0,0,16,16,0,0,") << 0x80;
+                                     << QByteArray("384,96,8,8,,0,0,0,32,30,24,0,0,0,0,30,10000,0,0,0,16,16,0,0,")
+                                     << 0x80;
         QTest::newRow("parameter count") << 150 << QByteArray("C") << true << QByteArray("C90") << 0x80;
-        QTest::newRow("own error text") << 174 << QByteArray("30") << true
-            << QByteArray("30,Fiscal memory full") << 0x80;
-        QTest::newRow("unlisted error text") << 174 << QByteArray("77") << true
-            << QByteArray("77,Error 77") << 0x80;
+        QTest::newRow("own error text") << 174 << QByteArray("30") << true << QByteArray("30,Fiscal memory full")
+                                        << 0x80;
+        QTest::newRow("unlisted error text") << 174 << QByteArray("77") << true << QByteArray("77,Error 77") << 0x80;
         QTest::newRow("no own error texts") << 174 << QByteArray("30") << false << QByteArray() << 0xA2;
         QTest::newRow("error code not a number") << 174 << QByteArray("x") << true << QByteArray() << 0xA1;
         QTest::newRow("identification other data") << 90 << QByteArray("2") << true << QByteArray() << 0xA1;
@@ -486,7 +486,9 @@ private slots:
         final.data = "P";
         QVERIFY(emu->setStream(0x7C, 1, {"line one\n", "line two\n"}, final));
         client.send(next(0x7C));
-        QCOMPARE(client.readThenQuiet(10), QByteArray("\x1A" "line one\n"));
+        QCOMPARE(client.readThenQuiet(10),
+                 QByteArray("\x1A"
+                            "line one\n"));
         client.send("\x11");
         QCOMPARE(client.readThenQuiet(9), QByteArray("line two\n"));
         client.send("\x11");
@@ -515,7 +517,9 @@ private slots:
     {
         QVERIFY(emu->setStream(0x7C, 1, {"one\n", "two\n"}));
         client.send(next(0x7C));
-        QCOMPARE(client.readThenQuiet(5), QByteArray("\x1A" "one\n"));
+        QCOMPARE(client.readThenQuiet(5),
+                 QByteArray("\x1A"
+                            "one\n"));
         QTest::qWait(400);
         // Too late: the device has given up the stream.
         client.send("\x11");
@@ -524,7 +528,9 @@ private slots:
         // A request in place of an XON ends the stream and is answered.
         QVERIFY(emu->setStream(0x7C, 1, {"one\n", "two\n"}));
         client.send(next(0x7C));
-        QCOMPARE(client.readThenQuiet(5), QByteArray("\x1A" "one\n"));
+        QCOMPARE(client.readThenQuiet(5),
+                 QByteArray("\x1A"
+                            "one\n"));
         const Answer a = parse(client.transact(next(0x4A)));
         QCOMPARE(a.command, quint8(0x4A));
     }
@@ -537,9 +543,7 @@ private slots:
         const QByteArray bytes = QByteArray(4000, 'a') + "~|}" + QByteArray(200, 'b');
         emu->setSignedTransfer(0x76, {{7, bytes}}, final);
         client.send(next(0x76, "1,2,SignRep"));
-        auto frameOf = [this]() {
-            return client.read(1000, [](const QByteArray &b) { return b.endsWith('|'); });
-        };
+        auto frameOf = [this]() { return client.read(1000, [](const QByteArray &b) { return b.endsWith('|'); }); };
         auto reply = [this](quint8 operation) {
             client.send(hex("7E") + char(operation) + QByteArray(9, '\0') + hex("7C"));
         };
@@ -597,7 +601,7 @@ private slots:
     void pacedBytesAreSpreadOut()
     {
         EmulatorFaults f;
-        f.baud = 2400;      // 4.17 ms a byte
+        f.baud = 2400; // 4.17 ms a byte
         emu->setFaults(f);
         // Every round is at least as slow as the wire; the best of a few shows
         // the spread itself (a loaded machine only delays some rounds).
@@ -663,8 +667,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("more");
         QTest::addColumn<QByteArray>("country");
-        QTest::newRow("the row's country") << QStringList()
-                                           << QByteArray::number(modelCatalogue().at(57).country);
+        QTest::newRow("the row's country") << QStringList() << QByteArray::number(modelCatalogue().at(57).country);
         QTest::newRow("another country") << QStringList{QStringLiteral("--country"), QStringLiteral("9")}
                                          << QByteArray("9");
     }
@@ -679,7 +682,8 @@ private slots:
         QProcess program;
         program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
                       QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
-                                  QStringLiteral("--row"), QStringLiteral("57")} + more);
+                                  QStringLiteral("--row"), QStringLiteral("57")}
+                          + more);
         QVERIFY(program.waitForReadyRead(30000));
         const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
         QVERIFY(port.startsWith(QStringLiteral("/dev/pts/")));
@@ -777,8 +781,8 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("prefix") << QStringLiteral("^DravoM-") << QByteArray("DravoM-");
         QTest::newRow("escaped dot") << QStringLiteral("^SelvanS-1\\.01BG") << QByteArray("SelvanS-1.01BG");
-        QTest::newRow("first alternative") << QStringLiteral("^(NimraC-1\\.00BG|NimraC|1\\.00BG)")
-                                           << QByteArray("NimraC-1.00BG");
+        QTest::newRow("first alternative")
+            << QStringLiteral("^(NimraC-1\\.00BG|NimraC|1\\.00BG)") << QByteArray("NimraC-1.00BG");
         QTest::newRow("inner space") << QStringLiteral("^QEL 2007") << QByteArray("QEL 2007");
         QTest::newRow("empty") << QString() << QByteArray("device");
         QTest::newRow("caret only") << QStringLiteral("^") << QByteArray("device");

@@ -12,7 +12,10 @@ using namespace fmbg;
 
 // 2024-01-01 00:00:00: winter, so the dates show as stored.
 constexpr quint32 t0 = 1704067200;
-inline quint32 at(int hours) { return t0 + quint32(hours) * 3600; }
+inline quint32 at(int hours)
+{
+    return t0 + quint32(hours) * 3600;
+}
 inline QString dateText(int hours)
 {
     return QDateTime::fromSecsSinceEpoch(at(hours), Qt::UTC).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
@@ -33,7 +36,10 @@ inline FmDeviceFacts device(bool refundGroups = false, int taxes = 8, bool fiveB
     return d;
 }
 
-inline int cellOf(bool refundGroups) { return refundGroups ? 142 : 107; }
+inline int cellOf(bool refundGroups)
+{
+    return refundGroups ? 142 : 107;
+}
 
 inline QList<qint64> groups(std::initializer_list<qint64> first, bool refundGroups = false)
 {

@@ -95,27 +95,29 @@ private slots:
             << QStringList({"record 'Tax Identification Number'" + d, " | Counter | 3", " | EIK Type | 7"});
         QTest::newRow("CMOS error") << 4 << date + bytesOf({0x05, 0x01}) << false << false
                                     << QStringList({"record 'CMOS Error'" + d, " | Counter | 261"});
-        QTest::newRow("CMOS error without its counter") << 4 << date + char(5) << false << false
-                                                        << QStringList({"record 'CMOS Error'" + d});
-        QTest::newRow("tax rates")
-            << 5 << date + char(1) + bytesOf({0xD0, 0x07, 0x84, 0x03, 0x00, 0x00, 0xFF, 0xFF}) + QByteArray(8, '\0')
-            << false << false
-            << QStringList({"record 'Tax Rates Change'" + d, " | Counter | 1", " | Tax Rate А | 20.00",
-                            " | Tax Rate Б | 9.00", " | Tax Rate В | 0.00", " | Tax Rate Г | Not Used"});
+        QTest::newRow("CMOS error without its counter")
+            << 4 << date + char(5) << false << false << QStringList({"record 'CMOS Error'" + d});
+        QTest::newRow("tax rates") << 5
+                                   << date + char(1) + bytesOf({0xD0, 0x07, 0x84, 0x03, 0x00, 0x00, 0xFF, 0xFF})
+                + QByteArray(8, '\0')
+                                   << false << false
+                                   << QStringList({"record 'Tax Rates Change'" + d, " | Counter | 1",
+                                                   " | Tax Rate А | 20.00", " | Tax Rate Б | 9.00",
+                                                   " | Tax Rate В | 0.00", " | Tax Rate Г | Not Used"});
         QTest::newRow("tax rates FF9C and FFFE")
             << 5 << date + char(1) + bytesOf({0x9C, 0xFF, 0xFE, 0xFF}) << false << false
             << QStringList({"record 'Tax Rates Change'" + d, " | Counter | 1", " | Tax Rate А | Not Used",
                             " | Tax Rate Б | 655.34"});
-        QTest::newRow("decimal point, fixed")
-            << 6 << date + bytesOf({2, 0x0F}) + QByteArray(7, '\0') << false << false
-            << QStringList({"record 'Decimal Point Change'" + d, " | Counter | 2", " | Decimal Point | Fixed position"});
+        QTest::newRow("decimal point, fixed") << 6 << date + bytesOf({2, 0x0F}) + QByteArray(7, '\0') << false << false
+                                              << QStringList({"record 'Decimal Point Change'" + d, " | Counter | 2",
+                                                              " | Decimal Point | Fixed position"});
         QTest::newRow("cliche, first byte of the counter")
             << 7 << date + bytesOf({3, 0x2C, 0x01}) + QByteArray(6, '\0') << false << false
             << QStringList({"record 'Cliche Change'" + d, " | Cliche Row Number | 3", " | Counter | 44"});
         QTest::newRow("cliche with its text")
             << 7 << date + bytesOf({3, 0x2C, 0x01}) + padded("HELLO", 30) << false << false
-            << QStringList({"record 'Cliche Change'" + d, " | Cliche Row Number | 3", " | Counter | 44",
-                            " | Text | HELLO"});
+            << QStringList(
+                   {"record 'Cliche Change'" + d, " | Cliche Row Number | 3", " | Counter | 44", " | Text | HELLO"});
         QTest::newRow("fiscal memory disconnected")
             << 8 << date + date4(at(0)) + bytesOf({0x2C, 0x01}) + QByteArray(3, '\0') << false << false
             << QStringList({"record 'Fiscal Memory Disconnected'" + d, " | Date Occurred | " + dateText(0),
@@ -131,10 +133,10 @@ private slots:
                                           << QStringList({"record 'Fiscal Memory ID'" + d, " | Counter | 9"});
         QTest::newRow("short payload") << 6 << bytesOf({1, 2}) << false << false
                                        << QStringList({"record 'Decimal Point Change' |  | "});
-        QTest::newRow("end of use")
-            << 16 << date + bytesOf({1, 5}) + QByteArray(7, '\0') << false << false
-            << QStringList({"record 'End of Using FM'" + d, " | Counter | 1", " | Reason For Change | ",
-                            " |  | 5 - Damage to the FM that prevents it from being read"});
+        QTest::newRow("end of use") << 16 << date + bytesOf({1, 5}) + QByteArray(7, '\0') << false << false
+                                    << QStringList({"record 'End of Using FM'" + d, " | Counter | 1",
+                                                    " | Reason For Change | ",
+                                                    " |  | 5 - Damage to the FM that prevents it from being read"});
         QTest::newRow("end of use, a code without text")
             << 16 << date + bytesOf({1, 0xFF}) << false << false
             << QStringList({"record 'End of Using FM'" + d, " | Counter | 1", " | Reason For Change | ", " |  | 255"});
@@ -151,21 +153,20 @@ private slots:
             << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1",
                             " | CID | 100f0e0d-0c0b0a09-08070605-04030201", " | SD Password | *****"});
         QTest::newRow("terminal, base length")
-            << 18 << date + char(1) + QByteArray("FDR0000000000001") + padded("284010123456789", 21) + char(1)
-                   + QByteArray(12, '\0')
+            << 18
+            << date + char(1) + QByteArray("FDR0000000000001") + padded("284010123456789", 21) + char(1)
+                + QByteArray(12, '\0')
             << false << false
             << QStringList({"record 'Terminal Data ID'" + d, " | Counter | 1", " | FDR ID | FDR0000000000001",
                             " | GSM Operator ID | 1 - Globul / Telenor / Yettel", " | IMSI | 284010123456789",
                             " | MSISDN / Phone number | "});
-        QTest::newRow("terminal, no date")
-            << 18 << bytesOf({1, 2}) << false << false
-            << QStringList({"record 'Terminal Data ID' |  | ", " | GSM Operator ID | ", " | IMSI | ",
-                            " | MSISDN / Phone number | "});
+        QTest::newRow("terminal, no date") << 18 << bytesOf({1, 2}) << false << false
+                                           << QStringList({"record 'Terminal Data ID' |  | ", " | GSM Operator ID | ",
+                                                           " | IMSI | ", " | MSISDN / Phone number | "});
         QTest::newRow("software change") << 19 << date + char(4) + QByteArray("1.02.03   ") << false << false
                                          << QStringList({"record 'SW Change'" + d, " | Counter | 4",
                                                          " | Version | 1.02.03   "});
-        QTest::newRow("type 12") << 12 << date << false << false
-                                 << QStringList({"unrecognized record type | 12 | "});
+        QTest::newRow("type 12") << 12 << date << false << false << QStringList({"unrecognized record type | 12 | "});
     }
     void recordLines()
     {
@@ -228,8 +229,9 @@ private slots:
         CFmHelperBG parser(device());
         parser.lastZNumber = 57;
         const FmReportLines lines = decode(parser, 15, date4(at(1)) + char(4) + QByteArray(8, '\0'));
-        QCOMPARE(shown(lines), QStringList({"Additional data" + QString(" | Date | ") + dateText(1),
-                                            "Additional data | Counter | 4"}));
+        QCOMPARE(
+            shown(lines),
+            QStringList({"Additional data" + QString(" | Date | ") + dateText(1), "Additional data | Counter | 4"}));
         QCOMPARE(lines.at(0).tag2, 57);
         QCOMPARE(lines.at(0).date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
         QCOMPARE(lines.at(1).tag2, -1);
@@ -343,13 +345,16 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::addColumn<qint64>("cash");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("payments within 0.10") << 0x0020 << qint64(10010) << QStringList({" | Sum Payment 'CACHE' | 100.10"});
+        QTest::newRow("payments within 0.10")
+            << 0x0020 << qint64(10010) << QStringList({" | Sum Payment 'CACHE' | 100.10"});
         QTest::newRow("payments 0.20 short")
             << 0x0020 << qint64(9980)
-            << QStringList({" | Sum Payment 'CACHE' | 99.80", " | Total Turnover Tax Groups <> Sum Payments | 100.00 99.80"});
+            << QStringList(
+                   {" | Sum Payment 'CACHE' | 99.80", " | Total Turnover Tax Groups <> Sum Payments | 100.00 99.80"});
         QTest::newRow("no flags: the rest not parsed")
             << 0x0000 << qint64(10000)
-            << QStringList({" | Not Parsed Data | 1027000000", " | Total Turnover Tax Groups <> Sum Payments | 100.00 0.00"});
+            << QStringList(
+                   {" | Not Parsed Data | 1027000000", " | Total Turnover Tax Groups <> Sum Payments | 100.00 0.00"});
     }
     void closingChecks()
     {
@@ -382,19 +387,20 @@ private slots:
         QCOMPARE(payload.size() + 3, 164);
         CFmHelperBG parser(device(true));
         const FmReportLines lines = decode(parser, 20, payload);
-        QCOMPARE(shown(lines), QStringList({
-                                   "Daily 'Z' report 1 | Date | " + dateText(1),
-                                   " | Turnover Tax Group А | 110.00",
-                                   " | Turnover Tax Group В | 20.00",
-                                   " | Turnover Tax Group А refund | 10.00",
-                                   " | Bon Number | 1",
-                                   " | Current EJT Number | 1",
-                                   " | Clients | 7",
-                                   " | Total Turnover | 120.00",
-                                   " | Turnover Refund | 0.00",
-                                   " | Sum Payment 'CACHE' | 120.00",
-                                   " | SHA1 | 00000-00000-00000-00000 00000-00000-00000-00000",
-                               }));
+        QCOMPARE(shown(lines),
+                 QStringList({
+                     "Daily 'Z' report 1 | Date | " + dateText(1),
+                     " | Turnover Tax Group А | 110.00",
+                     " | Turnover Tax Group В | 20.00",
+                     " | Turnover Tax Group А refund | 10.00",
+                     " | Bon Number | 1",
+                     " | Current EJT Number | 1",
+                     " | Clients | 7",
+                     " | Total Turnover | 120.00",
+                     " | Turnover Refund | 0.00",
+                     " | Sum Payment 'CACHE' | 120.00",
+                     " | SHA1 | 00000-00000-00000-00000 00000-00000-00000-00000",
+                 }));
         QCOMPARE(parser.turnoverSums[0], 110.0);
         QCOMPARE(parser.turnoverSums[8], 10.0);
         QCOMPARE(parser.paymentSums[0], 120.0);
@@ -439,10 +445,18 @@ private slots:
         QTest::addColumn<int>("ejt");
         QTest::addColumn<int>("places");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("journal 255") << 0x00FF << 2 << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1", " | Current EJT Number | Invalid Data"});
-        QTest::newRow("journal 65535") << 0xFFFF << 2 << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1", " | Current EJT Number | 65535"});
-        QTest::newRow("no decimals") << 1 << 0 << QStringList({" | Turnover Tax Group А | 1234", " | Bon Number | 1", " | Current EJT Number | 1"});
-        QTest::newRow("decimal byte 10 ignored") << 1 << 10 << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1", " | Current EJT Number | 1"});
+        QTest::newRow("journal 255") << 0x00FF << 2
+                                     << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1",
+                                                     " | Current EJT Number | Invalid Data"});
+        QTest::newRow("journal 65535") << 0xFFFF << 2
+                                       << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1",
+                                                       " | Current EJT Number | 65535"});
+        QTest::newRow("no decimals") << 1 << 0
+                                     << QStringList({" | Turnover Tax Group А | 1234", " | Bon Number | 1",
+                                                     " | Current EJT Number | 1"});
+        QTest::newRow("decimal byte 10 ignored")
+            << 1 << 10
+            << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1", " | Current EJT Number | 1"});
         QTest::newRow("three decimals") << 1 << 3
                                         << QStringList({" | Turnover Tax Group А | 1.234", " | Bon Number | 1",
                                                         " | Current EJT Number | 1"});

@@ -78,8 +78,7 @@ private slots:
         };
         QTest::newRow("eight tax groups") << 8 << eight;
         QTest::newRow("four: groups past the fourth are still listed")
-            << 4
-            << QStringList({eight[0], eight[1], eight[2], eight[3], eight[6], eight[7], eight[8]});
+            << 4 << QStringList({eight[0], eight[1], eight[2], eight[3], eight[6], eight[7], eight[8]});
         QTest::newRow("forty: no group past the records'") << 40 << eight;
     }
     void soundAndDamagedTurnover()
@@ -89,9 +88,9 @@ private slots:
         CellImage image(107);
         image.record(1, initial(0));
         image.record(3, zReport(at(1), 1, groups({8000, 0, 0, 0, 2000})));
-        image.record(3, zReport(at(2), 2, groups({0, 500})), 1);        // wrong checksum
-        image.record(3, zReport(at(3), 2, groups({0, 0, -300})));       // negative: damaged, not listed
-        image.record(3, zReport(at(4), 5, groups({0, 0, 0, 0, 0, 0, 700})));   // gap
+        image.record(3, zReport(at(2), 2, groups({0, 500})), 1);             // wrong checksum
+        image.record(3, zReport(at(3), 2, groups({0, 0, -300})));            // negative: damaged, not listed
+        image.record(3, zReport(at(4), 5, groups({0, 0, 0, 0, 0, 0, 700}))); // gap
         image.record(20, cashReport(5, 4, groups({2000}), 12000));
 
         CFmHelperBG parser(device(false, taxes));
@@ -254,7 +253,7 @@ private slots:
         image.record(3, zReport(at(1), 1, first));
         image.record(1, initial(2, "FD000002"), checksumDelta);
         if (recovered)
-            image.raw(QByteArray(142, '\xFF'));   // the record's successor is no record
+            image.raw(QByteArray(142, '\xFF')); // the record's successor is no record
         QList<qint64> second = groups({500}, true);
         second[8] = 100;
         image.record(3, zReport(at(3), 2, second));
@@ -290,9 +289,9 @@ private slots:
         const qsizetype damaged = all.indexOf(" | Turnover Tax Group В | 4.00");
         QVERIFY(damaged > 0);
         QVERIFY(all.at(damaged + 3).startsWith("Record With Wrong CRC"));
-        QCOMPARE(totalReport(lines).mid(1, 3), QStringList({" | Amount Turnover Tax Group А | 13.00",
-                                                            " | Amount Turnover Tax Group Б | 0.00",
-                                                            " | Amount Turnover Tax Group В | 0.00"}));
+        QCOMPARE(totalReport(lines).mid(1, 3),
+                 QStringList({" | Amount Turnover Tax Group А | 13.00", " | Amount Turnover Tax Group Б | 0.00",
+                              " | Amount Turnover Tax Group В | 0.00"}));
         QVERIFY(totalReport(lines).contains(" | Amount Turnover Tax Group В Damaged | 4.00"));
     }
 
@@ -340,7 +339,7 @@ private slots:
         CellImage image(142);
         image.record(1, initial(0));
         QList<qint64> t = groups({10000, 0, 0, 0, 5000}, true);
-        t[8] = 195583;   // 1955.83 of refunds in group А
+        t[8] = 195583; // 1955.83 of refunds in group А
         t[12] = 2000;
         image.record(3, zReport(at(1), 1, t));
         image.record(22, currency(2, 0));
@@ -350,14 +349,15 @@ private slots:
         const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.turnoverSums[8], 1000.0);
         QCOMPARE(parser.turnoverSums[12], 10.22584);
-        QCOMPARE(totalReport(lines), QStringList({
-                                         "TOTAL REPORT IN EURO |  | ",
-                                         " | Amount Turnover Tax Group А | 51.13",
-                                         " | Amount Turnover Tax Group Б | 0.00",
-                                         " | Amount Turnover Tax Group Д | 25.56",
-                                         " | Amount Turnover Tax Group А refund | 1000.00",
-                                         " | Amount Turnover Tax Group Д refund | 10.23",
-                                     }));
+        QCOMPARE(totalReport(lines),
+                 QStringList({
+                     "TOTAL REPORT IN EURO |  | ",
+                     " | Amount Turnover Tax Group А | 51.13",
+                     " | Amount Turnover Tax Group Б | 0.00",
+                     " | Amount Turnover Tax Group Д | 25.56",
+                     " | Amount Turnover Tax Group А refund | 1000.00",
+                     " | Amount Turnover Tax Group Д refund | 10.23",
+                 }));
     }
 
     // Zone 0, then zone 2: the sums so far as a report in BGN ahead of the
@@ -376,19 +376,20 @@ private slots:
         const QStringList all = shown(lines);
         const qsizetype bgn = all.indexOf("TOTAL REPORT IN BGN |  | ");
         QVERIFY(bgn > 0);
-        QCOMPARE(all.mid(bgn, 11), QStringList({
-                                       "TOTAL REPORT IN BGN |  | ",
-                                       " | Amount Turnover Tax Group А | 100.00",
-                                       " | Amount Turnover Tax Group Б | 0.00",
-                                       " | Amount Turnover Tax Group В | 0.00",
-                                       " | Amount Turnover Tax Group Г | 0.00",
-                                       " | Sum Payment 'CACHE' | 100.00",
-                                       "record 'Change currency parameter' | Date | " + dateText(3),
-                                       " | Description of the current currency parameter | ",
-                                       " |  | Zone 2 - payments only in EURO and prints totals in BGN (1)",
-                                       " | Currency exchange rate | 1.95583",
-                                       "Daily 'Z' report 2 | Date | " + dateText(4),
-                                   }));
+        QCOMPARE(all.mid(bgn, 11),
+                 QStringList({
+                     "TOTAL REPORT IN BGN |  | ",
+                     " | Amount Turnover Tax Group А | 100.00",
+                     " | Amount Turnover Tax Group Б | 0.00",
+                     " | Amount Turnover Tax Group В | 0.00",
+                     " | Amount Turnover Tax Group Г | 0.00",
+                     " | Sum Payment 'CACHE' | 100.00",
+                     "record 'Change currency parameter' | Date | " + dateText(3),
+                     " | Description of the current currency parameter | ",
+                     " |  | Zone 2 - payments only in EURO and prints totals in BGN (1)",
+                     " | Currency exchange rate | 1.95583",
+                     "Daily 'Z' report 2 | Date | " + dateText(4),
+                 }));
         QCOMPARE(parser.turnoverSums[0], 51.12919 + 10.0);
         QCOMPARE(parser.paymentSums[0], 51.12919);
         QCOMPARE(totalReport(lines).mid(0, 2),
@@ -430,8 +431,7 @@ private slots:
         QCOMPARE(parser.currencyZone, zone);
         QCOMPARE(totalReport(lines).first(), title + " |  | ");
         QCOMPARE(totalReport(lines).at(1), " | Amount Turnover Tax Group А | " + groupA);
-        QCOMPARE(int(shown(lines).count("TOTAL REPORT IN BGN |  | ")) - (title.endsWith("BGN") ? 1 : 0),
-                 changeovers);
+        QCOMPARE(int(shown(lines).count("TOTAL REPORT IN BGN |  | ")) - (title.endsWith("BGN") ? 1 : 0), changeovers);
     }
 
     // A zone-7 record shows its number; after it a EURO zone no longer converts.
@@ -441,8 +441,9 @@ private slots:
         parser.currencyZone = 0;
         parser.totalReportSuffix = " IN BGN";
         const FmReportLines lines = decode(parser, 22, currency(1, 7));
-        QCOMPARE(shown(lines).mid(1), QStringList({" | Description of the current currency parameter | 7",
-                                                   " | Currency exchange rate | 1.95583"}));
+        QCOMPARE(shown(lines).mid(1),
+                 QStringList(
+                     {" | Description of the current currency parameter | 7", " | Currency exchange rate | 1.95583"}));
         QCOMPARE(parser.currencyZone, 7);
         QCOMPARE(parser.totalReportSuffix, QString(" IN BGN"));
     }
@@ -539,7 +540,7 @@ private slots:
     void walkCells_data()
     {
         QTest::addColumn<bool>("refundGroups");
-        QTest::addColumn<int>("changeCurrency");   // 0: none, 1: right checksum, 2: wrong
+        QTest::addColumn<int>("changeCurrency"); // 0: none, 1: right checksum, 2: wrong
         QTest::addColumn<int>("cellAfter");
         QTest::addColumn<int>("currencyChangeValue");
         QTest::newRow("107") << false << 0 << 107 << -1;
@@ -569,8 +570,9 @@ private slots:
         for (const FmReportLine &l : lines)
             if (l.recordName.startsWith("record") || l.recordName.startsWith("Unrecognized"))
                 records.append(l.recordName + " " + l.value);
-        QCOMPARE(records, QStringList({"record 'FM_IBSA_ID' " + dateText(1), "record 'FM_IBSA_ID' " + dateText(2),
-                                       "record 'FM_IBSA_ID' " + dateText(4), "record 'FM_IBSA_ID' " + dateText(5)}));
+        QCOMPARE(records,
+                 QStringList({"record 'FM_IBSA_ID' " + dateText(1), "record 'FM_IBSA_ID' " + dateText(2),
+                              "record 'FM_IBSA_ID' " + dateText(4), "record 'FM_IBSA_ID' " + dateText(5)}));
         QCOMPARE(parser.currencyChangeValue, currencyChangeValue);
         QCOMPARE(parser.cellBytes(), cellAfter);
     }
@@ -648,7 +650,8 @@ private slots:
         QVERIFY(title > 0);
         QCOMPARE(lines.at(title).recordName, QString("TOTAL REPORT IN EURO"));
         for (const FmReportLine &l : lines)
-            QVERIFY(!l.recordName.startsWith(QLatin1String("Unrecognized")) && !l.recordName.startsWith(QLatin1String("Record With")));
+            QVERIFY(!l.recordName.startsWith(QLatin1String("Unrecognized"))
+                    && !l.recordName.startsWith(QLatin1String("Record With")));
 
         Progress stopping;
         stopping.stopAfter = 3;

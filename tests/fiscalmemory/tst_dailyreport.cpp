@@ -29,7 +29,10 @@ QByteArray date5(int day, int month, int year, int hour, int minute)
     return bytesOf({day, month, year, hour, minute});
 }
 
-QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+QByteArray hexOf(const QByteArray &bytes)
+{
+    return bytes.toHex().toUpper();
+}
 
 // Date, number, decimal places and the turnover of each group.
 QByteArray daily(const QByteArray &date, int number, int places, const QList<qint64> &turnovers)
@@ -101,11 +104,10 @@ private slots:
         FmDeviceScope device(31, true);
         CFmHelper parser(fmFacts(true));
         const FmReportLines lines = decode(parser, daily(date5(15, 12, 24, 9, 30), 1, 2, {1234, 0, 0, 0}));
-        QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 | Date | 15-12-2024 09:30:00",
-                                            " | Turnover Tax Group A | 12.34",
-                                            " | Turnover Tax Group B | 0.00",
-                                            " | Turnover Tax Group C | 0.00",
-                                            " | Turnover Tax Group # | 0.00"}));
+        QCOMPARE(shown(lines),
+                 QStringList({"Daily 'Z' report 1 | Date | 15-12-2024 09:30:00", " | Turnover Tax Group A | 12.34",
+                              " | Turnover Tax Group B | 0.00", " | Turnover Tax Group C | 0.00",
+                              " | Turnover Tax Group # | 0.00"}));
         QCOMPARE(lines.at(0).tag1, 0);
         QCOMPARE(lines.at(0).tag2, 1);
         QCOMPARE(lines.at(0).date, local(2024, 12, 15, 9, 30));
@@ -125,19 +127,19 @@ private slots:
                                      << QStringList{"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3"};
         QTest::newRow("gap") << QList<int>{1, 2, 5}
                              << QStringList{"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3"};
-        QTest::newRow("image starts later") << QList<int>{7, 8}
-                                            << QStringList{"Daily 'Z' report 1", "Daily 'Z' report 2"};
+        QTest::newRow("image starts later")
+            << QList<int>{7, 8} << QStringList{"Daily 'Z' report 1", "Daily 'Z' report 2"};
     }
     void reportNumbersFollowTheCount()
     {
         QFETCH(QList<int>, stored);
         QFETCH(QStringList, names);
-        FmDeviceScope device(17, true);   // Bosnia: 143 bytes, date and number only
+        FmDeviceScope device(17, true); // Bosnia: 143 bytes, date and number only
         FmImageBuilder image;
         for (int n : stored)
             image.record(3, daily(date5(1, 3, 24, 8, 0), n, 2, {}) + QByteArray(144 - 3 - 8, '\0'));
         CFmHelper parser(fmFacts(true));
-        for (int pass = 0; pass < 2; ++pass) {   // every walk counts afresh
+        for (int pass = 0; pass < 2; ++pass) { // every walk counts afresh
             const FmReportLines lines = walk(parser, image);
             QStringList got;
             QList<int> tags;
@@ -178,10 +180,14 @@ private slots:
         QTest::addColumn<QString>("firstAmount");
         QTest::addColumn<QString>("secondAmount");
         QTest::addColumn<int>("kept");
-        QTest::newRow("3 then 4: stays 3") << 31 << 3 << 4 << "12.345" << "12.345" << 3;
-        QTest::newRow("0 then 1") << 31 << 0 << 1 << "12345" << "1234.5" << 1;
-        QTest::newRow("255 keeps the start") << 31 << 255 << 2 << "123.45" << "123.45" << 2;
-        QTest::newRow("extended ignores the byte") << 33 << 3 << 0 << "123.45" << "123.45" << 2;
+        QTest::newRow("3 then 4: stays 3") << 31 << 3 << 4 << "12.345"
+                                           << "12.345" << 3;
+        QTest::newRow("0 then 1") << 31 << 0 << 1 << "12345"
+                                  << "1234.5" << 1;
+        QTest::newRow("255 keeps the start") << 31 << 255 << 2 << "123.45"
+                                             << "123.45" << 2;
+        QTest::newRow("extended ignores the byte") << 33 << 3 << 0 << "123.45"
+                                                   << "123.45" << 2;
     }
     void decimalPlaces()
     {
@@ -263,13 +269,11 @@ private slots:
         QCOMPARE(image.size(), 16 + 72);
         CFmHelper parser(fmFacts(false));
         QTest::ignoreMessage(QtDebugMsg, "Additional data at address: 0x0");
-        QCOMPARE(shown(walk(parser, image)), QStringList({"Daily 'Z' report 1 | Date | 22-07-2023 04:26:40",
-                                                          " | Turnover Tax Group   | 1.00",
-                                                          " | Turnover Tax Group A | -2.50",
-                                                          " | Turnover Tax Group B | 0.00",
-                                                          " | Turnover Tax Group C | 0.00",
-                                                          " | Turnover Tax Group D | 999.99",
-                                                          " | Bon Number | 123"}));
+        QCOMPARE(
+            shown(walk(parser, image)),
+            QStringList({"Daily 'Z' report 1 | Date | 22-07-2023 04:26:40", " | Turnover Tax Group   | 1.00",
+                         " | Turnover Tax Group A | -2.50", " | Turnover Tax Group B | 0.00",
+                         " | Turnover Tax Group C | 0.00", " | Turnover Tax Group D | 999.99", " | Bon Number | 123"}));
     }
 
     // Extended layout, four-byte dates, nine groups: the 143-byte record is
@@ -281,7 +285,7 @@ private slots:
         for (int i = 1; i <= 9; ++i)
             payload += amount5(10 * i);
         payload += le(12, 2) + le(3, 2) + le(70000, 4) + le(250, 4) + char(4) + le(9, 2) + le(123456789, 8)
-                 + amount5(4500) + amount5(-120) + amount5(1) + amount5(-2);
+            + amount5(4500) + amount5(-120) + amount5(1) + amount5(-2);
         QCOMPARE(payload.size(), 143 - 3);
         FmImageBuilder image;
         image.record(3, payload);
@@ -293,17 +297,12 @@ private slots:
         QCOMPARE(lines.at(9), QStringLiteral(" | Turnover Tax Group # | 9.00"));
         QCOMPARE(lines.at(10), QStringLiteral(" | VAT Tax Group A | 0.10"));
         QCOMPARE(lines.at(18), QStringLiteral(" | VAT Tax Group # | 0.90"));
-        QCOMPARE(lines.mid(19), QStringList({" | Receipt Counter (Fiscal) | 12",
-                                             " | Receipt Counter (Refund) | 3",
-                                             " | Total Receipt Counter (Fiscal) | 70000",
-                                             " | Total Receipt Counter (Refund) | 250",
-                                             " | Reset Counter | 4",
-                                             " | Reset Counter Total | 9",
-                                             " | Total Turnover | 1234567.89",
-                                             " | Payments (Fiscal) | 45.00",
-                                             " | Payments (Refund) | -1.20",
-                                             " | Sell Total Turnover Round | 0.01",
-                                             " | Refund Total Turnover Round | -0.02"}));
+        QCOMPARE(lines.mid(19),
+                 QStringList({" | Receipt Counter (Fiscal) | 12", " | Receipt Counter (Refund) | 3",
+                              " | Total Receipt Counter (Fiscal) | 70000", " | Total Receipt Counter (Refund) | 250",
+                              " | Reset Counter | 4", " | Reset Counter Total | 9", " | Total Turnover | 1234567.89",
+                              " | Payments (Fiscal) | 45.00", " | Payments (Refund) | -1.20",
+                              " | Sell Total Turnover Round | 0.01", " | Refund Total Turnover Round | -0.02"}));
         QCOMPARE(int(parser.decimals), 2);
     }
 
@@ -317,9 +316,9 @@ private slots:
         QTest::newRow("equal") << qint64(470) << QStringList{};
         QTest::newRow("0.10 apart") << qint64(480) << QStringList{};
         QTest::newRow("0.11 apart") << qint64(481)
-                                     << QStringList{" | Total Turnover Tax Groups <> Sum Payments | 7.50 7.61"};
+                                    << QStringList{" | Total Turnover Tax Groups <> Sum Payments | 7.50 7.61"};
         QTest::newRow("below") << qint64(300)
-                                << QStringList{" | Total Turnover Tax Groups <> Sum Payments | 7.50 5.80"};
+                               << QStringList{" | Total Turnover Tax Groups <> Sum Payments | 7.50 5.80"};
     }
     void georgianAdditionalData()
     {
@@ -336,7 +335,8 @@ private slots:
         const int address = image.size();
         image.raw(additionalRecord(42, 1234567, 33, blocks));
         CFmHelper parser(fmFacts(false));
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
         const QStringList lines = shown(decode(parser, georgianDaily({500, 250, 0, 0, 0}, 7, address), image.hex()));
         QStringList expected{" | Bon Number | 7",
                              " | Clients | 42",
@@ -344,8 +344,13 @@ private slots:
                              " | Mask | 33",
                              " | Discounts: 3 pcs. Sum | -1.50",
                              " | Sum 'CACHE' | " + QString::number(cash / 100.0, 'f', 2),
-                             " | Sum 2:  | 0.10", " | Sum 3:  | 0.20", " | Sum 4:  | 0.30", " | Sum 5:  | 0.40",
-                             " | Sum 6:  | 0.50", " | Sum 7:  | 0.60", " | Sum 8:  | 0.70",
+                             " | Sum 2:  | 0.10",
+                             " | Sum 3:  | 0.20",
+                             " | Sum 4:  | 0.30",
+                             " | Sum 5:  | 0.40",
+                             " | Sum 6:  | 0.50",
+                             " | Sum 7:  | 0.60",
+                             " | Sum 8:  | 0.70",
                              " | Not Parsed Data | ABCD"};
         expected += check;
         QCOMPARE(lines.mid(6), expected);
@@ -356,13 +361,14 @@ private slots:
     void georgianMaskBlocks()
     {
         FmDeviceScope device(8, false, 5);
-        const QByteArray blocks = le(1, 4) + amount5(100) + le(2, 4) + amount5(200) + le(5, 4) + amount5(500)
-                                + le(9, 4);
+        const QByteArray blocks =
+            le(1, 4) + amount5(100) + le(2, 4) + amount5(200) + le(5, 4) + amount5(500) + le(9, 4);
         FmImageBuilder image;
         const int address = image.size();
         image.raw(additionalRecord(0, 0, 0x02 | 0x04 | 0x10 | 0x40 | 0x01 << 8, blocks));
         CFmHelper parser(fmFacts(false));
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
         QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 1, address), image.hex())).mid(7),
                  QStringList({" | Clients | 0", " | Total Turnover | 0.00", " | Mask | 342",
                               " | Surcharges: 1 pcs. Sum | 1.00", " | Void: 2 pcs. Sum | 2.00",
@@ -372,11 +378,11 @@ private slots:
     // Anything doubtful about the additional data ends the record silently.
     void georgianAdditionalDataRejected_data()
     {
-        QTest::addColumn<int>("shift");      // address relative to the record
+        QTest::addColumn<int>("shift"); // address relative to the record
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("lengthByte");  // -1: the record's own length
+        QTest::addColumn<int>("lengthByte"); // -1: the record's own length
         QTest::addColumn<int>("checksumDelta");
-        QTest::addColumn<int>("keptChars");   // of the record in the image, -1: all
+        QTest::addColumn<int>("keptChars"); // of the record in the image, -1: all
         QTest::newRow("past the image") << 1000 << 15 << -1 << 0 << -1;
         QTest::newRow("at the last character") << 0 << 15 << -1 << 0 << 1;
         QTest::newRow("only type and length") << 0 << 15 << -1 << 0 << 4;
@@ -405,7 +411,8 @@ private slots:
         if (keptChars >= 0)
             hex.truncate(2 * 16 + keptChars);
         CFmHelper parser(fmFacts(false));
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
         const QStringList lines = shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), hex));
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines.last(), QStringLiteral(" | Bon Number | 5"));
@@ -421,11 +428,12 @@ private slots:
         QByteArray hex = image.hex();
         const QByteArray good = hex;
         hex.replace(hex.size() - 2, 2, hex.right(2).toLower());
-        QVERIFY(hex != good);   // the checksum has a letter
+        QVERIFY(hex != good); // the checksum has a letter
         CFmHelper parser(fmFacts(false));
         const QString debug = QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16);
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
-        QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), good)).size(), 7 + 3);   // Clients, Total Turnover, Mask
+        QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), good)).size(),
+                 7 + 3); // Clients, Total Turnover, Mask
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
         QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), hex)).size(), 7);
     }

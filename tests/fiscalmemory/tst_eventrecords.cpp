@@ -24,7 +24,10 @@ QString named(int type, const QString &label = QString(), const QString &value =
 {
     return CFmHelper::recordName(type) + QLatin1Char('|') + label + QLatin1Char('|') + value;
 }
-QString line(const QString &label, const QString &value) { return QLatin1Char('|') + label + QLatin1Char('|') + value; }
+QString line(const QString &label, const QString &value)
+{
+    return QLatin1Char('|') + label + QLatin1Char('|') + value;
+}
 
 // The lines as "name|label|value"; every line keeps the default tags and date.
 QStringList rendered(const FmReportLines &lines)
@@ -38,7 +41,10 @@ QStringList rendered(const FmReportLines &lines)
     return out;
 }
 
-QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+QByteArray hexOf(const QByteArray &bytes)
+{
+    return bytes.toHex().toUpper();
+}
 
 QStringList decoded(CFmHelper &parser, int type, const QByteArray &payload)
 {
@@ -83,7 +89,7 @@ private slots:
         CFmHelper parser(fmFacts(fiveByteDates));
         QStringList expected{named(type)};
         if (type == 17)
-            expected.append(line("CID", QString()));   // shown even without a date
+            expected.append(line("CID", QString())); // shown even without a date
         QCOMPARE(decoded(parser, type, QByteArray(bytes, '\x01')), expected);
         QVERIFY(!parser.lastDate.isValid());
     }
@@ -100,28 +106,28 @@ private slots:
         const QString date8five = QStringLiteral("15-12-2024 09:30:00");
         const QString dateOther = QStringLiteral("2023-11-14 22:13:20");
 
-        QTest::newRow("CMOS error, date only") << 8 << false << 4 << seconds1
-                                               << QStringList{named(4, "Date", date8)};
-        QTest::newRow("CMOS error, counter incomplete") << 8 << false << 4 << seconds1 + bytesOf({0x2C})
-                                                        << QStringList{named(4, "Date", date8)};
+        QTest::newRow("CMOS error, date only") << 8 << false << 4 << seconds1 << QStringList{named(4, "Date", date8)};
+        QTest::newRow("CMOS error, counter incomplete")
+            << 8 << false << 4 << seconds1 + bytesOf({0x2C}) << QStringList{named(4, "Date", date8)};
         QTest::newRow("CMOS error") << 8 << false << 4 << seconds1 + bytesOf({0x2C, 0x01})
                                     << QStringList{named(4, "Date", date8), line("Counter", "300")};
-        QTest::newRow("CMOS error, five-byte dates") << 8 << true << 4 << fiveByte1 + bytesOf({0x2C, 0x01})
-                                                     << QStringList{named(4, "Date", date8five), line("Counter", "300")};
+        QTest::newRow("CMOS error, five-byte dates")
+            << 8 << true << 4 << fiveByte1 + bytesOf({0x2C, 0x01})
+            << QStringList{named(4, "Date", date8five), line("Counter", "300")};
         QTest::newRow("CMOS error, empty date") << 8 << false << 4 << QByteArray(4, '\0') + bytesOf({7, 0})
                                                 << QStringList{named(4, "Date", "-"), line("Counter", "7")};
 
         QTest::newRow("tax rates outside a walk") << 8 << false << 5 << seconds1 + bytesOf({3, 0xD0, 0x07, 0xE8, 0x03})
                                                   << QStringList{named(5, "Date", date8), line("Counter", "3")};
 
-        QTest::newRow("decimal point fixed") << 8 << false << 6 << seconds1 + bytesOf({4, 0x0F})
-                                             << QStringList{named(6, "Date", date8), line("Counter", "4"),
-                                                            line("Decimal Point", "Fixed position")};
+        QTest::newRow("decimal point fixed")
+            << 8 << false << 6 << seconds1 + bytesOf({4, 0x0F})
+            << QStringList{named(6, "Date", date8), line("Counter", "4"), line("Decimal Point", "Fixed position")};
         QTest::newRow("decimal point 2") << 8 << false << 6 << seconds1 + bytesOf({4, 0x02})
                                          << QStringList{named(6, "Date", date8), line("Counter", "4"),
                                                         line("Decimal Point", "2")};
-        QTest::newRow("decimal point missing") << 8 << false << 6 << seconds1 + bytesOf({4})
-                                               << QStringList{named(6, "Date", date8), line("Counter", "4")};
+        QTest::newRow("decimal point missing")
+            << 8 << false << 6 << seconds1 + bytesOf({4}) << QStringList{named(6, "Date", date8), line("Counter", "4")};
 
         QTest::newRow("cliche row") << 8 << false << 7 << seconds1 + bytesOf({2, 0x2C, 0x01}) + ascii("AB", 30)
                                     << QStringList{named(7, "Date", date8), line("Cliche Row Number", "2"),
@@ -131,18 +137,17 @@ private slots:
             << QStringList{named(7, "Date", date8), line("Cliche Row Number", "2"), line("Counter", "300")};
 
         // Too short for the date of occurrence: the counter comes from right after the record date.
-        QTest::newRow("FM disconnected, no occurrence") << 8 << false << 8 << seconds1 + bytesOf({0x2C, 0x01})
-                                                        << QStringList{named(8, "Date", date8),
-                                                                       line("Date Fixed", date8),
-                                                                       line("Counter", "300")};
-        QTest::newRow("printer disconnected") << 8 << false << 9 << seconds1 + seconds2 + bytesOf({5, 0})
-                                              << QStringList{named(9, "Date", date8),
-                                                             line("Date Occurred", "22-07-2023 04:26:40"),
-                                                             line("Date Fixed", date8), line("Counter", "5")};
-        QTest::newRow("printer disconnected, counter missing") << 8 << false << 9 << seconds1 + seconds2 + bytesOf({5})
-                                                               << QStringList{named(9, "Date", date8),
-                                                                              line("Date Occurred", "22-07-2023 04:26:40"),
-                                                                              line("Date Fixed", date8)};
+        QTest::newRow("FM disconnected, no occurrence")
+            << 8 << false << 8 << seconds1 + bytesOf({0x2C, 0x01})
+            << QStringList{named(8, "Date", date8), line("Date Fixed", date8), line("Counter", "300")};
+        QTest::newRow("printer disconnected")
+            << 8 << false << 9 << seconds1 + seconds2 + bytesOf({5, 0})
+            << QStringList{named(9, "Date", date8), line("Date Occurred", "22-07-2023 04:26:40"),
+                           line("Date Fixed", date8), line("Counter", "5")};
+        QTest::newRow("printer disconnected, counter missing")
+            << 8 << false << 9 << seconds1 + seconds2 + bytesOf({5})
+            << QStringList{named(9, "Date", date8), line("Date Occurred", "22-07-2023 04:26:40"),
+                           line("Date Fixed", date8)};
         // Five-byte dates: the record is one byte longer, the occurrence still four bytes.
         QTest::newRow("printer disconnected, five-byte dates")
             << 8 << true << 9 << fiveByte1 + bytesOf({1, 2, 3, 4, 5, 0})
@@ -151,31 +156,37 @@ private slots:
         QTest::newRow("invalid fixed date") << 8 << true << 8 << bytesOf({31, 2, 24, 9, 30}) + bytesOf({9, 0})
                                             << QStringList{named(8, "Date", ""), line("Counter", "9")};
 
-        QTest::newRow("SD card error, date only") << 8 << false << 10 << seconds1 << QStringList{named(10, "Date", date8)};
+        QTest::newRow("SD card error, date only")
+            << 8 << false << 10 << seconds1 << QStringList{named(10, "Date", date8)};
         QTest::newRow("SD card error") << 8 << false << 10 << seconds1 + bytesOf({0xFF})
                                        << QStringList{named(10, "Date", date8), line("Counter", "255")};
 
-        const QByteArray cid = bytesOf({0x0A, 0x0B, 0x0C, 0x0D, 0x1A, 0x2B, 0x3C, 0x4D, 0x10, 0x32, 0x54, 0xA6,
-                                        0xFF, 0xFF, 0xFF, 0xFF});
+        const QByteArray cid =
+            bytesOf({0x0A, 0x0B, 0x0C, 0x0D, 0x1A, 0x2B, 0x3C, 0x4D, 0x10, 0x32, 0x54, 0xA6, 0xFF, 0xFF, 0xFF, 0xFF});
         const QString cidText = QStringLiteral("0d0c0b0a-4d3c2b1a-a6543210-ffffffff");
         QTest::newRow("SD card CID") << 8 << false << 17 << seconds1 + bytesOf({6}) + cid + ascii("pass", 16)
                                      << QStringList{named(17, "Date", date8), line("Counter", "6"),
                                                     line("CID", cidText), line("SD Password", "****")};
-        QTest::newRow("SD card CID, empty password") << 8 << false << 17 << seconds1 + bytesOf({6}) + cid + ascii("", 16)
-                                                     << QStringList{named(17, "Date", date8), line("Counter", "6"),
-                                                                    line("CID", cidText), line("SD Password", "")};
-        QTest::newRow("SD card CID, two words") << 8 << false << 17 << seconds1 + bytesOf({6}) + cid.left(11)
-                                                << QStringList{named(17, "Date", date8), line("Counter", "6"),
-                                                               line("CID", "0d0c0b0a-4d3c2b1a")};
-        QTest::newRow("SD card CID, no word") << 8 << false << 17 << seconds1 + bytesOf({6, 1, 2})
-                                              << QStringList{named(17, "Date", date8), line("Counter", "6"),
-                                                             line("CID", "")};
+        QTest::newRow("SD card CID, empty password")
+            << 8 << false << 17 << seconds1 + bytesOf({6}) + cid + ascii("", 16)
+            << QStringList{named(17, "Date", date8), line("Counter", "6"), line("CID", cidText),
+                           line("SD Password", "")};
+        QTest::newRow("SD card CID, two words")
+            << 8 << false << 17 << seconds1 + bytesOf({6}) + cid.left(11)
+            << QStringList{named(17, "Date", date8), line("Counter", "6"), line("CID", "0d0c0b0a-4d3c2b1a")};
+        QTest::newRow("SD card CID, no word")
+            << 8 << false << 17 << seconds1 + bytesOf({6, 1, 2})
+            << QStringList{named(17, "Date", date8), line("Counter", "6"), line("CID", "")};
         const QByteArray extended = bytesOf({12, 0x39, 0x30, 0, 0, 0, 0, 0, 0, 0xEE});
         QTest::newRow("SD card CID, extended group")
             << 33 << false << 17 << seconds1 + bytesOf({6}) + cid + ascii("pass", 16) + extended
-            << QStringList{named(17, "Date", dateOther), line("Counter", "6"), line("CID", cidText),
-                           line("SD Password", "****"), line("Z-Report Counter ", "12"),
-                           line("Receipt No (Fiscal)", "12345"), line("Receipt No (Refund)", "0")};
+            << QStringList{named(17, "Date", dateOther),
+                           line("Counter", "6"),
+                           line("CID", cidText),
+                           line("SD Password", "****"),
+                           line("Z-Report Counter ", "12"),
+                           line("Receipt No (Fiscal)", "12345"),
+                           line("Receipt No (Refund)", "0")};
         QTest::newRow("SD card CID, extended group, short record")
             << 34 << false << 17 << seconds1 + bytesOf({6}) + cid + ascii("pass", 16)
             << QStringList{named(17, "Date", dateOther), line("Counter", "6"), line("CID", cidText),
@@ -188,36 +199,36 @@ private slots:
         QTest::newRow("terminal data, extended group, no SIM")
             << 33 << false << 18
             << seconds1 + bytesOf({1}) + ascii("SAM42", 20) + ascii("", 20) + ascii("250011234567890", 15)
-                   + ascii("+99650012345", 15)
+                + ascii("+99650012345", 15)
             << QStringList{named(18, "Date", dateOther), line("Counter", "1"), line("MSISDN", "+99650012345"),
                            line("SAM No", "SAM42"), line("IMSI", "250011234567890")};
         QTest::newRow("terminal data, extended group")
             << 36 << false << 18
-            << seconds1 + bytesOf({1}) + ascii("SAM42", 20) + ascii("8999", 20) + ascii("25001", 15)
-                   + ascii("+993", 15)
-            << QStringList{named(18, "Date", date8), line("Counter", "1"), line("SIM ICC ID", "8999"),
-                           line("MSISDN", "+993"), line("SAM No", "SAM42"), line("IMSI", "25001")};
-        QTest::newRow("terminal data, Georgia") << 8 << false << 18
-                                                << seconds1 + bytesOf({2}) + ascii("FDR-7", 16) + ascii("89995", 21)
-                                                << QStringList{named(18, "Date", date8), line("Counter", "2"),
-                                                               line("FDR ID", "FDR-7"), line("SIM ICC ID", "89995")};
+            << seconds1 + bytesOf({1}) + ascii("SAM42", 20) + ascii("8999", 20) + ascii("25001", 15) + ascii("+993", 15)
+            << QStringList{named(18, "Date", date8), line("Counter", "1"),    line("SIM ICC ID", "8999"),
+                           line("MSISDN", "+993"),   line("SAM No", "SAM42"), line("IMSI", "25001")};
+        QTest::newRow("terminal data, Georgia")
+            << 8 << false << 18 << seconds1 + bytesOf({2}) + ascii("FDR-7", 16) + ascii("89995", 21)
+            << QStringList{named(18, "Date", date8), line("Counter", "2"), line("FDR ID", "FDR-7"),
+                           line("SIM ICC ID", "89995")};
         QTest::newRow("terminal data, other country")
             << 31 << false << 18 << seconds1 + bytesOf({3}) + ascii("89386", 21) + ascii("more", 20)
             << QStringList{named(18, "Date", "14-11-2023 22:13:20"), line("Counter", "3"), line("SIM ICC ID", "89386")};
-        QTest::newRow("terminal data, SIM incomplete") << 31 << false << 18 << seconds1 + bytesOf({3}) + ascii("89386", 20)
-                                                       << QStringList{named(18, "Date", "14-11-2023 22:13:20"),
-                                                                      line("Counter", "3")};
+        QTest::newRow("terminal data, SIM incomplete")
+            << 31 << false << 18 << seconds1 + bytesOf({3}) + ascii("89386", 20)
+            << QStringList{named(18, "Date", "14-11-2023 22:13:20"), line("Counter", "3")};
 
         QTest::newRow("SW change") << 8 << false << 19 << seconds1 + bytesOf({1}) + ascii("V1.02", 10)
-                                   << QStringList{named(19, "Date", date8), line("Counter", "1"), line("Version", "V1.02")};
-        QTest::newRow("SW change, empty version") << 8 << false << 19 << seconds1 + bytesOf({1}) + ascii("", 10)
-                                                  << QStringList{named(19, "Date", date8), line("Counter", "1"),
-                                                                 line("Version", "")};
+                                   << QStringList{named(19, "Date", date8), line("Counter", "1"),
+                                                  line("Version", "V1.02")};
+        QTest::newRow("SW change, empty version")
+            << 8 << false << 19 << seconds1 + bytesOf({1}) + ascii("", 10)
+            << QStringList{named(19, "Date", date8), line("Counter", "1"), line("Version", "")};
         QTest::newRow("SW change, counter only") << 8 << false << 19 << seconds1 + bytesOf({1})
                                                  << QStringList{named(19, "Date", date8), line("Counter", "1")};
-        QTest::newRow("SW change, five-byte dates") << 8 << true << 19 << fiveByte1 + bytesOf({1}) + ascii("V1.02", 10)
-                                                    << QStringList{named(19, "Date", date8five), line("Counter", "1"),
-                                                                   line("Version", "V1.02")};
+        QTest::newRow("SW change, five-byte dates")
+            << 8 << true << 19 << fiveByte1 + bytesOf({1}) + ascii("V1.02", 10)
+            << QStringList{named(19, "Date", date8five), line("Counter", "1"), line("Version", "V1.02")};
         QTest::newRow("SW change, five-byte dates, version incomplete")
             << 8 << true << 19 << fiveByte1 + bytesOf({1}) + ascii("V1.02", 9)
             << QStringList{named(19, "Date", date8five), line("Counter", "1")};
@@ -342,7 +353,7 @@ private slots:
         image.record(5, fiveByte1 + bytesOf({1, 0xD0, 0x07, 0xFF, 0xFF, 0x84, 0x03, 0, 0}))
             .record(17, fiveByte1 + bytesOf({2}) + cid + ascii("secret", 16) + bytesOf({3, 1, 0, 0, 0, 2, 0, 0, 0, 0}))
             .record(18, fiveByte1 + bytesOf({3}) + ascii("S", 20) + ascii("I", 20) + ascii("M", 15) + ascii("N", 15));
-        QCOMPARE(image.size(), 16 + 17 + 51 + 79);   // the lengths the walk expects with five-byte dates
+        QCOMPARE(image.size(), 16 + 17 + 51 + 79); // the lengths the walk expects with five-byte dates
         CFmHelper parser(fmFacts(true));
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
@@ -353,9 +364,8 @@ private slots:
                               named(17, "Date", date), line("Counter", "2"),
                               line("CID", "11111111-11111111-11111111-11111111"), line("SD Password", "******"),
                               line("Z-Report Counter ", "3"), line("Receipt No (Fiscal)", "1"),
-                              line("Receipt No (Refund)", "2"),
-                              named(18, "Date", date), line("Counter", "3"), line("SIM ICC ID", "I"),
-                              line("MSISDN", "N"), line("SAM No", "S"), line("IMSI", "M")}));
+                              line("Receipt No (Refund)", "2"), named(18, "Date", date), line("Counter", "3"),
+                              line("SIM ICC ID", "I"), line("MSISDN", "N"), line("SAM No", "S"), line("IMSI", "M")}));
         QVERIFY(!parser.taxRates);
     }
 };

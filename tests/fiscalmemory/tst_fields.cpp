@@ -1,6 +1,6 @@
 // The field decoders, as tables of stored bytes and the text a report line shows.
-#include "testclasses.h"
 #include "fmimagebuilder.h"
+#include "testclasses.h"
 
 #include "catalogue/devicetime.h"
 #include "fiscalmemory/fmclock.h"
@@ -93,27 +93,46 @@ private slots:
         QTest::addColumn<double>("number");
         // 0 hexByteToDecimal, 1 hexToLong, 2 hexToAmount, 3 hexToAmountOrInt (amount),
         // 4 hexToAmountOrInt (count), 5 hexToUnsigned (hex), 6 hexToUnsigned (decimal)
-        QTest::newRow("byte 0A") << 0 << "0A" << "10" << 0.0;
-        QTest::newRow("byte FF") << 0 << "FF" << "255" << 0.0;
-        QTest::newRow("byte not hex") << 0 << "XY" << "XY" << 0.0;
-        QTest::newRow("byte of a wide field") << 0 << "2C01" << "44" << 0.0;
-        QTest::newRow("byte beyond 31 bits") << 0 << "00000080" << "80000000" << 0.0;
-        QTest::newRow("long 2C01") << 1 << "2C01" << "300" << 300.0;
-        QTest::newRow("long FFFFFFFF") << 1 << "FFFFFFFF" << "4294967295" << -1.0;
-        QTest::newRow("long not hex") << 1 << "XY12" << "12XY" << -1.0;
-        QTest::newRow("long top bit of 8 bytes") << 1 << "0000000000000080" << "8000000000000000" << -1.0;
-        QTest::newRow("amount") << 2 << "D0070000" << "20.00" << 20.0;
-        QTest::newRow("amount cents") << 2 << "05000000" << "0.05" << 0.05;
-        QTest::newRow("amount top bit of 8 bytes") << 2 << "0000000000000080" << "8000000000000000" << 0.0;
-        QTest::newRow("amount or int, amount") << 3 << "D0070000" << "20.00" << 20.0;
-        QTest::newRow("amount or int, top bit") << 3 << "0000000000000080" << "92233720368547758.08"
-                                                << 92233720368547758.08;
-        QTest::newRow("amount or int, count") << 4 << "D0070000" << "2000" << 20.0;
-        QTest::newRow("amount or int, empty") << 4 << "" << "" << 0.0;
-        QTest::newRow("unsigned hex") << 5 << "0A0B0C0D" << "0d0c0b0a" << 0.0;
-        QTest::newRow("unsigned decimal") << 6 << "0A0B0C0D" << "218893066" << 0.0;
-        QTest::newRow("unsigned top bit") << 6 << "FFFFFFFFFFFFFFFF" << "18446744073709551615" << 0.0;
-        QTest::newRow("unsigned beyond 64 bits") << 6 << "000000000000000001" << "010000000000000000" << 0.0;
+        QTest::newRow("byte 0A") << 0 << "0A"
+                                 << "10" << 0.0;
+        QTest::newRow("byte FF") << 0 << "FF"
+                                 << "255" << 0.0;
+        QTest::newRow("byte not hex") << 0 << "XY"
+                                      << "XY" << 0.0;
+        QTest::newRow("byte of a wide field") << 0 << "2C01"
+                                              << "44" << 0.0;
+        QTest::newRow("byte beyond 31 bits") << 0 << "00000080"
+                                             << "80000000" << 0.0;
+        QTest::newRow("long 2C01") << 1 << "2C01"
+                                   << "300" << 300.0;
+        QTest::newRow("long FFFFFFFF") << 1 << "FFFFFFFF"
+                                       << "4294967295" << -1.0;
+        QTest::newRow("long not hex") << 1 << "XY12"
+                                      << "12XY" << -1.0;
+        QTest::newRow("long top bit of 8 bytes") << 1 << "0000000000000080"
+                                                 << "8000000000000000" << -1.0;
+        QTest::newRow("amount") << 2 << "D0070000"
+                                << "20.00" << 20.0;
+        QTest::newRow("amount cents") << 2 << "05000000"
+                                      << "0.05" << 0.05;
+        QTest::newRow("amount top bit of 8 bytes") << 2 << "0000000000000080"
+                                                   << "8000000000000000" << 0.0;
+        QTest::newRow("amount or int, amount") << 3 << "D0070000"
+                                               << "20.00" << 20.0;
+        QTest::newRow("amount or int, top bit") << 3 << "0000000000000080"
+                                                << "92233720368547758.08" << 92233720368547758.08;
+        QTest::newRow("amount or int, count") << 4 << "D0070000"
+                                              << "2000" << 20.0;
+        QTest::newRow("amount or int, empty") << 4 << ""
+                                              << "" << 0.0;
+        QTest::newRow("unsigned hex") << 5 << "0A0B0C0D"
+                                      << "0d0c0b0a" << 0.0;
+        QTest::newRow("unsigned decimal") << 6 << "0A0B0C0D"
+                                          << "218893066" << 0.0;
+        QTest::newRow("unsigned top bit") << 6 << "FFFFFFFFFFFFFFFF"
+                                          << "18446744073709551615" << 0.0;
+        QTest::newRow("unsigned beyond 64 bits") << 6 << "000000000000000001"
+                                                 << "010000000000000000" << 0.0;
         // Fields that are not whole bytes of digits, read by their reversed text.
         QTest::newRow("long of an odd length") << 1 << "12C01"
                                                << "300" << 300.0;
@@ -146,7 +165,10 @@ private slots:
         QString result;
         switch (decoder) {
         case 0: result = CFmHelper::hexByteToDecimal(field); break;
-        case 1: result = CFmHelper::hexToLong(field, &whole); out = whole; break;
+        case 1:
+            result = CFmHelper::hexToLong(field, &whole);
+            out = whole;
+            break;
         case 2: result = CFmHelper::hexToAmount(field, &out); break;
         case 3: result = CFmHelper::hexToAmountOrInt(field, &out, true); break;
         case 4: result = CFmHelper::hexToAmountOrInt(field, &out, false); break;
@@ -154,7 +176,7 @@ private slots:
         case 6: result = CFmHelper::hexToUnsigned(field, false); break;
         }
         QCOMPARE(result, text);
-        QCOMPARE(field, text);   // the caller's text holds the result
+        QCOMPARE(field, text); // the caller's text holds the result
         QCOMPARE(out, number);
     }
 
@@ -164,14 +186,22 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("rate");
-        QTest::newRow("FFFF anywhere") << 9 << "FFFF" << "Not Used" << -1.0;
-        QTest::newRow("9CFF Bulgaria") << 6 << "9CFF" << "Not Used" << -1.0;
-        QTest::newRow("9CFF Romania") << 9 << "9CFF" << "654.36" << 654.36;
-        QTest::newRow("FEFF Poland") << 4 << "FEFF" << "Free Value" << -2.0;
-        QTest::newRow("FEFF Bulgaria") << 6 << "FEFF" << "655.34" << 655.34;
-        QTest::newRow("20 percent") << 6 << "D007" << "20.00" << 20.0;
-        QTest::newRow("not hex") << 6 << "D0XY" << "XYD0" << -1.0;
-        QTest::newRow("lower case is no marker") << 6 << "ffff" << "655.35" << 655.35;
+        QTest::newRow("FFFF anywhere") << 9 << "FFFF"
+                                       << "Not Used" << -1.0;
+        QTest::newRow("9CFF Bulgaria") << 6 << "9CFF"
+                                       << "Not Used" << -1.0;
+        QTest::newRow("9CFF Romania") << 9 << "9CFF"
+                                      << "654.36" << 654.36;
+        QTest::newRow("FEFF Poland") << 4 << "FEFF"
+                                     << "Free Value" << -2.0;
+        QTest::newRow("FEFF Bulgaria") << 6 << "FEFF"
+                                       << "655.34" << 655.34;
+        QTest::newRow("20 percent") << 6 << "D007"
+                                    << "20.00" << 20.0;
+        QTest::newRow("not hex") << 6 << "D0XY"
+                                 << "XYD0" << -1.0;
+        QTest::newRow("lower case is no marker") << 6 << "ffff"
+                                                 << "655.35" << 655.35;
     }
     void taxRate()
     {
@@ -198,7 +228,9 @@ private slots:
         QTest::newRow("fifth byte counts") << "E80300000A" << 0 << "42949673960" << 42949673960.0;
         QTest::newRow("fifth byte not hex") << "E8030000XY" << 2 << "" << 0.0;
         QTest::newRow("bad low byte is 0") << "XY03000000" << 0 << "768" << 768.0;
-        QTest::newRow("three decimals") << "39300000" "00" << 3 << "12.345" << 12.345;
+        QTest::newRow("three decimals") << "39300000"
+                                           "00"
+                                        << 3 << "12.345" << 12.345;
     }
     void signedAmount5()
     {
@@ -251,18 +283,23 @@ private slots:
         QTest::addColumn<bool>("fiveBytes");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QDateTime>("decoded");   // invalid: lastDate keeps the earlier date
-        QTest::newRow("five bytes") << 6 << true << "0F0C18091E" << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
-        QTest::newRow("five zero bytes") << 6 << true << "0000000000" << "-" << QDateTime();
-        QTest::newRow("five zero bytes, Poland") << 4 << true << "0000000000" << "---" << QDateTime();
-        QTest::newRow("five bytes too short") << 6 << true << "0F0C1809" << "0F0C1809" << QDateTime();
-        QTest::newRow("five bytes not hex") << 6 << true << "0F0C18XY1E" << "0F0C18XY1E" << QDateTime();
-        QTest::newRow("four bytes winter") << 6 << false << "00F15365" << "14-11-2023 22:13:20"
-                                           << at(2023, 11, 14, 22, 13, 20);
-        QTest::newRow("four bytes summer") << 6 << false << "805ABB64" << "22-07-2023 05:26:40"
-                                           << at(2023, 7, 22, 4, 26, 40);
-        QTest::newRow("four bytes, no summer time") << 8 << false << "805ABB64" << "22-07-2023 04:26:40"
-                                                    << at(2023, 7, 22, 4, 26, 40);
+        QTest::addColumn<QDateTime>("decoded"); // invalid: lastDate keeps the earlier date
+        QTest::newRow("five bytes") << 6 << true << "0F0C18091E"
+                                    << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
+        QTest::newRow("five zero bytes") << 6 << true << "0000000000"
+                                         << "-" << QDateTime();
+        QTest::newRow("five zero bytes, Poland") << 4 << true << "0000000000"
+                                                 << "---" << QDateTime();
+        QTest::newRow("five bytes too short") << 6 << true << "0F0C1809"
+                                              << "0F0C1809" << QDateTime();
+        QTest::newRow("five bytes not hex") << 6 << true << "0F0C18XY1E"
+                                            << "0F0C18XY1E" << QDateTime();
+        QTest::newRow("four bytes winter") << 6 << false << "00F15365"
+                                           << "14-11-2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("four bytes summer") << 6 << false << "805ABB64"
+                                           << "22-07-2023 05:26:40" << at(2023, 7, 22, 4, 26, 40);
+        QTest::newRow("four bytes, no summer time") << 8 << false << "805ABB64"
+                                                    << "22-07-2023 04:26:40" << at(2023, 7, 22, 4, 26, 40);
         QTest::newRow("five bytes in a longer field") << 6 << true << "0F0C18091E00"
                                                       << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
         QTest::newRow("five bytes, lower-case digits") << 6 << true << "0f0c18091e"
@@ -271,14 +308,20 @@ private slots:
                                                        << "22-07-2023 05:26:40" << at(2023, 7, 22, 4, 26, 40);
         QTest::newRow("four bytes in six characters") << 6 << false << "F15365"
                                                       << "18-03-1970 20:37:05" << at(1970, 3, 18, 20, 37, 5);
-        QTest::newRow("four zero bytes") << 6 << false << "00000000" << "-" << QDateTime();
-        QTest::newRow("four bytes not hex") << 6 << false << "00F153XY" << "XY53F100" << QDateTime();
-        QTest::newRow("Poland") << 4 << false << "00F15365" << "14-11-2023 22:13" << at(2023, 11, 14, 22, 13, 20);
-        QTest::newRow("Latvia") << 10 << false << "00F15365" << "14.11.2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
-        QTest::newRow("Montenegro") << 25 << false << "00F15365" << "14.11.2023-22:13:20"
-                                    << at(2023, 11, 14, 22, 13, 20);
-        QTest::newRow("Ethiopia") << 20 << false << "00F15365" << "14/11/2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
-        QTest::newRow("other") << 3 << false << "00F15365" << "2023-11-14 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("four zero bytes") << 6 << false << "00000000"
+                                         << "-" << QDateTime();
+        QTest::newRow("four bytes not hex") << 6 << false << "00F153XY"
+                                            << "XY53F100" << QDateTime();
+        QTest::newRow("Poland") << 4 << false << "00F15365"
+                                << "14-11-2023 22:13" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("Latvia") << 10 << false << "00F15365"
+                                << "14.11.2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("Montenegro") << 25 << false << "00F15365"
+                                    << "14.11.2023-22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("Ethiopia") << 20 << false << "00F15365"
+                                  << "14/11/2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("other") << 3 << false << "00F15365"
+                               << "2023-11-14 22:13:20" << at(2023, 11, 14, 22, 13, 20);
     }
     void dates()
     {
@@ -344,8 +387,7 @@ private slots:
         QTest::newRow("64 bits") << top << false << 0 << "18446744073709551615";
         QTest::newRow("64 bits, cents") << top << false << 2 << "184467440737095516.15";
         QTest::newRow("more decimals than digits") << top << true << 25 << "-0.0000018446744073709551615";
-        QTest::newRow("ten to the 19th") << quint64(10000000000000000000ULL) << false << 19
-                                         << "1.0000000000000000000";
+        QTest::newRow("ten to the 19th") << quint64(10000000000000000000ULL) << false << 19 << "1.0000000000000000000";
         QTest::newRow("30 decimals") << quint64(1) << false << 30 << "0.000000000000000000000000000001";
         QTest::newRow("decimals bounded") << quint64(1) << false << 40 << "0.000000000000000000000000000001";
     }
@@ -705,9 +747,12 @@ private slots:
         QTest::addColumn<int>("country");
         QTest::addColumn<qint64>("seconds");
         const QList<QDateTime> instants = {
-            at(1970, 1, 1, 0, 0, 1), at(1999, 12, 31, 23, 59, 59), at(2000, 2, 29, 12), at(2000, 3, 1),
-            at(2023, 3, 25, 23, 30), at(2023, 3, 26, 0, 0), at(2023, 10, 28, 23, 0), at(2023, 10, 29, 0, 30),
-            at(2024, 2, 29, 23, 59, 59), at(2024, 12, 31, 23, 30), at(2100, 3, 1, 5), at(2106, 2, 7, 6, 28, 15),
+            at(1970, 1, 1, 0, 0, 1),     at(1999, 12, 31, 23, 59, 59),
+            at(2000, 2, 29, 12),         at(2000, 3, 1),
+            at(2023, 3, 25, 23, 30),     at(2023, 3, 26, 0, 0),
+            at(2023, 10, 28, 23, 0),     at(2023, 10, 29, 0, 30),
+            at(2024, 2, 29, 23, 59, 59), at(2024, 12, 31, 23, 30),
+            at(2100, 3, 1, 5),           at(2106, 2, 7, 6, 28, 15),
         };
         for (int country : {6, 8, 25}) {
             for (const QDateTime &instant : instants)
@@ -849,7 +894,7 @@ private slots:
         FmDeviceScope device(6, true);
         CFmHelper parser(fmFacts(true));
         parser.lastDate = at(2020, 1, 1);
-        QString field = QStringLiteral("1F02180000");   // 31 February
+        QString field = QStringLiteral("1F02180000"); // 31 February
         QCOMPARE(parser.decodeFmDateTime(field), QString());
         QVERIFY(!parser.lastDate.isValid());
     }
@@ -1103,6 +1148,9 @@ private slots:
     }
 };
 
-QObject *newFieldDecoderTest() { return new FieldDecoderTest; }
+QObject *newFieldDecoderTest()
+{
+    return new FieldDecoderTest;
+}
 
 #include "tst_fields.moc"

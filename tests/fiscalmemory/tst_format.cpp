@@ -1,7 +1,7 @@
 // The parser's record tables and the record format: checksum, re-framing,
 // byte order, the Kazakh CRC check and the Polish complement.
-#include "testclasses.h"
 #include "fmimagebuilder.h"
+#include "testclasses.h"
 
 #include "catalogue/countries.h"
 #include "fiscalmemory/fmhelper.h"
@@ -112,11 +112,16 @@ private slots:
     {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("sum");
-        QTest::newRow("wraps") << "0102FF" << "02";
-        QTest::newRow("empty") << "" << "00";
-        QTest::newRow("not hex") << "0G" << "";
-        QTest::newRow("odd last digit") << "ABC" << "B7";
-        QTest::newRow("leading zero") << "0102" << "03";
+        QTest::newRow("wraps") << "0102FF"
+                               << "02";
+        QTest::newRow("empty") << ""
+                               << "00";
+        QTest::newRow("not hex") << "0G"
+                                 << "";
+        QTest::newRow("odd last digit") << "ABC"
+                                        << "B7";
+        QTest::newRow("leading zero") << "0102"
+                                      << "03";
     }
     void hexByteSum()
     {
@@ -157,10 +162,14 @@ private slots:
     {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("reversed");
-        QTest::newRow("four bytes") << "A1B2C3D4" << "D4C3B2A1";
-        QTest::newRow("odd drops the first") << "ABCDE" << "DEBC";
-        QTest::newRow("one character") << "A" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("four bytes") << "A1B2C3D4"
+                                    << "D4C3B2A1";
+        QTest::newRow("odd drops the first") << "ABCDE"
+                                             << "DEBC";
+        QTest::newRow("one character") << "A"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void reverseHexBytes()
     {
@@ -292,6 +301,9 @@ private slots:
     }
 };
 
-QObject *newRecordFormatTest() { return new RecordFormatTest; }
+QObject *newRecordFormatTest()
+{
+    return new RecordFormatTest;
+}
 
 #include "tst_format.moc"

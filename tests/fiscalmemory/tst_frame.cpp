@@ -3,9 +3,9 @@
 // bound to their types and its hook for unknown types; each parser's texts
 // come from its own context; a malformed record becomes a damaged line; the
 // walk reports progress on a timer and stops when asked.
-#include "testclasses.h"
 #include "bgtest.h"
 #include "fmimagebuilder.h"
+#include "testclasses.h"
 
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
@@ -49,8 +49,9 @@ public:
                 if (r.type == 21)
                     static_cast<CountryParser &>(parser).wideCells = true;
                 if (r.lines)
-                    r.lines->append(FmReportLine(QStringLiteral("%1 %2").arg(r.type).arg(QString::fromLatin1(r.payload.left(2))),
-                                                 QString(), r.checksumOk ? QStringLiteral("ok") : QStringLiteral("bad")));
+                    r.lines->append(
+                        FmReportLine(QStringLiteral("%1 %2").arg(r.type).arg(QString::fromLatin1(r.payload.left(2))),
+                                     QString(), r.checksumOk ? QStringLiteral("ok") : QStringLiteral("bad")));
             };
         return rules;
     }
@@ -209,7 +210,7 @@ private slots:
     void textsInTheirParsersContexts_data()
     {
         QTest::addColumn<int>("country");
-        QTest::addColumn<QStringList>("shown");   // the first lines of the report
+        QTest::addColumn<QStringList>("shown"); // the first lines of the report
         QTest::newRow("base") << 3
                               << QStringList{"CFmHelper:record 'CFmHelper:CMOS Error' | CFmHelper:Date | -",
                                              " | CFmHelper:Counter | 3"};
@@ -227,10 +228,9 @@ private slots:
         for (const char *group : {"А", "Б", "В", "Г"})
             bulgarian << QString(" | CFmHelperBG:Amount Turnover Tax Group ") + group + " | 0.00";
         QTest::newRow("Bulgaria") << 6 << bulgarian;
-        QStringList polish{"CFmHelperPL:record 'CFmHelperPL:CMOS Error' | CFmHelperPL:Date | ---",
-                           " | CFmHelperPL:Counter | 3",
-                           "CFmHelperPL:record 'CFmHelperPL:Tax Rates Change' | CFmHelperPL:Date | ---",
-                           " | CFmHelperPL:Counter | 1"};
+        QStringList polish{
+            "CFmHelperPL:record 'CFmHelperPL:CMOS Error' | CFmHelperPL:Date | ---", " | CFmHelperPL:Counter | 3",
+            "CFmHelperPL:record 'CFmHelperPL:Tax Rates Change' | CFmHelperPL:Date | ---", " | CFmHelperPL:Counter | 1"};
         for (const char *group : {"A", "B", "C", "D", "E", "F", "G"})
             polish << QString(" | CFmHelperPL:Tax Rate ") + group + " | CFmHelper:Not Used";
         QTest::newRow("Poland") << 4 << polish;
@@ -292,7 +292,7 @@ private slots:
             const QString first = cursor.require(4);
             if (r.lines)
                 r.lines->append(FmReportLine(QStringLiteral("two"), first, QString()));
-            cursor.require(40);   // past the end of the record
+            cursor.require(40); // past the end of the record
         };
         FmImageBuilder image;
         image.record(2, QByteArray(17, '\x11')).record(4, QByteArray(6, '\x02'));
@@ -505,6 +505,9 @@ private slots:
     }
 };
 
-QObject *newCountryFrameTest() { return new CountryFrameTest; }
+QObject *newCountryFrameTest()
+{
+    return new CountryFrameTest;
+}
 
 #include "tst_frame.moc"

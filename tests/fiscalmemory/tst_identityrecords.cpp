@@ -77,46 +77,51 @@ private slots:
         QTest::addColumn<QString>("fm");
 
         const QByteArray fd8("DT000123"), fm8("FM654321");
-        QTest::newRow("base, 24 bytes")
-            << baseCountry << false << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << true
-            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|DT000123",
-                            "|FM Number|FM654321", "|Version|7"})
-            << "DT000123" << "FM654321";
+        QTest::newRow("base, 24 bytes") << baseCountry << false << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << true
+                                        << QStringList({"Initial Record|Date|" + fourByteDateText,
+                                                        "|FD Number|DT000123", "|FM Number|FM654321", "|Version|7"})
+                                        << "DT000123"
+                                        << "FM654321";
         // The version is the byte right after the FD number; the last two bytes stay unread.
         const QByteArray short18 = cat({fourByteDate, fd8, bytesOf({5, 9, 9})});
-        QTest::newRow("base, 18 bytes")
-            << baseCountry << false << short18 << true
-            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|DT000123", "|Version|5"})
-            << "DT000123" << "";
+        QTest::newRow("base, 18 bytes") << baseCountry << false << short18 << true
+                                        << QStringList({"Initial Record|Date|" + fourByteDateText,
+                                                        "|FD Number|DT000123", "|Version|5"})
+                                        << "DT000123"
+                                        << "";
         // The 11-byte FD number takes all of it; the filter drops the control bytes.
         QTest::newRow("extended, 18 bytes")
             << extendedCountry << false << short18 << true
-            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|DT000123"})
-            << "DT000123" << "";
-        QTest::newRow("extended, whole")
-            << extendedCountry << false << cat({fourByteDate, "KG000000123", "FM000000456", bytesOf({2})}) << true
-            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|KG000000123",
-                            "|FM Number|FM000000456", "|Version|2"})
-            << "KG000000123" << "FM000000456";
-        QTest::newRow("five-byte dates")
-            << baseCountry << true << cat({fiveByteDate, fd8, fm8, bytesOf({0x0A})}) << true
-            << QStringList({"Initial Record|Date|" + fiveByteDateText, "|FD Number|DT000123",
-                            "|FM Number|FM654321", "|Version|10"})
-            << "DT000123" << "FM654321";
+            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|DT000123"}) << "DT000123"
+            << "";
+        QTest::newRow("extended, whole") << extendedCountry << false
+                                         << cat({fourByteDate, "KG000000123", "FM000000456", bytesOf({2})}) << true
+                                         << QStringList({"Initial Record|Date|" + fourByteDateText,
+                                                         "|FD Number|KG000000123", "|FM Number|FM000000456",
+                                                         "|Version|2"})
+                                         << "KG000000123"
+                                         << "FM000000456";
+        QTest::newRow("five-byte dates") << baseCountry << true << cat({fiveByteDate, fd8, fm8, bytesOf({0x0A})})
+                                         << true
+                                         << QStringList({"Initial Record|Date|" + fiveByteDateText,
+                                                         "|FD Number|DT000123", "|FM Number|FM654321", "|Version|10"})
+                                         << "DT000123"
+                                         << "FM654321";
         QTest::newRow("filter keeps letters, digits, blanks")
             << baseCountry << false << cat({fourByteDate, "DT-12/3 ", "fm.9_8a!", bytesOf({1})}) << true
-            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|DT123 ", "|FM Number|fm98a",
-                            "|Version|1"})
-            << "DT123 " << "fm98a";
+            << QStringList(
+                   {"Initial Record|Date|" + fourByteDateText, "|FD Number|DT123 ", "|FM Number|fm98a", "|Version|1"})
+            << "DT123 "
+            << "fm98a";
         QTest::newRow("shorter than the date")
             << baseCountry << false << bytesOf({1, 2, 3}) << true << QStringList({"Initial Record||"}) << ""
             << "";
         // Recovered from damaged bytes: shown, but not taken as the identity.
-        QTest::newRow("checksum failed")
-            << baseCountry << false << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << false
-            << QStringList({"Initial Record|Date|" + fourByteDateText, "|FD Number|DT000123",
-                            "|FM Number|FM654321", "|Version|7"})
-            << "" << "";
+        QTest::newRow("checksum failed") << baseCountry << false << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << false
+                                         << QStringList({"Initial Record|Date|" + fourByteDateText,
+                                                         "|FD Number|DT000123", "|FM Number|FM654321", "|Version|7"})
+                                         << ""
+                                         << "";
     }
     void initialRecord()
     {
@@ -150,28 +155,29 @@ private slots:
         const QByteArray head = cat({fourByteDate, bytesOf({3})});
         const QStringList dateAndCounter({name + "|Date|" + fourByteDateText, "|Counter|3"});
         // The tax number and registration texts keep every character.
-        QTest::newRow("base, 24 bytes")
-            << baseCountry << cat({head, "BG12-4567", "REG/01", bytesOf({2})}) << true
-            << dateAndCounter + QStringList({"|Vat Number|BG12-4567", "|Reg.Number|REG/01", "|Vat Type|2"})
-            << "BG12-4567";
+        QTest::newRow("base, 24 bytes") << baseCountry << cat({head, "BG12-4567", "REG/01", bytesOf({2})}) << true
+                                        << dateAndCounter
+                + QStringList({"|Vat Number|BG12-4567", "|Reg.Number|REG/01", "|Vat Type|2"})
+                                        << "BG12-4567";
         // No room for the registration number: the VAT type is the byte after the tax number.
-        QTest::newRow("base, 22 bytes")
-            << baseCountry << cat({head, "123456789", bytesOf({1, 0x41, 0x42, 0x43, 0x44})}) << true
-            << dateAndCounter + QStringList({"|Vat Number|123456789", "|Vat Type|1"}) << "123456789";
+        QTest::newRow("base, 22 bytes") << baseCountry << cat({head, "123456789", bytesOf({1, 0x41, 0x42, 0x43, 0x44})})
+                                        << true
+                                        << dateAndCounter + QStringList({"|Vat Number|123456789", "|Vat Type|1"})
+                                        << "123456789";
         const QByteArray long37 = cat({head, "ID-12345.7890", "VAT 20% general", bytesOf({0x55})});
-        QTest::newRow("base, 37 bytes")
-            << baseCountry << long37 << true
-            << dateAndCounter + QStringList({"|Vat Number|ID-12345.", "|Reg.Number|7890VA", "|Vat Type|84"})
-            << "ID-12345.";
+        QTest::newRow("base, 37 bytes") << baseCountry << long37 << true
+                                        << dateAndCounter
+                + QStringList({"|Vat Number|ID-12345.", "|Reg.Number|7890VA", "|Vat Type|84"})
+                                        << "ID-12345.";
         QTest::newRow("extended, 37 bytes")
             << extendedCountry << long37 << true
             << dateAndCounter + QStringList({"|ID Code|ID123457890", "|VAT|VAT 20% general"}) << "ID123457890";
-        QTest::newRow("checksum failed")
-            << baseCountry << cat({head, "BG12-4567", "REG/01", bytesOf({2})}) << false
-            << dateAndCounter + QStringList({"|Vat Number|BG12-4567", "|Reg.Number|REG/01", "|Vat Type|2"})
-            << "";
-        QTest::newRow("shorter than the date") << baseCountry << bytesOf({1, 2}) << true
-                                               << QStringList({name + "||"}) << "";
+        QTest::newRow("checksum failed") << baseCountry << cat({head, "BG12-4567", "REG/01", bytesOf({2})}) << false
+                                         << dateAndCounter
+                + QStringList({"|Vat Number|BG12-4567", "|Reg.Number|REG/01", "|Vat Type|2"})
+                                         << "";
+        QTest::newRow("shorter than the date")
+            << baseCountry << bytesOf({1, 2}) << true << QStringList({name + "||"}) << "";
     }
     void taxIdentification()
     {
@@ -215,7 +221,7 @@ private slots:
     {
         QFETCH(bool, goodFirst);
         QFETCH(bool, found);
-        FmDeviceScope device(baseCountry);   // type 1 is 18 bytes, type 4 is 9
+        FmDeviceScope device(baseCountry); // type 1 is 18 bytes, type 4 is 9
         FmImageBuilder image;
         if (goodFirst)
             image.record(1, cat({fourByteDate, "FD000001", bytesOf({1, 0, 0})}));
@@ -260,12 +266,12 @@ private slots:
                                        << QStringList({ibsa + "|Date|" + fourByteDateText});
         QTest::newRow("11, further bytes unread") << 11 << true << cat({fiveByteDate, bytesOf({1, 2, 3})})
                                                   << QStringList({ibsa + "|Date|" + fiveByteDateText});
-        QTest::newRow("14, no counter byte") << 14 << false << fourByteDate
-                                             << QStringList({fmId + "|Date|" + fourByteDateText, "|Counter|"});
+        QTest::newRow("14, no counter byte")
+            << 14 << false << fourByteDate << QStringList({fmId + "|Date|" + fourByteDateText, "|Counter|"});
         QTest::newRow("14, counter") << 14 << true << cat({fiveByteDate, bytesOf({0x0A, 0xFF})})
                                      << QStringList({fmId + "|Date|" + fiveByteDateText, "|Counter|10"});
-        QTest::newRow("16, no counter byte") << 16 << false << fourByteDate
-                                             << QStringList({end + "|Date|" + fourByteDateText});
+        QTest::newRow("16, no counter byte")
+            << 16 << false << fourByteDate << QStringList({end + "|Date|" + fourByteDateText});
         QTest::newRow("16, counter") << 16 << false << cat({fourByteDate, bytesOf({0x0A})})
                                      << QStringList({end + "|Date|" + fourByteDateText, "|Counter|10"});
         QTest::newRow("16, counter after a five-byte date")
@@ -273,8 +279,7 @@ private slots:
             << QStringList({end + "|Date|" + fiveByteDateText, "|Counter|254"});
         // Four bytes are one short of a five-byte date.
         QTest::newRow("11, shorter than the date") << 11 << true << fourByteDate << QStringList({ibsa + "||"});
-        QTest::newRow("14, shorter than the date") << 14 << false << bytesOf({1, 2, 3})
-                                                   << QStringList({fmId + "||"});
+        QTest::newRow("14, shorter than the date") << 14 << false << bytesOf({1, 2, 3}) << QStringList({fmId + "||"});
         QTest::newRow("16, shorter than the date") << 16 << false << QByteArray() << QStringList({end + "||"});
     }
     void identityRecords()
@@ -308,8 +313,7 @@ private slots:
         QTest::newRow("date only") << fourByteDate << QStringList({"Additional data|Date|" + fourByteDateText})
                                    << fourByteDateTime;
         // Shorter than the date: the report's date stays as it was.
-        QTest::newRow("shorter than the date") << bytesOf({1, 2, 3}) << QStringList({"Additional data||"})
-                                               << earlier;
+        QTest::newRow("shorter than the date") << bytesOf({1, 2, 3}) << QStringList({"Additional data||"}) << earlier;
         // An erased date leaves no report date.
         QTest::newRow("empty date") << QByteArray(5, '\0')
                                     << QStringList({"Additional data|Date|-", "Additional data|Counter|0"})

@@ -1,8 +1,8 @@
 // The lines of long reports: every line reads back as it was made, whatever
 // its texts, through moves between lists, edits and clears, and a report
 // outlives the parser that made it.
-#include "testclasses.h"
 #include "fmimagebuilder.h"
+#include "testclasses.h"
 
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
@@ -774,6 +774,9 @@ private slots:
     }
 };
 
-QObject *newReportMemoryTest() { return new ReportMemoryTest; }
+QObject *newReportMemoryTest()
+{
+    return new ReportMemoryTest;
+}
 
 #include "tst_reportmemory.moc"

@@ -1,7 +1,7 @@
 // The image walk and the record frame: good walks, each kind of damage as
 // lines, the fixed-slot layouts, the Kazakh chain, and the dispatch on types.
-#include "testclasses.h"
 #include "fmimagebuilder.h"
+#include "testclasses.h"
 #include "testsupport/scriptedprompts.h"
 
 #include "catalogue/countries.h"
@@ -36,7 +36,7 @@ public:
             stopWalk = true;
     }
     int calls = 0;
-    QStringList verdicts;   // type, the argument's checksum verdict and the member's
+    QStringList verdicts; // type, the argument's checksum verdict and the member's
     QList<int> lengths;
     int stopAfter = 0;
     bool checkChain = false;
@@ -57,7 +57,10 @@ FmReportLines walk(CFmHelper &parser, const FmImageBuilder &image)
     return lines;
 }
 
-QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+QByteArray hexOf(const QByteArray &bytes)
+{
+    return bytes.toHex().toUpper();
+}
 
 // Stops the walk at its stopAt-th report of progress (0: never), reported at every chance.
 class StopAtReport : public FmWalkProgress
@@ -135,7 +138,7 @@ private slots:
 
     void goodRecordsOneCallEach()
     {
-        FmDeviceScope device(3);   // Kenya: type 4 is 9 bytes, type 2 is 20
+        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes, type 2 is 20
         const QByteArray four = bytesOf({1, 2, 3, 4, 5, 6});
         const QByteArray two(17, '\x11');
         FmImageBuilder image;
@@ -401,8 +404,7 @@ private slots:
         image.framed(4, 9, payload, +3).raw(QByteArray(3, '\0')).record(4, bytesOf({7, 7, 7, 7, 7, 7}));
         RecordingParser parser(fmFacts(false));
         const FmReportLines lines = walk(parser, image);
-        QCOMPARE(names(lines),
-                 QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
         QCOMPARE(lines.at(0).value, QStringLiteral("bad"));
         QCOMPARE(lines.at(0).label, QString(12, QLatin1Char('0')));
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: 10 Calculated: 0D"));
@@ -429,7 +431,7 @@ private slots:
     // its bytes, and they show as passed over, not as a second record.
     void recordTakenOnItsSuccessorsWordDecodedOnce()
     {
-        FmDeviceScope device(3);   // Kenya: type 4 is 9 bytes
+        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
         FmImageBuilder image;
         image.framed(4, 12, QByteArray(9, '\x55'), +1).record(4, bytesOf({1, 2, 3, 4, 5, 6}));
         RecordingParser parser(fmFacts(false));
@@ -444,13 +446,14 @@ private slots:
     // The same with real daily reports: the report is counted once.
     void dailyReportTakenOnItsSuccessorsWordCountedOnce()
     {
-        FmDeviceScope device(3);   // Kenya: type 3 is 46 bytes
+        FmDeviceScope device(3); // Kenya: type 3 is 46 bytes
         // No byte of it could start a record; the stored numbers are out of
         // sequence, so the reports count 1 and 2.
         const QByteArray report(40, '\x21');
         const QByteArray next = report;
         FmImageBuilder image;
-        image.framed(3, 46 + 6, report + bytesOf({0x13, 0x37, 0x42, 0x99, 0xA5, 0x5A, 0x61, 0x62, 0x63}), +1).record(3, next);
+        image.framed(3, 46 + 6, report + bytesOf({0x13, 0x37, 0x42, 0x99, 0xA5, 0x5A, 0x61, 0x62, 0x63}), +1)
+            .record(3, next);
         CFmHelper parser(fmFacts(false));
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
@@ -470,9 +473,10 @@ private slots:
         // Kenya type 5 is 24 bytes.
         QTest::newRow("ten bytes") << 10 << QStringList({"Unrecognized Data", "decoded 5"})
                                    << QStringLiteral("      10") + QString(20, QLatin1Char('5'));
-        QTest::newRow("thirty bytes")
-            << 30 << QStringList({"decoded 5", "Record With Wrong CRC", "Unrecognized Data", "decoded 5"})
-            << QStringLiteral("      28") + QString(12, QLatin1Char('5'));
+        QTest::newRow("thirty bytes") << 30
+                                      << QStringList(
+                                             {"decoded 5", "Record With Wrong CRC", "Unrecognized Data", "decoded 5"})
+                                      << QStringLiteral("      28") + QString(12, QLatin1Char('5'));
     }
     void unrecognizedBytesBeforeGoodRecord()
     {
@@ -498,7 +502,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x01'));
         QByteArray hex = image.hex();
-        hex.chop(2);   // its checksum byte
+        hex.chop(2); // its checksum byte
         RecordingParser parser(fmFacts(false));
         FmReportLines lines;
         parser.parseImage(hex, nullptr, &lines, 0, nullptr);
@@ -516,13 +520,14 @@ private slots:
         image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).framed(4, 8, payload, +1);
         RecordingParser parser(fmFacts(false));
         const FmReportLines lines = walk(parser, image);
-        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4",
-                                            "Record With Wrong Length"}));
+        QCOMPARE(names(lines),
+                 QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4",
+                              "Record With Wrong Length"}));
     }
 
     void typeOfAnotherCountryIsPassedOver()
     {
-        FmDeviceScope device(3);   // Kenya has no type 14
+        FmDeviceScope device(3); // Kenya has no type 14
         FmImageBuilder image;
         image.record(14, QByteArray(4, '\x55')).record(4, QByteArray(6, '\x02'));
         RecordingParser parser(fmFacts(false));
@@ -571,8 +576,7 @@ private slots:
         image.record(4, QByteArray(6, '\x01')).fill(1000, '\x55');
         RecordingParser parser(fmFacts(false));
         const FmReportLines lines = walk(parser, image);
-        QCOMPARE(names(lines),
-                 QStringList({"decoded 4", "unrecognized record type: 85", "Unrecognized Data"}));
+        QCOMPARE(names(lines), QStringList({"decoded 4", "unrecognized record type: 85", "Unrecognized Data"}));
         QCOMPARE(lines.at(2).label, QStringLiteral("      19") + QString(80, QLatin1Char('5')));
     }
 
@@ -592,7 +596,7 @@ private slots:
 
     void kazakhChainCoversAcceptedRecords()
     {
-        FmDeviceScope device(11);   // type 4 is 13 bytes, type 6 is 16
+        FmDeviceScope device(11); // type 4 is 13 bytes, type 6 is 16
         RecordingParser parser(fmFacts(false));
         quint32 chain = parser.runningCrc;
         FmImageBuilder image;
@@ -604,8 +608,8 @@ private slots:
         image.chained(4, QByteArray(6, '\x04'), chain);
         parser.checkChain = true;
         const FmReportLines lines = walk(parser, image);
-        QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 6", "decoded 4", "Record With Wrong CRC",
-                                            "decoded 4"}));
+        QCOMPARE(names(lines),
+                 QStringList({"decoded 4", "decoded 6", "decoded 4", "Record With Wrong CRC", "decoded 4"}));
         QCOMPARE(parser.runningCrc, chain);
     }
 
@@ -924,7 +928,13 @@ private slots:
     }
 };
 
-QObject *newWalkTest() { return new WalkTest; }
-QObject *newRecordFrameTest() { return new RecordFrameTest; }
+QObject *newWalkTest()
+{
+    return new WalkTest;
+}
+QObject *newRecordFrameTest()
+{
+    return new RecordFrameTest;
+}
 
 #include "tst_walk.moc"

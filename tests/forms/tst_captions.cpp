@@ -58,13 +58,12 @@ void TestCaptions::captionsByCountryAndModel_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("KZ no slot articles 3-5") << 2 << 11 << -1 << "" << 2
-                                             << QStringList{"Name Other", "Price", "N/A"};
+    QTest::newRow("KZ no slot articles 3-5") << 2 << 11 << -1 << "" << 2 << QStringList{"Name Other", "Price", "N/A"};
     QTest::newRow("KZ no slot articles 8") << 2 << 11 << -1 << "" << 7 << QStringList{"N/A"};
     QTest::newRow("KZ no slot articles 12") << 2 << 11 << -1 << "" << 11 << QStringList{"Flag"};
     QTest::newRow("KZ no slot depts 16-17") << 1 << 11 << -1 << "" << 15 << QStringList{"Not Used", "Not Used"};
-    QTest::newRow("KZ variant 4 articles 3-5") << 2 << 11 << 4 << "" << 2
-                                               << QStringList{"Name KZ", "Sale Price", "Buy Price"};
+    QTest::newRow("KZ variant 4 articles 3-5")
+        << 2 << 11 << 4 << "" << 2 << QStringList{"Name KZ", "Sale Price", "Buy Price"};
     QTest::newRow("KZ variant 3 depts 16-17") << 1 << 11 << 3 << "" << 15 << QStringList{"Measure", "Not Used"};
     QTest::newRow("KZ measures code") << 10 << 11 << -1 << "" << 2 << QStringList{"Code"};
     QTest::newRow("Kenya depts 12-15") << 1 << 3 << 1 << "" << 11
@@ -73,14 +72,14 @@ void TestCaptions::captionsByCountryAndModel_data()
     QTest::newRow("Kenya buyers") << 8 << 3 << -1 << "" << 0 << QStringList{"PIN", "Name", "Not Used"};
     QTest::newRow("RO v9 depts 12") << 1 << 9 << 9 << "" << 11 << QStringList{"Single Trans."};
     QTest::newRow("RO v9 articles 12") << 2 << 9 << 9 << "" << 11 << QStringList{"Single Trans."};
-    QTest::newRow("RO v9 currencies 3-7") << 12 << 9 << 9 << "" << 2
-                                          << QStringList{"Not Used", "Rate", "Not Used", "Print In Receipt", "Not Used"};
+    QTest::newRow("RO v9 currencies 3-7")
+        << 12 << 9 << 9 << "" << 2 << QStringList{"Not Used", "Rate", "Not Used", "Print In Receipt", "Not Used"};
     QTest::newRow("RO v8 articles 12") << 2 << 9 << 8 << "" << 11 << QStringList{"Additional Tax Link"};
     QTest::newRow("RO depts 16-17") << 1 << 9 << -1 << "" << 15 << QStringList{"Measure", "Price Type"};
     QTest::newRow("RO buyers") << 8 << 9 << -1 << "" << 0 << QStringList{"C.I.F."};
     QTest::newRow("RO articles 10") << 2 << 9 << -1 << "" << 9 << QStringList{"Alte Taxe"};
-    QTest::newRow("BG Selvan depts 16-17") << 1 << 6 << 1 << "Quorin Selvan SA" << 15
-                                           << QStringList{"Not Used", "Payment"};
+    QTest::newRow("BG Selvan depts 16-17")
+        << 1 << 6 << 1 << "Quorin Selvan SA" << 15 << QStringList{"Not Used", "Payment"};
     QTest::newRow("BG Selvan no slot") << 1 << 6 << -1 << "Quorin Selvan SA" << 15
                                        << QStringList{"Not Used", "Not Used"};
     QTest::newRow("BG payments") << 6 << 6 << -1 << "" << 2 << QStringList{"Exchange Rate to BGN", "Tag Num to NAP"};
@@ -166,13 +165,27 @@ void TestCaptions::tabTextsAndBuyersTitle_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("taxes");
     QTest::addColumn<QString>("buyersBox");
-    QTest::newRow("RO WQ40-HV") << 9 << 1 << "WQ40-HV" << "Commission Taxes" << "TIN";
-    QTest::newRow("RO WQ40-HV no slot") << 9 << -1 << "WQ40-HV" << "Tax Groups" << "TIN";
-    QTest::newRow("RO name containing it") << 9 << 1 << "WQ40-HV\nOther" << "Tax Groups" << "TIN";
-    QTest::newRow("BG") << 6 << -1 << "" << "Tax Groups" << "BULSTAT";
-    QTest::newRow("CR") << 41 << -1 << "" << "Tax Groups" << "CED";
-    QTest::newRow("SI") << 31 << -1 << "" << "Tax Groups" << "D.S.";
-    QTest::newRow("TZ") << 24 << -1 << "" << "Tax Groups" << "TIN/NIN";
+    QTest::newRow("RO WQ40-HV") << 9 << 1 << "WQ40-HV"
+                                << "Commission Taxes"
+                                << "TIN";
+    QTest::newRow("RO WQ40-HV no slot") << 9 << -1 << "WQ40-HV"
+                                        << "Tax Groups"
+                                        << "TIN";
+    QTest::newRow("RO name containing it") << 9 << 1 << "WQ40-HV\nOther"
+                                           << "Tax Groups"
+                                           << "TIN";
+    QTest::newRow("BG") << 6 << -1 << ""
+                        << "Tax Groups"
+                        << "BULSTAT";
+    QTest::newRow("CR") << 41 << -1 << ""
+                        << "Tax Groups"
+                        << "CED";
+    QTest::newRow("SI") << 31 << -1 << ""
+                        << "Tax Groups"
+                        << "D.S.";
+    QTest::newRow("TZ") << 24 << -1 << ""
+                        << "Tax Groups"
+                        << "TIN/NIN";
 }
 
 void TestCaptions::tabTextsAndBuyersTitle()
@@ -197,11 +210,11 @@ void TestCaptions::tableMenusFollowCountryAndModel()
         return out;
     };
     const QStringList poland = describe(tableMenuSteps(ctx(4, 13), all));
-    QCOMPARE(poland, (QStringList{"2:0:1:Delete Selected PLU Codes", "2:0:5:Change Image for Selected PLU",
-                                  "8:0:1:Delete Selected Buyer's Data", "2:0:2:Change Price of the Selected PLU Codes",
-                                  "1:1:0:", "13:0:1:Delete Selected Route's Data", "13:0:3:Delete All Routes Data",
-                                  "14:0:1:Delete Selected Station's Data", "14:0:4:Delete All Stations Data",
-                                  "5:2:0:"}));
+    QCOMPARE(poland,
+             (QStringList{"2:0:1:Delete Selected PLU Codes", "2:0:5:Change Image for Selected PLU",
+                          "8:0:1:Delete Selected Buyer's Data", "2:0:2:Change Price of the Selected PLU Codes",
+                          "1:1:0:", "13:0:1:Delete Selected Route's Data", "13:0:3:Delete All Routes Data",
+                          "14:0:1:Delete Selected Station's Data", "14:0:4:Delete All Stations Data", "5:2:0:"}));
     // Only shown tabs are touched; Romania's WQ40-HV gets its currency actions.
     const QStringList ro = describe(tableMenuSteps(ctx(9, 1, "WQ40-HV"), [](int t) { return t == 12 || t == 6; }));
     QCOMPARE(ro, (QStringList{"12:0:1:Delete Selected Currency", "12:0:6:Reinitialise Currencies"}));

@@ -64,7 +64,8 @@ QMap<QString, Use> namedPictures()
         for (const QString &picture : {model.iconPath(), model.connectedIconPath()}) {
             // ":images/images/x.png" is ":/images/images/x.png"
             if (!picture.isEmpty())
-                names.insert(QStringLiteral(":/") + picture.mid(picture.startsWith(QLatin1String(":/")) ? 2 : 1), {QStringLiteral("catalogue row ") + model.modelCode, false});
+                names.insert(QStringLiteral(":/") + picture.mid(picture.startsWith(QLatin1String(":/")) ? 2 : 1),
+                             {QStringLiteral("catalogue row ") + model.modelCode, false});
         }
     }
     return names;

@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 
-inline QByteArray answerFrame(quint8 seq, quint8 cmd, const QByteArray &data, const QByteArray &status,
-                              int kind = 0, int lengthByte = -1)
+inline QByteArray answerFrame(quint8 seq, quint8 cmd, const QByteArray &data, const QByteArray &status, int kind = 0,
+                              int lengthByte = -1)
 {
     QByteArray body;
     body += char(0);

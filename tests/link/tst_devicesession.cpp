@@ -7,11 +7,11 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
+#include "tests/link/answerframe.h"
+#include "tests/link/exampleparameters.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/emulatedport.h"
 #include "testsupport/fastlink.h"
-#include "tests/link/answerframe.h"
-#include "tests/link/exampleparameters.h"
 
 #include <QtTest>
 
@@ -321,9 +321,9 @@ private slots:
         prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
         session.exchange({DeviceRequest(188, "R48"), secret, prompted});
         QCOMPARE(requests(), (QStringList{"188:R48", "188:P48,4321", "188:P48,7777"}));
-        QCOMPARE(lines, (QStringList{"GprsSettingsDialog: 188 \"R48\" -> 0",
-                                     "GprsSettingsDialog: 188 (data not logged) -> 0",
-                                     "GprsSettingsDialog: 188 (data not logged) -> 0"}));
+        QCOMPARE(lines,
+                 (QStringList{"GprsSettingsDialog: 188 \"R48\" -> 0", "GprsSettingsDialog: 188 (data not logged) -> 0",
+                              "GprsSettingsDialog: 188 (data not logged) -> 0"}));
     }
 
     void cancelledPasswordSendsNothing()

@@ -12,8 +12,8 @@ namespace {
 CEcrFirmPars model(int modelType, int variant, int country, int checksumKind = 0,
                    const QString &name = QStringLiteral("Test model"))
 {
-    return CEcrFirmPars(modelType, variant, country, name, 90, 0, true, 0,
-                        QRegularExpression(), QString(), checksumKind, QString());
+    return CEcrFirmPars(modelType, variant, country, name, 90, 0, true, 0, QRegularExpression(), QString(),
+                        checksumKind, QString());
 }
 
 QByteArray hex(const char *digits)
@@ -62,29 +62,33 @@ private slots:
         QTest::newRow("negative") << -3 << false << none << error;
         QTest::newRow("negative Romanian type 0") << -3 << true << roType0 << error;
         QTest::newRow("200") << 200 << false << none << QStringLiteral("\n\nNo paper");
-        QTest::newRow("200 Romanian type 0") << 200 << true << roType0
-                                             << QStringLiteral(" - Lipsa hartie\n\nNo paper");
+        QTest::newRow("200 Romanian type 0") << 200 << true << roType0 << QStringLiteral(" - Lipsa hartie\n\nNo paper");
         QTest::newRow("127 last text") << 127 << false << none << QStringLiteral("\n\nSD Card Empty");
         QTest::newRow("128 first of the Error block") << 128 << false << none << error;
-        QTest::newRow("24 keeps its double blank") << 24 << false << none
-            << QStringLiteral("\n\nAttempt  to make deep void to non-existing transaction");
+        QTest::newRow("24 keeps its double blank")
+            << 24 << false << none << QStringLiteral("\n\nAttempt  to make deep void to non-existing transaction");
         QTest::newRow("7 Romanian") << 7 << true << roType0
-            << QStringLiteral(" - OPER.INTERZISA\n\nYou are not authorized for choosen operation");
+                                    << QStringLiteral(
+                                           " - OPER.INTERZISA\n\nYou are not authorized for choosen operation");
         QTest::newRow("22 Romanian") << 22 << true << roType0
-            << QStringLiteral(" - OPER.INTERZISA\n\nOperation mark-up or discount is forbidden");
+                                     << QStringLiteral(
+                                            " - OPER.INTERZISA\n\nOperation mark-up or discount is forbidden");
         QTest::newRow("25 Romanian") << 25 << true << roType0
-            << QStringLiteral(" - OPERATIE GRESITA\n\nAttempt to make payment before receipt is opened");
+                                     << QStringLiteral(
+                                            " - OPERATIE GRESITA\n\nAttempt to make payment before receipt is opened");
         QTest::newRow("11 Romanian") << 11 << true << roType0
-            << QStringLiteral(" - MULTE PUNCTE.\n\nMore than one decimal point has been entered");
-        QTest::newRow("15 Romanian") << 15 << true << roType0
+                                     << QStringLiteral(
+                                            " - MULTE PUNCTE.\n\nMore than one decimal point has been entered");
+        QTest::newRow("15 Romanian")
+            << 15 << true << roType0
             << QStringLiteral(" - MULTE PUNCTE\n\nToo many symbols after the decimal point than acceptable");
         QTest::newRow("41 Romanian") << 41 << true << roType0
-            << QStringLiteral(" - CODBARE INCORECT)\n\nIncorrect barcode (wrong control sum)");
-        QTest::newRow("Romanian without short text") << 2 << true << roType0
-            << QStringLiteral("\n\nIncorrect Tax Link");
+                                     << QStringLiteral(" - CODBARE INCORECT)\n\nIncorrect barcode (wrong control sum)");
+        QTest::newRow("Romanian without short text")
+            << 2 << true << roType0 << QStringLiteral("\n\nIncorrect Tax Link");
         QTest::newRow("Kazakh rotating 99 reads 30") << 99 << true << kzRotating << fmFull;
-        QTest::newRow("Kazakh rotating 30 reads 113") << 30 << true << kzRotating
-            << QStringLiteral("\n\nTerminal Server Incorrect Data");
+        QTest::newRow("Kazakh rotating 30 reads 113")
+            << 30 << true << kzRotating << QStringLiteral("\n\nTerminal Server Incorrect Data");
         QTest::newRow("Kazakh CRC-less 30") << 30 << true << kzPlain << fmFull;
         QTest::newRow("Ethiopian rotating 99") << 99 << true << etRotating << fmFull;
         QTest::newRow("Bulgarian type 9 does not rotate") << 30 << true << bgType9 << fmFull;
@@ -165,22 +169,19 @@ private slots:
         QTest::newRow("5.0") << 5 << 0 << 7 << false << none << "FM Overflow";
         QTest::newRow("byte 3 has none") << 3 << 0 << 7 << false << none << QString();
         QTest::newRow("bit 7 has none") << 0 << 7 << 7 << false << none << QString();
-        QTest::newRow("Kazakhstan 0.6") << 0 << 6 << 11 << false << none
-                                        << "Language (Off-Russian/On-Kazakh)";
+        QTest::newRow("Kazakhstan 0.6") << 0 << 6 << 11 << false << none << "Language (Off-Russian/On-Kazakh)";
         QTest::newRow("WQ40 0.6") << 0 << 6 << 9 << true << wq40 << "Blocked at 24H";
         QTest::newRow("WQ40 1.3") << 1 << 3 << 9 << true << wq40 << "Non Zero Daily Report";
         QTest::newRow("WQ40 1.4") << 1 << 4 << 9 << true << wq40 << "Non Zero Operators Report";
         QTest::newRow("WQ40 1.5 stays") << 1 << 5 << 9 << true << wq40 << "Cutter Error";
         QTest::newRow("WQ40 name must match whole") << 0 << 6 << 9 << true << wq40Other << "Not Used";
-        QTest::newRow("WQ40 needs type 2") << 0 << 6 << 9 << true
-            << model(0, 0, 9, 0, QStringLiteral("WQ40-HV")) << "Not Used";
+        QTest::newRow("WQ40 needs type 2")
+            << 0 << 6 << 9 << true << model(0, 0, 9, 0, QStringLiteral("WQ40-HV")) << "Not Used";
         QTest::newRow("WQ40 needs a selected slot") << 0 << 6 << 9 << false << none << "Not Used";
         QTest::newRow("Bulgaria variant 1 1.3") << 1 << 3 << 6 << true << bgVariant1 << "EJT Changed";
-        QTest::newRow("Bulgaria variant 1 4.6") << 4 << 6 << 6 << true << bgVariant1
-                                                << "Temporary De-registration";
+        QTest::newRow("Bulgaria variant 1 4.6") << 4 << 6 << 6 << true << bgVariant1 << "Temporary De-registration";
         QTest::newRow("Bulgaria variant 0 1.3") << 1 << 3 << 6 << true << bgVariant0 << "Reserved";
-        QTest::newRow("Bulgaria no slot 4.6") << 4 << 6 << 6 << false << none
-                                              << "Temporary De-registration";
+        QTest::newRow("Bulgaria no slot 4.6") << 4 << 6 << 6 << false << none << "Temporary De-registration";
         QTest::newRow("Ethiopia Ondrik 2.2") << 2 << 2 << 46 << false << none << "Overflow EJT";
         QTest::newRow("Ethiopia Ondrik 2.4") << 2 << 4 << 46 << false << none << "EJT is near Full";
         QTest::newRow("Ethiopia 2.2") << 2 << 2 << 20 << false << none << "Out of Paper (JT)";
@@ -203,13 +204,12 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("lacksFiscalization");
 
-        QTest::newRow("typical") << hex("8880C08080B0")
-            << QStringList{"0.3", "2.6", "5.5", "5.4"} << 0 << true;
+        QTest::newRow("typical") << hex("8880C08080B0") << QStringList{"0.3", "2.6", "5.5", "5.4"} << 0 << true;
         QTest::newRow("fiscalized") << hex("808080808088") << QStringList{"5.3"} << 0 << false;
         QTest::newRow("error code 30") << hex("A080809E8080") << QStringList{"0.5"} << 30 << true;
         QTest::newRow("bit 7 of byte 3 is no code") << hex("808080FF8080") << QStringList() << 127 << true;
         QTest::newRow("three bytes") << hex("FFC181") << QStringList{"0.6", "0.5", "0.4", "0.3", "0.2",
-                                                                    "0.1", "0.0", "1.6", "1.0", "2.0"}
+                                                                     "0.1", "0.0", "1.6", "1.0", "2.0"}
                                      << 0 << true;
         QTest::newRow("empty") << QByteArray() << QStringList() << 0 << true;
     }
@@ -256,8 +256,8 @@ private slots:
         QTest::newRow("bare") << "8880C08080B0" << true << typical;
         QTest::newRow("lower case") << "8880c08080b0" << true << typical;
         QTest::newRow("closing bracket only") << "8880C08080B0]" << true << typical;
-        QTest::newRow("inside a result text") << " Operation failed: Status [A08081808080]" << true
-                                               << hex("A08081808080");
+        QTest::newRow("inside a result text")
+            << " Operation failed: Status [A08081808080]" << true << hex("A08081808080");
         QTest::newRow("eleven digits") << "8880C08080B" << false << QByteArray();
         QTest::newRow("brackets reversed") << "]8880C08080B0[" << false << QByteArray();
         QTest::newRow("opening bracket only") << "[8880C08080B0" << false << QByteArray();

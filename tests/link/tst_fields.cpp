@@ -1,7 +1,7 @@
-#include <QtTest>
 #include "link/answerfields.h"
 #include "link/crcparser.h"
 #include "link/rpclink.h"
+#include <QtTest>
 
 namespace {
 // Captures what the codec writes, chunk by chunk.
@@ -275,13 +275,13 @@ private slots:
     {
         QFETCH(QByteArray, data);
         RpcLink *rpc = boundCodec();
-        const int total = rpcSendFrame(rpc, 0x01, args07, reinterpret_cast<const quint8 *>(data.constData()),
-                                       int(data.size()));
+        const int total =
+            rpcSendFrame(rpc, 0x01, args07, reinterpret_cast<const quint8 *>(data.constData()), int(data.size()));
         QVERIFY(written.size() > 1);
         QByteArray wire;
         for (const QByteArray &chunk : written) {
             QVERIFY(chunk.size() <= 64);
-            QVERIFY(!chunk.endsWith('}'));    // an escape pair is never split
+            QVERIFY(!chunk.endsWith('}')); // an escape pair is never split
             wire += chunk;
         }
         QCOMPARE(total, int(wire.size()));
@@ -301,8 +301,7 @@ private slots:
         QCOMPARE(rpcSendFrame(rpc, 0x11, args07, nullptr, 0), -1);
         failWrites = false;
         const QByteArray big(RpcLink::MaxData + 1, 'x');
-        QCOMPARE(rpcSendFrame(rpc, 0x01, args07, reinterpret_cast<const quint8 *>(big.constData()),
-                              int(big.size())),
+        QCOMPARE(rpcSendFrame(rpc, 0x01, args07, reinterpret_cast<const quint8 *>(big.constData()), int(big.size())),
                  -1);
         QVERIFY(written.isEmpty());
     }
@@ -319,18 +318,15 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("data");
         const QByteArray head = QByteArray::fromHex("7e04") + QByteArray::fromHex("0700000000000000");
-        QTest::newRow("one chunk") << QList<QByteArray>{head + "ab" + QByteArray(1, 0) + "|"} << 4
-                                   << QByteArray("ab");
-        QTest::newRow("escape split")
-            << QList<QByteArray>{head + "a}", QByteArray("\x5C") + "b" + QByteArray(1, 0) + "|"} << 4
-            << QByteArray("a|b");
-        QTest::newRow("end alone")
-            << QList<QByteArray>{head + "abc" + QByteArray(1, 0), "|"} << 4 << QByteArray("abc");
-        QTest::newRow("noise before") << QList<QByteArray>{"noise", "xx" + head + "z" + QByteArray(1, 0) + "|"}
-                                      << 4 << QByteArray("z");
+        QTest::newRow("one chunk") << QList<QByteArray>{head + "ab" + QByteArray(1, 0) + "|"} << 4 << QByteArray("ab");
+        QTest::newRow("escape split") << QList<QByteArray>{head + "a}",
+                                                           QByteArray("\x5C") + "b" + QByteArray(1, 0) + "|"}
+                                      << 4 << QByteArray("a|b");
+        QTest::newRow("end alone") << QList<QByteArray>{head + "abc" + QByteArray(1, 0), "|"} << 4 << QByteArray("abc");
+        QTest::newRow("noise before") << QList<QByteArray>{"noise", "xx" + head + "z" + QByteArray(1, 0) + "|"} << 4
+                                      << QByteArray("z");
         QTest::newRow("broken frame then whole one")
-            << QList<QByteArray>{head + "lost", head + "good" + QByteArray(1, 0) + "|"} << 4
-            << QByteArray("good");
+            << QList<QByteArray>{head + "lost", head + "good" + QByteArray(1, 0) + "|"} << 4 << QByteArray("good");
         QTest::newRow("no data") << QList<QByteArray>{head + QByteArray(1, 0) + "|"} << 4 << QByteArray();
     }
     void rpcReceive()
@@ -364,7 +360,7 @@ private slots:
         QTest::newRow("empty") << QByteArray("~|");
         QTest::newRow("short arguments") << QByteArray::fromHex("7e0401020300") + "|";
         QTest::newRow("overlong data") << QByteArray::fromHex("7e040000000000000000")
-                                              + QByteArray(RpcLink::MaxData + 1, 'd') + QByteArray(1, 0) + "|";
+                + QByteArray(RpcLink::MaxData + 1, 'd') + QByteArray(1, 0) + "|";
     }
     void rpcBadFramesAreReported()
     {

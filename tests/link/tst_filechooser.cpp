@@ -88,7 +88,7 @@ public:
     }
 
     QString answer;
-    QString offered;   // in the name field of the last chooser
+    QString offered; // in the name field of the last chooser
     QList<Seen> seen;
     QStringList criticals;
     QList<QUrl> opened;
@@ -125,15 +125,11 @@ enum class Kind { Folder, OpenBin, OpenText, OpenTexts, SaveText };
 QString run(const FileChooser &chooser, Kind kind, const QString &start)
 {
     switch (kind) {
-    case Kind::Folder:
-        return chooser.folder(start);
-    case Kind::OpenBin:
-        return chooser.openFile(start, FileType::bin, QStringLiteral("Import"));
-    case Kind::OpenText:
-        return chooser.openFile(start, FileType::text);
+    case Kind::Folder: return chooser.folder(start);
+    case Kind::OpenBin: return chooser.openFile(start, FileType::bin, QStringLiteral("Import"));
+    case Kind::OpenText: return chooser.openFile(start, FileType::text);
     case Kind::OpenTexts: return chooser.openFiles(start, FileType::text).value(0);
-    case Kind::SaveText:
-        return chooser.saveFile(start, QString(), FileType::text);
+    case Kind::SaveText: return chooser.saveFile(start, QString(), FileType::text);
     }
     return QString();
 }
@@ -167,8 +163,8 @@ private slots:
     void sidebarPlaces_data()
     {
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QStringList>("windowFolders");   // none: no main window
-        QTest::addColumn<QList<QUrl>>("after");            // what follows the system places
+        QTest::addColumn<QStringList>("windowFolders"); // none: no main window
+        QTest::addColumn<QList<QUrl>>("after");         // what follows the system places
 
         const auto file = [](const char *path) { return QUrl::fromLocalFile(QString::fromLatin1(path)); };
         QTest::newRow("main window") << "/out" << QStringList{"/docs", "/sheets", "/last"}
@@ -176,8 +172,8 @@ private slots:
         QTest::newRow("no main window") << "/out" << QStringList() << QList<QUrl>{file("/out")};
         QTest::newRow("no last used") << "/out" << QStringList{"/docs", "/sheets", ""}
                                       << QList<QUrl>{file("/out"), file("/docs"), file("/sheets")};
-        QTest::newRow("empty folders stay") << "/out" << QStringList{"", "", "/last"}
-                                            << QList<QUrl>{file("/out"), QUrl(), QUrl(), file("/last")};
+        QTest::newRow("empty folders stay")
+            << "/out" << QStringList{"", "", "/last"} << QList<QUrl>{file("/out"), QUrl(), QUrl(), file("/last")};
         QTest::newRow("network start") << "\\\\host\\share" << QStringList()
                                        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("\\\\host\\share"))};
     }
@@ -204,27 +200,28 @@ private slots:
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("accept");   // empty: the file dialog's own
+        QTest::addColumn<QString>("accept"); // empty: the file dialog's own
         QTest::addColumn<QStringList>("filters");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QFileDialog::FileMode>("fileMode");
         QTest::addColumn<QFileDialog::AcceptMode>("acceptMode");
         QTest::addColumn<bool>("dirsOnly");
 
-        QTest::newRow("bin file") << Kind::OpenBin << "Import" << "Open"
-                                  << QStringList{"BIN files (*.bin)", "All files (*.*)"} << "bin"
+        QTest::newRow("bin file") << Kind::OpenBin << "Import"
+                                  << "Open" << QStringList{"BIN files (*.bin)", "All files (*.*)"} << "bin"
                                   << QFileDialog::ExistingFile << QFileDialog::AcceptOpen << false;
-        QTest::newRow("text file") << Kind::OpenText << "Select File" << "Open"
-                                   << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
+        QTest::newRow("text file") << Kind::OpenText << "Select File"
+                                   << "Open" << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
                                    << QFileDialog::ExistingFile << QFileDialog::AcceptOpen << false;
         QTest::newRow("text files") << Kind::OpenTexts << "Select File"
                                     << "Open" << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
                                     << QFileDialog::ExistingFiles << QFileDialog::AcceptOpen << false;
-        QTest::newRow("text file to write") << Kind::SaveText << "Select File" << ""
-                                            << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
+        QTest::newRow("text file to write") << Kind::SaveText << "Select File"
+                                            << "" << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
                                             << QFileDialog::AnyFile << QFileDialog::AcceptSave << false;
-        QTest::newRow("folder") << Kind::Folder << "Select Folder" << "Open" << QStringList() << ""
-                                << QFileDialog::Directory << QFileDialog::AcceptOpen << true;
+        QTest::newRow("folder") << Kind::Folder << "Select Folder"
+                                << "Open" << QStringList() << "" << QFileDialog::Directory << QFileDialog::AcceptOpen
+                                << true;
     }
     void dialogSeen()
     {
@@ -449,7 +446,7 @@ private slots:
     // so, with the field in focus and its text selected.
     void outputFolderOpened_data()
     {
-        QTest::addColumn<QString>("typed");     // in the temporary folder; "-": nothing typed
+        QTest::addColumn<QString>("typed"); // in the temporary folder; "-": nothing typed
         QTest::addColumn<bool>("opens");
         QTest::addColumn<bool>("complains");
         QTest::newRow("existing") << "reports" << true << false;
@@ -502,7 +499,8 @@ private slots:
         folder.setPath(out.filePath(QStringLiteral("gone/")), false);
         QVERIFY(!folder.usable());
         QCOMPARE(runner.criticals.size(), 1);
-        QVERIFY(runner.criticals.first().endsWith(out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")));
+        QVERIFY(
+            runner.criticals.first().endsWith(out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")));
         QVERIFY(runner.opened.isEmpty());
     }
 };

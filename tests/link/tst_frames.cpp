@@ -1,11 +1,11 @@
-#include <QtTest>
-#include "link/checksum.h"
-#include "link/resultcodes.h"
-#include "tests/link/answerframe.h"
-#include "link/linkstate.h"
-#include "link/wserial.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/checksum.h"
+#include "link/linkstate.h"
+#include "link/resultcodes.h"
+#include "link/wserial.h"
+#include "tests/link/answerframe.h"
+#include <QtTest>
 
 namespace {
 const QByteArray okStatus = QByteArray::fromHex("808080808080");
@@ -44,10 +44,8 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<int>("seq");
         QTest::addColumn<QByteArray>("frame");
-        QTest::newRow("74 sum") << 0 << 0x4A << QByteArray() << 0x20
-                                << QByteArray::fromHex("0124204A053030393303");
-        QTest::newRow("74 crc16") << 1 << 0x4A << QByteArray() << 0x20
-                                  << QByteArray::fromHex("0124204A053C393D3B03");
+        QTest::newRow("74 sum") << 0 << 0x4A << QByteArray() << 0x20 << QByteArray::fromHex("0124204A053030393303");
+        QTest::newRow("74 crc16") << 1 << 0x4A << QByteArray() << 0x20 << QByteArray::fromHex("0124204A053C393D3B03");
         QTest::newRow("74 inverted") << 2 << 0x4A << QByteArray() << 0x20
                                      << QByteArray::fromHex("0124204A053F3F363C03");
         QTest::newRow("90 with 1") << 0 << 0x5A << QByteArray("1") << 0x21
@@ -122,56 +120,54 @@ private slots:
 
         const QByteArray ok = answerFrame(0x30, 0x4A, "P,1,", okStatus);
         QTest::newRow("good") << ok << true << false << false << 0 << QByteArray("P,1,");
-        QTest::newRow("junk before") << QByteArray("\x16zz") + ok << false << false << false << 0
-                                     << QByteArray("P,1,");
-        QTest::newRow("no start") << QByteArray("abc\x03") << false << false << false << 202
-                                  << QByteArray("abc\x03");
-        QTest::newRow("no separator") << QByteArray("\x01\x24\x30\x4A\x03") << false << false << false
-                                      << 202 << QByteArray("\x24\x30\x4A\x03");
+        QTest::newRow("junk before") << QByteArray("\x16zz") + ok << false << false << false << 0 << QByteArray("P,1,");
+        QTest::newRow("no start") << QByteArray("abc\x03") << false << false << false << 202 << QByteArray("abc\x03");
+        QTest::newRow("no separator") << QByteArray("\x01\x24\x30\x4A\x03") << false << false << false << 202
+                                      << QByteArray("\x24\x30\x4A\x03");
         QByteArray badSum = ok;
         badSum[badSum.size() - 2] = char(badSum[badSum.size() - 2] ^ 1);
         QTest::newRow("checksum") << badSum << false << false << false << 203 << QByteArray();
-        QTest::newRow("length wrong") << answerFrame(0x30, 0x4A, "1", okStatus, 0, 0x30)
-                                      << false << false << false << 202 << QByteArray();
-        QTest::newRow("length FF unchecked") << answerFrame(0x30, 0x4A, "1", okStatus, 0, 0xFF)
-                                             << false << false << false << 0 << QByteArray("1");
-        QTest::newRow("length 1F unchecked") << answerFrame(0x30, 0x4A, "1", okStatus, 0, 0x1F)
-                                             << false << false << false << 0 << QByteArray("1");
-        QTest::newRow("sequence") << answerFrame(0x2F, 0x4A, "1", okStatus) << false << false << false
-                                  << 218 << QByteArray();
-        QTest::newRow("command") << answerFrame(0x30, 0x4B, "1", okStatus) << false << false << false
-                                 << 217 << QByteArray();
-        QTest::newRow("sequence before command") << answerFrame(0x2F, 0x4B, "1", okStatus)
-                                                 << false << false << false << 218 << QByteArray();
-        QTest::newRow("five status bytes") << answerFrame(0x30, 0x4A, "1", okStatus.left(5))
-                                           << false << false << false << 219 << QByteArray("1");
+        QTest::newRow("length wrong") << answerFrame(0x30, 0x4A, "1", okStatus, 0, 0x30) << false << false << false
+                                      << 202 << QByteArray();
+        QTest::newRow("length FF unchecked")
+            << answerFrame(0x30, 0x4A, "1", okStatus, 0, 0xFF) << false << false << false << 0 << QByteArray("1");
+        QTest::newRow("length 1F unchecked")
+            << answerFrame(0x30, 0x4A, "1", okStatus, 0, 0x1F) << false << false << false << 0 << QByteArray("1");
+        QTest::newRow("sequence") << answerFrame(0x2F, 0x4A, "1", okStatus) << false << false << false << 218
+                                  << QByteArray();
+        QTest::newRow("command") << answerFrame(0x30, 0x4B, "1", okStatus) << false << false << false << 217
+                                 << QByteArray();
+        QTest::newRow("sequence before command")
+            << answerFrame(0x2F, 0x4B, "1", okStatus) << false << false << false << 218 << QByteArray();
+        QTest::newRow("five status bytes")
+            << answerFrame(0x30, 0x4A, "1", okStatus.left(5)) << false << false << false << 219 << QByteArray("1");
         QTest::newRow("status without bit 7") << answerFrame(0x30, 0x4A, "1", QByteArray::fromHex("808000808080"))
                                               << false << false << false << 219 << QByteArray("1");
         const QByteArray syntax = QByteArray::fromHex("A18080808080");
-        QTest::newRow("syntax error") << answerFrame(0x30, 0x4A, "P", syntax) << true << false << false
-                                      << 204 << QByteArray("P");
+        QTest::newRow("syntax error") << answerFrame(0x30, 0x4A, "P", syntax) << true << false << false << 204
+                                      << QByteArray("P");
         const QByteArray noGate = QByteArray::fromHex("818080808080");
-        QTest::newRow("error bit without gate") << answerFrame(0x30, 0x4A, "P", noGate) << false << false
-                                                << false << 0 << QByteArray("P");
+        QTest::newRow("error bit without gate")
+            << answerFrame(0x30, 0x4A, "P", noGate) << false << false << false << 0 << QByteArray("P");
         const QByteArray paper = QByteArray::fromHex("A08081808080");
-        QTest::newRow("paper unchecked") << answerFrame(0x30, 0x4A, "1", paper) << false << false << false
-                                         << 0 << QByteArray("1");
-        QTest::newRow("paper checked") << answerFrame(0x30, 0x4A, "1", paper) << false << true << false
-                                       << 204 << QByteArray("1");
+        QTest::newRow("paper unchecked") << answerFrame(0x30, 0x4A, "1", paper) << false << false << false << 0
+                                         << QByteArray("1");
+        QTest::newRow("paper checked") << answerFrame(0x30, 0x4A, "1", paper) << false << true << false << 204
+                                       << QByteArray("1");
         const QByteArray zeroed = QByteArray::fromHex("A08480808080");
-        QTest::newRow("zeroed unchecked") << answerFrame(0x30, 0x4A, "1", zeroed) << false << false << false
-                                          << 0 << QByteArray("1");
-        QTest::newRow("zeroed extended") << answerFrame(0x30, 0x4A, "1", zeroed) << false << false << true
-                                         << 204 << QByteArray("1");
+        QTest::newRow("zeroed unchecked")
+            << answerFrame(0x30, 0x4A, "1", zeroed) << false << false << false << 0 << QByteArray("1");
+        QTest::newRow("zeroed extended") << answerFrame(0x30, 0x4A, "1", zeroed) << false << false << true << 204
+                                         << QByteArray("1");
         const QByteArray deviceError = QByteArray::fromHex("A080808C8080");
-        QTest::newRow("device error code") << answerFrame(0x30, 0x4A, "1", deviceError) << false << false
-                                           << false << 204 << QByteArray("1");
-        QTest::newRow("status before P") << answerFrame(0x30, 0x4A, "F", syntax) << true << false << false
-                                         << 204 << QByteArray("F");
-        QTest::newRow("missing P") << answerFrame(0x30, 0x4A, "F,1,", okStatus) << true << false << false
-                                   << 205 << QByteArray("F,1,");
-        QTest::newRow("empty data needs P") << answerFrame(0x30, 0x4A, "", okStatus) << true << false << false
-                                            << 205 << QByteArray();
+        QTest::newRow("device error code")
+            << answerFrame(0x30, 0x4A, "1", deviceError) << false << false << false << 204 << QByteArray("1");
+        QTest::newRow("status before P") << answerFrame(0x30, 0x4A, "F", syntax) << true << false << false << 204
+                                         << QByteArray("F");
+        QTest::newRow("missing P") << answerFrame(0x30, 0x4A, "F,1,", okStatus) << true << false << false << 205
+                                   << QByteArray("F,1,");
+        QTest::newRow("empty data needs P")
+            << answerFrame(0x30, 0x4A, "", okStatus) << true << false << false << 205 << QByteArray();
     }
     void parse()
     {
@@ -229,21 +225,19 @@ private slots:
         const QByteArray plain = QByteArray::fromHex("808080808080");
         QTest::newRow("ok") << 0 << plain << false << " OK";
         QTest::newRow("ok with status") << 0 << plain << true << " OK [808080808080]";
-        QTest::newRow("ok with device error")
-            << 0 << QByteArray::fromHex("8080808C8080") << false << " [8080808C8080]";
+        QTest::newRow("ok with device error") << 0 << QByteArray::fromHex("8080808C8080") << false << " [8080808C8080]";
         QTest::newRow("status error") << 204 << QByteArray::fromHex("A08081808080") << false
                                       << " Operation failed: Status [A08081808080]";
         QTest::newRow("user break") << 201 << plain << false << " User break";
         QTest::newRow("user break with status") << 201 << plain << true << " User break [808080808080]";
         QTest::newRow("device code") << 5 << QByteArray() << false << " Operation failed: other (5)";
-        QTest::newRow("device code with status") << 5 << plain << false
-                                                 << " Operation failed: other (5) [808080808080]";
+        QTest::newRow("device code with status")
+            << 5 << plain << false << " Operation failed: other (5) [808080808080]";
         QTest::newRow("write failure") << 1208 << QByteArray() << false << " Operation failed: other";
-        QTest::newRow("write failure with status") << 1208 << plain << false
-                                                   << " Operation failed: other [808080808080]";
+        QTest::newRow("write failure with status")
+            << 1208 << plain << false << " Operation failed: other [808080808080]";
         QTest::newRow("silent") << 212 << QByteArray() << true << " Not responding";
-        QTest::newRow("missing P") << 205 << QByteArray() << false
-                                   << " Operation failed: Missing 'P' in device answer";
+        QTest::newRow("missing P") << 205 << QByteArray() << false << " Operation failed: Missing 'P' in device answer";
         QTest::newRow("fm full") << 221 << QByteArray() << false
                                  << " Failed to prog data in fiscal memory. No free records left in FM.";
         QTest::newRow("not allowed") << 207 << QByteArray() << false
@@ -251,8 +245,8 @@ private slots:
                                         "(Fiscal Printer, Service, PC or other)";
         QTest::newRow("wrong password never") << 254 << plain << false << " Wrong service password";
         QTest::newRow("unassigned") << 230 << QByteArray() << false << " Operation failed: other";
-        QTest::newRow("lowercase hex upper") << 204 << QByteArray::fromHex("AFBFCFDFEFFF") << false
-                                             << " Operation failed: Status [AFBFCFDFEFFF]";
+        QTest::newRow("lowercase hex upper")
+            << 204 << QByteArray::fromHex("AFBFCFDFEFFF") << false << " Operation failed: Status [AFBFCFDFEFFF]";
     }
     void resultText()
     {

@@ -1,12 +1,12 @@
-#include <QtTest>
+#include "catalogue/devicecontext.h"
+#include "catalogue/deviceslot.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/rpclink.h"
 #include "link/serial.h"
 #include "link/wserial.h"
-#include "catalogue/devicecontext.h"
-#include "catalogue/deviceslot.h"
+#include <QtTest>
 
 #include <QTemporaryDir>
 
@@ -59,7 +59,7 @@ private slots:
         // Symbolic links to a character device stand for the device nodes.
         for (const char *name : {"ttyS0", "ttyUSB0", "ttyACM1", "rfcomm0", "ttyUSB1", "tty0", "ttys9"})
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), root.filePath(QString::fromLatin1(name))));
-        QFile plain(root.filePath(QStringLiteral("ttyUSB7")));    // a plain file is no device
+        QFile plain(root.filePath(QStringLiteral("ttyUSB7"))); // a plain file is no device
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
 
@@ -73,8 +73,9 @@ private slots:
 
     void openMissingDevice()
     {
-        const QString expected = QStringLiteral(
-            "Could not open communication device: \nttyUSB9\n%1/ttyUSB9\n\n - Error 2 (2).").arg(root.path());
+        const QString expected =
+            QStringLiteral("Could not open communication device: \nttyUSB9\n%1/ttyUSB9\n\n - Error 2 (2).")
+                .arg(root.path());
         RecordingSink log;
         WSerial viewed(0, nullptr, &log);
         QVERIFY(!viewed.openPort(QStringLiteral("ttyUSB9"), 5, false));
@@ -163,7 +164,9 @@ private slots:
         QCOMPARE(rpcSendFrame(rpcInstance(), 0x14, nullptr, nullptr, 0), 12);
         char buf[64];
         QCOMPARE(int(::read(master, buf, sizeof buf)), 12);
-        QCOMPARE(QByteArray(buf, 12).toHex(), QByteArray("7e14000000000000000000" "7c"));
+        QCOMPARE(QByteArray(buf, 12).toHex(),
+                 QByteArray("7e14000000000000000000"
+                            "7c"));
         // A failed write is passed on, not counted as written.
         link.closePort();
         QCOMPARE(rpcSendFrame(rpcInstance(), 0x14, nullptr, nullptr, 0), -1);

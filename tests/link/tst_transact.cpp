@@ -1,20 +1,23 @@
 // The transaction through the real link against our emulated device on a pty.
-#include "link/resultcodes.h"
-#include "testsupport/fastlink.h"
-#include <QtTest>
-#include "testsupport/emulatedport.h"
-#include "tests/link/answerframe.h"
+#include "catalogue/devicecontext.h"
+#include "catalogue/deviceslot.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
-#include "catalogue/devicecontext.h"
-#include "catalogue/deviceslot.h"
+#include "tests/link/answerframe.h"
+#include "testsupport/emulatedport.h"
+#include "testsupport/fastlink.h"
+#include <QtTest>
 
 #include <memory>
 
 namespace {
-LinkTimings fastTimings() { return fastLinkTimings(); }
+LinkTimings fastTimings()
+{
+    return fastLinkTimings();
+}
 
 struct ScriptedPrompts : Prompts
 {
@@ -120,8 +123,10 @@ private slots:
         QTest::addColumn<QByteArray>("frame");
         QTest::newRow("74 sum") << 0 << 0x4A << QByteArray() << 0x1F << QByteArray::fromHex("0124204A053030393303");
         QTest::newRow("74 crc16") << 1 << 0x4A << QByteArray() << 0xFF << QByteArray::fromHex("0124204A053C393D3B03");
-        QTest::newRow("74 inverted") << 2 << 0x4A << QByteArray() << 0x05 << QByteArray::fromHex("0124204A053F3F363C03");
-        QTest::newRow("90 sum") << 0 << 0x5A << QByteArray("1") << 0x20 << QByteArray::fromHex("0125215A310530303D3603");
+        QTest::newRow("74 inverted") << 2 << 0x4A << QByteArray() << 0x05
+                                     << QByteArray::fromHex("0124204A053F3F363C03");
+        QTest::newRow("90 sum") << 0 << 0x5A << QByteArray("1") << 0x20
+                                << QByteArray::fromHex("0125215A310530303D3603");
     }
     void workedExampleFrames()
     {
@@ -164,10 +169,10 @@ private slots:
         QTest::newRow("204 status") << none << 0 << 0 << 0 << syntax << false << false << 204 << 1;
         QTest::newRow("204 before 205") << none << 0 << 0 << 0 << syntax << false << true << 204 << 1;
         QTest::newRow("205 missing P") << none << 0 << 0 << 0 << none << false << true << 205 << 1;
-        QTest::newRow("207 not allowed") << none << 0 << 0 << 0 << QByteArray::fromHex("0002") << false << false
-                                         << 207 << 1;
-        QTest::newRow("207 over 204") << none << 0 << 0 << 0 << QByteArray::fromHex("2102") << false << true
-                                      << 207 << 1;
+        QTest::newRow("207 not allowed") << none << 0 << 0 << 0 << QByteArray::fromHex("0002") << false << false << 207
+                                         << 1;
+        QTest::newRow("207 over 204") << none << 0 << 0 << 0 << QByteArray::fromHex("2102") << false << true << 207
+                                      << 1;
         QTest::newRow("one bad answer") << none << 0 << 1 << 0 << none << false << false << 0 << 2;
         QTest::newRow("two bad answers") << none << 2 << 0 << 0 << none << false << false << 0 << 3;
     }
@@ -368,7 +373,8 @@ private slots:
         QVERIFY(clock.elapsed() >= 2 * fastTimings().busyMs);
         const QString title = QStringLiteral(" The previous operation is still running");
         QCOMPARE(answers.asked.size(), 2);
-        QCOMPARE(answers.asked.first(), title + QLatin1Char('|') + title + QStringLiteral("\n\nDo you want to wait extra time?"));
+        QCOMPARE(answers.asked.first(),
+                 title + QLatin1Char('|') + title + QStringLiteral("\n\nDo you want to wait extra time?"));
         QVERIFY(syn.count() > 0);
         for (const QList<QVariant> &args : syn)
             QCOMPARE(args.first().toInt(), 10);
@@ -380,7 +386,7 @@ private slots:
     {
         setFaults([](EmulatorFaults &f) {
             f.synIntervalMs = 2;
-            f.synBefore = 3 * fastTimings().busyMs / (2 * f.synIntervalMs);   // one and a half busy limits
+            f.synBefore = 3 * fastTimings().busyMs / (2 * f.synIntervalMs); // one and a half busy limits
         });
         answers.replies = {Prompts::YesToAll};
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
@@ -405,7 +411,7 @@ private slots:
         QVERIFY(answers.asked.isEmpty());
         QVERIFY(!dialog.busyTexts.isEmpty());
         QCOMPARE(dialog.busyTexts.first(), QStringLiteral(" The previous operation is still running"));
-        QVERIFY(link->isOpen());    // Cancel leaves the port open
+        QVERIFY(link->isOpen()); // Cancel leaves the port open
     }
 
     void stopAnswersWithinOneReadWait_data()
@@ -497,12 +503,17 @@ private slots:
         QCOMPARE(int(link->transact(0x7C, QByteArray("1"), options)), 0);
         link->streamMode = 0;
         QCOMPARE(streamed.size(), 3);
-        QCOMPARE(streamed[0], QByteArray("\x1A" "first line\n"));
+        QCOMPARE(streamed[0],
+                 QByteArray("\x1A"
+                            "first line\n"));
         QCOMPARE(streamed[1], QByteArray("  second \n"));
         QCOMPARE(streamed[2], QByteArray("\x1A\x45\r\n"));
-        QCOMPARE(label.texts.mid(0, 2), (QStringList{"\x1A" "first line", "second"}));
+        QCOMPARE(label.texts.mid(0, 2),
+                 (QStringList{"\x1A"
+                              "first line",
+                              "second"}));
         QCOMPARE(bar.steps, (QList<int>{0, 1, -1, 0}));
-        QCOMPARE(device->xonCount(), 2);    // none after the last line
+        QCOMPARE(device->xonCount(), 2); // none after the last line
         QVERIFY(link->answer.startsWith('\x01'));
         QVERIFY(link->answer.endsWith('\x03'));
     }
@@ -512,7 +523,7 @@ private slots:
         QList<CDeviceSlot> slotList;
         CDeviceSlot slot;
         slot.model.country = 6;
-        slot.codePageIndex = 2;    // CP1251
+        slot.codePageIndex = 2; // CP1251
         slotList << slot;
         link->setDevice(deviceContextOf(slotList, 1, DeviceContext()));
         QVERIFY(device->setStream(0x7C, 1, {"\xC4\xE5\xED \xE1\n"}));
@@ -533,7 +544,9 @@ private slots:
     void streamRecords_data()
     {
         QTest::addColumn<QList<QByteArray>>("records");
-        const QByteArray binary("de\x03\x16\x1B" "f", 6);
+        const QByteArray binary("de\x03\x16\x1B"
+                                "f",
+                                6);
         QTest::newRow("text and binary") << QList<QByteArray>{"abc", binary};
         QTest::newRow("empty first") << QList<QByteArray>{"", "abc"};
         QTest::newRow("empty last") << QList<QByteArray>{"abc", ""};
@@ -563,7 +576,8 @@ private slots:
         link->streamMode = 1;
         QCOMPARE(int(link->transact(0x7C, QByteArray())), 0);
         link->streamMode = 0;
-        QVERIFY(link->answer.startsWith("\x1A" "a\nb\n\x1A\x45\r\n\x01"));
+        QVERIFY(link->answer.startsWith("\x1A"
+                                        "a\nb\n\x1A\x45\r\n\x01"));
     }
 
     void sendOnly()

@@ -36,25 +36,34 @@ void TestDayInfo::parse_data()
     QTest::addColumn<QString>("nextInvoice");
     QTest::addColumn<QDate>("date");
     const QStringList two = {"12.50", "3.00"};
-    QTest::newRow("every field") << QByteArray("12.50,3.00,15,16,17,150324,") << 2 << two << "15" << "16" << "17"
-                                 << QDate(2024, 3, 15);
-    QTest::newRow("no last comma") << QByteArray("12.50,3.00,15,16,17,150324") << 2 << two << "15" << "16" << "17"
-                                   << QDate(2024, 3, 15);
-    QTest::newRow("ends with the invoice") << QByteArray("12.50,3.00,15,16,17") << 2 << two << "15" << "16" << "17"
-                                           << QDate();
-    QTest::newRow("date of eight digits") << QByteArray("12.50,3.00,15,16,17,15032024,") << 2 << two << "15" << "16"
+    QTest::newRow("every field") << QByteArray("12.50,3.00,15,16,17,150324,") << 2 << two << "15"
+                                 << "16"
+                                 << "17" << QDate(2024, 3, 15);
+    QTest::newRow("no last comma") << QByteArray("12.50,3.00,15,16,17,150324") << 2 << two << "15"
+                                   << "16"
+                                   << "17" << QDate(2024, 3, 15);
+    QTest::newRow("ends with the invoice") << QByteArray("12.50,3.00,15,16,17") << 2 << two << "15"
+                                           << "16"
+                                           << "17" << QDate();
+    QTest::newRow("date of eight digits") << QByteArray("12.50,3.00,15,16,17,15032024,") << 2 << two << "15"
+                                          << "16"
                                           << "17" << QDate(2020, 3, 15);
-    QTest::newRow("impossible date") << QByteArray("12.50,3.00,15,16,17,310224,") << 2 << two << "15" << "16" << "17"
-                                     << QDate();
-    QTest::newRow("ends within the sums") << QByteArray("12.50,3.00") << 2 << QStringList{"12.50"} << "" << ""
+    QTest::newRow("impossible date") << QByteArray("12.50,3.00,15,16,17,310224,") << 2 << two << "15"
+                                     << "16"
+                                     << "17" << QDate();
+    QTest::newRow("ends within the sums") << QByteArray("12.50,3.00") << 2 << QStringList{"12.50"} << ""
+                                          << ""
                                           << "" << QDate();
-    QTest::newRow("empty fields count") << QByteArray(",,,16,,010124,") << 2 << QStringList{"", ""} << "" << "16"
+    QTest::newRow("empty fields count") << QByteArray(",,,16,,010124,") << 2 << QStringList{"", ""} << ""
+                                        << "16"
                                         << "" << QDate(2024, 1, 1);
     QTest::newRow("up to NUL, Latin-1") << QByteArray("1\xE9\0x,2,3,4,010124,", 18) << 1
-                                        << QStringList{QString::fromLatin1("1\xE9")} << "2" << "3" << "4"
-                                        << QDate(2024, 1, 1);
-    QTest::newRow("invoice before control bytes") << QByteArray("1,2,3,77\x04rest") << 1 << QStringList{"1"}
-                                                  << "2" << "3" << "77" << QDate();
+                                        << QStringList{QString::fromLatin1("1\xE9")} << "2"
+                                        << "3"
+                                        << "4" << QDate(2024, 1, 1);
+    QTest::newRow("invoice before control bytes") << QByteArray("1,2,3,77\x04rest") << 1 << QStringList{"1"} << "2"
+                                                  << "3"
+                                                  << "77" << QDate();
 }
 
 void TestDayInfo::parse()

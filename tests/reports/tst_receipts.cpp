@@ -15,7 +15,10 @@ namespace {
 const QString failed = QStringLiteral(" Parse error");
 const QByteArray separator = QByteArray(17, ' ') + "-  -  -  -" + QByteArray(16, ' ');
 
-QByteArray line(const QByteArray &text) { return "\x1AT\tN B\t" + text + "\r\n"; }
+QByteArray line(const QByteArray &text)
+{
+    return "\x1AT\tN B\t" + text + "\r\n";
+}
 
 // One receipt as the device journals it; each field left empty is left out.
 struct Receipt
@@ -30,12 +33,14 @@ struct Receipt
     QByteArray vrn = "40-001234-K";
     QByteArray total = "3,000.00";
     QByteArray discount;
-    QList<QByteArray> items;      // the lines between the separators, as text
+    QList<QByteArray> items; // the lines between the separators, as text
     int separators = 2;
 
     QByteArray text() const
     {
-        QByteArray t = "\x1A" "D\t" + date + "\r\n";
+        QByteArray t = "\x1A"
+                       "D\t"
+            + date + "\r\n";
         t += line("        QUORIN DEMO SHOP");
         if (!tin.isEmpty())
             t += line("TIN: " + tin);
@@ -76,10 +81,10 @@ QStringList cells(const QByteArray &number, const QByteArray &buyerTin, const QB
                   const QByteArray &date, const QByteArray &pluName = "", const QByteArray &pluQty = "",
                   const QString &status = QStringLiteral("OK"))
 {
-    return {QString::fromLatin1(number), QString::fromLatin1(buyerTin), QString::fromLatin1(buyerName),
-            QString::fromLatin1(receipt), QString::fromLatin1(amount), QString::fromLatin1(discount),
-            QString::fromLatin1(date), QStringLiteral("100-200-300"), QStringLiteral("40-001234-K"),
-            QString::fromLatin1(pluName), QString::fromLatin1(pluQty), status};
+    return {QString::fromLatin1(number),  QString::fromLatin1(buyerTin), QString::fromLatin1(buyerName),
+            QString::fromLatin1(receipt), QString::fromLatin1(amount),   QString::fromLatin1(discount),
+            QString::fromLatin1(date),    QStringLiteral("100-200-300"), QStringLiteral("40-001234-K"),
+            QString::fromLatin1(pluName), QString::fromLatin1(pluQty),   status};
 }
 
 } // namespace
@@ -155,9 +160,9 @@ void TestReceipts::customer_data()
     QTest::newRow("Swahili then English") << sa.text() + b.text() << ab;
     Receipt noNumber = a;
     noNumber.number.clear();
-    QTest::newRow("a receipt without a number") << noNumber.text() + b.text()
-                                                << QList<QStringList>{cells("1", "444555666", "Mary Smith", "124",
-                                                                            "1234567.89", "", "02-03-24 11:00")};
+    QTest::newRow("a receipt without a number")
+        << noNumber.text() + b.text()
+        << QList<QStringList>{cells("1", "444555666", "Mary Smith", "124", "1234567.89", "", "02-03-24 11:00")};
     Receipt n1 = a, n2 = a, n3 = a;
     n1.number = "12/0345";
     n2.number = "ABC";
@@ -165,16 +170,14 @@ void TestReceipts::customer_data()
     QTest::newRow("receipt numbers")
         << n1.text() + n2.text() + n3.text()
         << QList<QStringList>{cells("1", "111222333", "JOHN DOE", "345", "3000.00", "", "01-03-24 10:30"),
-                              cells("2", "111222333", "JOHN DOE", "", "3000.00", "", "01-03-24 10:30", "", "",
-                                    failed),
-                              cells("3", "111222333", "JOHN DOE", "", "3000.00", "", "01-03-24 10:30", "", "",
-                                    failed)};
+                              cells("2", "111222333", "JOHN DOE", "", "3000.00", "", "01-03-24 10:30", "", "", failed),
+                              cells("3", "111222333", "JOHN DOE", "", "3000.00", "", "01-03-24 10:30", "", "", failed)};
     Receipt nin = a;
     nin.buyerTin.clear();
     nin.buyerNin = "19800101-12345-00001-12";
-    QTest::newRow("NIN when no TIN")
-        << nin.text()
-        << QList<QStringList>{cells("1", "19800101-12345-00001-12", "JOHN DOE", "123", "3000.00", "", "01-03-24 10:30")};
+    QTest::newRow("NIN when no TIN") << nin.text()
+                                     << QList<QStringList>{cells("1", "19800101-12345-00001-12", "JOHN DOE", "123",
+                                                                 "3000.00", "", "01-03-24 10:30")};
     Receipt longDate = a;
     longDate.date = "01-03-2024 10:30:15";
     QTest::newRow("first line over 17 bytes")
@@ -189,8 +192,8 @@ void TestReceipts::customer_data()
     badDiscount.discount = "ten";
     QTest::newRow("a discount that does not read")
         << badDiscount.text()
-        << QList<QStringList>{cells("1", "111222333", "JOHN DOE", "123", "3000.00", "", "01-03-24 10:30", "", "",
-                                    failed)};
+        << QList<QStringList>{
+               cells("1", "111222333", "JOHN DOE", "123", "3000.00", "", "01-03-24 10:30", "", "", failed)};
     Receipt noVrn = a;
     noVrn.vrn.clear();
     QStringList noVrnRow = cells("1", "111222333", "JOHN DOE", "123", "3000.00", "", "01-03-24 10:30", "", "", failed);
@@ -261,19 +264,19 @@ void TestReceipts::items_data()
                    const QByteArray &discount = "", const QString &status = QStringLiteral("OK")) {
         return cells(n, "111222333", "JOHN DOE", "123", price, discount, "01-03-24 10:30", name, qty, status);
     };
-    QTest::newRow("two items")
-        << QList<QByteArray>{"   2.000 x 1,500.00 ", "BREAD                   3,000.00", "   1.500 x 3,250.50 ",
-                             "SUGAR 1KG               4,875.75"}
-        << 2 << QList<QStringList>{item("1", "1500.00", "BREAD", "2.00"), item("2", "3250.50", "SUGAR 1KG", "1.50")};
-    QTest::newRow("name on the quantity line")
-        << QList<QByteArray>{"WATER 1.000 x 500.00    500.00"} << 2
-        << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
+    QTest::newRow("two items") << QList<QByteArray>{"   2.000 x 1,500.00 ", "BREAD                   3,000.00",
+                                                    "   1.500 x 3,250.50 ", "SUGAR 1KG               4,875.75"}
+                               << 2
+                               << QList<QStringList>{item("1", "1500.00", "BREAD", "2.00"),
+                                                     item("2", "3250.50", "SUGAR 1KG", "1.50")};
+    QTest::newRow("name on the quantity line") << QList<QByteArray>{"WATER 1.000 x 500.00    500.00"} << 2
+                                               << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
     QTest::newRow("wrapped name joined")
-        << QList<QByteArray>{"   1.000 x 1,234,567.89 ", "WHITE BREAD LARGE LO", "AF SLICED          1,234,567.89"}
-        << 2 << QList<QStringList>{item("1", "1234567.89", "WHITE BREAD LARGE LOAF SLICED", "1.00")};
+        << QList<QByteArray>{"   1.000 x 1,234,567.89 ", "WHITE BREAD LARGE LO", "AF SLICED          1,234,567.89"} << 2
+        << QList<QStringList>{item("1", "1234567.89", "WHITE BREAD LARGE LOAF SLICED", "1.00")};
     QTest::newRow("item discount and surcharge")
         << QList<QByteArray>{"   2.000 x 1,500.00 ", "BREAD                   3,000.00", "    DISCOUNT -100.00",
-                             "   1.000 x 500.00 ", "WATER                     500.00", "    SURCHARGE 20.00"}
+                             "   1.000 x 500.00 ",   "WATER                     500.00", "    SURCHARGE 20.00"}
         << 2
         << QList<QStringList>{item("1", "1500.00", "BREAD", "2.00", "-100.00"),
                               item("2", "500.00", "WATER", "1.00", "20.00")};
@@ -303,26 +306,28 @@ void TestReceipts::items_data()
                              "   3.000 x 10.00 ",
                              "SALT                     -30.00"}
         << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
-    QTest::newRow("sold twice, corrected once")
-        << QList<QByteArray>{"   1.000 x 500.00 ", "WATER                     500.00", "   1.000 x 500.00 ",
-                             "WATER                     500.00", "CORRECTION", "   1.000 x 500.00 ",
-                             "WATER                    -500.00"}
-        << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
+    QTest::newRow("sold twice, corrected once") << QList<QByteArray>{"   1.000 x 500.00 ",
+                                                                     "WATER                     500.00",
+                                                                     "   1.000 x 500.00 ",
+                                                                     "WATER                     500.00",
+                                                                     "CORRECTION",
+                                                                     "   1.000 x 500.00 ",
+                                                                     "WATER                    -500.00"}
+                                                << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
     QTest::newRow("a correction of another discount cancels nothing")
-        << QList<QByteArray>{"   1.000 x 500.00 ", "WATER                     500.00", "    DISCOUNT -50.00",
-                             "CORRECTION", "   1.000 x 500.00 ", "WATER                    -500.00"}
+        << QList<QByteArray>{"   1.000 x 500.00 ",  "WATER                     500.00",
+                             "    DISCOUNT -50.00", "CORRECTION",
+                             "   1.000 x 500.00 ",  "WATER                    -500.00"}
         << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00", "-50.00")};
     // An item whose values do not read shows its own empty cells, not the last item's.
-    QTest::newRow("an unreadable item")
-        << QList<QByteArray>{"   1.000 x 500.00 ", "WATER                     500.00", "   X x ABC ", "GARBAGE"}
-        << 2
-        << QList<QStringList>{item("1", "500.00", "WATER", "1.00"), item("2", "", "", "", "", failed)};
+    QTest::newRow("an unreadable item") << QList<QByteArray>{
+        "   1.000 x 500.00 ", "WATER                     500.00", "   X x ABC ",
+        "GARBAGE"} << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00"), item("2", "", "", "", "", failed)};
     QTest::newRow("one separator only") << QList<QByteArray>{"   1.000 x 500.00 ", "WATER      500.00"} << 1
                                         << QList<QStringList>{};
     // A name that never meets its amount ends with the section.
-    QTest::newRow("no amount after the name")
-        << QList<QByteArray>{"   1.000 x 500.00 ", "WATER", "STILL WATER"} << 2
-        << QList<QStringList>{item("1", "500.00", "", "1.00", "", failed)};
+    QTest::newRow("no amount after the name") << QList<QByteArray>{"   1.000 x 500.00 ", "WATER", "STILL WATER"} << 2
+                                              << QList<QStringList>{item("1", "500.00", "", "1.00", "", failed)};
 }
 
 void TestReceipts::items()
@@ -351,14 +356,17 @@ void TestReceipts::notTanzanian()
 void TestReceipts::unfinishedReceiptEndsTheWalk()
 {
     QByteArray journal = Receipt().text();
-    journal += "\x1A" "D\t01-03-24 10:31\r\n" + line("RECEIPT NUMBER 0001/000124");
+    journal += "\x1A"
+               "D\t01-03-24 10:31\r\n"
+        + line("RECEIPT NUMBER 0001/000124");
     Receipt later;
     later.number = "0001/000125";
     journal += later.text().replace("  TIME ", "  ----- ");
     CEcrFirmPars model;
     const ReceiptRows out = parseReceipts(journal, ReceiptReport::Items, ReceiptFilter(), tanzania(model), failed);
     QCOMPARE(out.rows.size(), 0);
-    const ReceiptRows customer = parseReceipts(journal, ReceiptReport::Customer, ReceiptFilter(), tanzania(model), failed);
+    const ReceiptRows customer =
+        parseReceipts(journal, ReceiptReport::Customer, ReceiptFilter(), tanzania(model), failed);
     QCOMPARE(customer.rows.size(), 1);
 }
 
@@ -377,8 +385,8 @@ void TestReceipts::journalOfThousands()
     QList<EmulatedReceipt> expected = EmulatedReports::journalReceipts(journal, from, to);
     QCOMPARE(expected.size(), 14 * 150);
 
-    ReceiptRead read = readReceipts(*device.session, from, to, ReceiptReport::Customer, ReceiptFilter(),
-                                    device.context());
+    ReceiptRead read =
+        readReceipts(*device.session, from, to, ReceiptReport::Customer, ReceiptFilter(), device.context());
     QCOMPARE(read.result, quint16(0));
     const QList<fixture::Request> sent = device.requests();
     QCOMPARE(sent.size(), 1);

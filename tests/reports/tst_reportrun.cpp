@@ -56,13 +56,15 @@ void TestReportRun::readIntoFile()
 {
     fixture::ReportDevice device(24);
     QVERIFY(device.connect());
-    device.reports->setReportText(111, {
-        "0000001\tN\tPLU REPORT X\r\n",
-        "0000002\tN\t\xC4\xB0TEM 1     10.00\r\n",     // bytes of the code page (Latin-1 here)
-        "0000003\tB\tTOTAL   30.00\r\n",
-        "----------------------\r\n",
-        "0000004\tQ\tQR line\r\n",
-    });
+    device.reports->setReportText(
+        111,
+        {
+            "0000001\tN\tPLU REPORT X\r\n",
+            "0000002\tN\t\xC4\xB0TEM 1     10.00\r\n", // bytes of the code page (Latin-1 here)
+            "0000003\tB\tTOTAL   30.00\r\n",
+            "----------------------\r\n",
+            "0000004\tQ\tQR line\r\n",
+        });
     QTemporaryDir folder;
     Opened opened;
     ReportRun run;
@@ -71,17 +73,17 @@ void TestReportRun::readIntoFile()
     run.open = opened.opener();
     fixture::Lines lines;
     device.session->lines = &lines;
-    const ReportOutcome out = runReport(*device.session, articleReportRequest(ArticleReport::X, true, 24),
-                                        device.context(), run);
+    const ReportOutcome out =
+        runReport(*device.session, articleReportRequest(ArticleReport::X, true, 24), device.context(), run);
     QCOMPARE(out.result, quint16(0));
     const QString name = folder.path() + "/QT000123_QR-FP55_TZ_20240315_103005_X Report.TXT";
     QCOMPARE(out.filePath, name);
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(name)});
     const QByteArray expected = "\xEF\xBB\xBF"
-                                "PLU REPORT X\r\n" +
-                                QString::fromLatin1("\xC4\xB0TEM 1     10.00\r\n").toUtf8() +
-                                "TOTAL" + QByteArray(22, ' ') + "30.00\r\n"
-                                "QR line\r\n";
+                                "PLU REPORT X\r\n"
+        + QString::fromLatin1("\xC4\xB0TEM 1     10.00\r\n").toUtf8() + "TOTAL" + QByteArray(22, ' ')
+        + "30.00\r\n"
+          "QR line\r\n";
     QCOMPARE(fileBytes(name), expected);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     // Each line was shown as it came.
@@ -163,8 +165,8 @@ void TestReportRun::noFileWithoutText()
     ReportRun run;
     run.outputFolder = folder.path();
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.session, departmentsReportRequest(DepartmentsReport::X, true, 6),
-                                        device.context(), run);
+    const ReportOutcome out =
+        runReport(*device.session, departmentsReportRequest(DepartmentsReport::X, true, 6), device.context(), run);
     QTEST(int(out.result), "result");
     QTEST(device.requests(), "sent");
     QVERIFY(out.filePath.isEmpty());
@@ -206,7 +208,7 @@ void TestReportRun::statusErrorKeepsTextAndResult()
     device.port.device.setHandler(111, [](const QByteArray &) {
         EmulatorReply r;
         r.data = "P";
-        r.status = QByteArray::fromHex("A08080D28080");   // error 82, 24 hours without a daily report
+        r.status = QByteArray::fromHex("A08080D28080"); // error 82, 24 hours without a daily report
         r.streamMode = 1;
         r.streamItems = {"0000001\tN\tPLU REPORT X\r\n"};
         return r;
@@ -216,8 +218,8 @@ void TestReportRun::statusErrorKeepsTextAndResult()
     ReportRun run;
     run.outputFolder = folder.path();
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.session, articleReportRequest(ArticleReport::X, true, 6),
-                                        device.context(), run);
+    const ReportOutcome out =
+        runReport(*device.session, articleReportRequest(ArticleReport::X, true, 6), device.context(), run);
     QCOMPARE(out.result, quint16(204));
     QVERIFY(resultText(out.result, device.link->statusBytes).contains(QStringLiteral("[A08080D28080]")));
     QCOMPARE(fileBytes(out.filePath), QByteArray("\xEF\xBB\xBFPLU REPORT X\r\n"));

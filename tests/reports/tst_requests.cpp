@@ -43,63 +43,187 @@ const QList<Case> &cases()
 {
     static const QList<Case> all = {
         // Article reports (111): Z is always printed, Macedonia prints everything.
-        {"articles Z, read chosen", 6, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::Z, true, d.country); },
+        {"articles Z, read chosen",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::Z, true, d.country); },
          {{111, "Z"}}},
-        {"articles X printed", 6, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::X, false, d.country); },
+        {"articles X printed",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::X, false, d.country); },
          {{111, "0"}}},
-        {"articles X read", 6, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::X, true, d.country); },
+        {"articles X read",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::X, true, d.country); },
          {{153, ""}, {111, "0"}}},
-        {"articles all read", 6, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::All, true, d.country); },
+        {"articles all read",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::All, true, d.country); },
          {{153, ""}, {111, "1"}}},
-        {"articles X read in Macedonia", 7, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::X, true, d.country); },
+        {"articles X read in Macedonia",
+         7,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::X, true, d.country); },
          {{111, "0"}}},
-        {"articles non-taxable read", 20, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::NonTaxable, true, d.country); },
+        {"articles non-taxable read",
+         20,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::NonTaxable, true, d.country); },
          {{153, ""}, {111, "P"}}},
-        {"articles sold non-taxable", 20, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::SoldNonTaxable, false, d.country); },
+        {"articles sold non-taxable",
+         20,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::SoldNonTaxable, false, d.country); },
          {{111, "S"}}},
-        {"articles unsold", 46, 0, 0, "", [](auto &d) { return articleReportRequest(ArticleReport::Unsold, false, d.country); },
+        {"articles unsold",
+         46,
+         0,
+         0,
+         "",
+         [](auto &d) { return articleReportRequest(ArticleReport::Unsold, false, d.country); },
          {{111, "U"}}},
         // Operators: Z with its password (104), X (105).
         {"operators Z", 6, 0, 0, "", [](auto &) { return operatorsZRequest("1234"); }, {{104, "0,1234"}}},
         {"operators Z, empty password", 6, 0, 0, "", [](auto &) { return operatorsZRequest(""); }, {{104, "0,"}}},
         {"operators X printed", 24, 0, 0, "", [](auto &d) { return operatorsXRequest(false, d.country); }, {{105, ""}}},
-        {"operators X read", 24, 0, 0, "", [](auto &d) { return operatorsXRequest(true, d.country); },
+        {"operators X read",
+         24,
+         0,
+         0,
+         "",
+         [](auto &d) { return operatorsXRequest(true, d.country); },
          {{153, ""}, {105, ""}}},
-        {"operators X read in Macedonia", 7, 0, 0, "", [](auto &d) { return operatorsXRequest(true, d.country); },
+        {"operators X read in Macedonia",
+         7,
+         0,
+         0,
+         "",
+         [](auto &d) { return operatorsXRequest(true, d.country); },
          {{105, ""}}},
         // Departments (165).
-        {"departments periodic Z, read chosen", 6, 0, 0, "",
-         [](auto &d) { return departmentsReportRequest(DepartmentsReport::PeriodicZ, true, d.country); }, {{165, "Z"}}},
-        {"departments periodic X read", 6, 0, 0, "",
+        {"departments periodic Z, read chosen",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return departmentsReportRequest(DepartmentsReport::PeriodicZ, true, d.country); },
+         {{165, "Z"}}},
+        {"departments periodic X read",
+         6,
+         0,
+         0,
+         "",
          [](auto &d) { return departmentsReportRequest(DepartmentsReport::PeriodicX, true, d.country); },
          {{153, ""}, {165, "X"}}},
-        {"departments periodic X read in Macedonia", 7, 0, 0, "",
-         [](auto &d) { return departmentsReportRequest(DepartmentsReport::PeriodicX, true, d.country); }, {{165, "X"}}},
-        {"departments X printed", 14, 0, 0, "",
-         [](auto &d) { return departmentsReportRequest(DepartmentsReport::X, false, d.country); }, {{165, "0"}}},
-        {"departments all read in Macedonia", 7, 0, 0, "",
+        {"departments periodic X read in Macedonia",
+         7,
+         0,
+         0,
+         "",
+         [](auto &d) { return departmentsReportRequest(DepartmentsReport::PeriodicX, true, d.country); },
+         {{165, "X"}}},
+        {"departments X printed",
+         14,
+         0,
+         0,
+         "",
+         [](auto &d) { return departmentsReportRequest(DepartmentsReport::X, false, d.country); },
+         {{165, "0"}}},
+        {"departments all read in Macedonia",
+         7,
+         0,
+         0,
+         "",
          [](auto &d) { return departmentsReportRequest(DepartmentsReport::All, true, d.country); },
          {{153, ""}, {165, "1"}}},
         // Daily reports (69, 108 with the articles), always printed.
-        {"daily Z", 6, 0, 0, "", [](auto &d) { return dailyReportRequest(daily(true, false, false, false), d); }, {{69, "0"}}},
-        {"daily X ignores the options", 6, 0, 1, "",
-         [](auto &d) { return dailyReportRequest(daily(false, true, true, true), d); }, {{69, "2"}}},
-        {"daily Z with articles and operators", 6, 0, 0, "",
-         [](auto &d) { return dailyReportRequest(daily(true, false, true, true), d); }, {{108, "0N"}}},
-        {"daily Z with operators", 24, 0, 0, "",
-         [](auto &d) { return dailyReportRequest(daily(true, false, false, true), d); }, {{69, "0N"}}},
-        {"daily summary, Bulgarian variant 1", 6, 0, 1, "",
-         [](auto &d) { return dailyReportRequest(daily(true, true, false, false), d); }, {{69, "6"}}},
-        {"daily summary with articles, variant 1", 6, 0, 1, "",
-         [](auto &d) { return dailyReportRequest(daily(true, true, true, false), d); }, {{108, "6"}}},
-        {"daily summary not offered, variant 0", 6, 0, 0, "",
-         [](auto &d) { return dailyReportRequest(daily(true, true, false, false), d); }, {{69, "0"}}},
-        {"daily in Panama: no options", 32, 0, 0, "",
-         [](auto &d) { return dailyReportRequest(daily(true, false, true, true), d); }, {{69, "0"}}},
-        {"daily on the Romanian WQ40-HV: no articles", 9, 2, 0, "WQ40-HV",
-         [](auto &d) { return dailyReportRequest(daily(true, false, true, true), d); }, {{69, "0N"}}},
-        {"daily on another Romanian model", 9, 3, 0, "WQ40-HV",
-         [](auto &d) { return dailyReportRequest(daily(true, false, true, false), d); }, {{108, "0"}}},
+        {"daily Z",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, false, false, false), d); },
+         {{69, "0"}}},
+        {"daily X ignores the options",
+         6,
+         0,
+         1,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(false, true, true, true), d); },
+         {{69, "2"}}},
+        {"daily Z with articles and operators",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, false, true, true), d); },
+         {{108, "0N"}}},
+        {"daily Z with operators",
+         24,
+         0,
+         0,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, false, false, true), d); },
+         {{69, "0N"}}},
+        {"daily summary, Bulgarian variant 1",
+         6,
+         0,
+         1,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, true, false, false), d); },
+         {{69, "6"}}},
+        {"daily summary with articles, variant 1",
+         6,
+         0,
+         1,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, true, true, false), d); },
+         {{108, "6"}}},
+        {"daily summary not offered, variant 0",
+         6,
+         0,
+         0,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, true, false, false), d); },
+         {{69, "0"}}},
+        {"daily in Panama: no options",
+         32,
+         0,
+         0,
+         "",
+         [](auto &d) { return dailyReportRequest(daily(true, false, true, true), d); },
+         {{69, "0"}}},
+        {"daily on the Romanian WQ40-HV: no articles",
+         9,
+         2,
+         0,
+         "WQ40-HV",
+         [](auto &d) { return dailyReportRequest(daily(true, false, true, true), d); },
+         {{69, "0N"}}},
+        {"daily on another Romanian model",
+         9,
+         3,
+         0,
+         "WQ40-HV",
+         [](auto &d) { return dailyReportRequest(daily(true, false, true, false), d); },
+         {{108, "0"}}},
         // Periodic report (69).
         {"periodic Z", 6, 0, 0, "", [](auto &) { return periodicReportRequest(true); }, {{69, "8"}}},
         {"periodic X", 6, 0, 0, "", [](auto &) { return periodicReportRequest(false); }, {{69, "9"}}},
@@ -202,9 +326,9 @@ void TestRequests::choices_data()
     QTest::addColumn<QStringList>("operators");
     QTest::addColumn<QStringList>("departments");
     const QStringList articles = {"Z Report", "X Report", "Print all programmed PLU codes"};
-    const QStringList ethiopianArticles = articles + QStringList{"Print all programmed non-taxable PLU codes",
-                                                                 "Print all sold non-taxable PLU codes",
-                                                                 "Print all unsold PLU codes"};
+    const QStringList ethiopianArticles = articles
+        + QStringList{"Print all programmed non-taxable PLU codes", "Print all sold non-taxable PLU codes",
+                      "Print all unsold PLU codes"};
     const QStringList bothOperators = {"Z Report", "X Report"};
     const QStringList allDepts = {"Periodic Z Report", "Periodic X Report", "X Report", "Print all departments"};
     const QStringList fewDepts = {"X Report", "Print all departments"};
@@ -280,28 +404,31 @@ void TestRequests::fileName_data()
     QTest::addColumn<QString>("name");
     const QString at = QStringLiteral("20240315_103005");
     QTest::newRow("identified") << "/tmp/rep" << true << QByteArray("QT000123") << "QR-FP55" << QByteArray("24")
-                                << "X Report" << "/tmp/rep/QT000123_QR-FP55_TZ_" + at + "_X Report.TXT";
-    QTest::newRow("folder with its slash") << "/tmp/rep/" << true << QByteArray("QT1") << "QR-FP55"
-                                           << QByteArray("6") << "Print all departments"
-                                           << "/tmp/rep/QT1_QR-FP55_BG_" + at + "_Print all departments.TXT";
-    QTest::newRow("folder with backslashes") << "C:\\reports\\" << true << QByteArray("QT1") << "QR-FP55"
-                                             << QByteArray("6") << "X Report"
-                                             << "C:/reports/QT1_QR-FP55_BG_" + at + "_X Report.TXT";
+                                << "X Report"
+                                << "/tmp/rep/QT000123_QR-FP55_TZ_" + at + "_X Report.TXT";
+    QTest::newRow("folder with its slash")
+        << "/tmp/rep/" << true << QByteArray("QT1") << "QR-FP55" << QByteArray("6") << "Print all departments"
+        << "/tmp/rep/QT1_QR-FP55_BG_" + at + "_Print all departments.TXT";
+    QTest::newRow("folder with backslashes")
+        << "C:\\reports\\" << true << QByteArray("QT1") << "QR-FP55" << QByteArray("6") << "X Report"
+        << "C:/reports/QT1_QR-FP55_BG_" + at + "_X Report.TXT";
     QTest::newRow("no folder") << "" << true << QByteArray("QT1") << "QR-FP55" << QByteArray("6") << "X Report"
                                << "QT1_QR-FP55_BG_" + at + "_X Report.TXT";
     QTest::newRow("never identified") << "/r" << true << QByteArray() << "QR-FP55 01\nQR-FP55 02" << QByteArray()
-                                      << "X Report" << "/r/_QR-FP55__" + at + "_X Report.TXT";
-    QTest::newRow("number up to its NUL") << "/r" << true << QByteArray("QT7\0junk", 8) << "QR-FP55"
-                                          << QByteArray("6") << "X Report"
-                                          << "/r/QT7_QR-FP55_BG_" + at + "_X Report.TXT";
-    QTest::newRow("device texts that name folders") << "/r" << true << QByteArray("../../etc") << "A/B\\C"
-                                                    << QByteArray("6") << "X Report"
-                                                    << "/r/____etc_A_B_C_BG_" + at + "_X Report.TXT";
+                                      << "X Report"
+                                      << "/r/_QR-FP55__" + at + "_X Report.TXT";
+    QTest::newRow("number up to its NUL")
+        << "/r" << true << QByteArray("QT7\0junk", 8) << "QR-FP55" << QByteArray("6") << "X Report"
+        << "/r/QT7_QR-FP55_BG_" + at + "_X Report.TXT";
+    QTest::newRow("device texts that name folders")
+        << "/r" << true << QByteArray("../../etc") << "A/B\\C" << QByteArray("6") << "X Report"
+        << "/r/____etc_A_B_C_BG_" + at + "_X Report.TXT";
     QTest::newRow("a blank before a leading dot")
         << "/r" << true << QByteArray(" .x") << "QR-FP55" << QByteArray("6") << "PLU X"
         << "/r/_x_QR-FP55_BG_" + at + "_PLU X.TXT";
     QTest::newRow("no device selected") << "/r" << false << QByteArray("QT1") << "QR-FP55" << QByteArray("6")
-                                        << "X Report" << "/r/" + at + "_X Report.TXT";
+                                        << "X Report"
+                                        << "/r/" + at + "_X Report.TXT";
     QTest::newRow("a kind with a slash") << "/r" << false << QByteArray() << "" << QByteArray() << "Z/X"
                                          << "/r/" + at + "_Z_X.TXT";
 }

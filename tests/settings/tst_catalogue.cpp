@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<bool>("apiKey");
         QTest::addColumn<bool>("proxy");
         QTest::addColumn<bool>("auth");
-        QTest::addColumn<QList<bool>>("enabled");   // address, key, proxy, credentials
+        QTest::addColumn<QList<bool>>("enabled"); // address, key, proxy, credentials
         QTest::newRow("not in use") << false << true << true << true << QList<bool>{false, false, false, false};
         QTest::newRow("in use only") << true << false << false << false << QList<bool>{true, false, false, false};
         QTest::newRow("key and proxy") << true << true << true << false << QList<bool>{true, true, true, false};
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!wrapper.readProduct(&library, &nct, "4600000000001", 7, &other, &name, &second, &measure, &marked));
         QCOMPARE(wrapper.requestRow(), 7);
         QCOMPARE(wrapper.language(), false);
-        QCOMPARE(name, QStringLiteral("n"));   // the outs stay untouched
+        QCOMPARE(name, QStringLiteral("n")); // the outs stay untouched
         QVERIFY(!wrapper.readProductInSession("4600000000002", 8, &other, &name, &second, &measure, &marked));
         QCOMPARE(wrapper.requestRow(), 8);
         QCOMPARE(wrapper.lastError(), QStringLiteral("Failed to load NctPlugin.dll"));
@@ -212,8 +212,9 @@ private slots:
         Device d(11);
         QVERIFY(d.connect());
         d.answer(107, "P");
-        auto &t = d.show(DocTable::Articles, {kazakhArticle(1, "4600000000001"), kazakhArticle(2, "4600000000002"),
-                                              kazakhArticle(3, "4600000000003")});
+        auto &t = d.show(
+            DocTable::Articles,
+            {kazakhArticle(1, "4600000000001"), kazakhArticle(2, "4600000000002"), kazakhArticle(3, "4600000000003")});
         KazakhCatalogue k(inUse);
         CountingCatalogue &catalogue = k.catalogue;
         Host host(d);
@@ -224,7 +225,7 @@ private slots:
         d.requests();
         const quint16 r = drivers.progSelected(DocTable::Articles);
         QCOMPARE(catalogue.opened, sessions);
-        QCOMPARE(catalogue.closed, 0);   // no session was open
+        QCOMPARE(catalogue.closed, 0); // no session was open
         if (!inUse) {
             QCOMPARE(r, quint16(0));
             QCOMPARE(d.requestData(107).size(), rows.size());

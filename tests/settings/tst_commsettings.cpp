@@ -45,10 +45,10 @@ private slots:
         QTest::addColumn<QList<int>>("reads");
         QTest::addColumn<QList<int>>("writes");
         QTest::newRow("Bulgaria") << 6 << 0 << 0 << QByteArray("Orbix ONL01") << QList<int>{8} << QList<int>{8};
-        QTest::newRow("Bulgaria EUR") << 6 << 0 << 1 << QByteArray("Orbix ONL01AZ_EUR")
-                                      << QList<int>{8, 64, 117} << QList<int>{8, 64};
-        QTest::newRow("Bulgaria EUR firmware on an Orbix") << 6 << 4 << 1 << QByteArray("Orbix ONL01AZ_EUR")
-                                                           << QList<int>{8} << QList<int>{8};
+        QTest::newRow("Bulgaria EUR") << 6 << 0 << 1 << QByteArray("Orbix ONL01AZ_EUR") << QList<int>{8, 64, 117}
+                                      << QList<int>{8, 64};
+        QTest::newRow("Bulgaria EUR firmware on an Orbix")
+            << 6 << 4 << 1 << QByteArray("Orbix ONL01AZ_EUR") << QList<int>{8} << QList<int>{8};
         QTest::newRow("Georgia") << 8 << 4 << 0 << QByteArray() << QList<int>{8, 10, 11, 12, 13}
                                  << QList<int>{8, 10, 11, 12, 13};
         QTest::newRow("Czech R64") << 14 << 12 << 0 << QByteArray() << QList<int>{8, 10, 11, 3, 4, 65, 53, 54}
@@ -60,8 +60,7 @@ private slots:
         QTest::newRow("Kazakh LAN") << 11 << 4 << 0 << QByteArray()
                                     << QList<int>{8, 10, 11, 3, 4, 68, 66, 67, 48, 65, 49, 50, 51, 52}
                                     << QList<int>{8, 10, 11, 3, 4, 68, 66, 48, 65, 49, 50, 51};
-        QTest::newRow("Kenya") << 3 << 4 << 0 << QByteArray() << QList<int>{8, 55, 53, 54}
-                               << QList<int>{8, 55, 53, 54};
+        QTest::newRow("Kenya") << 3 << 4 << 0 << QByteArray() << QList<int>{8, 55, 53, 54} << QList<int>{8, 55, 53, 54};
         QTest::newRow("Tanzania") << 24 << 4 << 0 << QByteArray() << QList<int>{8, 10, 11, 3, 4}
                                   << QList<int>{8, 10, 11, 3, 4};
     }
@@ -152,8 +151,8 @@ private slots:
         QCOMPARE(rig.requests().size(), 5);
         QVERIFY(!values.value(11).known);
         writeCommSettings(*rig.session, rig.context(), layout, values);
-        QCOMPARE(rig.requests(), QStringList({"188:P8,internet.operator", "188:P10,gprs user", "188:P3,10.0.0.5",
-                                              "188:P4,8443"}));
+        QCOMPARE(rig.requests(),
+                 QStringList({"188:P8,internet.operator", "188:P10,gprs user", "188:P3,10.0.0.5", "188:P4,8443"}));
     }
 
     void writeStopsAtFirstFailure_data()
@@ -180,8 +179,7 @@ private slots:
         QCOMPARE(o.field, QStringLiteral("GPRS Password"));
         QVERIFY2(o.text.startsWith("GPRS Password: "), qPrintable(o.text));
         QVERIFY2(QRegularExpression("\\[[0-9A-F]{12}\\]$").match(o.text).hasMatch(), qPrintable(o.text));
-        QCOMPARE(rig.requests(), QStringList({"188:P8,internet.operator", "188:P10,gprs user",
-                                              "188:P11,pass,word 1"}));
+        QCOMPARE(rig.requests(), QStringList({"188:P8,internet.operator", "188:P10,gprs user", "188:P11,pass,word 1"}));
     }
 
     void refusalsBeforeSending()
@@ -264,7 +262,8 @@ private slots:
         const FieldOutcome o = writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(o.result, quint16(206));
         QCOMPARE(o.field, caption);
-        QCOMPARE(o.text, caption + QStringLiteral(": the value is too long for one command (at most %1 bytes)").arg(room));
+        QCOMPARE(o.text,
+                 caption + QStringLiteral(": the value is too long for one command (at most %1 bytes)").arg(room));
         QCOMPARE(o.sent, 0);
         QCOMPARE(rig.requests(), QStringList());
         QCOMPARE(rig.params->commParam(8), apn);
@@ -309,8 +308,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("device");
         QTest::addColumn<QString>("shown");
-        const QByteArray longUrl = "https://ofd.operator.kz/api/v1/receipts?device=QT000001,format=json&"
-                                   + QByteArray(120, 'x');
+        const QByteArray longUrl =
+            "https://ofd.operator.kz/api/v1/receipts?device=QT000001,format=json&" + QByteArray(120, 'x');
         QTest::newRow("long with commas") << longUrl << QString::fromLatin1(longUrl);
         QTest::newRow("blanks kept") << QByteArray("  http://a b/ ") << QStringLiteral("  http://a b/ ");
         QTest::newRow("ends at CR LF") << QByteArray("http://host/\r\n") << QStringLiteral("http://host/");

@@ -34,12 +34,16 @@ private slots:
         QTest::addColumn<bool>("rs232Hidden");
         QTest::addColumn<int>("rs232Parameter");
         QTest::addColumn<bool>("mac");
-        QTest::newRow("Bulgarian Orbix SX EUR") << 6 << 0 << QByteArray("Orbix ONL01AZ_EUR 1.0") << true << false << 15 << true;
-        QTest::newRow("Orbix SX EUR outside Bulgaria") << 9 << 0 << QByteArray("Orbix ONL01AZ_EUR") << false << false << 0 << true;
-        QTest::newRow("DravoM in Bulgaria") << 6 << 14 << QByteArray("DravoM ONL02AZ_EUR") << true << false << 14 << true;
+        QTest::newRow("Bulgarian Orbix SX EUR")
+            << 6 << 0 << QByteArray("Orbix ONL01AZ_EUR 1.0") << true << false << 15 << true;
+        QTest::newRow("Orbix SX EUR outside Bulgaria")
+            << 9 << 0 << QByteArray("Orbix ONL01AZ_EUR") << false << false << 0 << true;
+        QTest::newRow("DravoM in Bulgaria")
+            << 6 << 14 << QByteArray("DravoM ONL02AZ_EUR") << true << false << 14 << true;
         QTest::newRow("R96 in Romania") << 9 << 16 << QByteArray("R96 ONL01AZ_EUR") << true << false << 0 << true;
         QTest::newRow("DravoS anywhere") << 7 << 13 << QByteArray("DravoS ONL03AZ_EUR") << true << true << 0 << true;
-        QTest::newRow("name case matters") << 6 << 13 << QByteArray("DRAVOS ONL03AZ_EUR") << false << false << 0 << true;
+        QTest::newRow("name case matters")
+            << 6 << 13 << QByteArray("DRAVOS ONL03AZ_EUR") << false << false << 0 << true;
         QTest::newRow("other Bulgarian device") << 6 << 4 << QByteArray("Orbix ONL01") << false << false << 0 << true;
         // On Kazakh devices 48 switches DHCP: no MAC is offered.
         QTest::newRow("Kazakh device") << 11 << 4 << QByteArray("Orbix") << false << false << 0 << false;
@@ -64,8 +68,8 @@ private slots:
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
         QCOMPARE(readPeripherals(*rig.session, rig.context(), model, &values).text, QStringLiteral(" OK"));
-        QCOMPARE(rig.requests(), QStringList({"188:R46", "150:R15", "151:R1", "151:R2", "151:R3", "151:R4",
-                                              "188:R48"}));
+        QCOMPARE(rig.requests(),
+                 QStringList({"188:R46", "150:R15", "151:R1", "151:R2", "151:R3", "151:R4", "188:R48"}));
         QCOMPARE(values.device, BluetoothDevice::Scanner);
         QCOMPARE(values.rs232, 0);
         QCOMPARE(values.mac, QStringLiteral("A1B2C3D4E5F6"));
@@ -82,12 +86,14 @@ private slots:
         values.mac = "0011AA";
         const FieldOutcome o = writePeripherals(*rig.session, rig.context(), model, &values, 2);
         QCOMPARE(o.result, quint16(0));
-        QCOMPARE(rig.requests(), QStringList({"150:P15,0", "188:P46,1", "151:P2,myPOS\t1.000\t7", "151:R1",
-                                              "151:R2", "151:R3", "151:R4", "188:P48,0011AA"}));
+        QCOMPARE(rig.requests(),
+                 QStringList({"150:P15,0", "188:P46,1", "151:P2,myPOS\t1.000\t7", "151:R1", "151:R2", "151:R3",
+                              "151:R4", "188:P48,0011AA"}));
         QCOMPARE(values.payments.entries.at(1).name, QStringLiteral("myPOS"));
         QCOMPARE(values.payments.current, 1);
         QVERIFY(values.payments.linked);
-        QCOMPARE(values.payments.info, QStringLiteral("One myPOS payment was programmed at the chosen by you position."));
+        QCOMPARE(values.payments.info,
+                 QStringLiteral("One myPOS payment was programmed at the chosen by you position."));
         QCOMPARE(rig.params->commParam(48), QByteArray("0011AA"));
     }
 
@@ -117,7 +123,7 @@ private slots:
         QCOMPARE(values.mac, notReadText);
         QVERIFY(!values.macRead);
         rig.params->setCommParam(48, "100000000001");
-        values.mac = QString();   // what the input mask makes of "---"
+        values.mac = QString(); // what the input mask makes of "---"
         const FieldOutcome write = writePeripherals(*rig.session, rig.context(), model, &values, 0);
         QCOMPARE(write.result, quint16(206));
         QCOMPARE(write.text, QStringLiteral("Please, read first: button 'Get'."));
@@ -151,9 +157,9 @@ private slots:
                                      << QStringList();
         QTest::newRow("no RS232 choice") << -1 << int(BluetoothDevice::Scanner) << 2
                                          << "Please select some 'RS232 Interface'." << QStringList();
-        QTest::newRow("no payment chosen") << 1 << int(BluetoothDevice::MyPos) << 0
-                                           << "Please, select a payment to be overwritten to 'myPOS'."
-                                           << QStringList({"150:P15,1", "188:P46,1"});
+        QTest::newRow("no payment chosen")
+            << 1 << int(BluetoothDevice::MyPos) << 0 << "Please, select a payment to be overwritten to 'myPOS'."
+            << QStringList({"150:P15,1", "188:P46,1"});
     }
     void writeChoicesRefused()
     {
@@ -207,9 +213,9 @@ private slots:
     void terminalOperations_data()
     {
         QTest::addColumn<QByteArray>("operation");
-        for (const char *op : {TerminalOperation::communicationTest, TerminalOperation::activate,
-                               TerminalOperation::update, TerminalOperation::completeLast,
-                               TerminalOperation::cancelLast, TerminalOperation::sendLog})
+        for (const char *op :
+             {TerminalOperation::communicationTest, TerminalOperation::activate, TerminalOperation::update,
+              TerminalOperation::completeLast, TerminalOperation::cancelLast, TerminalOperation::sendLog})
             QTest::newRow(op) << QByteArray(op);
     }
     void terminalOperations()
@@ -255,15 +261,14 @@ private slots:
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("ownTextsAfter");
-        QTest::newRow("no comma, no error") << QByteArray("0") << true << QStringList({"194:T", "194:S"})
-                                            << " OK" << true;
+        QTest::newRow("no comma, no error")
+            << QByteArray("0") << true << QStringList({"194:T", "194:S"}) << " OK" << true;
         QTest::newRow("bare code") << QByteArray("3") << true << QStringList({"194:T", "174:3", "194:S"})
                                    << "Too many sales in receipt" << true;
-        QTest::newRow("code with fields") << QByteArray("3,10,0,") << true
-                                          << QStringList({"194:T", "174:3", "194:S"}) << "Too many sales in receipt"
-                                          << true;
-        QTest::newRow("device without 174") << QByteArray("3,10,0,") << false
-                                            << QStringList({"194:T", "174:3", "194:S"}) << "3" << false;
+        QTest::newRow("code with fields") << QByteArray("3,10,0,") << true << QStringList({"194:T", "174:3", "194:S"})
+                                          << "Too many sales in receipt" << true;
+        QTest::newRow("device without 174")
+            << QByteArray("3,10,0,") << false << QStringList({"194:T", "174:3", "194:S"}) << "3" << false;
     }
     void gsmErrorCode()
     {

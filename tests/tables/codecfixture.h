@@ -23,7 +23,10 @@
 
 namespace fixture {
 
-inline LinkTimings fastTimings() { return fastLinkTimings(); }
+inline LinkTimings fastTimings()
+{
+    return fastLinkTimings();
+}
 
 // Answers the password and codes questions from a script and counts them.
 struct ScriptedPrompts : Prompts
@@ -44,7 +47,7 @@ struct ScriptedPrompts : Prompts
         *action = *control = *service = QStringLiteral("S");
         return true;
     }
-    QStringList passwords;   // each OK'd in turn; none left: cancelled
+    QStringList passwords; // each OK'd in turn; none left: cancelled
     bool acceptCodes = false;
     int passwordsAsked = 0;
     int codesAsked = 0;

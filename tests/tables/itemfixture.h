@@ -49,8 +49,8 @@ inline std::shared_ptr<ItemTables> emulateItems(Device &d, bool currencies = fal
 
 // The item tables answer `command`, except the requests that begin with
 // `prefix`: those the device refuses with its error `code`.
-inline void refuseRequests(Device &d, const std::shared_ptr<ItemTables> &tables, int command,
-                           const QByteArray &prefix, int code = 50)
+inline void refuseRequests(Device &d, const std::shared_ptr<ItemTables> &tables, int command, const QByteArray &prefix,
+                           int code = 50)
 {
     Emulator *emu = d.emulator.get();
     d.emulator->setHandler(command, [tables, emu, command, prefix, code](const QByteArray &data) {

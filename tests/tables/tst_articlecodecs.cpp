@@ -57,51 +57,67 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("fields");
         const QStringList head{"0=P", "1=12", "2=0", "3=B", "4=1.50", "5=3", "6=4.50"};
-        QTest::newRow("Bulgaria") << 6 << 0 << 0 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10")
-                                  << true << head + QStringList{"9=Bread", "10=123", "11=2", "12=1", "13=10"};
-        QTest::newRow("Moldova") << 12 << 0 << 0 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10\r\n")
-                                 << true << head + QStringList{"9=Bread", "10=123", "11=2", "12=1", "13=10"};
+        QTest::newRow("Bulgaria") << 6 << 0 << 0 << 0 << QByteArray()
+                                  << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10") << true
+                                  << head + QStringList{"9=Bread", "10=123", "11=2", "12=1", "13=10"};
+        QTest::newRow("Moldova") << 12 << 0 << 0 << 0 << QByteArray()
+                                 << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10\r\n") << true
+                                 << head + QStringList{"9=Bread", "10=123", "11=2", "12=1", "13=10"};
         QTest::newRow("generic") << 1 << 0 << 0 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,A, B\n,,1,")
                                  << true << head + QStringList{"9=A, B", "12=1"};
-        QTest::newRow("Macedonia") << 7 << 0 << 0 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,7,8,Milk, 1L\n5,1,1,7")
-                                   << true << head + QStringList{"7=7", "8=8", "9=Milk, 1L", "10=5", "11=1", "12=1", "13=7"};
-        QTest::newRow("Kenya") << 3 << 0 << 0 << 0 << QByteArray() << QByteArray("P,5,0,A,1.50,2,3.00,Milk, 1L\n4006381333931,3,2,10.000,0401")
-                               << true << QStringList{"0=P", "1=5", "2=0", "3=A", "4=1.50", "5=2", "6=3.00", "7=Milk, 1L",
-                                                      "8=4006381333931", "9=3", "10=2", "11=10.000", "12=0401"};
-        QTest::newRow("Poland") << 4 << 0 << 0 << 0 << QByteArray() << QByteArray("P,7,0,A,2.00,1,2.00,Chleb\n590,1,5.000,0,3")
-                                << true << QStringList{"0=P", "1=7", "2=0", "3=A", "4=2.00", "5=1", "6=2.00", "7=Chleb",
-                                                       "8=590", "9=1", "10=5.000", "11=0", "12=3"};
+        QTest::newRow("Macedonia") << 7 << 0 << 0 << 0 << QByteArray()
+                                   << QByteArray("P,12,0,B,1.50,3,4.50,7,8,Milk, 1L\n5,1,1,7") << true
+                                   << head + QStringList{"7=7", "8=8", "9=Milk, 1L", "10=5", "11=1", "12=1", "13=7"};
+        QTest::newRow("Kenya") << 3 << 0 << 0 << 0 << QByteArray()
+                               << QByteArray("P,5,0,A,1.50,2,3.00,Milk, 1L\n4006381333931,3,2,10.000,0401") << true
+                               << QStringList{"0=P",    "1=5",        "2=0",
+                                              "3=A",    "4=1.50",     "5=2",
+                                              "6=3.00", "7=Milk, 1L", "8=4006381333931",
+                                              "9=3",    "10=2",       "11=10.000",
+                                              "12=0401"};
+        QTest::newRow("Poland") << 4 << 0 << 0 << 0 << QByteArray()
+                                << QByteArray("P,7,0,A,2.00,1,2.00,Chleb\n590,1,5.000,0,3") << true
+                                << QStringList{"0=P",     "1=7",   "2=0", "3=A",      "4=2.00", "5=1", "6=2.00",
+                                               "7=Chleb", "8=590", "9=1", "10=5.000", "11=0",   "12=3"};
         QTest::newRow("Romania") << 9 << 0 << 0 << 0 << QByteArray() << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4,9")
-                                 << true << QStringList{"0=P", "1=3", "2=0", "3= ", "4=1.00", "5=0", "6=0", "9=Paine",
-                                                        "11=1", "12=1", "13=4,9"};
-        QTest::newRow("Romania v8") << 9 << 8 << 0 << 0 << QByteArray() << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4,0,2")
-                                    << true << QStringList{"0=P", "1=3", "2=0", "3= ", "4=1.00", "5=0", "6=0", "9=Paine",
-                                                           "11=1", "12=1", "13=4", "14=0", "15=2"};
-        QTest::newRow("Romania edition 1 v9") << 9 << 9 << 0 << 1 << QByteArray() << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4,0,2")
-                                              << true << QStringList{"0=P", "1=3", "2=0", "3= ", "4=1.00", "5=0", "6=0", "9=Paine",
-                                                                     "11=1", "12=1", "13=4", "14=0", "15=2"};
-        QTest::newRow("Romania v8 short") << 9 << 8 << 0 << 0 << QByteArray() << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4")
-                                          << false << QStringList{"0=P", "1=3", "2=0", "3= ", "4=1.00", "5=0", "6=0", "9=Paine",
-                                                                  "11=1", "12=1"};
-        QTest::newRow("Kazakhstan v0") << 11 << 0 << 0 << 0 << QByteArray() << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000,0,2")
-                                       << true << QStringList{"0=P", "1=1", "2=0", "3= ", "4=5.00", "5=0", "6=0", "7=0", "8=0",
-                                                              "9=Nan", "10=460", "11=1", "12=1", "13=3.000", "14=0", "15=2"};
-        QTest::newRow("Kazakhstan v0 ends at stock") << 11 << 0 << 0 << 0 << QByteArray() << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000")
-                                                     << true << QStringList{"0=P", "1=1", "2=0", "3= ", "4=5.00", "5=0", "6=0", "7=0", "8=0",
-                                                                            "9=Nan", "10=460", "11=1", "12=1", "13=3.000"};
+                                 << true << QStringList{"0=P", "1=3",     "2=0",  "3= ",  "4=1.00", "5=0",
+                                                        "6=0", "9=Paine", "11=1", "12=1", "13=4,9"};
+        QTest::newRow("Romania v8") << 9 << 8 << 0 << 0 << QByteArray()
+                                    << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4,0,2") << true
+                                    << QStringList{"0=P",     "1=3",  "2=0",  "3= ",  "4=1.00", "5=0", "6=0",
+                                                   "9=Paine", "11=1", "12=1", "13=4", "14=0",   "15=2"};
+        QTest::newRow("Romania edition 1 v9")
+            << 9 << 9 << 0 << 1 << QByteArray() << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4,0,2") << true
+            << QStringList{"0=P",     "1=3",  "2=0",  "3= ",  "4=1.00", "5=0", "6=0",
+                           "9=Paine", "11=1", "12=1", "13=4", "14=0",   "15=2"};
+        QTest::newRow("Romania v8 short")
+            << 9 << 8 << 0 << 0 << QByteArray() << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4") << false
+            << QStringList{"0=P", "1=3", "2=0", "3= ", "4=1.00", "5=0", "6=0", "9=Paine", "11=1", "12=1"};
+        QTest::newRow("Kazakhstan v0") << 11 << 0 << 0 << 0 << QByteArray()
+                                       << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000,0,2") << true
+                                       << QStringList{"0=P",  "1=1",      "2=0",  "3= ",   "4=5.00", "5=0",
+                                                      "6=0",  "7=0",      "8=0",  "9=Nan", "10=460", "11=1",
+                                                      "12=1", "13=3.000", "14=0", "15=2"};
+        QTest::newRow("Kazakhstan v0 ends at stock")
+            << 11 << 0 << 0 << 0 << QByteArray() << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000") << true
+            << QStringList{"0=P", "1=1", "2=0",   "3= ",    "4=5.00", "5=0",  "6=0",
+                           "7=0", "8=0", "9=Nan", "10=460", "11=1",   "12=1", "13=3.000"};
         QTest::newRow("Kazakhstan v4") << 11 << 4 << 0 << 0 << QByteArray()
                                        << QByteArray("P,1,0, ,5.00,4.00,0,0,0,0,Nan\nNan2\n460,0200,1,1,3.000,0,2")
-                                       << true << QStringList{"0=P", "1=1", "2=0", "3= ", "4=5.00", "5=4.00", "6=0", "7=0", "8=0", "9=0",
-                                                              "10=Nan", "11=Nan2", "12=460", "13=0200", "14=1", "15=1",
-                                                              "16=3.000", "17=0", "18=2"};
-        QTest::newRow("Turkmenistan -RE") << 36 << 0 << 0 << 0 << QByteArray("TM-RE")
-                                          << QByteArray("P,1,0,A,1.00,0,0,a,b,c,d,Name\n1,2,3,4")
-                                          << true << QStringList{"0=P", "1=1", "2=0", "3=A", "4=1.00", "5=0", "6=0", "7=a", "8=b",
-                                                                 "9=Name", "10=1", "11=2", "12=3", "13=4"};
-        QTest::newRow("type 5 last field") << 6 << 0 << 5 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10")
-                                           << true << head + QStringList{"9=Bread", "10=123", "11=2", "12=1", "13=10"};
-        QTest::newRow("type 5 empty last field") << 6 << 0 << 5 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,")
-                                                 << false << head + QStringList{"9=Bread", "10=123", "11=2", "12=1"};
+                                       << true << QStringList{"0=P",    "1=1",      "2=0",    "3= ",     "4=5.00",
+                                                              "5=4.00", "6=0",      "7=0",    "8=0",     "9=0",
+                                                              "10=Nan", "11=Nan2",  "12=460", "13=0200", "14=1",
+                                                              "15=1",   "16=3.000", "17=0",   "18=2"};
+        QTest::newRow("Turkmenistan -RE")
+            << 36 << 0 << 0 << 0 << QByteArray("TM-RE") << QByteArray("P,1,0,A,1.00,0,0,a,b,c,d,Name\n1,2,3,4") << true
+            << QStringList{"0=P", "1=1", "2=0",    "3=A",  "4=1.00", "5=0",  "6=0",
+                           "7=a", "8=b", "9=Name", "10=1", "11=2",   "12=3", "13=4"};
+        QTest::newRow("type 5 last field")
+            << 6 << 0 << 5 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10") << true
+            << head + QStringList{"9=Bread", "10=123", "11=2", "12=1", "13=10"};
+        QTest::newRow("type 5 empty last field")
+            << 6 << 0 << 5 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,2,1,") << false
+            << head + QStringList{"9=Bread", "10=123", "11=2", "12=1"};
         QTest::newRow("no line feed") << 6 << 0 << 0 << 0 << QByteArray() << QByteArray("P,12,0,B,1.50,3,4.50,Bread")
                                       << false << head;
         QTest::newRow("end of walk") << 6 << 0 << 0 << 0 << QByteArray() << QByteArray("F") << false << QStringList();
@@ -137,25 +153,29 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<int>("firm");
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QStringList>("cells");   // "column=text"
-        QTest::newRow("Kenya") << 3 << 0 << 0 << QByteArray("P,5,0,A,1.50,2,3.00,Milk, 1L\n4006381333931,3,2,10.000,0401")
-                               << QStringList{"0=5", "1=Milk, 1L", "3=1.50", "5=A", "6=4006381333931", "8=3", "11=2",
-                                              "12=10.000", "13=2", "14=3.00", "15=0401", "23=5"};
-        QTest::newRow("Bulgaria inactive department") << 6 << 0 << 0 << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,0,1,10")
-                                                      << QStringList{"0=12", "1=Bread", "3=1.50", "5=B", "6=123", "8=Inactive",
-                                                                     "12=10", "13=3", "14=4.50", "23=12"};
-        QTest::newRow("department 000 as is") << 6 << 0 << 0 << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,000,1,10")
-                                              << QStringList{"8=000"};
+        QTest::addColumn<QStringList>("cells"); // "column=text"
+        QTest::newRow("Kenya") << 3 << 0 << 0
+                               << QByteArray("P,5,0,A,1.50,2,3.00,Milk, 1L\n4006381333931,3,2,10.000,0401")
+                               << QStringList{"0=5",  "1=Milk, 1L", "3=1.50", "5=A",     "6=4006381333931", "8=3",
+                                              "11=2", "12=10.000",  "13=2",   "14=3.00", "15=0401",         "23=5"};
+        QTest::newRow("Bulgaria inactive department")
+            << 6 << 0 << 0 << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,0,1,10")
+            << QStringList{"0=12",       "1=Bread", "3=1.50", "5=B",     "6=123",
+                           "8=Inactive", "12=10",   "13=3",   "14=4.50", "23=12"};
+        QTest::newRow("department 000 as is")
+            << 6 << 0 << 0 << QByteArray("P,12,0,B,1.50,3,4.50,Bread\n123,000,1,10") << QStringList{"8=000"};
         QTest::newRow("Romania untaxed") << 9 << 0 << 0 << QByteArray("P,3,0, ,1.00,0,0,Paine\n,1,1,4")
                                          << QStringList{"0=3", "1=Paine", "5=FARA TVA", "8=1", "9=", "12=4", "23=3"};
         QTest::newRow("Romania v8 additional tax") << 9 << 8 << 0 << QByteArray("P,3,0,A,1.00,0,0,Paine\n,1,1,4,7,2")
                                                    << QStringList{"9=7", "11=2 - Eco", "12=4"};
-        QTest::newRow("Kazakhstan v2 unit") << 11 << 2 << 0 << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000,1,7")
-                                            << QStringList{"1=Nan", "6=460", "8=1", "10=1", "11=7 - kg\t|796", "12=3.000"};
-        QTest::newRow("Kazakhstan v2 unknown unit") << 11 << 2 << 0 << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000,1,9")
-                                                    << QStringList{"11=9"};
-        QTest::newRow("Kazakhstan ends at stock clears later columns") << 11 << 2 << 0 << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000")
-                                                                      << QStringList{"10=", "11=", "12=3.000"};
+        QTest::newRow("Kazakhstan v2 unit")
+            << 11 << 2 << 0 << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000,1,7")
+            << QStringList{"1=Nan", "6=460", "8=1", "10=1", "11=7 - kg\t|796", "12=3.000"};
+        QTest::newRow("Kazakhstan v2 unknown unit")
+            << 11 << 2 << 0 << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000,1,9") << QStringList{"11=9"};
+        QTest::newRow("Kazakhstan ends at stock clears later columns")
+            << 11 << 2 << 0 << QByteArray("P,1,0, ,5.00,0,0,0,0,Nan\n460,1,1,3.000")
+            << QStringList{"10=", "11=", "12=3.000"};
         QTest::newRow("Poland") << 4 << 0 << 0 << QByteArray("P,7,0,A,2.00,1,2.00,Chleb\n590,1,5.000,0,3")
                                 << QStringList{"1=Chleb", "6=590", "8=3", "9=0", "12=5.000"};
     }
@@ -178,7 +198,7 @@ private slots:
             const int eq = e.indexOf('=');
             QCOMPARE(t.rows[0][e.left(eq).toInt()], e.mid(eq + 1));
         }
-        QCOMPARE(t.rows[0][24], QStringLiteral("old"));   // the result is the codec's business
+        QCOMPARE(t.rows[0][24], QStringLiteral("old")); // the result is the codec's business
     }
 
     void programData_data()
@@ -191,31 +211,44 @@ private slots:
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Articles, v); };
         QTest::newRow("plain") << 1 << 0 << r({{0, "12"}, {5, "b"}, {3, "1,50"}, {1, "Bread"}}) << 0
                                << QByteArray("PB12,1.50,Bread");
-        QTest::newRow("barcode and department") << 1 << 0 << r({{0, "12"}, {5, "b"}, {3, "1,50"}, {1, "Bread"},
-                                                                {6, "4006381333931"}, {8, "2"}})
-                                                << 0 << QByteArray("PB12,1.50,Bread\n4006381333931,2,1,");
-        QTest::newRow("inactive department") << 1 << 0 << r({{0, "12"}, {5, "A"}, {1, "Bread"}, {8, "Inactive"}, {12, "5"}})
-                                             << 0 << QByteArray("PA12,0,Bread\n,0,1,5");
-        QTest::newRow("barcode without department") << 1 << 0 << r({{0, "12"}, {5, "A"}, {1, "Bread"}, {6, "123"}})
-                                                    << 208 << QByteArray();
+        QTest::newRow("barcode and department")
+            << 1 << 0 << r({{0, "12"}, {5, "b"}, {3, "1,50"}, {1, "Bread"}, {6, "4006381333931"}, {8, "2"}}) << 0
+            << QByteArray("PB12,1.50,Bread\n4006381333931,2,1,");
+        QTest::newRow("inactive department")
+            << 1 << 0 << r({{0, "12"}, {5, "A"}, {1, "Bread"}, {8, "Inactive"}, {12, "5"}}) << 0
+            << QByteArray("PA12,0,Bread\n,0,1,5");
+        QTest::newRow("barcode without department")
+            << 1 << 0 << r({{0, "12"}, {5, "A"}, {1, "Bread"}, {6, "123"}}) << 208 << QByteArray();
         QTest::newRow("no name") << 1 << 0 << r({{0, "12"}, {5, "A"}}) << 246 << QByteArray();
-        QTest::newRow("name with line feed") << 1 << 0 << r({{0, "1"}, {5, "A"}, {1, " Two\nlines "}}) << 0
-                                             << QByteArray("PA1,0,Two lines");
+        QTest::newRow("name with line feed")
+            << 1 << 0 << r({{0, "1"}, {5, "A"}, {1, " Two\nlines "}}) << 0 << QByteArray("PA1,0,Two lines");
         QTest::newRow("Romania empty tax") << 9 << 0 << r({{0, "3"}, {1, "Paine"}}) << 0 << QByteArray("PA3,0,Paine");
-        QTest::newRow("Romania untaxed") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {5, "FARA TVA"}}) << 0 << QByteArray("P 3,0,Paine");
-        QTest::newRow("Malta lower case") << 44 << 0 << r({{0, "3"}, {1, "Hobz"}, {5, "y"}}) << 0 << QByteArray("Py3,0,Hobz");
-        QTest::newRow("Kenya empty stock") << 3 << 0 << r({{0, "5"}, {5, "A"}, {1, "Milk"}, {8, "3"}, {15, "0401"}}) << 0
-                                           << QByteArray("PA5,0,Milk\n,3,1,999999.99,0401");
+        QTest::newRow("Romania untaxed") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {5, "FARA TVA"}}) << 0
+                                         << QByteArray("P 3,0,Paine");
+        QTest::newRow("Malta lower case")
+            << 44 << 0 << r({{0, "3"}, {1, "Hobz"}, {5, "y"}}) << 0 << QByteArray("Py3,0,Hobz");
+        QTest::newRow("Kenya empty stock") << 3 << 0 << r({{0, "5"}, {5, "A"}, {1, "Milk"}, {8, "3"}, {15, "0401"}})
+                                           << 0 << QByteArray("PA5,0,Milk\n,3,1,999999.99,0401");
         QTest::newRow("Kazakhstan empty stock") << 11 << 0 << r({{0, "1"}, {5, "A"}, {1, "Nan"}, {8, "1"}}) << 0
                                                 << QByteArray("P 1,0,Nan\n,1,1,999999.999,0");
-        QTest::newRow("Kazakhstan v4") << 11 << 4 << r({{0, "1"}, {1, "Nan"}, {2, "Nan2"}, {3, "5"}, {4, "4"}, {6, "460"},
-                                                         {7, "0200"}, {8, "1"}, {10, "1"}, {11, "7 - kg\t|796"}, {12, "3"}})
+        QTest::newRow("Kazakhstan v4") << 11 << 4
+                                       << r({{0, "1"},
+                                             {1, "Nan"},
+                                             {2, "Nan2"},
+                                             {3, "5"},
+                                             {4, "4"},
+                                             {6, "460"},
+                                             {7, "0200"},
+                                             {8, "1"},
+                                             {10, "1"},
+                                             {11, "7 - kg\t|796"},
+                                             {12, "3"}})
                                        << 0 << QByteArray("P 1,5,4,Nan\nNan2\n460,0200,1,1,3,1,7");
-        QTest::newRow("Poland") << 4 << 0 << r({{0, "7"}, {5, "A"}, {3, "2.00"}, {1, "Chleb"}, {6, "590"}, {8, "3"},
-                                                  {9, "0"}, {12, "5"}})
-                                << 0 << QByteArray("PA7,2.00,Chleb\n590,1,5,0,3");
-        QTest::newRow("Poland without barcode") << 4 << 0 << r({{0, "7"}, {5, "A"}, {1, "Chleb"}}) << 0
-                                                << QByteArray("PA7,0,Chleb\n");
+        QTest::newRow("Poland")
+            << 4 << 0 << r({{0, "7"}, {5, "A"}, {3, "2.00"}, {1, "Chleb"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}})
+            << 0 << QByteArray("PA7,2.00,Chleb\n590,1,5,0,3");
+        QTest::newRow("Poland without barcode")
+            << 4 << 0 << r({{0, "7"}, {5, "A"}, {1, "Chleb"}}) << 0 << QByteArray("PA7,0,Chleb\n");
         QTest::newRow("number not a number") << 1 << 0 << r({{0, "x"}, {1, "Bread"}}) << 202 << QByteArray();
     }
     void programData()
@@ -253,23 +286,24 @@ private slots:
             return r(extra);
         };
         QTest::newRow("edition 0, name only") << 0 << 0 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
-        QTest::newRow("edition 0, column 9 not sent") << 0 << 0 << with({{9, "2"}}) << 0
-                                                      << QByteArray("PB3,1.00,Paine\n594,1,1,4");
+        QTest::newRow("edition 0, column 9 not sent")
+            << 0 << 0 << with({{9, "2"}}) << 0 << QByteArray("PB3,1.00,Paine\n594,1,1,4");
         QTest::newRow("edition 1, name only") << 1 << 0 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
-        QTest::newRow("edition 1, stock and column 9") << 1 << 0 << with({{9, "2,5"}}) << 0
-                                                       << QByteArray("PB3,1.00,Paine\n594,1,1,4,2.5");
-        QTest::newRow("edition 1, stock, empty column 9") << 1 << 0 << with({}) << 0
-                                                          << QByteArray("PB3,1.00,Paine\n594,1,1,4,");
+        QTest::newRow("edition 1, stock and column 9")
+            << 1 << 0 << with({{9, "2,5"}}) << 0 << QByteArray("PB3,1.00,Paine\n594,1,1,4,2.5");
+        QTest::newRow("edition 1, stock, empty column 9")
+            << 1 << 0 << with({}) << 0 << QByteArray("PB3,1.00,Paine\n594,1,1,4,");
         QTest::newRow("edition 1, column 9 without department") << 1 << 0 << r({{9, "2"}}) << 208 << QByteArray();
         QTest::newRow("edition 1 v9, name only") << 1 << 9 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
-        QTest::newRow("edition 1 v9, all") << 1 << 9 << with({{9, "2"}, {11, "1"}}) << 0
-                                           << QByteArray("PB3,1.00,Paine\n594,1,1,4,2,1");
-        QTest::newRow("edition 1 v9, column 11 only") << 1 << 9 << with({{11, "1"}}) << 0
-                                                      << QByteArray("PB3,1.00,Paine\n594,1,1,4,,1");
+        QTest::newRow("edition 1 v9, all")
+            << 1 << 9 << with({{9, "2"}, {11, "1"}}) << 0 << QByteArray("PB3,1.00,Paine\n594,1,1,4,2,1");
+        QTest::newRow("edition 1 v9, column 11 only")
+            << 1 << 9 << with({{11, "1"}}) << 0 << QByteArray("PB3,1.00,Paine\n594,1,1,4,,1");
         QTest::newRow("edition 0 v8, name only") << 0 << 8 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
-        QTest::newRow("edition 0 v8, blank column 11") << 0 << 8 << r({{11, "  "}}) << 0 << QByteArray("PB3,1.00,Paine");
-        QTest::newRow("edition 0 v8, all") << 0 << 8 << with({{9, "0"}, {11, "7"}}) << 0
-                                           << QByteArray("PB3,1.00,Paine\n594,1,1,4,0,7");
+        QTest::newRow("edition 0 v8, blank column 11")
+            << 0 << 8 << r({{11, "  "}}) << 0 << QByteArray("PB3,1.00,Paine");
+        QTest::newRow("edition 0 v8, all")
+            << 0 << 8 << with({{9, "0"}, {11, "7"}}) << 0 << QByteArray("PB3,1.00,Paine\n594,1,1,4,0,7");
         QTest::newRow("edition 0 v8, column 9 without department") << 0 << 8 << r({{9, "0"}}) << 208 << QByteArray();
     }
     void romanianProgramData()
@@ -295,7 +329,10 @@ private slots:
         QByteArray sent;
         QVERIFY(tbl::articleValues(d.codecs.context(), t, 0, &v));
         QCOMPARE(tbl::articleProgramData(d.codecs.context(), v, t, 0, &sent), quint16(0));
-        QCOMPARE(sent.toHex(), QByteArray("P\xC0" "12,1.20,\xD5\xEB\xFF\xE1").toHex());
+        QCOMPARE(sent.toHex(),
+                 QByteArray("P\xC0"
+                            "12,1.20,\xD5\xEB\xFF\xE1")
+                     .toHex());
     }
 
     // Against the device --------------------------------------------------------
@@ -329,7 +366,7 @@ private slots:
         int next = 0;
         QCOMPARE(tbl::readArticlesRow(d.codecs, *d.session, data, 12, true, 0, &next), quint16(204));
         QCOMPARE(data, QByteArray("R12"));
-        QCOMPARE(t.rowCount(), 1);   // appended: the device has the article
+        QCOMPARE(t.rowCount(), 1); // appended: the device has the article
         QCOMPARE(t.rows[0][1], QStringLiteral("Bread"));
         QCOMPARE(t.results.value(0), quint16(204));
         QCOMPARE(next, 1);
@@ -362,8 +399,9 @@ private slots:
         l.country = 1;
         auto tables = installItemTables(*d.emulator, {l, 0, {}, false});
         QCOMPARE(tables->answer(*d.emulator, 107, "PA14,1.00,Old\n380000,2,1,5").data, QByteArray("P"));
-        auto &t = d.show(DocTable::Articles,
-                         {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"}, {6, "380000"}, {8, "2"}})});
+        auto &t =
+            d.show(DocTable::Articles,
+                   {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"}, {6, "380000"}, {8, "2"}})});
         t.rows[0][23] = "14";
         d.requests();
         QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true), quint16(0));
@@ -380,13 +418,13 @@ private slots:
     // number, or, when the device held none there, under the new one.
     void renumberNeverLosesTheArticle_data()
     {
-        QTest::addColumn<QString>("refuse");     // what the device refuses besides its own rules
-        QTest::addColumn<QString>("barcode");    // of the renumbered row
-        QTest::addColumn<bool>("oldHeld");       // the device holds article 14
+        QTest::addColumn<QString>("refuse");  // what the device refuses besides its own rules
+        QTest::addColumn<QString>("barcode"); // of the renumbered row
+        QTest::addColumn<bool>("oldHeld");    // the device holds article 14
         QTest::addColumn<int>("result");
         QTest::addColumn<QList<QByteArray>>("sent");
         QTest::addColumn<QList<QByteArray>>("keys");
-        QTest::addColumn<QString>("key");        // column 23 afterwards
+        QTest::addColumn<QString>("key"); // column 23 afterwards
         QTest::addColumn<QString>("resultEnd");
         const QByteArray back = "PA14,1.00,Old\n380000,2,1,5";
         QTest::newRow("barcode of another article")
@@ -395,14 +433,18 @@ private slots:
             << QList<QByteArray>{"14", "20"} << "14"
             << "] - Attempt to program an already existing barcode; the record stays under its old number 14";
         QTest::newRow("old record unreadable")
-            << "R" << "380000" << true << 202 << QList<QByteArray>{"R14"} << QList<QByteArray>{"14", "20"} << "14"
+            << "R"
+            << "380000" << true << 202 << QList<QByteArray>{"R14"} << QList<QByteArray>{"14", "20"} << "14"
             << " Parse error [808080808080]";
-        QTest::newRow("delete refused")
-            << "D" << "380000" << true << 204 << QList<QByteArray>{"R14", "D14"} << QList<QByteArray>{"14", "20"}
-            << "14" << "]";
+        QTest::newRow("delete refused") << "D"
+                                        << "380000" << true << 204 << QList<QByteArray>{"R14", "D14"}
+                                        << QList<QByteArray>{"14", "20"} << "14"
+                                        << "]";
         QTest::newRow("old number already gone")
-            << "" << "380000" << false << 0 << QList<QByteArray>{"R14", "PA15,2,Bread\n380000,2,1,"}
-            << QList<QByteArray>{"15", "20"} << "15" << " OK";
+            << ""
+            << "380000" << false << 0 << QList<QByteArray>{"R14", "PA15,2,Bread\n380000,2,1,"}
+            << QList<QByteArray>{"15", "20"} << "15"
+            << " OK";
         QTest::newRow("putting it back refused too")
             << "P"
             << "380000" << true << 204 << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380000,2,1,", back}
@@ -441,8 +483,9 @@ private slots:
             }
             return tables->answer(*emu, 107, data);
         });
-        auto &t = d.show(DocTable::Articles, {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"},
-                                                                         {6, barcode}, {8, "2"}, {23, "14"}})});
+        auto &t = d.show(DocTable::Articles,
+                         {cells(DocTable::Articles,
+                                {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"}, {6, barcode}, {8, "2"}, {23, "14"}})});
         d.requests();
         QCOMPARE(int(tbl::progArticlesRow(d.codecs, *d.session, 0, true)), result);
         QCOMPARE(d.requestData(107), sent);
@@ -471,7 +514,8 @@ private slots:
     {
         Device d(11);
         QVERIFY(d.connect());
-        auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"1", "Nan", "", "5", "", "", "4600000000001", "", "1"})});
+        auto &t = d.show(DocTable::Articles,
+                         {row(DocTable::Articles, {"1", "Nan", "", "5", "", "", "4600000000001", "", "1"})});
         tbl::UnavailableCatalogue catalogue;
         d.answer(107, "P");
         d.requests();
@@ -505,7 +549,8 @@ private slots:
         d.model.limits.namelen = 10;
         QVERIFY(d.connect());
         d.answer(107, "P");
-        auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"1", "", "", "5", "", "", "4600000000001", "", "1"})});
+        auto &t =
+            d.show(DocTable::Articles, {row(DocTable::Articles, {"1", "", "", "5", "", "", "4600000000001", "", "1"})});
         d.requests();
         QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true, &catalogue), quint16(0));
         QCOMPARE(catalogue.asked, QStringLiteral("4600000000001"));
@@ -521,8 +566,10 @@ private slots:
         Device d(1);
         QVERIFY(d.connect());
         d.answer(107, "P");
-        auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"15", "Bread", "", "2,50"}),
-                                              row(DocTable::Articles, {"16", "Milk", "", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "pic.png"})});
+        auto &t = d.show(DocTable::Articles,
+                         {row(DocTable::Articles, {"15", "Bread", "", "2,50"}),
+                          row(DocTable::Articles, {"16", "Milk", "", "1", "", "", "", "", "", "", "",
+                                                   "",   "",     "", "",  "", "", "", "", "", "", "pic.png"})});
         t.rows[0][23] = "14";
         d.requests();
         QCOMPARE(tbl::delDevArticle(d.codecs, *d.session, 0, true), quint16(0));
@@ -534,7 +581,7 @@ private slots:
         QCOMPARE(tbl::delDevArticle(d.codecs, *d.session, 1, true), quint16(202));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.results.value(1), quint16(202));
-        QCOMPARE(d.codecs.errorCount, 0);   // the callers count these
+        QCOMPARE(d.codecs.errorCount, 0); // the callers count these
     }
 
     void programThenRead_data()
@@ -545,18 +592,36 @@ private slots:
         QTest::addColumn<int>("firm");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Articles, v); };
         // The name alone comes back unchanged where column 9 follows the stock.
-        QTest::newRow("Romania edition 1, name only") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}}) << 1;
+        QTest::newRow("Romania edition 1, name only")
+            << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}}) << 1;
         QTest::newRow("Romania v8, name only") << 9 << 8 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}}) << 0;
-        QTest::newRow("Romania edition 1, column 9") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {9, "2"}, {12, "4"}}) << 1;
-        QTest::newRow("Bulgaria") << 6 << 0 << r({{0, "12"}, {1, "Bread, white"}, {3, "1.50"}, {5, "A"}, {6, "380000"}, {8, "2"}, {12, "10"}}) << 0;
-        QTest::newRow("Poland") << 4 << 0 << r({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}}) << 0;
-        QTest::newRow("Romania") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}}) << 0;
-        QTest::newRow("Kazakhstan") << 11 << 0 << r({{0, "1"}, {1, "Nan"}, {3, "5.00"}, {5, " "}, {6, "460"}, {8, "1"}, {10, "1"}, {12, "3.000"}}) << 0;
-        QTest::newRow("Kenya") << 3 << 0 << r({{0, "5"}, {1, "Milk"}, {3, "1.50"}, {5, "A"}, {6, "400"}, {8, "3"}, {12, "10"}, {15, "0401"}}) << 0;
-        QTest::newRow("Macedonia") << 7 << 0 << r({{0, "8"}, {1, "Leb"}, {3, "30"}, {5, "A"}, {6, "531"}, {8, "2"}, {12, "1"}}) << 0;
-        QTest::newRow("Moldova") << 12 << 0 << r({{0, "9"}, {1, "Piine"}, {3, "4"}, {5, "A"}, {6, "484"}, {8, "1"}, {12, "2"}}) << 0;
+        QTest::newRow("Romania edition 1, column 9")
+            << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {9, "2"}, {12, "4"}})
+            << 1;
+        QTest::newRow("Bulgaria")
+            << 6 << 0 << r({{0, "12"}, {1, "Bread, white"}, {3, "1.50"}, {5, "A"}, {6, "380000"}, {8, "2"}, {12, "10"}})
+            << 0;
+        QTest::newRow("Poland")
+            << 4 << 0 << r({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}})
+            << 0;
+        QTest::newRow("Romania") << 9 << 0
+                                 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}})
+                                 << 0;
+        QTest::newRow("Kazakhstan")
+            << 11 << 0
+            << r({{0, "1"}, {1, "Nan"}, {3, "5.00"}, {5, " "}, {6, "460"}, {8, "1"}, {10, "1"}, {12, "3.000"}}) << 0;
+        QTest::newRow("Kenya")
+            << 3 << 0
+            << r({{0, "5"}, {1, "Milk"}, {3, "1.50"}, {5, "A"}, {6, "400"}, {8, "3"}, {12, "10"}, {15, "0401"}}) << 0;
+        QTest::newRow("Macedonia") << 7 << 0
+                                   << r({{0, "8"}, {1, "Leb"}, {3, "30"}, {5, "A"}, {6, "531"}, {8, "2"}, {12, "1"}})
+                                   << 0;
+        QTest::newRow("Moldova") << 12 << 0
+                                 << r({{0, "9"}, {1, "Piine"}, {3, "4"}, {5, "A"}, {6, "484"}, {8, "1"}, {12, "2"}})
+                                 << 0;
         QTest::newRow("generic") << 1 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}}) << 0;
-        QTest::newRow("generic model row (Austria)") << 35 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}}) << 0;
+        QTest::newRow("generic model row (Austria)")
+            << 35 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}}) << 0;
     }
     void programThenRead()
     {

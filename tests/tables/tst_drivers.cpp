@@ -179,13 +179,17 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("inside") << "1" << "2" << QStringList{"2", "3"}
+        QTest::newRow("inside") << "1"
+                                << "2" << QStringList{"2", "3"}
                                 << QStringList{"Programming PLU Codes... 1 / 2", "Programming PLU Codes... 2 / 2"};
-        QTest::newRow("end past the tab") << "3" << "10" << QStringList{"4"}
-                                          << QStringList{"Programming PLU Codes... 1 / 1"};
-        QTest::newRow("start past the tab") << "4" << "6" << QStringList() << QStringList();
-        QTest::newRow("start far past") << "40" << "60" << QStringList() << QStringList();
-        QTest::newRow("not numbers") << "a" << "2" << QStringList{"1", "2", "3", "4"} << QStringList();
+        QTest::newRow("end past the tab") << "3"
+                                          << "10" << QStringList{"4"} << QStringList{"Programming PLU Codes... 1 / 1"};
+        QTest::newRow("start past the tab") << "4"
+                                            << "6" << QStringList() << QStringList();
+        QTest::newRow("start far past") << "40"
+                                        << "60" << QStringList() << QStringList();
+        QTest::newRow("not numbers") << "a"
+                                     << "2" << QStringList{"1", "2", "3", "4"} << QStringList();
     }
     void programRange()
     {
@@ -229,7 +233,11 @@ private slots:
         d.show(DocTable::Articles);
         Host host(d);
         tbl::TableDrivers drivers(d.codecs, host);
-        d.emulator->setFaults([] { EmulatorFaults f; f.errorCode = 5; return f; }());
+        d.emulator->setFaults([] {
+            EmulatorFaults f;
+            f.errorCode = 5;
+            return f;
+        }());
         const tbl::AllOutcome out = drivers.readAll();
         QVERIFY(!out.stopped);
         QCOMPARE(out.total, 3);
@@ -269,8 +277,8 @@ private slots:
                 r.status = deviceErrorStatus(9);
             return r;
         });
-        auto &t = d.show(DocTable::Lines, {row(DocTable::Lines, {"Header 1", "SHOP"}),
-                                           row(DocTable::Lines, {"Header 2", "STREET"})});
+        auto &t = d.show(DocTable::Lines,
+                         {row(DocTable::Lines, {"Header 1", "SHOP"}), row(DocTable::Lines, {"Header 2", "STREET"})});
         Host host(d);
         tbl::TableDrivers drivers(d.codecs, host);
         QCOMPARE(int(drivers.programTable(DocTable::Lines)), result);
@@ -287,8 +295,11 @@ private slots:
     void summaryOrder()
     {
         using tbl::TableErrors;
-        const QVector<TableErrors> counts{{DocTable::Routes, 1}, {DocTable::Stations, 2}, {DocTable::Depts, 3},
-                                          {DocTable::Opers, 0}, {DocTable::Articles, 1}};
+        const QVector<TableErrors> counts{{DocTable::Routes, 1},
+                                          {DocTable::Stations, 2},
+                                          {DocTable::Depts, 3},
+                                          {DocTable::Opers, 0},
+                                          {DocTable::Articles, 1}};
         QCOMPARE(tbl::errorSummary(true, counts),
                  QStringLiteral("There were errors while programming:\ndepartments - 3 errors\nPLU codes - 1 error"
                                 "\nStations - 2 errors\nRoutes - 1 error"));
@@ -352,8 +363,8 @@ private slots:
     // table's end. A row the user typed into since is theirs and is sent.
     void programAllSendsOnlyWhatWasRead_data()
     {
-        QTest::addColumn<int>("refusedFrom");   // the read of text parameter n and later fail
-        QTest::addColumn<bool>("silent");       // by silence (the read stops) or by the device's error
+        QTest::addColumn<int>("refusedFrom"); // the read of text parameter n and later fail
+        QTest::addColumn<bool>("silent");     // by silence (the read stops) or by the device's error
         QTest::addColumn<QList<QByteArray>>("sent");
         QTest::addColumn<QString>("summary");
         QTest::newRow("every line and comment refused")
@@ -361,9 +372,8 @@ private slots:
             << "Not programmed, so that the device keeps what it holds:"
                "\nlogo lines - 7 rows whose read failed\nComment Lines - 10 rows whose read failed";
         QTest::newRow("comment lines refused")
-            << 600 << false
-            << QList<QByteArray>{"P40,SHOP 40", "P41,SHOP 41", "P42,NEW STREET", "P43,SHOP 43", "P44,SHOP 44",
-                                 "P45,SHOP 45", "P46,SHOP 46", "P47,SHOP 47"}
+            << 600 << false << QList<QByteArray>{"P40,SHOP 40", "P41,SHOP 41", "P42,NEW STREET", "P43,SHOP 43",
+                                                 "P44,SHOP 44", "P45,SHOP 45", "P46,SHOP 46",    "P47,SHOP 47"}
             << "Not programmed, so that the device keeps what it holds:\nComment Lines - 10 rows whose read failed";
         // Only the rows whose own read failed stay back; the rest of the table goes out.
         QTest::newRow("comments 605 and later refused")
@@ -426,7 +436,8 @@ private slots:
         // The rows say why they were not sent; the typed one was.
         const int skippedLine = refusedFrom >= 600 ? -1 : refusedFrom == 0 ? 0 : 1;
         if (skippedLine >= 0)
-            QVERIFY2(lines.rows[skippedLine][2].startsWith(" Not programmed - "), qPrintable(lines.rows[skippedLine][2]));
+            QVERIFY2(lines.rows[skippedLine][2].startsWith(" Not programmed - "),
+                     qPrintable(lines.rows[skippedLine][2]));
         QCOMPARE(lines.rows[2][2], QStringLiteral(" OK"));
         const int skippedText = refusedFrom > 600 ? refusedFrom - 600 : 0;
         QVERIFY2(texts.rows[skippedText][2].startsWith(" Not programmed - "), qPrintable(texts.rows[skippedText][2]));
@@ -623,7 +634,8 @@ private slots:
         items->set(ItemTables::Depts, "2", {"Milk", "A", "0"});
         doc::DocRows articles;
         for (int n = 1; n <= 20; ++n)
-            articles.append(article({{0, QString::number(n)}, {1, "New " + QString::number(n)}, {3, "2.00"}, {5, "A"}}));
+            articles.append(
+                article({{0, QString::number(n)}, {1, "New " + QString::number(n)}, {3, "2.00"}, {5, "A"}}));
         d.show(DocTable::Depts, {row(DocTable::Depts, {"1", "Bread", "A"}), row(DocTable::Depts, {"2", "Milk", "A"})});
         auto &t = d.show(DocTable::Articles, programming ? articles : doc::DocRows());
         d.show(DocTable::Opers, {row(DocTable::Opers, {"1", "Anna"})});
@@ -666,8 +678,9 @@ private slots:
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         for (int n = 1; n <= 3; ++n)
-            tables->set(ItemTables::Articles, QByteArray::number(n),
-                        {"A", "1.00", "", "Item " + QByteArray::number(n), "", "38000" + QByteArray::number(n), "", "1"});
+            tables->set(
+                ItemTables::Articles, QByteArray::number(n),
+                {"A", "1.00", "", "Item " + QByteArray::number(n), "", "38000" + QByteArray::number(n), "", "1"});
         auto &t = d.show(DocTable::Articles);
         Host host(d);
         tbl::TableDrivers drivers(d.codecs, host);
@@ -700,9 +713,8 @@ private slots:
         QTest::newRow("buyer") << int(DocTable::BuyersTins) << 152 << row(DocTable::BuyersTins, {"123", long230})
                                << row(DocTable::BuyersTins, {"124", "Firm"})
                                << "Row 1 (123): its data is too long for one command (at most 219 bytes)";
-        QTest::newRow("comment without a number")
-            << int(DocTable::Texts) << 149 << row(DocTable::Texts, {"", long230}) << row(DocTable::Texts, {"2", "Thanks"})
-            << " Parse error";
+        QTest::newRow("comment without a number") << int(DocTable::Texts) << 149 << row(DocTable::Texts, {"", long230})
+                                                  << row(DocTable::Texts, {"2", "Thanks"}) << " Parse error";
     }
     void tooLongForOneCommand()
     {

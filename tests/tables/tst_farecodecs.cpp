@@ -16,7 +16,6 @@ using doc::DocTable;
 
 Q_DECLARE_METATYPE(doc::DocRow)
 
-
 class TestFareCodecs : public QObject
 {
     Q_OBJECT
@@ -32,7 +31,8 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("Bulgaria") << 6 << QByteArray("P123\tFirm\tSofia\tStreet 1\tIvan\tBG123\tx\r\n") << true
-                                  << QStringList{"0=P", "1=123", "2=Firm", "3=Sofia", "4=Street 1", "5=Ivan", "6=BG123", "7=x"};
+                                  << QStringList{"0=P",        "1=123",  "2=Firm",  "3=Sofia",
+                                                 "4=Street 1", "5=Ivan", "6=BG123", "7=x"};
         QTest::newRow("fewer TABs") << 1 << QByteArray("P123\tFirm") << true << QStringList{"0=P", "1=P123", "2=Firm"};
         QTest::newRow("no TAB") << 3 << QByteArray("A123") << true << QStringList{"0=P", "1=A123"};
         QTest::newRow("empty") << 3 << QByteArray() << false << QStringList{"0=P"};
@@ -64,8 +64,9 @@ private slots:
         QFETCH(int, country);
         QFETCH(QByteArray, data);
         Device d(country);
-        tbl::DocRowTable t(DocTable::BuyersTins, {cells(DocTable::BuyersTins, {{0, "ab1"}, {1, "c1"}, {2, "c2"}, {3, "c3"},
-                                                                              {4, "c4"}, {5, "c5"}, {6, "c6"}})});
+        tbl::DocRowTable t(DocTable::BuyersTins,
+                           {cells(DocTable::BuyersTins,
+                                  {{0, "ab1"}, {1, "c1"}, {2, "c2"}, {3, "c3"}, {4, "c4"}, {5, "c5"}, {6, "c6"}})});
         QCOMPARE(tbl::buyerProgramData(d.codecs.context(), t, 0), data);
         t.rows[0][0].clear();
         QVERIFY(tbl::buyerProgramData(d.codecs.context(), t, 0).isEmpty());
@@ -130,8 +131,7 @@ private slots:
         refuseRequests(d, tables, 152, "P333");
         t.rows[0][0] = "333";
         QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.session, 0, true), quint16(204));
-        QCOMPARE(d.requestData(152),
-                 (QList<QByteArray>{"R222", "D222", "P333\tNew\t\t\t\t\t", "P222\tNew\t\t\t\t\t"}));
+        QCOMPARE(d.requestData(152), (QList<QByteArray>{"R222", "D222", "P333\tNew\t\t\t\t\t", "P222\tNew\t\t\t\t\t"}));
         QCOMPARE(tables->keys(ItemTables::Buyers), QList<QByteArray>{"222"});
         QCOMPARE(t.rows[0][7], QStringLiteral("222"));
         QVERIFY2(t.rows[0][8].endsWith("; the record stays under its old number 222"), qPrintable(t.rows[0][8]));
@@ -197,8 +197,9 @@ private slots:
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         d.codecs.stationLabels = QStringList{"1 - A", "2 - B", "3 - C"};
-        auto &t = d.show(DocTable::Stations, {cells(DocTable::Stations, {{0, "2"}, {1, "Bus, main"}}),
-                                              cells(DocTable::Stations, {{0, "7"}, {1, "Seven"}})});
+        auto &t = d.show(DocTable::Stations,
+                         {cells(DocTable::Stations, {{0, "2"}, {1, "Bus, main"}}),
+                          cells(DocTable::Stations, {{0, "7"}, {1, "Seven"}})});
         QCOMPARE(tbl::progStationsRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(d.codecs.stationLabels.at(0), QStringLiteral("2 - Bus. main"));
         t.rows.resize(6);
@@ -229,10 +230,11 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("three stations") << QByteArray("1,12,14,20") << true << QStringList{"0=1", "1=12", "2=14", "3=20"};
+        QTest::newRow("three stations") << QByteArray("1,12,14,20") << true
+                                        << QStringList{"0=1", "1=12", "2=14", "3=20"};
         QTest::newRow("eleven fields") << QByteArray("1,2,3,4,5,6,7,8,9,10,11,12\r\n") << true
-                                       << QStringList{"0=1", "1=2", "2=3", "3=4", "4=5", "5=6", "6=7", "7=8", "8=9",
-                                                      "9=10", "10=11", "11=12"};
+                                       << QStringList{"0=1", "1=2", "2=3", "3=4",  "4=5",   "5=6",
+                                                      "6=7", "7=8", "8=9", "9=10", "10=11", "11=12"};
         QByteArray twenty = "0";
         QStringList all{"0=0"};
         for (int s = 1; s <= 20; ++s) {
@@ -267,7 +269,7 @@ private slots:
         d.requests();
         QCOMPARE(tbl::readRoutesRow(d.codecs, *d.session, routes, 5, true, -1, true), quint16(0));
         const QList<Request> sent = d.requests();
-        QCOMPARE(sent.size(), 3);   // the route, then the stations without labels
+        QCOMPARE(sent.size(), 3); // the route, then the stations without labels
         QCOMPARE(sent[1].command, 155);
         QCOMPARE(sent[1].data, QByteArray("R12"));
         QCOMPARE(sent[2].data, QByteArray("R20"));
@@ -316,10 +318,8 @@ private slots:
     {
         QTest::addColumn<int>("table");
         QTest::addColumn<QList<QByteArray>>("sent");
-        QTest::newRow("station") << int(DocTable::Stations)
-                                 << QList<QByteArray>{"R2", "D2", "P7,Renamed", "P2,Market"};
-        QTest::newRow("route") << int(DocTable::Routes)
-                               << QList<QByteArray>{"R2", "D2", "P7,0,12,14", "P2,1,12,14,20"};
+        QTest::newRow("station") << int(DocTable::Stations) << QList<QByteArray>{"R2", "D2", "P7,Renamed", "P2,Market"};
+        QTest::newRow("route") << int(DocTable::Routes) << QList<QByteArray>{"R2", "D2", "P7,0,12,14", "P2,1,12,14,20"};
     }
     void refusedRenumberingPutsTheOldBack()
     {
@@ -334,9 +334,8 @@ private slots:
         tables->set(ItemTables::Routes, "2", {"1,12,14,20"});
         d.codecs.stationLabels = QStringList{"2 - Market"};
         refuseRequests(d, tables, command, "P7");
-        auto &rows = t == DocTable::Stations
-            ? d.show(t, {cells(t, {{0, "7"}, {1, "Renamed"}, {2, "2"}})})
-            : d.show(t, {cells(t, {{0, "7"}, {2, "12"}, {3, "14"}, {22, "2"}})});
+        auto &rows = t == DocTable::Stations ? d.show(t, {cells(t, {{0, "7"}, {1, "Renamed"}, {2, "2"}})})
+                                             : d.show(t, {cells(t, {{0, "7"}, {2, "12"}, {3, "14"}, {22, "2"}})});
         tbl::RouteStationLists routes{{{"12", "14", "20"}, 2}};
         d.requests();
         const quint16 r = t == DocTable::Stations ? tbl::progStationsRow(d.codecs, *d.session, 0, true)
@@ -364,8 +363,9 @@ private slots:
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "3", {"0,4,5"});
-        auto &t = d.show(DocTable::Routes, {cells(DocTable::Routes, {{0, "3"}, {2, "4"}, {3, "6"}, {22, "3"}}),
-                                            cells(DocTable::Routes, {{0, "9"}, {2, "1"}, {3, "2"}, {22, "9"}})});
+        auto &t = d.show(DocTable::Routes,
+                         {cells(DocTable::Routes, {{0, "3"}, {2, "4"}, {3, "6"}, {22, "3"}}),
+                          cells(DocTable::Routes, {{0, "9"}, {2, "1"}, {3, "2"}, {22, "9"}})});
         // Listed in another order than the rows (as read, or kept from earlier).
         tbl::RouteStationLists routes{{{"1", "2"}, 9}, {{"4 - Four", "5"}, 3}};
         const auto stationsOf = [&routes](int number) {
@@ -478,8 +478,9 @@ private slots:
         Device d(6);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
-        auto &t = d.show(DocTable::RoutePrices, {cells(DocTable::RoutePrices, {{0, "5"}, {1, "12 - Twelve"}, {2, "14"}, {3, "2,50"}}),
-                                                 cells(DocTable::RoutePrices, {{0, "5"}, {1, "7"}, {3, "1"}})});
+        auto &t = d.show(DocTable::RoutePrices,
+                         {cells(DocTable::RoutePrices, {{0, "5"}, {1, "12 - Twelve"}, {2, "14"}, {3, "2,50"}}),
+                          cells(DocTable::RoutePrices, {{0, "5"}, {1, "7"}, {3, "1"}})});
         d.requests();
         QCOMPARE(tbl::progRoutePricesRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(tbl::progRoutePricesRow(d.codecs, *d.session, 1, true), quint16(248));
@@ -498,8 +499,9 @@ private slots:
         Device d(6);
         QVERIFY(d.connect());
         emulateItems(d);
-        auto &t = d.show(DocTable::Discounts, {cells(DocTable::Discounts, {{0, "3"}, {1, "Students"}, {2, "50,00"}}),
-                                               cells(DocTable::Discounts, {{0, "4"}, {1, "Pupils"}})});
+        auto &t = d.show(DocTable::Discounts,
+                         {cells(DocTable::Discounts, {{0, "3"}, {1, "Students"}, {2, "50,00"}}),
+                          cells(DocTable::Discounts, {{0, "4"}, {1, "Pupils"}})});
         d.requests();
         QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.session, 1, true), quint16(248));
@@ -511,13 +513,13 @@ private slots:
         QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1), quint16(0));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "", ""}));
         QCOMPARE(t.results.value(1), quint16(0));
-        QCOMPARE(d.codecs.errorCount, 1);   // only the skipped row
+        QCOMPARE(d.codecs.errorCount, 1); // only the skipped row
         // A failed read leaves the row as it was: no cells from an earlier answer.
         t.rows[1] = cells(DocTable::Discounts, {{0, "4"}, {1, "keep"}, {2, "1"}});
-        d.answer(157, "Students");   // no TAB
+        d.answer(157, "Students"); // no TAB
         QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1), quint16(202));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
-        d.answer(157, "", deviceErrorStatus(9));   // another device error is a failed read
+        d.answer(157, "", deviceErrorStatus(9)); // another device error is a failed read
         QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1), quint16(202));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         EmulatorFaults silence;
@@ -527,7 +529,7 @@ private slots:
         QVERIFY(r >= 200 && r != 202 && r != 204);
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         QCOMPARE(t.results.value(1), r);
-        QCOMPARE(d.codecs.errorCount, 4);   // the skipped row, the two failed reads, the silence
+        QCOMPARE(d.codecs.errorCount, 4); // the skipped row, the two failed reads, the silence
         // A user break is not a failed row either.
         d.emulator->setFaults(EmulatorFaults());
         stopRequested = true;
@@ -568,7 +570,7 @@ private slots:
         drivers.programTable(DocTable::Discounts);
         QCOMPARE(e.requestData(157), (QList<QByteArray>{"P2,Students\t50.00", "P5,Seniors\t30.00"}));
         QCOMPARE(e.codecs.errorCount, 0);
-        QCOMPARE(t.results.value(0), quint16(248));   // shown as skipped, not counted
+        QCOMPARE(t.results.value(0), quint16(248)); // shown as skipped, not counted
         QCOMPARE(empty->keys(ItemTables::Discounts), (QList<QByteArray>{"2", "5"}));
     }
 
@@ -601,8 +603,10 @@ private slots:
         Device d(6);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
-        auto &t = d.show(DocTable::ParkingInfo, {cells(DocTable::ParkingInfo, {{0, "4"}, {1, "North, gate"}, {2, "1,50"}, {3, "2"}, {4, "60"}}),
-                                                 cells(DocTable::ParkingInfo, {{0, "5"}, {1, "South"}, {2, "1"}, {4, "30"}})});
+        auto &t =
+            d.show(DocTable::ParkingInfo,
+                   {cells(DocTable::ParkingInfo, {{0, "4"}, {1, "North, gate"}, {2, "1,50"}, {3, "2"}, {4, "60"}}),
+                    cells(DocTable::ParkingInfo, {{0, "5"}, {1, "South"}, {2, "1"}, {4, "30"}})});
         d.requests();
         QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.session, 1, true), quint16(248));

@@ -33,7 +33,8 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::newRow("plain") << QByteArray("2,4") << true << QByteArray("2") << QByteArray("4");
         QTest::newRow("empty value") << QByteArray("12,") << true << QByteArray("12") << QByteArray();
-        QTest::newRow("commas stay in the value") << QByteArray("5,0,1,2") << true << QByteArray("5") << QByteArray("0,1,2");
+        QTest::newRow("commas stay in the value")
+            << QByteArray("5,0,1,2") << true << QByteArray("5") << QByteArray("0,1,2");
         QTest::newRow("no comma") << QByteArray("57") << false << QByteArray() << QByteArray();
     }
     void valueAnswer()
@@ -52,10 +53,14 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("alternative");
-        QTest::newRow("both") << QByteArray("7\tDET.PRINT\tDetailed") << true << "DET.PRINT" << "Detailed";
-        QTest::newRow("one TAB") << QByteArray("7\tName only") << true << "Name only" << "";
-        QTest::newRow("empty first") << QByteArray("x\t\ty") << true << "" << "y";
-        QTest::newRow("no TAB") << QByteArray("7 name") << false << "" << "";
+        QTest::newRow("both") << QByteArray("7\tDET.PRINT\tDetailed") << true << "DET.PRINT"
+                              << "Detailed";
+        QTest::newRow("one TAB") << QByteArray("7\tName only") << true << "Name only"
+                                 << "";
+        QTest::newRow("empty first") << QByteArray("x\t\ty") << true << ""
+                                     << "y";
+        QTest::newRow("no TAB") << QByteArray("7 name") << false << ""
+                                << "";
     }
     void descriptionAnswer()
     {
@@ -187,11 +192,13 @@ private slots:
         QVERIFY(paramInfoText(bg, "Scales type").startsWith("Not used. Enter 1 digit (2 by default)"));
         QVERIFY(paramInfoText(bg, "Number ECR").startsWith("Not used. Serial FD number in the store: Enter 2 digits"));
         QVERIFY(paramInfoText(bg, "Number FUVAS").startsWith("Serial FD number in the store: "));
-        QVERIFY(paramInfoText(bg, "RS1:").endsWith("\n01 (1200)02 (2400)03 (4800)04 (9600)05 (14400)06 (19200)07 (28800)08 (38400)09 (57600)10 (115200)"));
-        QCOMPARE(paramInfoText(bg, " Decimal point"), QString());   // names are not trimmed
+        QVERIFY(paramInfoText(bg, "RS1:")
+                    .endsWith("\n01 (1200)02 (2400)03 (4800)04 (9600)05 (14400)06 (19200)07 (28800)08 (38400)09 "
+                              "(57600)10 (115200)"));
+        QCOMPARE(paramInfoText(bg, " Decimal point"), QString()); // names are not trimmed
         m.modelType = 0;
         m.ident.firmver = "Orbix ONL03AZ_EUR 1.0";
-        const DeviceContext eur = contextOf(6, &m);   // the traits come with the context
+        const DeviceContext eur = contextOf(6, &m); // the traits come with the context
         QVERIFY(paramInfoText(eur, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
         QVERIFY(paramInfoText(eur, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
         m.modelType = 13;
@@ -242,7 +249,8 @@ private slots:
         QTest::newRow("Bulgaria 3") << 6 << 3 << "Server IP";
         QTest::newRow("Bulgaria 7") << 6 << 7 << "GPRS Context ID";
         QTest::newRow("Poland 7") << 4 << 7 << "GPRS Context ID (AT BG CZ ET GE KZ RO TZ)";
-        QTest::newRow("Poland 12") << 4 << 12 << "DNS1 (ET GE MD RO TZ), Update Server IP 'storage' (BG), Server DNS (KZ)";
+        QTest::newRow("Poland 12") << 4 << 12
+                                   << "DNS1 (ET GE MD RO TZ), Update Server IP 'storage' (BG), Server DNS (KZ)";
         QTest::newRow("Kazakhstan 12") << 11 << 12 << "Server DNS";
         QTest::newRow("Romania 12") << 9 << 12 << "DNS1";
         QTest::newRow("Moldova 58") << 12 << 58 << "ICCID";
@@ -357,9 +365,10 @@ private slots:
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 35, true, -1)), 0);
         QCOMPARE(d.requestData(150), QList<QByteArray>({"R35", "N35"}));
         QCOMPARE(read.rows.size(), 1);
-        QCOMPARE(read.rows.at(0), fixture::row(DocTable::Params, {"35", "From N#", "Фактури", "0000000017",
-                                                                  paramInfoText(d.codecs.context(), "From N#"),
-                                                                  " OK"}));
+        QCOMPARE(read.rows.at(0),
+                 fixture::row(
+                     DocTable::Params,
+                     {"35", "From N#", "Фактури", "0000000017", paramInfoText(d.codecs.context(), "From N#"), " OK"}));
         QVERIFY(read.cell(0, 4).startsWith("Start of invoice number range"));
         QCOMPARE(read.results.value(0), quint16(0));
         QCOMPARE(d.codecs.errorCount, 0);
@@ -392,7 +401,8 @@ private slots:
         QTest::addColumn<int>("counted");
         QTest::newRow("empty value adds no row") << QByteArray("9,") << QByteArray() << 0 << 0 << 0;
         QTest::newRow("no comma") << QByteArray("9") << QByteArray() << 202 << 0 << 1;
-        QTest::newRow("device error still fills") << QByteArray("9,1") << fixture::deviceErrorStatus(12) << 204 << 1 << 1;
+        QTest::newRow("device error still fills")
+            << QByteArray("9,1") << fixture::deviceErrorStatus(12) << 204 << 1 << 1;
     }
     void systemParamAnswers()
     {

@@ -14,7 +14,6 @@ using doc::DocTable;
 
 Q_DECLARE_METATYPE(doc::DocRow)
 
-
 class TestRegisterCodecs : public QObject
 {
     Q_OBJECT
@@ -32,24 +31,30 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("fields");
         const QStringList head{"0=P", "1=3", "2=Bread, white", "3=A", "4=1.50", "5=1", "6=2", "7=3", "8=4"};
-        QTest::newRow("Bulgaria skips 9 and 10") << 6 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,5,6")
-                                                 << head + QStringList{"11=5", "12=6"};
-        QTest::newRow("Macedonia") << 7 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9,10,5")
+        QTest::newRow("Bulgaria skips 9 and 10")
+            << 6 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,5,6")
+            << head + QStringList{"11=5", "12=6"};
+        QTest::newRow("Macedonia") << 7 << 0 << 0 << QByteArray()
+                                   << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9,10,5")
                                    << head + QStringList{"9=9", "10=10", "11=5"};
-        QTest::newRow("Kazakhstan") << 11 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9,10,5")
+        QTest::newRow("Kazakhstan") << 11 << 0 << 0 << QByteArray()
+                                    << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9,10,5")
                                     << head + QStringList{"9=9", "10=10", "11=5"};
-        QTest::newRow("Latvia v7") << 10 << 7 << 0 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9,10")
+        QTest::newRow("Latvia v7") << 10 << 7 << 0 << QByteArray()
+                                   << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9,10")
                                    << head + QStringList{"9=9", "10=10"};
-        QTest::newRow("Latvia other") << 10 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9")
-                                      << head + QStringList{"11=9"};
-        QTest::newRow("Turkmenistan -RE") << 36 << 0 << 0 << QByteArray("T-RE") << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9")
-                                          << head + QStringList{"9=9"};
+        QTest::newRow("Latvia other") << 10 << 0 << 0 << QByteArray()
+                                      << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9") << head + QStringList{"11=9"};
+        QTest::newRow("Turkmenistan -RE")
+            << 36 << 0 << 0 << QByteArray("T-RE") << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,9")
+            << head + QStringList{"9=9"};
         QTest::newRow("Poland") << 4 << 0 << 0 << QByteArray() << QByteArray("P,3\nA\n1.50,1,2")
                                 << QStringList{"0=P", "1=3", "2=A", "3=1.50", "4=1", "5=2"};
-        QTest::newRow("type 5 stops after 6") << 6 << 0 << 5 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,5,6")
-                                              << QStringList{"0=P", "1=3", "2=Bread, white", "3=A", "4=1.50", "5=1", "6=2"};
-        QTest::newRow("rest without terminator") << 6 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread")
-                                                 << QStringList{"0=P", "1=3", "2=Bread"};
+        QTest::newRow("type 5 stops after 6")
+            << 6 << 0 << 5 << QByteArray() << QByteArray("P,3,Bread, white\nA,1.50,1,2,3,4,5,6")
+            << QStringList{"0=P", "1=3", "2=Bread, white", "3=A", "4=1.50", "5=1", "6=2"};
+        QTest::newRow("rest without terminator")
+            << 6 << 0 << 0 << QByteArray() << QByteArray("P,3,Bread") << QStringList{"0=P", "1=3", "2=Bread"};
     }
     void deptAnswer()
     {
@@ -76,13 +81,15 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("Bulgaria") << 6 << 0 << QString() << QByteArray("P,3,Bread\nA,1.50,1,2,3,4,5")
-                                  << QStringList{"1=Bread", "2=1.50", "3=A", "4=5", "5=1", "6=2", "7=3", "8=4", "9=", "10="};
+                                  << QStringList{"1=Bread", "2=1.50", "3=A", "4=5", "5=1",
+                                                 "6=2",     "7=3",    "8=4", "9=",  "10="};
         QTest::newRow("Macedonia") << 7 << 0 << QString() << QByteArray("P,3,Bread\nA,1.50,1,2,3,4,9,10,5")
                                    << QStringList{"4=5", "9=9", "10=10"};
-        QTest::newRow("Selvan SA payment") << 6 << 0 << QStringLiteral("Selvan SA") << QByteArray("P,3,Bread\nA,1.50,1,2,3,4,5,1")
-                                           << QStringList{"16=1 - CASH"};
-        QTest::newRow("Selvan SA unknown payment") << 6 << 0 << QStringLiteral("Selvan SA") << QByteArray("P,3,Bread\nA,1.50,1,2,3,4,5,9")
-                                                   << QStringList{"16=9"};
+        QTest::newRow("Selvan SA payment") << 6 << 0 << QStringLiteral("Selvan SA")
+                                           << QByteArray("P,3,Bread\nA,1.50,1,2,3,4,5,1") << QStringList{"16=1 - CASH"};
+        QTest::newRow("Selvan SA unknown payment")
+            << 6 << 0 << QStringLiteral("Selvan SA") << QByteArray("P,3,Bread\nA,1.50,1,2,3,4,5,9")
+            << QStringList{"16=9"};
         QTest::newRow("Latvia v7 labels") << 10 << 7 << QString() << QByteArray("P,3,Bread\nA,1.50,,1,2,3,4,0")
                                           << QStringList{"16=0 - default", "15=0", "5=1", "8=4"};
         QTest::newRow("Romania") << 9 << 0 << QString() << QByteArray("P,3,Paine\n ,1.50,1,2,3,4,5,7")
@@ -136,31 +143,41 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("data");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Depts, v); };
-        QTest::newRow("general") << 1 << 0 << QString() << r({{0, "3"}, {1, "Two\nlines"}, {2, "1,50"}, {3, "b"}, {4, "2"}})
-                                 << 0 << QByteArray("P3,Two lines\nB,1.50,2");
-        QTest::newRow("empty tax") << 1 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}}) << 0 << QByteArray("P3,X\n ,1");
-        QTest::newRow("Kenya levy") << 3 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "Catering Levy"}, {13, "2"}})
-                                    << 0 << QByteArray("P3,X\nD,1,,2,");
+        QTest::newRow("general") << 1 << 0 << QString()
+                                 << r({{0, "3"}, {1, "Two\nlines"}, {2, "1,50"}, {3, "b"}, {4, "2"}}) << 0
+                                 << QByteArray("P3,Two lines\nB,1.50,2");
+        QTest::newRow("empty tax") << 1 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}}) << 0
+                                   << QByteArray("P3,X\n ,1");
+        QTest::newRow("Kenya levy") << 3 << 0 << QString()
+                                    << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "Catering Levy"}, {13, "2"}}) << 0
+                                    << QByteArray("P3,X\nD,1,,2,");
         QTest::newRow("Kenya long 3") << 3 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "EX"}}) << 0
                                       << QByteArray("P3,X\nE,1,,,");
-        QTest::newRow("Kenya service charge") << 3 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "Service Charge"}})
-                                              << 0 << QByteArray("P3,X\nSERVICE CHARGE,1,,,");
+        QTest::newRow("Kenya service charge")
+            << 3 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "Service Charge"}}) << 0
+            << QByteArray("P3,X\nSERVICE CHARGE,1,,,");
         QTest::newRow("Czechia b") << 14 << 1 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "b"}}) << 0
                                    << QByteArray("P3,X\n2,1");
         QTest::newRow("Czechia #") << 14 << 1 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "#"}}) << 0
                                    << QByteArray("P3,X\n4,1");
-        QTest::newRow("Czechia E") << 14 << 1 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "E"}}) << 202 << QByteArray();
-        QTest::newRow("Tanzania empty tax") << 24 << 1 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}}) << 202 << QByteArray();
-        QTest::newRow("Czechia type 0 no price") << 14 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "A"}, {4, "2"}})
-                                                 << 0 << QByteArray("P3,X\n1,,2");
-        QTest::newRow("Malta lower case") << 44 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "a"}}) << 0
-                                          << QByteArray("P3,X\na,1");
-        QTest::newRow("Romania untaxed") << 9 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "FARA TVA"}, {15, "7 - kg"}})
-                                         << 0 << QByteArray("P3,X\n ,1,7");
-        QTest::newRow("type 5 zeros") << 1 << 5 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "A"}, {4, "2"}, {15, "7 - kg"}})
-                                      << 0 << QByteArray("P3,X\nA,1,0,0,0,0");
-        QTest::newRow("Selvan SA payment") << 6 << 0 << QStringLiteral("Selvan SA") << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "A"}, {16, "1 - CASH"}})
-                                           << 0 << QByteArray("P3,X\nA,1,,1");
+        QTest::newRow("Czechia E") << 14 << 1 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "E"}}) << 202
+                                   << QByteArray();
+        QTest::newRow("Tanzania empty tax")
+            << 24 << 1 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}}) << 202 << QByteArray();
+        QTest::newRow("Czechia type 0 no price")
+            << 14 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "A"}, {4, "2"}}) << 0
+            << QByteArray("P3,X\n1,,2");
+        QTest::newRow("Malta lower case")
+            << 44 << 0 << QString() << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "a"}}) << 0 << QByteArray("P3,X\na,1");
+        QTest::newRow("Romania untaxed") << 9 << 0 << QString()
+                                         << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "FARA TVA"}, {15, "7 - kg"}}) << 0
+                                         << QByteArray("P3,X\n ,1,7");
+        QTest::newRow("type 5 zeros") << 1 << 5 << QString()
+                                      << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "A"}, {4, "2"}, {15, "7 - kg"}}) << 0
+                                      << QByteArray("P3,X\nA,1,0,0,0,0");
+        QTest::newRow("Selvan SA payment")
+            << 6 << 0 << QStringLiteral("Selvan SA") << r({{0, "3"}, {1, "X"}, {2, "1"}, {3, "A"}, {16, "1 - CASH"}})
+            << 0 << QByteArray("P3,X\nA,1,,1");
         QTest::newRow("number not a number") << 1 << 0 << QString() << r({{0, ""}, {1, "X"}}) << 202 << QByteArray();
     }
     void deptProgramData()
@@ -187,17 +204,21 @@ private slots:
         QTest::addColumn<QList<int>>("columns");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Depts, v); };
         const QList<int> general{1, 2, 3, 4};
-        QTest::newRow("Bulgaria") << 6 << r({{0, "3"}, {1, "Bread, white"}, {2, "1.50"}, {3, "A"}, {4, "2"}}) << general;
+        QTest::newRow("Bulgaria") << 6 << r({{0, "3"}, {1, "Bread, white"}, {2, "1.50"}, {3, "A"}, {4, "2"}})
+                                  << general;
         QTest::newRow("Macedonia") << 7 << r({{0, "3"}, {1, "Leb"}, {2, "30"}, {3, "A"}, {4, "2"}}) << general;
-        QTest::newRow("Romania") << 9 << r({{0, "3"}, {1, "Paine"}, {2, "1.00"}, {3, "FARA TVA"}, {4, "2"}, {15, "7 - kg"}})
+        QTest::newRow("Romania") << 9
+                                 << r({{0, "3"}, {1, "Paine"}, {2, "1.00"}, {3, "FARA TVA"}, {4, "2"}, {15, "7 - kg"}})
                                  << QList<int>{1, 2, 3, 4, 15};
         QTest::newRow("Kazakhstan") << 11 << r({{0, "3"}, {1, "Nan"}, {2, "5"}, {3, "A"}, {4, "2"}}) << general;
-        QTest::newRow("Kenya") << 3 << r({{0, "3"}, {1, "Milk"}, {2, "1.50"}, {3, "A"}, {4, "2"}, {13, "2.00"}, {14, "1.00"}})
-                               << QList<int>{1, 2, 3, 4, 13, 14};
+        QTest::newRow("Kenya")
+            << 3 << r({{0, "3"}, {1, "Milk"}, {2, "1.50"}, {3, "A"}, {4, "2"}, {13, "2.00"}, {14, "1.00"}})
+            << QList<int>{1, 2, 3, 4, 13, 14};
         QTest::newRow("Moldova") << 12 << r({{0, "3"}, {1, "Piine"}, {2, "4"}, {3, "A"}, {4, "2"}}) << general;
         QTest::newRow("Poland") << 4 << r({{0, "3"}, {1, "Chleb"}, {2, "2.00"}, {3, "A"}}) << QList<int>{0, 2, 3};
         QTest::newRow("generic") << 1 << r({{0, "3"}, {1, "Psomi"}, {2, "0.90"}, {3, "B"}, {4, "1"}}) << general;
-        QTest::newRow("generic model row (Austria)") << 35 << r({{0, "3"}, {1, "Psomi"}, {2, "0.90"}, {3, "B"}, {4, "1"}}) << general;
+        QTest::newRow("generic model row (Austria)")
+            << 35 << r({{0, "3"}, {1, "Psomi"}, {2, "0.90"}, {3, "B"}, {4, "1"}}) << general;
     }
     void deptProgramThenRead()
     {
@@ -229,16 +250,18 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         const QStringList counters{"0=1", "1=2", "2=3", "3=4", "4=5"};
         QTest::newRow("Bulgaria v1") << 6 << 1 << 0 << QByteArray("1,2,3,4,5,Ivan\t1,0,1,0,0,x\r\n") << true
-                                     << counters + QStringList{"5=Ivan", "6=1", "7=0", "8=1", "9=0", "10=0", "11=x\r\n"};
-        QTest::newRow("Bulgaria v1 type 11 plain") << 6 << 1 << 11 << QByteArray("1,2,3,4,5,Ivan\t1,0,1") << true
-                                                   << counters + QStringList{"5=Ivan"};
-        QTest::newRow("Poland") << 4 << 0 << 0 << QByteArray("1,2,3,4,5,6,Jan") << true << counters + QStringList{"5=6", "6=Jan"};
+                                     << counters
+                + QStringList{"5=Ivan", "6=1", "7=0", "8=1", "9=0", "10=0", "11=x\r\n"};
+        QTest::newRow("Bulgaria v1 type 11 plain")
+            << 6 << 1 << 11 << QByteArray("1,2,3,4,5,Ivan\t1,0,1") << true << counters + QStringList{"5=Ivan"};
+        QTest::newRow("Poland") << 4 << 0 << 0 << QByteArray("1,2,3,4,5,6,Jan") << true
+                                << counters + QStringList{"5=6", "6=Jan"};
         QTest::newRow("Slovenia") << 31 << 0 << 0 << QByteArray("1,2,3,4,5,Ana\tSI123\t") << true
                                   << counters + QStringList{"5=Ana", "6=SI123"};
-        QTest::newRow("plain drops after TAB") << 1 << 0 << 0 << QByteArray("1,2,3,4,5,Eleni\tmore") << true
-                                               << counters + QStringList{"5=Eleni"};
-        QTest::newRow("Kenya TAB before fifth comma") << 3 << 0 << 0 << QByteArray("1,2,3,4\t,5,Amani") << false
-                                                      << QStringList{"0=1", "1=2", "2=3"};
+        QTest::newRow("plain drops after TAB")
+            << 1 << 0 << 0 << QByteArray("1,2,3,4,5,Eleni\tmore") << true << counters + QStringList{"5=Eleni"};
+        QTest::newRow("Kenya TAB before fifth comma")
+            << 3 << 0 << 0 << QByteArray("1,2,3,4\t,5,Amani") << false << QStringList{"0=1", "1=2", "2=3"};
         QTest::newRow("end answer") << 1 << 0 << 0 << QByteArray("F") << false << QStringList();
     }
     void operAnswer()
@@ -262,12 +285,15 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("data");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Opers, v); };
-        QTest::newRow("plain") << 1 << r({{0, "2"}, {1, "Eleni, K."}, {2, "0000"}}) << 0 << QByteArray("2,0000,Eleni, K.");
+        QTest::newRow("plain") << 1 << r({{0, "2"}, {1, "Eleni, K."}, {2, "0000"}}) << 0
+                               << QByteArray("2,0000,Eleni, K.");
         QTest::newRow("Bulgaria flags") << 6 << r({{0, "2"}, {1, "Ivan"}, {2, "1"}, {10, "1"}, {11, "0"}}) << 0
                                         << QByteArray("2,1,Ivan\t1,0,0");
         QTest::newRow("Bulgaria flag 2") << 6 << r({{0, "2"}, {1, "Ivan"}, {2, "1"}, {10, "2"}}) << 202 << QByteArray();
-        QTest::newRow("Slovenia VAT") << 31 << r({{0, "2"}, {1, "Ana"}, {2, "1"}, {4, "SI123"}}) << 0 << QByteArray("2,1,Ana\tSI123");
-        QTest::newRow("Slovenia no VAT") << 31 << r({{0, "2"}, {1, "Ana"}, {2, "1"}, {4, "-"}}) << 0 << QByteArray("2,1,Ana");
+        QTest::newRow("Slovenia VAT") << 31 << r({{0, "2"}, {1, "Ana"}, {2, "1"}, {4, "SI123"}}) << 0
+                                      << QByteArray("2,1,Ana\tSI123");
+        QTest::newRow("Slovenia no VAT") << 31 << r({{0, "2"}, {1, "Ana"}, {2, "1"}, {4, "-"}}) << 0
+                                         << QByteArray("2,1,Ana");
         QTest::newRow("no password before number") << 1 << r({{0, "x"}, {1, "A"}}) << 251 << QByteArray();
         QTest::newRow("comma in password") << 1 << r({{0, "2"}, {1, "A"}, {2, "1,2"}}) << 202 << QByteArray();
         QTest::newRow("not a number") << 1 << r({{0, "x"}, {1, "A"}, {2, "1"}}) << 202 << QByteArray();
@@ -374,7 +400,8 @@ private slots:
                                       << QStringList{"0=3", "1=CARD", "2=1.95583"};
         QTest::newRow("Poland short") << 4 << 0 << QByteArray("3,KARTA\r\n") << true << QStringList{"0=3", "1=KARTA"};
         QTest::newRow("Romania no rate") << 9 << 0 << QByteArray("3,CARD\t1") << true << QStringList{"0=3", "1=CARD"};
-        QTest::newRow("edition 3") << 14 << 3 << QByteArray("3,KARTA\t1") << true << QStringList{"0=3", "1=KARTA", "3=1"};
+        QTest::newRow("edition 3") << 14 << 3 << QByteArray("3,KARTA\t1") << true
+                                   << QStringList{"0=3", "1=KARTA", "3=1"};
         QTest::newRow("no comma") << 1 << 0 << QByteArray("F") << false << QStringList();
     }
     void paymentAnswer()
@@ -413,8 +440,8 @@ private slots:
                                          << QStringList{"1=CASH", "2=", "3=0   - CACHE"};
         QTest::newRow("_EUR last short") << 4 << QByteArray("FP_EUR") << QByteArray("4,EUR") << 0
                                          << QStringList{"1=EUR", "2=", "3=0   - CACHE"};
-        QTest::newRow("three fields fail") << 3 << QByteArray("FP_EUR") << QByteArray("3,CARD\t1") << 202
-                                           << QStringList{"1="};
+        QTest::newRow("three fields fail")
+            << 3 << QByteArray("FP_EUR") << QByteArray("3,CARD\t1") << 202 << QStringList{"1="};
     }
     void paymentRead()
     {
@@ -468,14 +495,19 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("data");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Payments, v); };
-        QTest::newRow("rate comma") << 1 << 0 << r({{0, "3"}, {1, " A\tB "}, {2, "1,95"}}) << 0 << QByteArray("P3,A B\t1.95");
+        QTest::newRow("rate comma") << 1 << 0 << r({{0, "3"}, {1, " A\tB "}, {2, "1,95"}}) << 0
+                                    << QByteArray("P3,A B\t1.95");
         QTest::newRow("empty rate") << 1 << 0 << r({{0, "3"}, {1, "CARD"}}) << 0 << QByteArray("P3,CARD\t");
-        QTest::newRow("Bulgaria tag") << 6 << 0 << r({{0, "3"}, {1, "CARD"}, {2, "1"}, {3, "3   - on external coupons"}}) << 0
+        QTest::newRow("Bulgaria tag") << 6 << 0
+                                      << r({{0, "3"}, {1, "CARD"}, {2, "1"}, {3, "3   - on external coupons"}}) << 0
                                       << QByteArray("P3,CARD\t1\t3");
-        QTest::newRow("Bulgaria bare digit") << 6 << 0 << r({{0, "3"}, {1, "CARD"}, {2, "1"}, {3, "3"}}) << 202 << QByteArray();
-        QTest::newRow("Bulgaria no tag") << 6 << 0 << r({{0, "3"}, {1, "CARD"}, {2, "1"}}) << 0 << QByteArray("P3,CARD\t1");
+        QTest::newRow("Bulgaria bare digit")
+            << 6 << 0 << r({{0, "3"}, {1, "CARD"}, {2, "1"}, {3, "3"}}) << 202 << QByteArray();
+        QTest::newRow("Bulgaria no tag") << 6 << 0 << r({{0, "3"}, {1, "CARD"}, {2, "1"}}) << 0
+                                         << QByteArray("P3,CARD\t1");
         QTest::newRow("Panama") << 32 << 0 << r({{0, "3"}, {1, "CARD"}, {2, "1"}}) << 0 << QByteArray("P3,CARD");
-        QTest::newRow("edition 3") << 14 << 3 << r({{0, "3"}, {1, "CARD"}, {2, "1,5"}, {3, "1,5"}}) << 0 << QByteArray("P3,CARD\t1,5");
+        QTest::newRow("edition 3") << 14 << 3 << r({{0, "3"}, {1, "CARD"}, {2, "1,5"}, {3, "1,5"}}) << 0
+                                   << QByteArray("P3,CARD\t1,5");
     }
     void paymentProgramData()
     {
@@ -520,8 +552,8 @@ private slots:
                 r.data = QByteArray::number(free);
             return r;
         });
-        auto &t = d.show(DocTable::Payments, {cells(DocTable::Payments, {{0, "2"}, {1, "CARD"}}),
-                                              cells(DocTable::Payments, {{0, "3"}})});
+        auto &t = d.show(DocTable::Payments,
+                         {cells(DocTable::Payments, {{0, "2"}, {1, "CARD"}}), cells(DocTable::Payments, {{0, "3"}})});
         d.requests();
         QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 0, true, true), quint16(0));
         QList<Request> sent = d.requests();
@@ -548,7 +580,8 @@ private slots:
         QTest::addColumn<doc::DocRow>("typed");
         QTest::addColumn<QList<int>>("columns");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Payments, v); };
-        QTest::newRow("Bulgaria") << 6 << r({{0, "3"}, {1, "CARD"}, {2, "1.95583"}, {3, "7   - on credit / debit cards"}})
+        QTest::newRow("Bulgaria") << 6
+                                  << r({{0, "3"}, {1, "CARD"}, {2, "1.95583"}, {3, "7   - on credit / debit cards"}})
                                   << QList<int>{0, 1, 2, 3};
         QTest::newRow("Poland") << 4 << r({{0, "3"}, {1, "KARTA"}}) << QList<int>{0, 1};
         QTest::newRow("Romania") << 9 << r({{0, "3"}, {1, "CARD"}}) << QList<int>{0, 1};
@@ -557,7 +590,8 @@ private slots:
         QTest::newRow("Macedonia") << 7 << r({{0, "3"}, {1, "KARTICKA"}}) << QList<int>{0, 1};
         QTest::newRow("Moldova") << 12 << r({{0, "3"}, {1, "CARD"}, {2, "1"}}) << QList<int>{0, 1, 2};
         QTest::newRow("generic") << 1 << r({{0, "3"}, {1, "CARD"}, {2, "2.5"}}) << QList<int>{0, 1, 2};
-        QTest::newRow("generic model row (Austria)") << 35 << r({{0, "3"}, {1, "CARD"}, {2, "2.5"}}) << QList<int>{0, 1};   // no rate in Austria
+        QTest::newRow("generic model row (Austria)")
+            << 35 << r({{0, "3"}, {1, "CARD"}, {2, "2.5"}}) << QList<int>{0, 1}; // no rate in Austria
     }
     void paymentProgramThenRead()
     {
@@ -585,7 +619,8 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("standard") << 0 << QByteArray("3,EUR\t1,1.95583,1.95583,0,0\r") << true
                                   << QStringList{"0=3", "1=EUR", "2=1", "3=1.95583", "4=1.95583", "5=0", "6=0"};
-        QTest::newRow("variant 9") << 9 << QByteArray("EUR\t1.95583,1") << true << QStringList{"0=EUR", "1=1.95583", "2=1"};
+        QTest::newRow("variant 9") << 9 << QByteArray("EUR\t1.95583,1") << true
+                                   << QStringList{"0=EUR", "1=1.95583", "2=1"};
         QTest::newRow("empty") << 0 << QByteArray() << true << QStringList();
         QTest::newRow("missing TAB") << 0 << QByteArray("3,EUR,1") << false << QStringList{"0=3"};
     }
@@ -610,12 +645,14 @@ private slots:
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Currencies, v); };
         QTest::newRow("rates") << 0 << r({{0, "3"}, {1, "EUR"}, {2, "1"}, {3, "1,95583"}, {4, "1.95583"}}) << true
                                << QByteArray("P3,EUR\t1,1.95583,1.95583");
-        QTest::newRow("all") << 0 << r({{0, "3"}, {1, "EUR"}, {2, "01"}, {3, "2"}, {4, "3"}, {5, "1,5"}, {6, "2"}}) << true
-                             << QByteArray("P3,EUR\t1,2,3,1,5,2");
+        QTest::newRow("all") << 0 << r({{0, "3"}, {1, "EUR"}, {2, "01"}, {3, "2"}, {4, "3"}, {5, "1,5"}, {6, "2"}})
+                             << true << QByteArray("P3,EUR\t1,2,3,1,5,2");
         QTest::newRow("no base") << 0 << r({{0, "3"}, {1, "EUR"}, {3, "2"}}) << true << QByteArray("P3,EUR");
-        QTest::newRow("base not a number") << 0 << r({{0, "3"}, {1, "EUR"}, {2, "x"}, {3, "2"}}) << true << QByteArray("P3,EUR");
+        QTest::newRow("base not a number")
+            << 0 << r({{0, "3"}, {1, "EUR"}, {2, "x"}, {3, "2"}}) << true << QByteArray("P3,EUR");
         QTest::newRow("no number") << 0 << r({{1, "EUR"}}) << false << QByteArray();
-        QTest::newRow("variant 9") << 9 << r({{1, "EUR"}, {3, "1,95583"}, {5, "1"}}) << true << QByteArray("PEUR\t1.95583,1");
+        QTest::newRow("variant 9") << 9 << r({{1, "EUR"}, {3, "1,95583"}, {5, "1"}}) << true
+                                   << QByteArray("PEUR\t1.95583,1");
     }
     void currencyProgramData()
     {
@@ -636,7 +673,8 @@ private slots:
         QVERIFY(d.connect());
         auto tables = emulateItems(d, true);
         tables->set(ItemTables::Currencies, "3", {"EUR\t1,1,1,0,0"});
-        auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {2, "1"}, {7, "3"}})});
+        auto &t =
+            d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {2, "1"}, {7, "3"}})});
         d.requests();
         QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(0));
         // The old record is read (to put back if need be), deleted, then the new one goes.
@@ -663,7 +701,8 @@ private slots:
         Device d(6, 0, 9);
         QVERIFY(d.connect());
         emulateItems(d, true);
-        auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {3, "1,9"}, {5, "1"}, {7, "3"}})});
+        auto &t = d.show(DocTable::Currencies,
+                         {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {3, "1,9"}, {5, "1"}, {7, "3"}})});
         d.requests();
         QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(tbl::delDevCurrency(d.codecs, *d.session, 0, true), quint16(206));
@@ -731,8 +770,8 @@ private slots:
         Device d(country);
         QVERIFY(d.connect());
         emulateItems(d, true);
-        const doc::DocRow typed = cells(DocTable::Currencies, {{0, "3"}, {1, "EUR"}, {2, "1"}, {3, "1.95583"},
-                                                                {4, "1.9"}, {5, "1"}, {6, "2"}});
+        const doc::DocRow typed = cells(
+            DocTable::Currencies, {{0, "3"}, {1, "EUR"}, {2, "1"}, {3, "1.95583"}, {4, "1.9"}, {5, "1"}, {6, "2"}});
         auto &t = d.show(DocTable::Currencies, {typed});
         QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Currencies);

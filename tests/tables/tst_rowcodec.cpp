@@ -18,8 +18,10 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("rest");
         QTest::newRow("field") << QByteArray("12,AB") << false << true << QByteArray("12") << QByteArray("AB");
-        QTest::newRow("empty field consumes the comma") << QByteArray(",AB") << false << false << QByteArray() << QByteArray("AB");
-        QTest::newRow("no separator") << QByteArray("12AB") << false << false << QByteArray("old") << QByteArray("12AB");
+        QTest::newRow("empty field consumes the comma")
+            << QByteArray(",AB") << false << false << QByteArray() << QByteArray("AB");
+        QTest::newRow("no separator") << QByteArray("12AB") << false << false << QByteArray("old")
+                                      << QByteArray("12AB");
         QTest::newRow("keep blanks") << QByteArray(" 7 ,x") << true << true << QByteArray(" 7 ") << QByteArray("x");
         QTest::newRow("trimmed") << QByteArray(" 7 ,x") << false << true << QByteArray("7") << QByteArray("x");
     }
@@ -36,7 +38,10 @@ private slots:
     void textHelpers()
     {
         QCOMPARE(printablePart("AB\tC"), QByteArray("AB"));
-        QCOMPARE(printablePart("\xC0" "A"), QByteArray("\xC0" "A"));
+        QCOMPARE(printablePart("\xC0"
+                               "A"),
+                 QByteArray("\xC0"
+                            "A"));
         QByteArray blanks = "   ";
         QVERIFY(!trimNonEmpty(blanks));
         QVERIFY(blanks.isEmpty());

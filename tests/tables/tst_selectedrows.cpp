@@ -41,16 +41,16 @@ private slots:
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QList<QByteArray>>("sent");
-        QTest::newRow("comment line 5 is parameter 604") << int(DocTable::Texts) << 149 << QStringList{"5"}
-                                                          << QList<int>{0} << QList<QByteArray>{"R604"};
+        QTest::newRow("comment line 5 is parameter 604")
+            << int(DocTable::Texts) << 149 << QStringList{"5"} << QList<int>{0} << QList<QByteArray>{"R604"};
         QTest::newRow("currency 3") << int(DocTable::Currencies) << 107 << QStringList{"1", "3"} << QList<int>{1}
                                     << QList<QByteArray>{"R3"};
         QTest::newRow("articles 5 and 9") << int(DocTable::Articles) << 107 << QStringList{"5", "7", "9"}
                                           << QList<int>{0, 2} << QList<QByteArray>{"R5", "R9"};
-        QTest::newRow("not a number asks for 0") << int(DocTable::Depts) << 131 << QStringList{"x"}
-                                                 << QList<int>{0} << QList<QByteArray>{"R0"};
-        QTest::newRow("tax rates: nothing") << int(DocTable::Taxes) << 97 << QStringList{"A", "B"}
-                                            << QList<int>{0, 1} << QList<QByteArray>();
+        QTest::newRow("not a number asks for 0")
+            << int(DocTable::Depts) << 131 << QStringList{"x"} << QList<int>{0} << QList<QByteArray>{"R0"};
+        QTest::newRow("tax rates: nothing")
+            << int(DocTable::Taxes) << 97 << QStringList{"A", "B"} << QList<int>{0, 1} << QList<QByteArray>();
     }
     void readAsksForSelectedNumbers()
     {
@@ -203,8 +203,7 @@ private slots:
         QTest::addColumn<QStringList>("barcodes");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("rows");
-        QTest::newRow("A A B C C C") << QStringList{"A", "C", "A", "B", "C", "C"} << 5
-                                     << QList<int>{0, 2, 1, 4, 5};
+        QTest::newRow("A A B C C C") << QStringList{"A", "C", "A", "B", "C", "C"} << 5 << QList<int>{0, 2, 1, 4, 5};
         QTest::newRow("none") << QStringList{"1", "2", "3"} << 0 << QList<int>();
         QTest::newRow("empty and zero") << QStringList{"", "0", "", "0", "7"} << 0 << QList<int>();
     }

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
         QCOMPARE(d.requestData(128), QList<QByteArray>({QByteArray()}));
         const CEcrLimits &l = d.model.limits;
-        const EmulatorTableSizes device;   // what the emulated device reports
+        const EmulatorTableSizes device; // what the emulated device reports
         QCOMPARE(l.paymscnt, device.payments);
         QCOMPARE(l.taxescnt, device.taxes);
         QCOMPARE(l.firsttaxedit, 0);
@@ -82,7 +82,8 @@ private slots:
         QTest::newRow("24 fields") << sizesAnswer(24) << true << 103 << 0;
         QTest::newRow("fixed first group") << sizesAnswer(24, "E") << true << 103 << 1;
         QTest::newRow("23 fields") << sizesAnswer(23) << false << 8 << 0;
-        QTest::newRow("count beyond 16 bits") << QByteArray("0,0,0,4294967295,,") + sizesAnswer(19) << true << 0xFFFF << 0;
+        QTest::newRow("count beyond 16 bits")
+            << QByteArray("0,0,0,4294967295,,") + sizesAnswer(19) << true << 0xFFFF << 0;
         QTest::newRow("not a number") << QByteArray("0,0,0,x,,") + sizesAnswer(19) << true << 0 << 0;
     }
     void tableSizesAnswers()
@@ -119,10 +120,12 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QList<QByteArray>>("fields");
         using L = QList<QByteArray>;
-        QTest::newRow("four") << 4 << 0 << QByteArray("20.00,9.00,0.00,5.00") << true << L{"20.00", "9.00", "0.00", "5.00"};
+        QTest::newRow("four") << 4 << 0 << QByteArray("20.00,9.00,0.00,5.00") << true
+                              << L{"20.00", "9.00", "0.00", "5.00"};
         QTest::newRow("too few") << 4 << 0 << QByteArray("20.00,9.00") << false << L{"20.00", "9.00", "", ""};
         // Rates beyond the model's groups stay out of the last group.
-        QTest::newRow("fixed first, one rate too many") << 4 << 1 << QByteArray("20.00,9.00,0.00,5.00") << true << L{"20.00", "9.00", "0.00", ""};
+        QTest::newRow("fixed first, one rate too many")
+            << 4 << 1 << QByteArray("20.00,9.00,0.00,5.00") << true << L{"20.00", "9.00", "0.00", ""};
         QTest::newRow("one group, two rates") << 1 << 0 << QByteArray("20.00,9.00") << true << L{"20.00", ""};
         QTest::newRow("trailing comma") << 2 << 0 << QByteArray("20.00,9.00,") << true << L{"20.00", "9.00", ""};
         QTest::newRow("last rate to the end") << 2 << 0 << QByteArray("20.00,9.00\r") << true << L{"20.00", "9.00\r"};
@@ -171,7 +174,8 @@ private slots:
         QTest::newRow("Kenya") << 3 << decimalCommas << QByteArray("20.00,9.00,");
         QTest::newRow("Macedonia") << 7 << decimalCommas << QByteArray("20.00,9.00,");
         QTest::newRow("Moldova") << 12 << decimalCommas << QByteArray("20.00,9.00,");
-        QTest::newRow("Kazakhstan, special values") << 11 << QStringList{"Not Used", "Free Value", "12"} << QByteArray("-1,-2,12");
+        QTest::newRow("Kazakhstan, special values")
+            << 11 << QStringList{"Not Used", "Free Value", "12"} << QByteArray("-1,-2,12");
         QTest::newRow("Kenya keeps the words") << 3 << QStringList{"Not Used"} << QByteArray("Not Used");
         QTest::newRow("last row has no comma") << 1 << QStringList{"18", "5"} << QByteArray("18,5");
         QTest::newRow("empty table") << 1 << QStringList{} << QByteArray();
@@ -208,9 +212,12 @@ private slots:
         QTest::addColumn<QByteArray>("fixedTax");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("rates");
-        QTest::newRow("all groups") << 6 << QByteArray() << 8 << QStringList{"20.00", "9.00", "0.00", "Not Used", "0.00", "0.00", "0.00", "0.00"};
-        QTest::newRow("fixed first") << 4 << QByteArray("E") << 8 << QStringList{"", "9.00", "0.00", "Not Used", "0.00", "0.00", "0.00", "0.00"};
-        QTest::newRow("Sudan shows two fewer") << 33 << QByteArray() << 6 << QStringList{"20.00", "9.00", "0.00", "-1", "0.00", "0.00"};
+        QTest::newRow("all groups") << 6 << QByteArray() << 8
+                                    << QStringList{"20.00", "9.00", "0.00", "Not Used", "0.00", "0.00", "0.00", "0.00"};
+        QTest::newRow("fixed first") << 4 << QByteArray("E") << 8
+                                     << QStringList{"", "9.00", "0.00", "Not Used", "0.00", "0.00", "0.00", "0.00"};
+        QTest::newRow("Sudan shows two fewer")
+            << 33 << QByteArray() << 6 << QStringList{"20.00", "9.00", "0.00", "-1", "0.00", "0.00"};
     }
     void readRates()
     {

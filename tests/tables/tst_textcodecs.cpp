@@ -288,9 +288,9 @@ private slots:
         Connected c(4);
         QVERIFY(c.ok);
         // Line 0 has no device parameter outside the offset countries; "x" is no number.
-        auto &t = c.d.show(DocTable::Texts, {fixture::row(DocTable::Texts, {"0", "a"}),
-                                             fixture::row(DocTable::Texts, {"x", "b"}),
-                                             fixture::row(DocTable::Texts, {"1", "old"})});
+        auto &t = c.d.show(DocTable::Texts,
+                           {fixture::row(DocTable::Texts, {"0", "a"}), fixture::row(DocTable::Texts, {"x", "b"}),
+                            fixture::row(DocTable::Texts, {"1", "old"})});
         QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.session, 0, true)), 202);
         QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.session, 1, true)), 202);
         c.d.answer(149, "NEW", fixture::deviceErrorStatus(3));
@@ -312,8 +312,9 @@ private slots:
         c.install();
         c.tables->setText(401, "Tourist tax\r\n");
         c.tables->setText(404, "Eco");
-        auto &t = c.d.show(DocTable::AdditionalTaxes, {fixture::row(DocTable::AdditionalTaxes, {"1"}),
-                                                       fixture::row(DocTable::AdditionalTaxes, {"4"})});
+        auto &t =
+            c.d.show(DocTable::AdditionalTaxes,
+                     {fixture::row(DocTable::AdditionalTaxes, {"1"}), fixture::row(DocTable::AdditionalTaxes, {"4"})});
         QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 3, true, 1)), 0);
         QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 0, true, 0)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"R404", "R401"}));
@@ -363,11 +364,15 @@ private slots:
         QTest::addColumn<QByteArray>("f1");
         QTest::addColumn<QByteArray>("f2");
         QTest::addColumn<QByteArray>("f3");
-        QTest::newRow("Bulgaria") << 6 << QByteArray("0,3,kg\t3\r\n") << true << QByteArray("3") << QByteArray("kg") << QByteArray("3");
-        QTest::newRow("Kazakhstan") << 11 << QByteArray("0,3,166,кг") << true << QByteArray("3") << QByteArray("166") << QByteArray("кг");
+        QTest::newRow("Bulgaria") << 6 << QByteArray("0,3,kg\t3\r\n") << true << QByteArray("3") << QByteArray("kg")
+                                  << QByteArray("3");
+        QTest::newRow("Kazakhstan") << 11 << QByteArray("0,3,166,кг") << true << QByteArray("3") << QByteArray("166")
+                                    << QByteArray("кг");
         QTest::newRow("empty") << 6 << QByteArray() << true << QByteArray() << QByteArray() << QByteArray();
-        QTest::newRow("Kazakhstan with a TAB") << 11 << QByteArray("0,3,166\tкг") << false << QByteArray("3") << QByteArray() << QByteArray();
-        QTest::newRow("elsewhere with a comma") << 4 << QByteArray("0,3,kg,3") << false << QByteArray("3") << QByteArray() << QByteArray();
+        QTest::newRow("Kazakhstan with a TAB")
+            << 11 << QByteArray("0,3,166\tкг") << false << QByteArray("3") << QByteArray() << QByteArray();
+        QTest::newRow("elsewhere with a comma")
+            << 4 << QByteArray("0,3,kg,3") << false << QByteArray("3") << QByteArray() << QByteArray();
     }
     void measuresAnswer()
     {
@@ -386,10 +391,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("Kazakhstan, code only") << 11 << "" << "166" << QByteArray("P2,166");
-        QTest::newRow("Kazakhstan, code and name") << 11 << "KG" << "166" << QByteArray("P2,166,KG");
-        QTest::newRow("Bulgaria") << 6 << "kg" << "3" << QByteArray("P2,kg\t3");
-        QTest::newRow("Poland, empty decimal point") << 4 << "szt" << "" << QByteArray("P2,szt\t");
+        QTest::newRow("Kazakhstan, code only") << 11 << ""
+                                               << "166" << QByteArray("P2,166");
+        QTest::newRow("Kazakhstan, code and name") << 11 << "KG"
+                                                   << "166" << QByteArray("P2,166,KG");
+        QTest::newRow("Bulgaria") << 6 << "kg"
+                                  << "3" << QByteArray("P2,kg\t3");
+        QTest::newRow("Poland, empty decimal point") << 4 << "szt"
+                                                     << "" << QByteArray("P2,szt\t");
     }
     void measureProgramBytes()
     {
@@ -422,7 +431,8 @@ private slots:
         QCOMPARE(int(progMeasuresRow(c.d.codecs, *c.d.session, 1, true)), 0);
         // Romania and Kazakhstan keep the label in step on programming.
         QCOMPARE(c.d.codecs.unitLabels.at(1), country == 3 ? QStringLiteral("2 - old") : QStringLiteral("2 - KG"));
-        auto &read = c.d.show(DocTable::Measures, {fixture::row(DocTable::Measures, {}), fixture::row(DocTable::Measures, {})});
+        auto &read =
+            c.d.show(DocTable::Measures, {fixture::row(DocTable::Measures, {}), fixture::row(DocTable::Measures, {})});
         QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.session, 1, true, 1)), 0);
         QCOMPARE(read.rows.at(1), fixture::row(DocTable::Measures, {"2", "KG", "166", " OK"}));
         QCOMPARE(c.d.codecs.unitLabels.at(1), label);

@@ -8,9 +8,9 @@
 #include "tables/paramcodecs.h"
 #include "tables/ui/widgetrowtable.h"
 
+#include "document/wtablewidget.h"
 #include <QAbstractItemDelegate>
 #include <QPointer>
-#include "document/wtablewidget.h"
 
 using namespace tbl;
 using doc::DocTable;

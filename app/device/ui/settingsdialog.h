@@ -22,15 +22,15 @@ struct SettingsWindow
     std::function<void()> saveAppParams;
     std::function<void(int)> saveDeviceParams;
     std::function<void()> loadFieldCaptions;
-    std::function<void()> closeWindow;    // the restart button closes the window
+    std::function<void()> closeWindow; // the restart button closes the window
 };
 
 class SettingsDialog : public QDialog, public Ui_SettingsDialog
 {
     Q_OBJECT
 public:
-    SettingsDialog(const QString &deviceName, QWidget *parent, Qt::WindowFlags flags,
-                   const SettingsWindow &window, bool startMode);
+    SettingsDialog(const QString &deviceName, QWidget *parent, Qt::WindowFlags flags, const SettingsWindow &window,
+                   bool startMode);
     ~SettingsDialog() override;
 
     ConnectionSession session;

@@ -11,11 +11,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QToolButton>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QTabWidget>
+#include <QToolButton>
 
 using doc::DocTable;
 
@@ -177,8 +177,7 @@ void applyRowLimits(const DeviceContext &in, doc::DocumentView &view, const std:
     }
     if (view.shown(DocTable::Payments)) {
         WTableWidget *table = view.table(DocTable::Payments);
-        resize(view, DocTable::Payments, t->payments,
-               [table](int r) { setCellText(table, r, 0, QString::number(r)); });
+        resize(view, DocTable::Payments, t->payments, [table](int r) { setCellText(table, r, 0, QString::number(r)); });
         for (int r = 1; r < table->rowCount(); ++r)
             setCellState(table, r, t->paymentEditColumn, 0, r >= t->firstEditablePaymentRow);
     }

@@ -25,9 +25,8 @@ void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, class QCom
 // records each table's index (-1 without a tab). False, changing nothing,
 // without slots. Captions are set untranslated here; the window's
 // retranslation sets them in the current language afterwards.
-bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount],
-                 qint16 tabIndex[doc::DocTableCount], const DeviceContext &in,
-                 const std::function<void()> &pause = {});
+bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qint16 tabIndex[doc::DocTableCount],
+                 const DeviceContext &in, const std::function<void()> &pause = {});
 // The caption of a shown table's tab in the current language.
 QString tabCaption(const TabSpec &tab);
 

@@ -2,8 +2,8 @@
 // The emulated device on a pty under a temporary /dev root, the device slots
 // of a country and edition, short link timings and recorded prompts.
 
-#include "catalogue/countries.h"
 #include "app/shellstate.h"
+#include "catalogue/countries.h"
 #include "catalogue/modelcatalogue.h"
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"

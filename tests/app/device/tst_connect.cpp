@@ -77,7 +77,7 @@ private slots:
         QVERIFY(scanner.scanKnownDevices(nullptr));
         QCOMPARE(scanner.foundPorts.size(), 1);
         QCOMPARE(currentDeviceSlot, 0);
-        QCOMPARE(f.device->requestCount(74), 0);   // frames of kind 1 are refused unread
+        QCOMPARE(f.device->requestCount(74), 0); // frames of kind 1 are refused unread
     }
 
     void scanOrderAndOwnPortFirst()
@@ -110,7 +110,8 @@ private slots:
 
     void cancelledScanStops()
     {
-        struct Cancelled : ScanProgress {
+        struct Cancelled : ScanProgress
+        {
             void setValue(int) override {}
             void setLabel(const QString &) override {}
             bool wasCanceled() const override { return true; }
@@ -120,7 +121,7 @@ private slots:
         QVERIFY(f.startDevice(12));
         PortScanner scanner;
         QVERIFY(!scanner.scanKnownDevices(&progress));
-        QCOMPARE(scanner.foundPorts.size(), 1);     // opened and listed, not identified
+        QCOMPARE(scanner.foundPorts.size(), 1); // opened and listed, not identified
         QCOMPARE(f.device->requestCount(74), 0);
         QCOMPARE(currentDeviceSlot, 0);
     }
@@ -130,9 +131,9 @@ private slots:
         // Two slots: the first of another model type with a matching pattern.
         DeviceFixture f;
         DeviceFixture::makeSlots(6, 0);
-        const CEcrFirmPars selvan = modelCatalogue().at(25);   // type 1, ^SelvanS-1\.01BG
+        const CEcrFirmPars selvan = modelCatalogue().at(25); // type 1, ^SelvanS-1\.01BG
         CDeviceSlot other;
-        other.model = modelCatalogue().at(12);                 // type 0
+        other.model = modelCatalogue().at(12); // type 0
         other.model.idRegExp = QRegularExpression(QStringLiteral("^SelvanS"));
         CDeviceSlot own;
         own.model = selvan;
@@ -145,7 +146,7 @@ private slots:
         CEcrIdent ident;
         QString idText, info;
         QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, CancelCheck(), false), quint16(253));
-        QCOMPARE(type, 0);   // pass 2 binds the other type's slot and reports its type
+        QCOMPARE(type, 0); // pass 2 binds the other type's slot and reports its type
         QCOMPARE(idText, identificationName(ident.firmver));
         QCOMPARE(deviceSlots.at(0).portName, QStringLiteral("ttyUSB0"));
         QCOMPARE(deviceSlots.at(0).model.ident, ident);
@@ -163,7 +164,8 @@ private slots:
         QVERIFY(idText.isEmpty());
         // Cancelled after the first command: 201 and no further command.
         f.device->clearLog();
-        QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, [] { return true; }, false),
+        QCOMPARE(identifyDevice(
+                     &link, &type, &ident, &idText, &info, [] { return true; }, false),
                  quint16(201));
         QCOMPARE(f.device->requestCount(90), 0);
         link.closePort();
@@ -178,7 +180,7 @@ private slots:
         state.tableSizes.printerLine = 42;
         state.tableSizes.operators = 12;
         state.tableSizes.fuels = 3;
-        state.status[5] = char(0x80 | 0x08);     // fiscalized
+        state.status[5] = char(0x80 | 0x08); // fiscalized
         f.device->setState(state);
         PortScanner scanner;
         ConnectionSession s = session(scanner);
@@ -266,7 +268,7 @@ private slots:
         });
         PortScanner scanner;
         ConnectionSession s = session(scanner);
-        QVERIFY(s.identifyAtShow());    // identified; the information stays unread
+        QVERIFY(s.identifyAtShow()); // identified; the information stays unread
         QVERIFY(s.view.info[InfoRow::PrinterLine].value.isEmpty());
         // OK writes no zeros for what was never read: the model keeps its sizes.
         const CEcrLimits before = deviceSlots.at(currentDeviceSlot - 1).model.limits;
@@ -286,10 +288,11 @@ private slots:
         DeviceFixture::makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         EmulatorIdentity id = f.device->identity();
-        id.deviceNumber = "QT\x98\xFF" "01";    // bytes the code page does not all show
+        id.deviceNumber = "QT\x98\xFF"
+                          "01"; // bytes the code page does not all show
         id.firmwareChecksum = "1B2C";
         f.device->setIdentity(id);
-        f.device->setStatus(QByteArray::fromHex("8080808080B8"));   // fiscalized
+        f.device->setStatus(QByteArray::fromHex("8080808080B8")); // fiscalized
         PortScanner scanner;
         ConnectionSession s = session(scanner);
         QVERIFY(s.identifyAtShow());
@@ -299,7 +302,9 @@ private slots:
             cell.value = QStringLiteral("shown");
         QVERIFY(s.accept());
         const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
-        QCOMPARE(model.ident.devnum, QByteArray("QT\x98\xFF" "01"));
+        QCOMPARE(model.ident.devnum,
+                 QByteArray("QT\x98\xFF"
+                            "01"));
         QCOMPARE(model.ident.checksum, QByteArray("1B2C"));
         QVERIFY(model.ident.fiscalized);
         QCOMPARE(model.limits.fiscstatus, QByteArray("Fiscalized"));
@@ -365,13 +370,17 @@ private slots:
         QVERIFY(f.startDevice(12));
         PortScanner scanner;
         ConnectionSession s = session(scanner);
-        f.device->setFaults([] { EmulatorFaults x; x.silent = true; return x; }());
+        f.device->setFaults([] {
+            EmulatorFaults x;
+            x.silent = true;
+            return x;
+        }());
         currentDeviceSlot = 1;
         deviceSlots[0].portName = QStringLiteral("ttyUSB7");
         const CEcrLimits before = deviceSlots.at(0).model.limits;
         QString port;
         s.portIndex = -1;
-        s.view.portItems.clear();       // nothing chosen or found, the combo not editable
+        s.view.portItems.clear(); // nothing chosen or found, the combo not editable
         QVERIFY(!s.connectAndIdentify(false, QString(), port, -1, -1));
         QVERIFY(s.accept());
         QCOMPARE(deviceSlots.at(0).model.limits, before);
@@ -476,7 +485,7 @@ private slots:
         DeviceFixture f;
         DeviceFixture::makeSlots(6, 0);
         PortScanner scanner;
-        ConnectionSession s = session(scanner);    // nothing to scan yet
+        ConnectionSession s = session(scanner); // nothing to scan yet
         QVERIFY(s.view.portEditable);
         QVERIFY(f.startDevice(12, QStringLiteral("ttyACM3")));
         s.view.portText = QStringLiteral("ttyACM3");

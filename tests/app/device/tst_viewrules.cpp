@@ -2,8 +2,8 @@
 // actions, columns, rows, editors and name limits.
 
 #include "app/device/viewrules.h"
-#include "catalogue/countries.h"
 #include "app/shellstate.h"
+#include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
 
@@ -19,7 +19,7 @@ namespace {
 struct Case
 {
     CEcrFirmPars first;
-    mutable CEcrFirmPars selected;   // the context lets the codecs write to it
+    mutable CEcrFirmPars selected; // the context lets the codecs write to it
     bool hasSelected = false;
 
     DeviceContext inputs(int firm = 0) const
@@ -90,52 +90,58 @@ private slots:
     {
         using T = DocTable;
         QTest::addColumn<int>("country");
-        QTest::addColumn<int>("row");    // selected catalogue row, -1 none
+        QTest::addColumn<int>("row"); // selected catalogue row, -1 none
         QTest::addColumn<int>("firm");
         QTest::addColumn<QString>("tabs");
-        const QString bgAll = names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments,
-                                     T::BuyersTins, T::Texts});
+        const QString bgAll = names(
+            {T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::BuyersTins, T::Texts});
         QTest::newRow("BG nothing selected") << 6 << -1 << 0 << bgAll;
         QTest::newRow("BG Tolvi: logo lines only") << 6 << 34 << 0 << names({T::Lines});
         QTest::newRow("BG Ruvo: params only") << 6 << 30 << 0 << names({T::Params});
-        QTest::newRow("BG JW1300 without clients") << 6 << 18 << 0
+        QTest::newRow("BG JW1300 without clients")
+            << 6 << 18 << 0
             << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::Texts});
-        QTest::newRow("BG Selvan SA: routes") << 6 << 26 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::Texts,
-                      T::Routes, T::Stations, T::Discounts, T::RoutePrices});
+        QTest::newRow("BG Selvan SA: routes")
+            << 6 << 26 << 0
+            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::Texts, T::Routes,
+                      T::Stations, T::Discounts, T::RoutePrices});
         QTest::newRow("BG Dravo S: parking") << 6 << 8 << 0 << bgAll + QLatin1Char(' ') + names({T::ParkingInfo});
-        QTest::newRow("BG Orbix SX online: parking") << 6 << 11 << 0 << bgAll + QLatin1Char(' ') + names({T::ParkingInfo});
-        QTest::newRow("KE nothing selected: clients") << 3 << -1 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::BuyersTins});
-        QTest::newRow("KE variant 10: no clients") << 3 << 106 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes});
-        QTest::newRow("PL: PLU codes second") << 4 << 151 << 0
-            << names({T::Params, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::Packings});
+        QTest::newRow("BG Orbix SX online: parking")
+            << 6 << 11 << 0 << bgAll + QLatin1Char(' ') + names({T::ParkingInfo});
+        QTest::newRow("KE nothing selected: clients")
+            << 3 << -1 << 0 << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::BuyersTins});
+        QTest::newRow("KE variant 10: no clients")
+            << 3 << 106 << 0 << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes});
+        QTest::newRow("PL: PLU codes second")
+            << 4 << 151 << 0 << names({T::Params, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::Packings});
         QTest::newRow("RO nothing selected") << 9 << -1 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::BuyersTins, T::Texts,
-                      T::Measures});
-        QTest::newRow("RO Orbix L: additional taxes") << 9 << 156 << 0
+                                             << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes,
+                                                       T::BuyersTins, T::Texts, T::Measures});
+        QTest::newRow("RO Orbix L: additional taxes")
+            << 9 << 156 << 0
             << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::BuyersTins, T::Texts,
                       T::Measures, T::AdditionalTaxes});
-        QTest::newRow("RO WQ40-HV") << 9 << 165 << 1
-            << names({T::Params, T::Opers, T::Lines, T::Taxes, T::Currencies});
-        QTest::newRow("KZ nothing selected") << 11 << -1 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Texts});
-        QTest::newRow("KZ measures variant") << 11 << 91 << 0
+        QTest::newRow("RO WQ40-HV") << 9 << 165 << 1 << names({T::Params, T::Opers, T::Lines, T::Taxes, T::Currencies});
+        QTest::newRow("KZ nothing selected")
+            << 11 << -1 << 0 << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Texts});
+        QTest::newRow("KZ measures variant")
+            << 11 << 91 << 0
             << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Texts, T::Measures});
-        QTest::newRow("GE Tolvi: no operators") << 8 << 84 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Lines, T::Taxes, T::Payments});
-        QTest::newRow("ME Dravo S: no payments") << 25 << 142 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes});
+        QTest::newRow("GE Tolvi: no operators")
+            << 8 << 84 << 0 << names({T::Params, T::Depts, T::Articles, T::Lines, T::Taxes, T::Payments});
+        QTest::newRow("ME Dravo S: no payments")
+            << 25 << 142 << 0 << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes});
         QTest::newRow("TZ: clients") << 24 << -1 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::BuyersTins});
+                                     << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes,
+                                               T::BuyersTins});
         QTest::newRow("KG fixed row") << 34 << -1 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Payments});
+                                      << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Payments});
         QTest::newRow("PA edition 8") << 32 << -1 << 8
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments, T::BuyersTins});
+                                      << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes,
+                                                T::Payments, T::BuyersTins});
         QTest::newRow("PA other edition") << 32 << -1 << 0 << names({T::Params, T::Lines, T::Taxes, T::Payments});
         QTest::newRow("MK") << 7 << -1 << 0
-            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments});
+                            << names({T::Params, T::Depts, T::Articles, T::Opers, T::Lines, T::Taxes, T::Payments});
     }
     void tabRows()
     {

@@ -22,7 +22,7 @@ struct FmDeviceFixture
     std::unique_ptr<Emulator> device;
     std::shared_ptr<EmulatedFiscalMemory> memory;
     std::unique_ptr<WSerial> link;
-    std::unique_ptr<DeviceSession> session;   // on `link`
+    std::unique_ptr<DeviceSession> session; // on `link`
 
     int checksumKind = 0;
 

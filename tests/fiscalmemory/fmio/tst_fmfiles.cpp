@@ -37,7 +37,10 @@ QByteArray fileBytes(const QString &path)
 }
 
 // A fixed-pitch font of 10 pixels a line and 2 a character at 9 points, smaller below.
-FmFontSize pitch(int points) { return {points + 1, qMax(1, points / 4)}; }
+FmFontSize pitch(int points)
+{
+    return {points + 1, qMax(1, points / 4)};
+}
 }
 
 class TestFmFiles : public QObject
@@ -81,7 +84,8 @@ private slots:
         const CEcrFirmPars romanian = deviceWith("", "../../x", "");
         const QString base = fmReportsBaseName(QStringLiteral("/out"), 9, &romanian, true, stamp);
         QVERIFY2(!base.mid(5).contains(QLatin1Char('/')) && !base.contains(QStringLiteral("..")), qPrintable(base));
-        QVERIFY(!fmRomanianReportPath(QStringLiteral("/out/F"), QStringLiteral("../up")).contains(QStringLiteral("..")));
+        QVERIFY(
+            !fmRomanianReportPath(QStringLiteral("/out/F"), QStringLiteral("../up")).contains(QStringLiteral("..")));
         // A blank before a dot would hide the file once trimmed.
         const CEcrFirmPars hidden = deviceWith(" .x", "F1", "");
         QVERIFY2(fmReadDefaultName(QStringLiteral("/out"), &hidden, stamp).startsWith(QStringLiteral("/out/_x_")),
@@ -94,10 +98,14 @@ private slots:
     {
         QTest::addColumn<QString>("dump");
         QTest::addColumn<QString>("companion");
-        QTest::newRow("extension") << "/data/fm.bin" << "/data/fm_AdditionalLines.bin";
-        QTest::newRow("none") << "/data/fm" << "/data/fm_AdditionalLines";
-        QTest::newRow("dot in a folder") << "/data.old/fm" << "/data.old/fm_AdditionalLines";
-        QTest::newRow("two dots") << "/d/fm.2024.bin" << "/d/fm.2024_AdditionalLines.bin";
+        QTest::newRow("extension") << "/data/fm.bin"
+                                   << "/data/fm_AdditionalLines.bin";
+        QTest::newRow("none") << "/data/fm"
+                              << "/data/fm_AdditionalLines";
+        QTest::newRow("dot in a folder") << "/data.old/fm"
+                                         << "/data.old/fm_AdditionalLines";
+        QTest::newRow("two dots") << "/d/fm.2024.bin"
+                                  << "/d/fm.2024_AdditionalLines.bin";
     }
     void companionPath()
     {
@@ -133,10 +141,10 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("label fits") << "Label" << "Value" << QStringLiteral("Label") + QString(38, ' ') + "Value";
+        QTest::newRow("label fits") << "Label"
+                                    << "Value" << QStringLiteral("Label") + QString(38, ' ') + "Value";
         QTest::newRow("centred") << "" << QString(12, 'v') << QString(18, ' ') + QString(12, 'v');
-        QTest::newRow("long value")
-            << "L" << QString(50, 'v') << QStringLiteral("  L ") + QString(50, 'v');
+        QTest::newRow("long value") << "L" << QString(50, 'v') << QStringLiteral("  L ") + QString(50, 'v');
         QTest::newRow("value of the width") << "" << QString(48, 'v') << QString(48, 'v');
     }
     void reportLineText()
@@ -156,8 +164,8 @@ private slots:
                                        {QString(), QStringLiteral("T"), QStringLiteral("Ü")}};
         const QByteArray rule(48, '=');
         const QByteArray expected = "\xEF\xBB\xBF\r\n" + rule + "\r\nInitial Record\r\n" + line48.toUtf8() + "\r\n"
-                                    + rule + "\r\n" + QByteArray(20, 'x') + QByteArray(14, ' ') + "\r\n"
-                                    + QByteArray(24, ' ') + "\r\nT" + QByteArray(45, ' ') + " \xC3\x9C\r\n";
+            + rule + "\r\n" + QByteArray(20, 'x') + QByteArray(14, ' ') + "\r\n" + QByteArray(24, ' ') + "\r\nT"
+            + QByteArray(45, ' ') + " \xC3\x9C\r\n";
         QCOMPARE(fmReportText(rows, 48), expected);
         const QString path = dir.filePath(QStringLiteral("report.TXT"));
         QCOMPARE(saveFmReport(path, rows, 48).result, quint16(0));
@@ -221,11 +229,9 @@ private slots:
     void columnsKeepRowsWhole()
     {
         const QList<FmPrintRow> rows = {{"R1", "d1"}, {"", "d2"}, {"R3", "d3"}, {"", "d4"}};
-        QCOMPARE(fmPrintColumns(rows, false, 3),
-                 (QList<QStringList>{{"R1", "d1", "d2"}, {"R3", "d3", "d4"}}));
+        QCOMPARE(fmPrintColumns(rows, false, 3), (QList<QStringList>{{"R1", "d1", "d2"}, {"R3", "d3", "d4"}}));
         QCOMPARE(fmPrintColumns(rows, true, 3), (QList<QStringList>{{"d1", "d2", "d3"}, {"d4"}}));
-        QCOMPARE(fmPrintColumns(rows, false, 1),
-                 (QList<QStringList>{{"R1"}, {"d1"}, {"d2"}, {"R3"}, {"d3"}, {"d4"}}));
+        QCOMPARE(fmPrintColumns(rows, false, 1), (QList<QStringList>{{"R1"}, {"d1"}, {"d2"}, {"R3"}, {"d3"}, {"d4"}}));
         QVERIFY(fmPrintColumns(rows, false, 0).isEmpty());
         // 2 x RC lines in 3 columns a page: one page; 4 x RC: two.
         QCOMPARE(fmPrintPageCount(2, 3), 1);
@@ -242,12 +248,12 @@ private slots:
         QPainter painter(&pdf);
         QFont font(QStringLiteral("Courier New"));
         const QRect page = pdf.pageLayout().paintRectPixels(96);
-        FmPrintLayout layout = fmPrintLayout({page.left(), page.top(), page.width(), page.height()}, 2, 48,
-                                             [&](int points) {
-                                                 font.setPointSize(points);
-                                                 const QFontMetrics m(font, &pdf);
-                                                 return FmFontSize{m.height(), m.horizontalAdvance(QLatin1Char('x'))};
-                                             });
+        FmPrintLayout layout =
+            fmPrintLayout({page.left(), page.top(), page.width(), page.height()}, 2, 48, [&](int points) {
+                font.setPointSize(points);
+                const QFontMetrics m(font, &pdf);
+                return FmFontSize{m.height(), m.horizontalAdvance(QLatin1Char('x'))};
+            });
         QVERIFY(layout.fits);
         font.setPointSize(layout.pointSize);
         painter.setFont(font);

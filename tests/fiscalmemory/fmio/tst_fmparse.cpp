@@ -17,7 +17,10 @@
 #include <QtTest>
 
 namespace {
-QDateTime on(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0)); }
+QDateTime on(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(12, 0));
+}
 
 bool damageLine(const FmReportLine &line)
 {
@@ -62,15 +65,24 @@ private slots:
         const QString previous = QStringLiteral("You can make a report only for a previous month!");
         const int month = int(FmPolishKind::Month), number = int(FmPolishKind::Number);
         // The clock stands in March 2024.
-        QTest::newRow("February, same year") << month << on(2024, 2, 10) << "" << "" << false << "";
-        QTest::newRow("March refused") << month << on(2024, 3, 1) << "" << "" << false << previous;
-        QTest::newRow("earlier year") << month << on(2023, 12, 31) << "" << "" << false << "";
-        QTest::newRow("later year") << month << on(2025, 1, 1) << "" << "" << false << previous;
-        QTest::newRow("file road: this month") << month << on(2024, 3, 5) << "" << "" << true << "";
-        QTest::newRow("numbers, 0 accepted") << number << QDateTime() << "0" << "7" << false << "";
-        QTest::newRow("number not typed") << number << QDateTime() << "" << "7" << false << required;
-        QTest::newRow("number with a sign") << number << QDateTime() << "-1" << "7" << false << required;
-        QTest::newRow("no criterion") << int(FmPolishKind::None) << QDateTime() << "" << "" << false << required;
+        QTest::newRow("February, same year") << month << on(2024, 2, 10) << ""
+                                             << "" << false << "";
+        QTest::newRow("March refused") << month << on(2024, 3, 1) << ""
+                                       << "" << false << previous;
+        QTest::newRow("earlier year") << month << on(2023, 12, 31) << ""
+                                      << "" << false << "";
+        QTest::newRow("later year") << month << on(2025, 1, 1) << ""
+                                    << "" << false << previous;
+        QTest::newRow("file road: this month") << month << on(2024, 3, 5) << ""
+                                               << "" << true << "";
+        QTest::newRow("numbers, 0 accepted") << number << QDateTime() << "0"
+                                             << "7" << false << "";
+        QTest::newRow("number not typed") << number << QDateTime() << ""
+                                          << "7" << false << required;
+        QTest::newRow("number with a sign") << number << QDateTime() << "-1"
+                                            << "7" << false << required;
+        QTest::newRow("no criterion") << int(FmPolishKind::None) << QDateTime() << ""
+                                      << "" << false << required;
     }
     void polishCriteria()
     {
@@ -85,8 +97,8 @@ private slots:
         choice.month = month;
         choice.fromText = from;
         choice.toText = to;
-        const FmPolishCheck check = fmPolishCriteria(
-            choice, fileRoad ? FmCriteriaRoad::File : FmCriteriaRoad::Device, on(2024, 3, 15));
+        const FmPolishCheck check =
+            fmPolishCriteria(choice, fileRoad ? FmCriteriaRoad::File : FmCriteriaRoad::Device, on(2024, 3, 15));
         QCOMPARE(check.refusal, refusal);
         if (check.ok() && choice.kind == FmPolishKind::Number) {
             QCOMPARE(check.criteria.fromZ, from.toInt());

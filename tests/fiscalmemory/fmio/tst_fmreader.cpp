@@ -1,6 +1,6 @@
 // Reading the fiscal memory from the emulated device through the real link.
-#include "fmdevicefixture.h"
 #include "../bgtest.h"
+#include "fmdevicefixture.h"
 
 #include "catalogue/modelcatalogue.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
@@ -14,7 +14,10 @@ namespace {
 constexpr qint64 MiB = 0x100000;
 const QByteArray erased(64, 'F');
 
-QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+QByteArray hexOf(const QByteArray &bytes)
+{
+    return bytes.toHex().toUpper();
+}
 
 // Written blocks of distinct bytes.
 QByteArray blocks(int count, char seed = 1)
@@ -89,8 +92,8 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("probes");
         QTest::newRow("16 MiB") << 16 * MiB << QList<QByteArray>{"FFFFF60"};
         QTest::newRow("2 MiB") << 2 * MiB << QList<QByteArray>{"FFFFF60", "F7FFF60", "F3FFF60", "F1FFF60"};
-        QTest::newRow("none answers")
-            << qint64(512 * 1024) << QList<QByteArray>{"FFFFF60", "F7FFF60", "F3FFF60", "F1FFF60", "FFFF60"};
+        QTest::newRow("none answers") << qint64(512 * 1024)
+                                      << QList<QByteArray>{"FFFFF60", "F7FFF60", "F3FFF60", "F1FFF60", "FFFF60"};
     }
     void probesTheMemorySize()
     {
@@ -161,7 +164,7 @@ private slots:
         QFETCH(int, missing);
         fx.memory->setMemorySize(16 * MiB);
         fx.memory->setImage(blocks(10));
-        fx.memory->setShortBlockAt(1 + 6, missing);    // the probe, then the sixth block
+        fx.memory->setShortBlockAt(1 + 6, missing); // the probe, then the sixth block
         const FmReadResult r = read(countryCode(Country::Kenya), true);
         QCOMPARE(r.result, quint16(202));
         QCOMPARE(r.image, hexOf(blocks(5)));
@@ -259,7 +262,7 @@ private slots:
         const QList<QByteArray> sent = fx.requests(0xA0);
         const int at = int(sent.lastIndexOf(firstRequest));
         QVERIFY(at > 0);
-        QCOMPARE(sent.value(at - 1), QByteArray("F380"));    // the 29th block ended the main walk
+        QCOMPARE(sent.value(at - 1), QByteArray("F380")); // the 29th block ended the main walk
         // Either way the second block begins at the additional data itself.
         QVERIFY(r.secondBlock.startsWith(hexOf(fx.memory->bytesAt(0x123, 29))));
     }

@@ -79,10 +79,7 @@ class TestFmReports : public QObject
         run.outputFolder = out.path();
         return run;
     }
-    QStringList outputFiles() const
-    {
-        return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList outputFiles() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 private slots:
     void init()
@@ -114,8 +111,8 @@ private slots:
         FmReportChoice c = byNumber("1", "10");
         c.summary = true;
         c.payments = true;
-        QTest::newRow("BG summary payments") << c << deviceOf(6) << jan1 << 95 << QByteArray("1,10,PAY")
-                                             << "Doc1_to_10_short" << true;
+        QTest::newRow("BG summary payments")
+            << c << deviceOf(6) << jan1 << 95 << QByteArray("1,10,PAY") << "Doc1_to_10_short" << true;
         c.payments = false;
         c.summary = false;
         QTest::newRow("BG detailed") << c << deviceOf(6) << jan1 << 73 << QByteArray("1,10") << "Doc1_to_10" << true;
@@ -126,10 +123,10 @@ private slots:
         c.printOnDevice = true;
         QTest::newRow("RO SHA printed") << c << deviceOf(9) << jan1 << 94 << QByteArray("010124,310124,SHA")
                                         << "D_010124_310124" << false;
-        QTest::newRow("RO PC model 2 firm 1") << c << deviceOf(9, 2, 1) << jan1 << 94
-                                              << QByteArray("010124,310124,PC,SHA") << "D_010124_310124" << false;
-        QTest::newRow("RO PC needs firm 1") << c << deviceOf(9, 2, 0) << jan1 << 94
-                                            << QByteArray("010124,310124,SHA") << "D_010124_310124" << false;
+        QTest::newRow("RO PC model 2 firm 1")
+            << c << deviceOf(9, 2, 1) << jan1 << 94 << QByteArray("010124,310124,PC,SHA") << "D_010124_310124" << false;
+        QTest::newRow("RO PC needs firm 1")
+            << c << deviceOf(9, 2, 0) << jan1 << 94 << QByteArray("010124,310124,SHA") << "D_010124_310124" << false;
         c = byNumber("3", "4");
         c.sha = true;
         QTest::newRow("BG SHA") << c << deviceOf(6) << jan1 << 73 << QByteArray("3,4,SHA") << "Doc3_to_4_SHA256"
@@ -146,8 +143,8 @@ private slots:
                                     << true;
         c = byNumber("5", "7");
         c.payments = true;
-        QTest::newRow("payments not on model 7") << c << deviceOf(6, 7) << jan1 << 73 << QByteArray("5,7")
-                                                 << "Doc5_to_7" << true;
+        QTest::newRow("payments not on model 7")
+            << c << deviceOf(6, 7) << jan1 << 73 << QByteArray("5,7") << "Doc5_to_7" << true;
         c = FmReportChoice();
         c.criterion = C::Month;
         c.month = 2;
@@ -156,8 +153,8 @@ private slots:
         QTest::newRow("month leap") << c << deviceOf(6) << jan1 << 79 << QByteArray("010224,290224")
                                     << "Date010224_to_290224_short" << true;
         c.year = 2023;
-        QTest::newRow("month") << c << deviceOf(9) << jan1 << 79 << QByteArray("010223,280223")
-                               << "D_010223_280223" << true;
+        QTest::newRow("month") << c << deviceOf(9) << jan1 << 79 << QByteArray("010223,280223") << "D_010223_280223"
+                               << true;
         c = FmReportChoice();
         c.criterion = C::Template;
         c.templateDay = 31;
@@ -232,7 +229,7 @@ private slots:
         QTest::addColumn<QByteArray>("checksum");
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QString>("saved");
-        const QString report = QStringLiteral("\u041E\u0422\u0427\u0415\u0422");   // "ОТЧЕТ"
+        const QString report = QStringLiteral("\u041E\u0422\u0427\u0415\u0422"); // "ОТЧЕТ"
         QTest::newRow("UTF-8 firmware") << QByteArray("F30B") << report.toUtf8() << report;
         QTest::newRow("code page firmware") << QByteArray("F30C") << QByteArray("\xCE\xD2\xD7\xC5\xD2") << report;
     }
@@ -286,7 +283,7 @@ private slots:
         fx.device->setHandler(0x49, [](const QByteArray &data) {
             EmulatorReply r;
             r.data = "P";
-            r.status = QByteArray::fromHex("A08080D28080");   // error 82
+            r.status = QByteArray::fromHex("A08080D28080"); // error 82
             r.streamMode = 1;
             r.streamItems = EmulatedFiscalMemory::reportLines(0x49, data.left(1), data.mid(2, 1));
             return r;
@@ -352,8 +349,8 @@ private slots:
         run.title = &title;
         const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
-        QCOMPARE(outputFiles(), (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b",
-                                             "4000123456_Z_12345.p7b"}));
+        QCOMPARE(outputFiles(),
+                 (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b", "4000123456_Z_12345.p7b"}));
         for (int i = 0; i < files.size(); ++i)
             QCOMPARE(fileBytes(o.signedFiles.at(i)), files.at(i).second);
         QCOMPARE(title.texts.last(), QStringLiteral("Reading _Z_12345... saved."));
@@ -481,7 +478,7 @@ private slots:
         EmulatorFaults f;
         f.baud = 115200;
         fx.device->setFaults(f);
-        const QByteArray big = signedBytes(25000, 5);    // over two seconds on the wire
+        const QByteArray big = signedBytes(25000, 5); // over two seconds on the wire
         fx.memory->setSignedFiles({{1, big}});
         FmReportRun run = runOf(byNumber("1", "1"), 6);
         run.choice.xml = true;

@@ -7,7 +7,10 @@
 using namespace fmpl;
 
 namespace {
-QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+QByteArray hexOf(const QByteArray &bytes)
+{
+    return bytes.toHex().toUpper();
+}
 
 // A parser as the walk leaves it for its decoders: rates, lists and groups exist.
 struct Walking
@@ -57,7 +60,8 @@ private slots:
         QFETCH(QString, fdNumber);
         Walking w;
         const FmReportLines lines = w.decode(1, initial(date(2021, 1, 4, 9, 0), "ABC-12345678"), checksumOk);
-        QCOMPARE(rows(lines), QStringList({"Initial Record|Date|04-01-2021 09:00", "|FD Number|ABC12345678", "|Version|1"}));
+        QCOMPARE(rows(lines),
+                 QStringList({"Initial Record|Date|04-01-2021 09:00", "|FD Number|ABC12345678", "|Version|1"}));
         QCOMPARE(w.parser.fdNumber, fdNumber);
         QCOMPARE(w.parser.identityFound, checksumOk);
         QCOMPARE(w.parser.initialRecordDate, QDateTime(QDate(2021, 1, 4), QTime(9, 0), Qt::UTC));
@@ -76,10 +80,10 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QStringList>("parked");
         QTest::newRow("first, 2 decimals") << 1 << 2 << "2" << 2 << QStringList({"|FISKALNA|04-01-2021 09:05"});
-        QTest::newRow("third, fixed point") << 3 << 15 << "Fixed position" << 3
-                                            << QStringList({"|Change Vat Number|03", "|FISKALNA|04-01-2021 09:05"});
-        QTest::newRow("a point of 7 changes nothing") << 2 << 7 << "7" << 3
-                                                      << QStringList({"|Change Vat Number|02", "|FISKALNA|04-01-2021 09:05"});
+        QTest::newRow("third, fixed point")
+            << 3 << 15 << "Fixed position" << 3 << QStringList({"|Change Vat Number|03", "|FISKALNA|04-01-2021 09:05"});
+        QTest::newRow("a point of 7 changes nothing")
+            << 2 << 7 << "7" << 3 << QStringList({"|Change Vat Number|02", "|FISKALNA|04-01-2021 09:05"});
     }
     void taxNumber()
     {
@@ -91,9 +95,10 @@ private slots:
         Walking w;
         w.parser.decimals = 3;
         const FmReportLines lines = w.decode(2, fmpl::taxNumber(date(2021, 1, 4, 9, 5), counter, "5260250995", point));
-        QCOMPARE(rows(lines), QStringList({"record 'Tax Identification Number'|Date|04-01-2021 09:05",
-                                           QStringLiteral("|Counter|%1").arg(counter), "|Vat Number|5260250995",
-                                           "|Decimal Point|" + pointText}));
+        QCOMPARE(rows(lines),
+                 QStringList({"record 'Tax Identification Number'|Date|04-01-2021 09:05",
+                              QStringLiteral("|Counter|%1").arg(counter), "|Vat Number|5260250995",
+                              "|Decimal Point|" + pointText}));
         QCOMPARE(int(w.parser.decimals), decimals);
         QCOMPARE(w.parser.vatNumber, QStringLiteral("5260250995"));
         QCOMPARE(rows(*w.parser.stats.vatChangeLines), parked);
@@ -115,7 +120,8 @@ private slots:
         QFETCH(QStringList, parked);
         Walking w(bytesOf({0x00, 0x00, 0xFF, 0x00}));
         const FmReportLines lines = w.decode(4, fmpl::cmosError(date(2021, 2, 1), number));
-        QCOMPARE(rows(lines), QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", QStringLiteral("|Counter|%1").arg(number)}));
+        QCOMPARE(rows(lines),
+                 QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", QStringLiteral("|Counter|%1").arg(number)}));
         QCOMPARE(rows(*w.parser.stats.cmosErrorLines), parked);
     }
 
@@ -151,7 +157,7 @@ private slots:
         QCOMPARE(w.parser.taxRates[4], -2.0);
         QCOMPARE(w.parser.taxRates[5], -1.0);
         for (const FmTaxGroupStatsPL &g : w.parser.stats.taxGroups)
-            QVERIFY(!g.rateChanged);   // the first table changes nothing
+            QVERIFY(!g.rateChanged); // the first table changes nothing
 
         // The second table: only real rates that differ are changes.
         w.decode(5, rates(date(2021, 6, 1), 2, {2300, 700, 0xFFFF, 0, 0xFFFE, 500, 0xFFFF}));
@@ -166,7 +172,7 @@ private slots:
         QCOMPARE(history.size(), 2 * 8 + 1);
         QCOMPARE(history.at(0), QStringLiteral("| |04-01-2021 12:00"));
         QCOMPARE(history.at(8), QStringLiteral("||"));
-        QCOMPARE(history.at(9), QStringLiteral("| |01-06-2021 13:00"));   // summer time shows an hour later
+        QCOMPARE(history.at(9), QStringLiteral("| |01-06-2021 13:00")); // summer time shows an hour later
     }
 
     // The record after a daily report: two blocks for the period and the
@@ -218,7 +224,8 @@ private slots:
     void endOfUse()
     {
         Walking w;
-        QCOMPARE(rows(w.decode(16, fmpl::endOfUse(date(2021, 2, 1)))), QStringList({"record 'End of Using FM'|Date|01-02-2021 12:00"}));
+        QCOMPARE(rows(w.decode(16, fmpl::endOfUse(date(2021, 2, 1)))),
+                 QStringList({"record 'End of Using FM'|Date|01-02-2021 12:00"}));
         w.decode(16, fmpl::endOfUse(date(2021, 2, 2)));
         QVERIFY(w.parser.stats.memoryClosed);
         QCOMPARE(rows(*w.parser.stats.endRecordsLines), QStringList({"||", "|END RECORDS FM|01-02-2021 12:00", "||"}));
@@ -234,17 +241,17 @@ private slots:
         const QString block = "#" + QStringLiteral("33").repeated(20) + "#";
         QTest::newRow("new and full: no closing block") << 0x11 << 300 << "0x11(new full)" << QStringList();
         QTest::newRow("closed, forced") << 0x83 << 300 << "0x83(closed forced close)"
-                                       << QStringList({"|# 05: " + id + "|", "|CLOSED|", "|REASON FOR CLOSING|3",
-                                                       "|OD RAPORTU|300 / 01-02-2021 21:00",
-                                                       "|DO RAPORTU|65534 / 28-02-2021 21:00", "||" + block});
-        QTest::newRow("status 0, no first number") << 0x00 << 0 << "0x00"
-                                                   << QStringList({"|# 05: " + id + "|", "|CLOSED|",
-                                                                   "|REASON FOR CLOSING|0", "|OD RAPORTU|---",
-                                                                   "|DO RAPORTU|---", "||" + block});
-        QTest::newRow("exist and full, erased first number") << 0x21 << 0xFFFF << "0x21(exist full)"
-                                                             << QStringList({"|# 05: " + id + "|", "|CLOSED|",
-                                                                             "|REASON FOR CLOSING|1", "|OD RAPORTU|---",
-                                                                             "|DO RAPORTU|---", "||" + block});
+                                        << QStringList({"|# 05: " + id + "|", "|CLOSED|", "|REASON FOR CLOSING|3",
+                                                        "|OD RAPORTU|300 / 01-02-2021 21:00",
+                                                        "|DO RAPORTU|65534 / 28-02-2021 21:00", "||" + block});
+        QTest::newRow("status 0, no first number")
+            << 0x00 << 0 << "0x00"
+            << QStringList({"|# 05: " + id + "|", "|CLOSED|", "|REASON FOR CLOSING|0", "|OD RAPORTU|---",
+                            "|DO RAPORTU|---", "||" + block});
+        QTest::newRow("exist and full, erased first number")
+            << 0x21 << 0xFFFF << "0x21(exist full)"
+            << QStringList({"|# 05: " + id + "|", "|CLOSED|", "|REASON FOR CLOSING|1", "|OD RAPORTU|---",
+                            "|DO RAPORTU|---", "||" + block});
     }
     void cardChange()
     {
@@ -256,12 +263,13 @@ private slots:
         const FmReportLines lines = w.decode(17,
                                              fmpl::cardChange(date(2021, 3, 1), 5, cid(0), status, firstZ, 65534,
                                                               date(2021, 2, 1, 21, 0), date(2021, 2, 28, 21, 0)));
-        QCOMPARE(rows(lines).mid(0, 4), QStringList({"record 'SD card CID ID Change'|Date|01-03-2021 12:00",
-                                                     "|Counter|5", "|CID|0f0e0d0c-0b0a0908-07060504-03020100",
-                                                     "|Status|" + statusText}));
+        QCOMPARE(rows(lines).mid(0, 4),
+                 QStringList({"record 'SD card CID ID Change'|Date|01-03-2021 12:00", "|Counter|5",
+                              "|CID|0f0e0d0c-0b0a0908-07060504-03020100", "|Status|" + statusText}));
         // Report numbers are whole two-byte numbers.
-        QCOMPARE(rows(lines).mid(4, 2), QStringList({QStringLiteral("|Daily 'Z' report First Number|%1").arg(firstZ),
-                                                     "|Daily 'Z' report Last Number|65534"}));
+        QCOMPARE(rows(lines).mid(4, 2),
+                 QStringList({QStringLiteral("|Daily 'Z' report First Number|%1").arg(firstZ),
+                              "|Daily 'Z' report Last Number|65534"}));
         QCOMPARE(rows(*w.parser.stats.cardCloseLines), closing);
     }
 
@@ -271,10 +279,11 @@ private slots:
         QTest::addColumn<bool>("pastEnd");
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<bool>("restarted");
-        QTest::newRow("counter 0: the currency only") << 0 << false
-                                                      << QStringList({"|01-01-2021 12:00|", "|Currency Name|PLN"}) << false;
+        QTest::newRow("counter 0: the currency only")
+            << 0 << false << QStringList({"|01-01-2021 12:00|", "|Currency Name|PLN"}) << false;
         QTest::newRow("a change: totals and a restart")
-            << 1 << false << QStringList({"||", "|Change Currency|01", "|01-01-2021 12:00|", "|Currency Name|PLN"}) << true;
+            << 1 << false << QStringList({"||", "|Change Currency|01", "|01-01-2021 12:00|", "|Currency Name|PLN"})
+            << true;
         QTest::newRow("after the period") << 1 << true << QStringList() << true;
     }
     void currencyChange()
@@ -291,8 +300,8 @@ private slots:
         stats.blockFirstZ = 1;
         stats.blockLastZ = 2;
         QCOMPARE(rows(w.decode(21, currency(date(2021, 1, 1), counter, "PLN"))),
-                 QStringList({"record 'Change Currency'|Date|01-01-2021 12:00", QStringLiteral("|Counter|%1").arg(counter),
-                              "|Name|PLN"}));
+                 QStringList({"record 'Change Currency'|Date|01-01-2021 12:00",
+                              QStringLiteral("|Counter|%1").arg(counter), "|Name|PLN"}));
         QCOMPARE(w.parser.currencyName, QStringLiteral("PLN"));
         QCOMPARE(rows(*stats.currencyChangeLines), changes);
         QCOMPARE(stats.taxGroups[0].previousCumulativeTax, restarted ? 0.0 : 69.0);
@@ -312,9 +321,9 @@ private slots:
     void otherRecords()
     {
         Walking w;
-        QCOMPARE(rows(w.decode(19, softwareChange(date(2021, 2, 1), '\x0A'))),
-                 QStringList({"record 'SW Change'|Date|01-02-2021 12:00",
-                              "||#" + QStringLiteral("0A").repeated(20) + "#"}));
+        QCOMPARE(
+            rows(w.decode(19, softwareChange(date(2021, 2, 1), '\x0A'))),
+            QStringList({"record 'SW Change'|Date|01-02-2021 12:00", "||#" + QStringLiteral("0A").repeated(20) + "#"}));
         w.parser.stats.inRange = true;
         QCOMPARE(rows(w.decode(8, QByteArray(4, '\0'))), QStringList({"unrecognized record type|8|"}));
         QVERIFY(!w.parser.stats.inRange);

@@ -69,38 +69,86 @@ FmReportLines report(const FmImageBuilder &image, bool shortReport, int fromZ, i
 
 const QStringList reportTwoAndThree = {
     "||",
-    "|Date Begin Sale|02-03-2021 08:00", "|Date End Sale|02-03-2021 20:00", "|02-03-2021 21:00|0002",
-    "|Turnover Tax Group1A|200.00", "|Turnover Tax Group1B|0.00", "|Turnover Tax Group1C|20.00",
-    "|Turnover Tax Group1D|10.00", "|Turnover Tax Group FreeE|0.00",
-    "|PTU A|46.00", "|PTU B|0.00", "|PTU C|1.00",
-    "|Total Tax Groups (PTU)|47.00", "|Total Turnover Tax Groups (NAL)|277.00",
-    "|CMOS Counter|1", "|Prog Changes|300", "|Void Count|256", "|Void Total|123.45", "|Sale Receipts|1000",
+    "|Date Begin Sale|02-03-2021 08:00",
+    "|Date End Sale|02-03-2021 20:00",
+    "|02-03-2021 21:00|0002",
+    "|Turnover Tax Group1A|200.00",
+    "|Turnover Tax Group1B|0.00",
+    "|Turnover Tax Group1C|20.00",
+    "|Turnover Tax Group1D|10.00",
+    "|Turnover Tax Group FreeE|0.00",
+    "|PTU A|46.00",
+    "|PTU B|0.00",
+    "|PTU C|1.00",
+    "|Total Tax Groups (PTU)|47.00",
+    "|Total Turnover Tax Groups (NAL)|277.00",
+    "|CMOS Counter|1",
+    "|Prog Changes|300",
+    "|Void Count|256",
+    "|Void Total|123.45",
+    "|Sale Receipts|1000",
     "|IL.POZYCJI|31",
-    "|Currency Name|", "||* CUMULATIVELY *",
-    "|Total Tax Group A|69.00", "|Total Tax Group B|8.00", "|Total Tax Group C|1.00",
-    "|Total Tax Groups (PTU)|78.00", "|Total Turnover Tax Groups (NAL)|558.00",
-    "||" + ones, "||" + twos,
+    "|Currency Name|",
+    "||* CUMULATIVELY *",
+    "|Total Tax Group A|69.00",
+    "|Total Tax Group B|8.00",
+    "|Total Tax Group C|1.00",
+    "|Total Tax Groups (PTU)|78.00",
+    "|Total Turnover Tax Groups (NAL)|558.00",
+    "||" + ones,
+    "||" + twos,
     "||",
-    "|Date Begin Sale|03-03-2021 08:00", "|Date End Sale|03-03-2021 20:00", "|03-03-2021 21:00|0003",
-    "|Turnover Tax Group1A|100.00", "|Turnover Tax Group1B|50.00", "|Turnover Tax Group1C|0.00",
-    "|Turnover Tax Group1D|0.00", "|Turnover Tax Group FreeE|0.00",
-    "|PTU A|23.00", "|PTU B|4.00", "|PTU C|0.00",
-    "|Total Tax Groups (PTU)|27.00", "|Total Turnover Tax Groups (NAL)|177.00",
-    "|CMOS Counter|0", "|Prog Changes|0", "|Void Count|1", "|Void Total|0.05", "|Sale Receipts|258",
+    "|Date Begin Sale|03-03-2021 08:00",
+    "|Date End Sale|03-03-2021 20:00",
+    "|03-03-2021 21:00|0003",
+    "|Turnover Tax Group1A|100.00",
+    "|Turnover Tax Group1B|50.00",
+    "|Turnover Tax Group1C|0.00",
+    "|Turnover Tax Group1D|0.00",
+    "|Turnover Tax Group FreeE|0.00",
+    "|PTU A|23.00",
+    "|PTU B|4.00",
+    "|PTU C|0.00",
+    "|Total Tax Groups (PTU)|27.00",
+    "|Total Turnover Tax Groups (NAL)|177.00",
+    "|CMOS Counter|0",
+    "|Prog Changes|0",
+    "|Void Count|1",
+    "|Void Total|0.05",
+    "|Sale Receipts|258",
     "|IL.POZYCJI|18",
-    "|Currency Name|", "||* CUMULATIVELY *",
-    "|Total Tax Group A|92.00", "|Total Tax Group B|12.00", "|Total Tax Group C|1.00",
-    "|Total Tax Groups (PTU)|105.00", "|Total Turnover Tax Groups (NAL)|735.00",
-    "||" + ones, "||" + twos,
+    "|Currency Name|",
+    "||* CUMULATIVELY *",
+    "|Total Tax Group A|92.00",
+    "|Total Tax Group B|12.00",
+    "|Total Tax Group C|1.00",
+    "|Total Tax Groups (PTU)|105.00",
+    "|Total Turnover Tax Groups (NAL)|735.00",
+    "||" + ones,
+    "||" + twos,
 };
 
 const QStringList totalsTwoAndThree = {
-    "||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|02-03-21|03-03-21", "|0002|0003",
-    "|Turnover Tax Group1A|300.00", "|Turnover Tax Group1B|50.00", "|Turnover Tax Group1C|20.00",
-    "|Turnover Tax Group1D|10.00", "|Turnover Tax Group FreeE|0.00",
-    "|PTU A|69.00", "|PTU B|4.00", "|PTU C|1.00",
-    "|Total Tax Groups (PTU)|74.00", "|Total Turnover Tax Groups (NAL)|454.00",
-    "|CMOS Counter|1", "|Prog Changes|300", "|Void Count|257", "|Void Total|123.50", "|Sale Receipts|1258",
+    "||*  *  *  *  *",
+    "||TOTAL REPORT",
+    "||PERIODIC",
+    "|02-03-21|03-03-21",
+    "|0002|0003",
+    "|Turnover Tax Group1A|300.00",
+    "|Turnover Tax Group1B|50.00",
+    "|Turnover Tax Group1C|20.00",
+    "|Turnover Tax Group1D|10.00",
+    "|Turnover Tax Group FreeE|0.00",
+    "|PTU A|69.00",
+    "|PTU B|4.00",
+    "|PTU C|1.00",
+    "|Total Tax Groups (PTU)|74.00",
+    "|Total Turnover Tax Groups (NAL)|454.00",
+    "|CMOS Counter|1",
+    "|Prog Changes|300",
+    "|Void Count|257",
+    "|Void Total|123.50",
+    "|Sale Receipts|1258",
 };
 
 const QString banner42 = QStringLiteral("#") + QString(14, QLatin1Char(' ')) + QStringLiteral("NIEFISKALNY")
@@ -138,8 +186,15 @@ private slots:
             "|DATA INSTALACJI|04-01-2021",
             "|02-03-21|03-03-21",
             "|0002|0003",
-            "||", "|FISKALNA|04-01-2021 09:05",
-            "||", "|PTU A|23.00%", "|PTU B|8.00%", "|PTU C|5.00%", "|PTU D|0.00%", "|PTU F|-----", "|PTU G|-----",
+            "||",
+            "|FISKALNA|04-01-2021 09:05",
+            "||",
+            "|PTU A|23.00%",
+            "|PTU B|8.00%",
+            "|PTU C|5.00%",
+            "|PTU D|0.00%",
+            "|PTU F|-----",
+            "|PTU G|-----",
             "|    E|SP.ZW.",
         };
         expected += reportTwoAndThree;
@@ -160,7 +215,8 @@ private slots:
             "|DATA INSTALACJI|04-01-2021",
             "|02-03-21|03-03-21",
             "|0002|0003",
-            "||", "|FISKALNA|04-01-2021 09:05",
+            "||",
+            "|FISKALNA|04-01-2021 09:05",
         };
         expected += totalsTwoAndThree;
         expected += QStringList({"||" + banner42, "||BC12345678"});
@@ -172,20 +228,34 @@ private slots:
     {
         const QDateTime march(QDate(2021, 3, 15), QTime(0, 0), Qt::UTC);
         const QStringList r = rows(report(threeDays(), false, 0, 0, &march));
-        QCOMPARE(r.mid(0, 9), QStringList({"Periodical Report from FM|Date|10-05-2021 09:30",
-                                           "||Vat Number: 5260250995", "|10-05-2021|", "||RAPORT FISKALNY",
-                                           "||MONTHLY", "|DATA INSTALACJI|04-01-2021", "|IN MONTH|03-2021",
-                                           "|01-03-21|03-03-21", "|0001|0003"}));
+        QCOMPARE(r.mid(0, 9),
+                 QStringList({"Periodical Report from FM|Date|10-05-2021 09:30", "||Vat Number: 5260250995",
+                              "|10-05-2021|", "||RAPORT FISKALNY", "||MONTHLY", "|DATA INSTALACJI|04-01-2021",
+                              "|IN MONTH|03-2021", "|01-03-21|03-03-21", "|0001|0003"}));
         // The first report counts five heading lines and the month's line more.
         QCOMPARE(valueOf(report(threeDays(), false, 0, 0, &march), "IL.POZYCJI"), QStringLiteral("32"));
         QCOMPARE(r.mid(r.size() - 21),
-                 QStringList({"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|01-03-21|03-03-21", "|0001|0003",
-                              "|Turnover Tax Group1A|400.00", "|Turnover Tax Group1B|150.00",
-                              "|Turnover Tax Group1C|20.00", "|Turnover Tax Group1D|10.00",
-                              "|Turnover Tax Group FreeE|50.00", "|PTU A|92.00", "|PTU B|12.00", "|PTU C|1.00",
-                              "|Total Tax Groups (PTU)|105.00", "|Total Turnover Tax Groups (NAL)|735.00",
-                              "|CMOS Counter|1", "|Prog Changes|301", "|Void Count|259", "|Void Total|125.00",
-                              "|Sale Receipts|1558", "||   ABC12345678"}));
+                 QStringList({"||*  *  *  *  *",
+                              "||TOTAL REPORT",
+                              "||PERIODIC",
+                              "|01-03-21|03-03-21",
+                              "|0001|0003",
+                              "|Turnover Tax Group1A|400.00",
+                              "|Turnover Tax Group1B|150.00",
+                              "|Turnover Tax Group1C|20.00",
+                              "|Turnover Tax Group1D|10.00",
+                              "|Turnover Tax Group FreeE|50.00",
+                              "|PTU A|92.00",
+                              "|PTU B|12.00",
+                              "|PTU C|1.00",
+                              "|Total Tax Groups (PTU)|105.00",
+                              "|Total Turnover Tax Groups (NAL)|735.00",
+                              "|CMOS Counter|1",
+                              "|Prog Changes|301",
+                              "|Void Count|259",
+                              "|Void Total|125.00",
+                              "|Sale Receipts|1558",
+                              "||   ABC12345678"}));
     }
 
     // A month of another year is outside; a later month ends the period.
@@ -269,14 +339,14 @@ private slots:
 
         const QStringList block = {"|Turnover Tax Group1B|0.00", "|Turnover Tax Group1C|0.00",
                                    "|Turnover Tax Group1D|0.00", "|Turnover Tax Group FreeE|0.00"};
-        QStringList beforeChange = {"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|01-03-21|02-03-21",
-                                    "|0001|0002", "|Turnover Tax Group1A|300.00"};
+        QStringList beforeChange = {"||*  *  *  *  *",    "||TOTAL REPORT", "||PERIODIC",
+                                    "|01-03-21|02-03-21", "|0001|0002",     "|Turnover Tax Group1A|300.00"};
         beforeChange += block;
-        beforeChange += QStringList({"|PTU A|69.00", "|PTU B|0.00", "|PTU C|0.00", "|Total Tax Groups (PTU)|69.00",
-                                     "|Total Turnover Tax Groups (NAL)|369.00", "|CMOS Counter|0", "|Prog Changes|0",
-                                     "|Void Count|0", "|Void Total|0.00", "|Sale Receipts|0", "||",
-                                     "|Change Currency|01", "|02-03-2021 22:00|", "|Currency Name|EUR", "||",
-                                     "|Date Begin Sale|03-03-2021 08:00"});
+        beforeChange +=
+            QStringList({"|PTU A|69.00", "|PTU B|0.00", "|PTU C|0.00", "|Total Tax Groups (PTU)|69.00",
+                         "|Total Turnover Tax Groups (NAL)|369.00", "|CMOS Counter|0", "|Prog Changes|0",
+                         "|Void Count|0", "|Void Total|0.00", "|Sale Receipts|0", "||", "|Change Currency|01",
+                         "|02-03-2021 22:00|", "|Currency Name|EUR", "||", "|Date Begin Sale|03-03-2021 08:00"});
         QCOMPARE(from(r, "||*  *  *  *  *", beforeChange.size()), beforeChange);
 
         const int third = indexOf(r, "|03-03-2021 21:00|0003");
@@ -285,8 +355,8 @@ private slots:
         QCOMPARE(valueOf(report(image, false, 1, 3), "PTU A", third), QStringLiteral("2.30"));
         QCOMPARE(valueOf(report(image, false, 1, 3), "Currency Name", third), QStringLiteral("EUR"));
 
-        QStringList afterChange = {"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|03-03-21|03-03-21",
-                                   "|0003|0003", "|Turnover Tax Group1A|7.70"};
+        QStringList afterChange = {"||*  *  *  *  *",    "||TOTAL REPORT", "||PERIODIC",
+                                   "|03-03-21|03-03-21", "|0003|0003",     "|Turnover Tax Group1A|7.70"};
         afterChange += block;
         afterChange += QStringList({"|PTU A|2.30", "|PTU B|0.00", "|PTU C|0.00", "|Total Tax Groups (PTU)|2.30",
                                     "|Total Turnover Tax Groups (NAL)|10.00"});
@@ -443,17 +513,38 @@ private slots:
         QCOMPARE(lines.at(at).tag2, 1);
         QCOMPARE(lines.at(at).date, QDateTime(QDate(2021, 3, 1), QTime(21, 0), Qt::UTC));
         QCOMPARE(rows(lines.mid(at, 33)),
-                 QStringList({"Daily 'Z' report 1|Date|01-03-2021 21:00", "||Vat Number: 5260250995",
-                              "||RAPORT FISKALNY DOBOWY", "|Date Begin Sale|01-03-2021 08:00",
-                              "|Date End Sale|01-03-2021 20:00", "|01-03-2021 21:00|0001", "|PTU A|23.00%",
-                              "|PTU B|8.00%", "|PTU C|5.00%", "|PTU D|0.00%", "|    E|SP.ZW.",
-                              "|Turnover Tax Group1A|100.00", "|Turnover Tax Group1B|100.00",
-                              "|Turnover Tax Group1C|0.00", "|Turnover Tax Group1D|0.00",
-                              "|Turnover Tax Group FreeE|50.00", "|PTU A|23.00", "|PTU B|8.00", "|PTU C|0.00",
-                              "|Total Tax Groups (PTU)|31.00", "|Total Turnover Tax Groups (NAL)|281.00",
-                              "|CMOS Counter|0", "|Prog Changes|258", "|Void Count|16909060", "|Void Total|0.00",
-                              "|Sale Receipts|70000", "|IL.POZYCJI|25", "|Currency Name|", "||* CUMULATIVELY *",
-                              "|Total Tax Group A|23.00", "|Total Tax Group B|8.00", "|Total Tax Groups (PTU)|31.00",
+                 QStringList({"Daily 'Z' report 1|Date|01-03-2021 21:00",
+                              "||Vat Number: 5260250995",
+                              "||RAPORT FISKALNY DOBOWY",
+                              "|Date Begin Sale|01-03-2021 08:00",
+                              "|Date End Sale|01-03-2021 20:00",
+                              "|01-03-2021 21:00|0001",
+                              "|PTU A|23.00%",
+                              "|PTU B|8.00%",
+                              "|PTU C|5.00%",
+                              "|PTU D|0.00%",
+                              "|    E|SP.ZW.",
+                              "|Turnover Tax Group1A|100.00",
+                              "|Turnover Tax Group1B|100.00",
+                              "|Turnover Tax Group1C|0.00",
+                              "|Turnover Tax Group1D|0.00",
+                              "|Turnover Tax Group FreeE|50.00",
+                              "|PTU A|23.00",
+                              "|PTU B|8.00",
+                              "|PTU C|0.00",
+                              "|Total Tax Groups (PTU)|31.00",
+                              "|Total Turnover Tax Groups (NAL)|281.00",
+                              "|CMOS Counter|0",
+                              "|Prog Changes|258",
+                              "|Void Count|16909060",
+                              "|Void Total|0.00",
+                              "|Sale Receipts|70000",
+                              "|IL.POZYCJI|25",
+                              "|Currency Name|",
+                              "||* CUMULATIVELY *",
+                              "|Total Tax Group A|23.00",
+                              "|Total Tax Group B|8.00",
+                              "|Total Tax Groups (PTU)|31.00",
                               "|Total Turnover Tax Groups (NAL)|281.00"}));
     }
 
@@ -554,7 +645,7 @@ private slots:
         stats.prescanning = false;
         stats.addReport(5, morning);
         stats.addReport(4, evening);
-        stats.addReport(0, evening);   // out of sequence: no number
+        stats.addReport(0, evening); // out of sequence: no number
         QCOMPARE(stats.firstZ, 4);
         QCOMPARE(stats.lastZ, 5);
         QCOMPARE(stats.blockFirstZ, 3);
@@ -605,18 +696,19 @@ private slots:
         CFmHelperPL parser(polishDevice());
         FmPeriodStatsPL &stats = parser.stats;
         stats.createTaxGroups(7);
-        stats.taxGroups[0].rateChangedInPeriod = true;                 // no tax, rate changed: 0.00 and "+"
+        stats.taxGroups[0].rateChangedInPeriod = true; // no tax, rate changed: 0.00 and "+"
         stats.taxGroups[1].taxAmount = 2.5;
         FmPeriodStatsPL::addAmount(stats.taxGroups[1].taxAmount, 0.1);
-        FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.1);   // from "no data"
+        FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.1); // from "no data"
         FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.2);
         FmReportLines lines;
         stats.buildTotals(&parser, &lines);
-        QCOMPARE(rows(lines), QStringList({"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|---|---", "|---|---",
-                                           "|Turnover Tax Group FreeC|0.30", "|PTU A+|0.00", "|PTU B|2.60",
-                                           "|Total Tax Groups (PTU)|0.00", "|Total Turnover Tax Groups (NAL)|0.00",
-                                           "|CMOS Counter|0", "|Prog Changes|0", "|Void Count|0", "|Void Total|0.00",
-                                           "|Sale Receipts|0"}));
+        QCOMPARE(
+            rows(lines),
+            QStringList({"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|---|---", "|---|---",
+                         "|Turnover Tax Group FreeC|0.30", "|PTU A+|0.00", "|PTU B|2.60",
+                         "|Total Tax Groups (PTU)|0.00", "|Total Turnover Tax Groups (NAL)|0.00", "|CMOS Counter|0",
+                         "|Prog Changes|0", "|Void Count|0", "|Void Total|0.00", "|Sale Receipts|0"}));
     }
 
     // A long period sums without drift, and shows no "-0.00".

@@ -35,7 +35,10 @@ FmReportLines recordLines(const FmReportLines &lines)
     return out;
 }
 
-QString hex2(int byte) { return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
+QString hex2(int byte)
+{
+    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
 
 class StopAt : public FmWalkProgress
 {
@@ -102,9 +105,10 @@ private slots:
         FmReportLines lines;
         QVERIFY(!parser.parseImageEx(&stored, nullptr, &lines, true));
         QVERIFY(parser.walkFailure.isEmpty());
-        QCOMPARE(rows(lines), QStringList({"Periodical Report from FM|Date|10-05-2021 09:30", "||Vat Number: ",
-                                           "|10-05-2021|", "||RAPORT FISKALNY", "||PERIODIC", "||",
-                                           "||No records found for the selected report numbers", "|0010|0020"}));
+        QCOMPARE(rows(lines),
+                 QStringList({"Periodical Report from FM|Date|10-05-2021 09:30", "||Vat Number: ", "|10-05-2021|",
+                              "||RAPORT FISKALNY", "||PERIODIC", "||",
+                              "||No records found for the selected report numbers", "|0010|0020"}));
     }
 
     // Garbage after the records: the last line before the report names the type byte found.
@@ -129,7 +133,7 @@ private slots:
         const QByteArray cmosLine = "|Counter|7";
         {
             FmImageBuilder image;
-            image.framed(1, 20, initial(date(2021, 1, 4, 9, 0), "ABC12345678"), 2);   // sum over 22 bytes holds
+            image.framed(1, 20, initial(date(2021, 1, 4, 9, 0), "ABC12345678"), 2); // sum over 22 bytes holds
             QTest::newRow("length byte 20 on a 22-byte record")
                 << stored(image)
                 << QStringList({"Initial Record|Date|04-01-2021 09:00", "|FD Number|ABC12345678", "|Version|1",
@@ -139,20 +143,21 @@ private slots:
             FmImageBuilder image;
             image.record(2, vat);
             QByteArray bytes = image.bytes;
-            bytes[16] = char(16);   // type byte 2 damaged into 16, a 7-byte type
+            bytes[16] = char(16); // type byte 2 damaged into 16, a 7-byte type
             QTest::newRow("type byte damaged")
                 << complemented(bytes).toHex().toUpper()
                 << QStringList({"record 'Tax Identification Number'|Date|04-01-2021 09:05", "|Counter|1",
-                                "|Vat Number|5260250995", "|Decimal Point|2", "Record With Wrong Type|Read: 16 Expected: 2|"});
+                                "|Vat Number|5260250995", "|Decimal Point|2",
+                                "Record With Wrong Type|Read: 16 Expected: 2|"});
         }
         {
             FmImageBuilder image;
-            image.record(4, cmos + QByteArray(1, '\x09'));   // ten bytes by its own length byte
+            image.record(4, cmos + QByteArray(1, '\x09')); // ten bytes by its own length byte
             image.record(4, cmos);
             QTest::newRow("own length that checks out")
                 << stored(image)
-                << QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine, "record 'CMOS Error'|Date|01-02-2021 12:00",
-                                cmosLine});
+                << QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine,
+                                "record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine});
         }
         {
             FmImageBuilder image;
@@ -160,9 +165,10 @@ private slots:
             const quint8 sum = FmImageBuilder::sum(QByteArray("\x04\x09") + cmos);
             QTest::newRow("wrong checksum, sound successor")
                 << stored(image)
-                << QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine,
-                                QStringLiteral("Record With Wrong CRC|Read: %1 Calculated: %2|").arg(hex2(sum + 5), hex2(sum)),
-                                "record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine});
+                << QStringList(
+                       {"record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine,
+                        QStringLiteral("Record With Wrong CRC|Read: %1 Calculated: %2|").arg(hex2(sum + 5), hex2(sum)),
+                        "record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine});
         }
         {
             // Records up to byte 0x3C, three stray bytes, a record at 0x40.
@@ -195,7 +201,8 @@ private slots:
             image.raw(bytesOf({2, 2})).record(4, cmos);
             QTest::newRow("length byte below 3")
                 << stored(image)
-                << QStringList({"Unrecognized Data|      100202|", "record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine});
+                << QStringList(
+                       {"Unrecognized Data|      100202|", "record 'CMOS Error'|Date|01-02-2021 12:00", cmosLine});
         }
     }
     void damagedRecords()
@@ -295,7 +302,7 @@ private slots:
         QTest::addColumn<int>("stopAt");
         QTest::newRow("walked to the end") << 0;
         QTest::newRow("stopped in the pre-scan") << 2;
-        QTest::newRow("stopped in the walk") << 0x7FFF;   // set below: a report into the second pass
+        QTest::newRow("stopped in the walk") << 0x7FFF; // set below: a report into the second pass
     }
     void progressAndStop()
     {

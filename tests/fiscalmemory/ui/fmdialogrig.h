@@ -44,8 +44,7 @@ inline int pdfPageCount(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray b = f.readAll();
-    return int(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page ")
-               + b.count("/Type /Page>"));
+    return int(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page ") + b.count("/Type /Page>"));
 }
 
 struct FmDialogRig : DialogFixture

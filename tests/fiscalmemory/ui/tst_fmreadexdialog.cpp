@@ -74,10 +74,7 @@ private slots:
         for (const QString &name : QDir(out.path()).entryList(QDir::Files))
             QFile::remove(out.filePath(name));
     }
-    void cleanup()
-    {
-        rig.reset();
-    }
+    void cleanup() { rig.reset(); }
 
     // Outside Poland only the quick or whole reading; Poland adds its criteria.
     void optionsPerCountry_data()
@@ -149,7 +146,7 @@ private slots:
         QCOMPARE(blocks.at(4), QByteArray("F0"));
         QCOMPARE(blocks.at(5), QByteArray("F20"));
         const int written = (int(bytes.size()) + 31) / 32;
-        const int limit = 9;    // Kenya's longest record is short
+        const int limit = 9; // Kenya's longest record is short
         QCOMPARE(blocks.size(), 4 + written + limit + 1);
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is read successfully."));
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
@@ -266,13 +263,14 @@ private slots:
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         dialog.radioAll->setChecked(true);
         int atStop = 0;
-        whenever(&dialog, [&] { return rig->requests(0xA0).size() >= 30; },
-                 [&] {
-                     QVERIFY(dialog.btnStop->isEnabled());
-                     QVERIFY(!dialog.btnOK->isEnabled());
-                     atStop = int(rig->requests(0xA0).size());
-                     dialog.btnStop->click();
-                 });
+        whenever(
+            &dialog, [&] { return rig->requests(0xA0).size() >= 30; },
+            [&] {
+                QVERIFY(dialog.btnStop->isEnabled());
+                QVERIFY(!dialog.btnOK->isEnabled());
+                atStop = int(rig->requests(0xA0).size());
+                dialog.btnStop->click();
+            });
         dialog.btnOK->click();
         QVERIFY(atStop >= 30);
         // Heard long before the last of the memory's 32768 blocks.
@@ -301,11 +299,12 @@ private slots:
         dialog.show();
         dialog.radioAll->setChecked(true);
         int atClose = 0;
-        whenever(&dialog, [&] { return rig->requests(0xA0).size() >= 20; },
-                 [&] {
-                     atClose = int(rig->requests(0xA0).size());
-                     dialog.close();
-                 });
+        whenever(
+            &dialog, [&] { return rig->requests(0xA0).size() >= 20; },
+            [&] {
+                atClose = int(rig->requests(0xA0).size());
+                dialog.close();
+            });
         dialog.btnOK->click();
         QVERIFY(atClose >= 20);
         QTest::qWait(200);
@@ -329,11 +328,12 @@ private slots:
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         rig->prompts.chosenPaths << dump;
         bool busy = false;
-        whenever(&dialog, [&] { return dialog.progressBar->maximum() == 1000; },
-                 [&] {
-                     busy = dialog.btnStop->isEnabled() && !dialog.btnSave->isEnabled();
-                     dialog.btnStop->click();
-                 });
+        whenever(
+            &dialog, [&] { return dialog.progressBar->maximum() == 1000; },
+            [&] {
+                busy = dialog.btnStop->isEnabled() && !dialog.btnSave->isEnabled();
+                dialog.btnStop->click();
+            });
         dialog.on_btnParseFmFromFile_clicked();
         QVERIFY(busy);
         QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("Parsing of the file stopped.")});
@@ -375,7 +375,9 @@ private slots:
         QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::Folder);
         const QStringList files = QDir(out.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^AB\\w*12_\\w*_FM_\\d{8}_\\d{6}\\.TXT$")).match(files.first()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^AB\\w*12_\\w*_FM_\\d{8}_\\d{6}\\.TXT$"))
+                     .match(files.first())
+                     .hasMatch(),
                  qPrintable(files.first()));
         const QString path = out.filePath(files.first());
         QCOMPARE(fileBytes(path), fmReportText(dialog.results()->rows(), 48));

@@ -76,7 +76,8 @@ void TestFmRepDatesForm::widgets_data()
     QTest::addColumn<QString>("layoutName");
     QTest::addColumn<int>("index"); // -1: placed in the grid
 
-    const struct {
+    const struct
+    {
         const char *name, *className, *parent, *layout;
         int index;
     } rows[] = {
@@ -165,7 +166,8 @@ void TestFmRepDatesForm::layouts_data()
     QTest::addColumn<QString>("parentLayout"); // else the layout that holds it
     QTest::addColumn<int>("index");
 
-    const struct {
+    const struct
+    {
         const char *name, *className, *owner, *parent;
         int index;
     } rows[] = {
@@ -259,7 +261,8 @@ void TestFmRepDatesForm::texts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("translated");
 
-    const struct {
+    const struct
+    {
         const char *name, *property, *text;
         bool translated;
     } rows[] = {
@@ -296,8 +299,8 @@ void TestFmRepDatesForm::texts_data()
         {"btnOK", "text", "Read", true},
     };
     for (const auto &r : rows)
-        QTest::addRow("%s.%s", r.name, r.property) << QString::fromLatin1(r.name) << QByteArray(r.property)
-                                                   << QString::fromUtf8(r.text) << r.translated;
+        QTest::addRow("%s.%s", r.name, r.property)
+            << QString::fromLatin1(r.name) << QByteArray(r.property) << QString::fromUtf8(r.text) << r.translated;
 }
 
 void TestFmRepDatesForm::texts()

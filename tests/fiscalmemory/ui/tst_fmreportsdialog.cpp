@@ -83,18 +83,18 @@ private slots:
         QTest::addColumn<bool>("payments");
         QTest::addColumn<QList<int>>("commands");
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("numbers, detailed, to a file") << 6 << 0 << "5-7" << false << true << false
-                                                      << QList<int>{0x99, 0x49} << QByteArray("5,7");
-        QTest::newRow("numbers, summary, to a file") << 6 << 0 << "5-7" << true << true << false
-                                                     << QList<int>{0x99, 0x5F} << QByteArray("5,7");
-        QTest::newRow("numbers, printed") << 6 << 0 << "5-7" << false << false << false << QList<int>{0x49}
-                                          << QByteArray("5,7");
+        QTest::newRow("numbers, detailed, to a file")
+            << 6 << 0 << "5-7" << false << true << false << QList<int>{0x99, 0x49} << QByteArray("5,7");
+        QTest::newRow("numbers, summary, to a file")
+            << 6 << 0 << "5-7" << true << true << false << QList<int>{0x99, 0x5F} << QByteArray("5,7");
+        QTest::newRow("numbers, printed")
+            << 6 << 0 << "5-7" << false << false << false << QList<int>{0x49} << QByteArray("5,7");
         QTest::newRow("payments") << 6 << 1 << "1-10" << true << true << true << QList<int>{0x99, 0x5F}
                                   << QByteArray("1,10,PAY");
-        QTest::newRow("dates, summary, Romania") << 9 << 0 << "dates" << true << true << false
-                                                 << QList<int>{0x99, 0x4F} << QByteArray("010124,310124");
-        QTest::newRow("February by month") << 6 << 0 << "2/2024" << false << false << false << QList<int>{0x5E}
-                                           << QByteArray("010224,290224");
+        QTest::newRow("dates, summary, Romania")
+            << 9 << 0 << "dates" << true << true << false << QList<int>{0x99, 0x4F} << QByteArray("010124,310124");
+        QTest::newRow("February by month")
+            << 6 << 0 << "2/2024" << false << false << false << QList<int>{0x5E} << QByteArray("010224,290224");
     }
     void requestsOfTheChoices()
     {
@@ -156,17 +156,22 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("result");
-        QTest::newRow("printed") << 6 << "5-7" << false << QString() << " OK" << "";
-        QTest::newRow("read to a file") << 6 << "5-7" << true << QString() << " OK" << "TXT is read successfully.";
+        QTest::newRow("printed") << 6 << "5-7" << false << QString() << " OK"
+                                 << "";
+        QTest::newRow("read to a file") << 6 << "5-7" << true << QString() << " OK"
+                                        << "TXT is read successfully.";
         // The device refuses a range that ends before it begins.
-        QTest::newRow("refused, printed") << 6 << "7-5" << false << QString()
-                                          << " Operation failed: Status [A18080808080]" << "";
-        QTest::newRow("refused, to a file") << 6 << "7-5" << true << QString()
-                                            << " Operation failed: Status [A18080808080]"
-                                            << "Reading FM from device failed.";
+        QTest::newRow("refused, printed")
+            << 6 << "7-5" << false << QString() << " Operation failed: Status [A18080808080]"
+            << "";
+        QTest::newRow("refused, to a file")
+            << 6 << "7-5" << true << QString() << " Operation failed: Status [A18080808080]"
+            << "Reading FM from device failed.";
         QTest::newRow("wrong password") << 8 << "5-7" << false << "1234"
-                                        << " Operation failed: Status [A08080C28080]" << "";
-        QTest::newRow("password cancelled") << 8 << "5-7" << false << QString() << "Canceled" << "";
+                                        << " Operation failed: Status [A08080C28080]"
+                                        << "";
+        QTest::newRow("password cancelled") << 8 << "5-7" << false << QString() << "Canceled"
+                                            << "";
     }
     void statusLineTellsTheOutcome()
     {
@@ -208,7 +213,7 @@ private slots:
         const QDate today = QDate::currentDate();
         const QDate from(today.year(), today.month(), 15);
         const QByteArray data = from.toString(QStringLiteral("ddMMyy")).toLatin1() + ','
-                                + from.addMonths(1).toString(QStringLiteral("ddMMyy")).toLatin1();
+            + from.addMonths(1).toString(QStringLiteral("ddMMyy")).toLatin1();
         QCOMPARE(rig->requests(0x5E), QList<QByteArray>{data});
         QCOMPARE(rig->commands(), QList<int>{0x5E});
     }
@@ -225,7 +230,9 @@ private slots:
         dialog.btnOK->click();
         const QStringList files = filesUnder(out.path());
         QCOMPARE(files.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^D1_\\w*_FM_\\d{8}_\\d{6}_Doc5_to_7\\.TXT$")).match(files.first()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^D1_\\w*_FM_\\d{8}_\\d{6}_Doc5_to_7\\.TXT$"))
+                     .match(files.first())
+                     .hasMatch(),
                  qPrintable(files.first()));
         const QByteArray text = fileBytes(out.filePath(files.first()));
         QVERIFY(text.startsWith("\xEF\xBB\xBF"));
@@ -361,8 +368,9 @@ private slots:
         dialog.editTo->setText(QStringLiteral("200"));
         dialog.radioFull->setChecked(true);
         dialog.radioReadToFile->setChecked(true);
-        whenever(&dialog, [&] { return rig->requests(0x49).size() == 1 && rig->port.device.xonCount() > 3; },
-                 [&] { dialog.btnStop->click(); });
+        whenever(
+            &dialog, [&] { return rig->requests(0x49).size() == 1 && rig->port.device.xonCount() > 3; },
+            [&] { dialog.btnStop->click(); });
         dialog.btnOK->click();
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("Reading FM from device stopped."));

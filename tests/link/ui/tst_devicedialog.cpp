@@ -2,14 +2,14 @@
 // form, its requests, its own work and its settings. Against our emulated
 // device through the real link; the DPI scaling it sizes with.
 #include "catalogue/ecrfirmpars.h"
-#include "link/ui/devicedialog.h"
 #include "link/linkstate.h"
+#include "link/ui/devicedialog.h"
 #include "link/wserial.h"
+#include "tests/link/exampleparameters.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/dialogfixture.h"
 #include "testsupport/emulatedport.h"
 #include "testsupport/fastlink.h"
-#include "tests/link/exampleparameters.h"
 #include "ui_exampledialog.h"
 
 #include <QButtonGroup>
@@ -19,10 +19,10 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -150,16 +150,18 @@ public:
             {
                 bind::text(QStringLiteral("Name"), name, QStringLiteral("anon"), bind::EmptyText::GivesDefault),
                 bind::text(QStringLiteral("Count"), count, QStringLiteral("0"), bind::EmptyText::LeavesField),
-                bind::check(QStringLiteral("WithTable"), withTable, true)
-                    .writtenWhile([this] { return !withTable->isHidden(); }),
+                bind::check(QStringLiteral("WithTable"), withTable, true).writtenWhile([this] {
+                    return !withTable->isHidden();
+                }),
                 bind::pair(QStringLiteral("Short"), shortFormat, fullFormat, true),
                 bind::firstChecked({{QStringLiteral("ByNumber"), byNumber},
                                     {QStringLiteral("ByMonth"), byMonth, false, [this] { ++monthsChosen; }},
                                     {QStringLiteral("ByDate"), byDate, true}}),
                 bind::date(QStringLiteral("From"), from),
                 bind::comboText(QStringLiteral("Columns"), columns, QStringLiteral("2")),
-                bind::value(QStringLiteral("/Ejt/LastUsedFolder"), QStringLiteral("/docs"),
-                            [this](const QVariant &stored) { folder = stored.toString(); }, [this] { return folder; })
+                bind::value(
+                    QStringLiteral("/Ejt/LastUsedFolder"), QStringLiteral("/docs"),
+                    [this](const QVariant &stored) { folder = stored.toString(); }, [this] { return folder; })
                     .forEveryCountry(),
                 bind::pair(QStringLiteral("PrintOnDevice"), print, file, true).readWhen(readPrint),
             },
@@ -186,10 +188,15 @@ public:
 QString shown(const BoundDialog &d)
 {
     const auto on = [](const QAbstractButton *b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    return QStringList{d.name->text(), d.count->text(), on(d.withTable), on(d.shortFormat) + on(d.fullFormat),
+    return QStringList{d.name->text(),
+                       d.count->text(),
+                       on(d.withTable),
+                       on(d.shortFormat) + on(d.fullFormat),
                        on(d.byNumber) + on(d.byMonth) + on(d.byDate),
-                       d.from->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), d.columns->currentText(),
-                       d.folder, on(d.print) + on(d.file)}
+                       d.from->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                       d.columns->currentText(),
+                       d.folder,
+                       on(d.print) + on(d.file)}
         .join(QLatin1Char('|'));
 }
 
@@ -338,7 +345,7 @@ private slots:
         bool busySeen = false;
         QTimer::singleShot(60, &dialog, [&] {
             busySeen = !dialog.btnOK->isEnabled() && !dialog.btnWrite->isEnabled() && !dialog.editValue->isEnabled()
-                       && dialog.btnStop->isEnabled() && dialog.progressBar->maximum() == 0;
+                && dialog.btnStop->isEnabled() && dialog.progressBar->maximum() == 0;
             dialog.btnOK->click();
             dialog.btnWrite->click();
             dialog.btnStop->click();
@@ -365,7 +372,7 @@ private slots:
         {
             ExampleDialog dialog(host());
             dialog.show();
-            dialog.btnStop->click();   // disabled: nothing
+            dialog.btnStop->click(); // disabled: nothing
             QVERIFY(dialog.close());
             QVERIFY(!dialog.isVisible());
             QVERIFY(!stopRequested);
@@ -392,7 +399,7 @@ private slots:
     void statusButton_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QByteArray>("status");   // empty: nothing opens
+        QTest::addColumn<QByteArray>("status"); // empty: nothing opens
         QTest::newRow("OK") << " OK" << QByteArray();
         QTest::newRow("empty") << "" << QByteArray();
         QTest::newRow("no tail") << " User break" << QByteArray();
@@ -428,19 +435,23 @@ private slots:
         using S = DeviceDialog::Sizing;
         QTest::addColumn<bool>("withWindow");
         QTest::addColumn<int>("sizing");
-        QTest::addColumn<bool>("wider");          // 1.4 times as wide in edition 1
+        QTest::addColumn<bool>("wider"); // 1.4 times as wide in edition 1
         QTest::addColumn<int>("edition");
         QTest::addColumn<int>("windowHeight");
         QTest::addColumn<QSize>("size");
         // Designed 300 x 500 on a 120-dpi screen 500 pixels high (400 in 96-dpi units).
-        QTest::newRow("height capped before scaling") << true << int(S::CappedHeight) << false << 0 << 700 << QSize(375, 500);
+        QTest::newRow("height capped before scaling")
+            << true << int(S::CappedHeight) << false << 0 << 700 << QSize(375, 500);
         QTest::newRow("full height") << true << int(S::FullHeight) << false << 0 << 700 << QSize(375, 625);
         QTest::newRow("designed") << true << int(S::Designed) << false << 0 << 700 << QSize(300, 500);
         QTest::newRow("no window") << false << int(S::CappedHeight) << false << 0 << 700 << QSize(300, 500);
         QTest::newRow("window less 10") << true << int(S::WindowHeight) << false << 0 << 700 << QSize(375, 862);
-        QTest::newRow("window less 10, lower window") << true << int(S::WindowHeight) << false << 0 << 300 << QSize(375, 362);
-        QTest::newRow("window less 50, form lower") << true << int(S::WindowHeightWhenLower) << false << 0 << 700 << QSize(375, 812);
-        QTest::newRow("form as high as the window") << true << int(S::WindowHeightWhenLower) << false << 0 << 500 << QSize(375, 625);
+        QTest::newRow("window less 10, lower window")
+            << true << int(S::WindowHeight) << false << 0 << 300 << QSize(375, 362);
+        QTest::newRow("window less 50, form lower")
+            << true << int(S::WindowHeightWhenLower) << false << 0 << 700 << QSize(375, 812);
+        QTest::newRow("form as high as the window")
+            << true << int(S::WindowHeightWhenLower) << false << 0 << 500 << QSize(375, 625);
         QTest::newRow("edition 1 wider, capped") << true << int(S::CappedHeight) << true << 1 << 700 << QSize(525, 500);
         QTest::newRow("edition 0 as designed") << true << int(S::CappedHeight) << true << 0 << 700 << QSize(375, 500);
         QTest::newRow("wider rule, designed") << true << int(S::Designed) << true << 1 << 700 << QSize(300, 500);
@@ -505,7 +516,8 @@ private slots:
         {
             ExampleDialog dialog(host());
             QCOMPARE(dialog.editValue->text(), QStringLiteral("abc"));
-            QCOMPARE(dialog.settingsKey(QStringLiteral("/Ejt/LastUsedFolder")), QStringLiteral("Bulgaria/Ejt/LastUsedFolder"));
+            QCOMPARE(dialog.settingsKey(QStringLiteral("/Ejt/LastUsedFolder")),
+                     QStringLiteral("Bulgaria/Ejt/LastUsedFolder"));
             dialog.editValue->setText(QStringLiteral("xyz"));
             dialog.show();
             dialog.btnCancel->click();
@@ -526,7 +538,8 @@ private slots:
         QSettings().setValue(QStringLiteral("Bulgaria/Ejt/LastUsedFolder"), QStringLiteral("/bg"));
         ExampleDialog dialog(host());
         const auto program = DeviceDialog::KeyScope::Program;
-        QCOMPARE(dialog.settingsKey(QStringLiteral("/Ejt/LastUsedFolder"), program), QStringLiteral("Ejt/LastUsedFolder"));
+        QCOMPARE(dialog.settingsKey(QStringLiteral("/Ejt/LastUsedFolder"), program),
+                 QStringLiteral("Ejt/LastUsedFolder"));
         QCOMPARE(dialog.settingsKey(QStringLiteral("LastValue"), program), QStringLiteral("Example/LastValue"));
         dialog.setSetting(QStringLiteral("/Ejt/LastUsedFolder"), QStringLiteral("/shared"), program);
         QSettings settings;
@@ -603,13 +616,14 @@ private slots:
         dialog.show();
         bool busySeen = false;
         int barAt = -1;
-        whenever(&dialog, [&] { return dialog.progressBar->value() >= 100; },
-                 [&] {
-                     busySeen = dialog.working() && !dialog.btnOK->isEnabled() && !dialog.editValue->isEnabled()
-                                && dialog.btnStop->isEnabled() && dialog.progressBar->maximum() == 1000;
-                     barAt = dialog.progressBar->value();
-                     dialog.btnStop->click();
-                 });
+        whenever(
+            &dialog, [&] { return dialog.progressBar->value() >= 100; },
+            [&] {
+                busySeen = dialog.working() && !dialog.btnOK->isEnabled() && !dialog.editValue->isEnabled()
+                    && dialog.btnStop->isEnabled() && dialog.progressBar->maximum() == 1000;
+                barAt = dialog.progressBar->value();
+                dialog.btnStop->click();
+            });
         int made = 0;
         QVERIFY(!dialog.count(100000, &made));
         QVERIFY(busySeen);
@@ -743,7 +757,7 @@ private slots:
     // and a row read only where it applies keeps the form's choice.
     void boundStoredValues_data()
     {
-        QTest::addColumn<QStringList>("stored");   // key=value, under the dialog's group
+        QTest::addColumn<QStringList>("stored"); // key=value, under the dialog's group
         QTest::addColumn<bool>("readPrint");
         QTest::addColumn<QString>("shows");
         // Today, at the form's time.
@@ -754,10 +768,10 @@ private slots:
                                                   << QStringLiteral("anon|0|1|10|001|2001-02-03 04:05:06|1|/docs|10");
         QTest::newRow("first true wins") << QStringList{"ByNumber=true", "ByMonth=true"} << true
                                          << QStringLiteral("anon|0|1|10|100|%1|2|/docs|10").arg(today);
-        QTest::newRow("none true, none checked") << QStringList{"ByDate=false"} << true
-                                                 << QStringLiteral("anon|0|1|10|000|%1|2|/docs|10").arg(today);
-        QTest::newRow("columns case aside") << QStringList{"Columns=3"} << true
-                                            << QStringLiteral("anon|0|1|10|001|%1|3|/docs|10").arg(today);
+        QTest::newRow("none true, none checked")
+            << QStringList{"ByDate=false"} << true << QStringLiteral("anon|0|1|10|000|%1|2|/docs|10").arg(today);
+        QTest::newRow("columns case aside")
+            << QStringList{"Columns=3"} << true << QStringLiteral("anon|0|1|10|001|%1|3|/docs|10").arg(today);
         QTest::newRow("not read here") << QStringList{"PrintOnDevice=true"} << false
                                        << QStringLiteral("anon|0|1|10|001|%1|2|/docs|01").arg(today);
     }
@@ -846,11 +860,16 @@ private slots:
         QFETCH(int, result);
         DpiScale scale([dpi] { return DpiScale::Screen{dpi, dpi, QSize(1920, 1080)}; });
         int got = 0;
-        if (op == "scaleX") got = scale.scaleX(value);
-        else if (op == "scaleY") got = scale.scaleY(value);
-        else if (op == "unscaleX") got = scale.unscaleX(value);
-        else if (op == "unscaleY") got = scale.unscaleY(value);
-        else if (op == "points") got = scale.pointsToPixels(value);
+        if (op == "scaleX")
+            got = scale.scaleX(value);
+        else if (op == "scaleY")
+            got = scale.scaleY(value);
+        else if (op == "unscaleX")
+            got = scale.unscaleX(value);
+        else if (op == "unscaleY")
+            got = scale.unscaleY(value);
+        else if (op == "points")
+            got = scale.pointsToPixels(value);
         QCOMPARE(got, result);
     }
     void dpiFallsBackTo96()

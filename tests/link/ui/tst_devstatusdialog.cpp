@@ -11,9 +11,9 @@
 
 #include "catalogue/deviceslot.h"
 #include "emulator/emulator.h"
-#include "link/ui/devstatusdialog.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/ui/devstatusdialog.h"
 #include "link/wserial.h"
 #include "testsupport/fastlink.h"
 
@@ -28,14 +28,12 @@ QByteArray hex(const char *digits)
 class RecordingPrompts : public Prompts
 {
 public:
-    Button information(const QString &title, const QString &text, Buttons buttons,
-                       Button defaultButton) override
+    Button information(const QString &title, const QString &text, Buttons buttons, Button defaultButton) override
     {
         messages << text;
         return defaultAnswer("information", title, text, buttons, defaultButton);
     }
-    Button critical(const QString &title, const QString &text, Buttons buttons,
-                    Button defaultButton) override
+    Button critical(const QString &title, const QString &text, Buttons buttons, Button defaultButton) override
     {
         messages << text;
         return defaultAnswer("critical", title, text, buttons, defaultButton);
@@ -65,8 +63,8 @@ class TestDevStatusDialog : public QObject
     void addSlot(int modelType, int variant, int country, const QString &port = QLatin1String(portName))
     {
         CDeviceSlot slot;
-        slot.model = CEcrFirmPars(modelType, variant, country, QStringLiteral("Test model"), 90, 0,
-                                  true, 0, QRegularExpression(), QString(), 0, QString());
+        slot.model = CEcrFirmPars(modelType, variant, country, QStringLiteral("Test model"), 90, 0, true, 0,
+                                  QRegularExpression(), QString(), 0, QString());
         slot.portName = port;
         slot.baudIndex = 11;
         deviceSlots.append(slot);
@@ -90,8 +88,7 @@ class TestDevStatusDialog : public QObject
     }
     static bool lit(QDialog &dialog, int byte, int bit)
     {
-        return check(dialog, byte, bit)->pixmap().toImage()
-            == DevStatusDialog::indicatorPixmap(true).toImage();
+        return check(dialog, byte, bit)->pixmap().toImage() == DevStatusDialog::indicatorPixmap(true).toImage();
     }
     // The lit indicators as "byte.bit", top box to bottom, bit 6 first.
     static QStringList litFlags(QDialog &dialog)
@@ -109,8 +106,7 @@ class TestDevStatusDialog : public QObject
     {
         return dialog.findChild<QTextEdit *>(QStringLiteral("editErrorCode"))->toPlainText();
     }
-    template<typename W>
-    static W *widget(QDialog &dialog, const char *name)
+    template <typename W> static W *widget(QDialog &dialog, const char *name)
     {
         return dialog.findChild<W *>(QLatin1String(name));
     }
@@ -157,8 +153,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Get Device Status"));
         QCOMPARE(dialog.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^check_\\d\\d$"))).size(), 35);
         for (int byte : {0, 1, 2, 4, 5}) {
-            QGridLayout *grid = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox%1").arg(byte))
-                                    ->findChild<QGridLayout *>();
+            QGridLayout *grid =
+                dialog.findChild<QGroupBox *>(QStringLiteral("groupBox%1").arg(byte))->findChild<QGridLayout *>();
             QVERIFY(grid);
             for (int row = 0; row < 7; ++row) {
                 const int bit = 6 - row;
@@ -222,10 +218,8 @@ private slots:
         QTest::addColumn<QString>("box");
 
         const QString note = QStringLiteral("\n\nThe command is applicable only for fiscalized devices.");
-        QTest::newRow("typical") << hex("8880C08080B0") << false
-                                 << QStringList{"0.3", "2.6", "5.5", "5.4"} << "0";
-        QTest::newRow("three bytes") << hex("8182C0") << true << QStringList{"0.0", "1.1", "2.6"}
-                                     << "0" + note;
+        QTest::newRow("typical") << hex("8880C08080B0") << false << QStringList{"0.3", "2.6", "5.5", "5.4"} << "0";
+        QTest::newRow("three bytes") << hex("8182C0") << true << QStringList{"0.0", "1.1", "2.6"} << "0" + note;
         QTest::newRow("fiscalized") << hex("808080808088") << true << QStringList{"5.3"} << "0";
         QTest::newRow("not fiscalized") << hex("808080808080") << true << QStringList() << "0" + note;
     }
@@ -307,8 +301,7 @@ private slots:
         QTest::newRow("bracketed") << "[8880C08080B0]" << typical << "0";
         QTest::newRow("bare") << "8880C08080B0" << typical << "0";
         QTest::newRow("closing bracket only") << "8880C08080B0]" << typical << "0";
-        QTest::newRow("error code 30") << "[A080809E8080]" << QStringList{"0.5"}
-                                       << "30\n\nFiscal memory is full";
+        QTest::newRow("error code 30") << "[A080809E8080]" << QStringList{"0.5"} << "30\n\nFiscal memory is full";
     }
     void parseTyped()
     {
@@ -344,8 +337,9 @@ private slots:
         QTest::mouseClick(parse, Qt::LeftButton);
         line->setText(text);
         QTest::mouseClick(parse, Qt::LeftButton);
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral(
-            "Invalid status bytes text format.\n\nMust be the type of:\n[8880C08080B0]\nor\n8880C08080B0")});
+        QCOMPARE(recorder.messages,
+                 QStringList{QStringLiteral(
+                     "Invalid status bytes text format.\n\nMust be the type of:\n[8880C08080B0]\nor\n8880C08080B0")});
         QCOMPARE(litFlags(dialog), (QStringList{"0.3", "2.6", "5.5", "5.4"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("0"));
     }

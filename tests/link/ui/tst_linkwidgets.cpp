@@ -1,16 +1,16 @@
-#include <QtTest>
 #include "link/linkfeedback.h"
 #include "link/ui/linkwidgets.h"
+#include <QtTest>
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 class TestLinkWidgets : public QObject
 {
@@ -27,7 +27,7 @@ private slots:
         TextSink *labelSink = linkText(&label);
         labelSink->setText(QStringLiteral("line"));
         QCOMPARE(label.text(), QStringLiteral("line"));
-        QCOMPARE(linkText(&label), labelSink);    // made once, reused
+        QCOMPARE(linkText(&label), labelSink); // made once, reused
 
         linkText(&view)->setText(QStringLiteral("Tryout 1"));
         QCOMPARE(view.toPlainText(), QStringLiteral("Tryout 1"));
@@ -73,7 +73,7 @@ private slots:
     // Escape declines with the last one.
     void choiceBoxAnswers_data()
     {
-        QTest::addColumn<QString>("press");   // a button's text, or "Escape"
+        QTest::addColumn<QString>("press"); // a button's text, or "Escape"
         QTest::addColumn<int>("answer");
         QTest::newRow("first") << "Void Bon" << 0;
         QTest::newRow("last") << "Don't do anything" << 1;
@@ -159,7 +159,7 @@ private slots:
         auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
         QVERIFY(types);
         types->setCurrentIndex(1);
-        emit types->activated(1);   // as the user chooses it
+        emit types->activated(1); // as the user chooses it
         emit types->textActivated(types->itemText(1));
         QCOMPARE(dialog.defaultSuffix(), QStringLiteral("csv"));
 
@@ -167,7 +167,7 @@ private slots:
         MessageBoxPrompts boxes;
         QTimer::singleShot(0, [] {
             if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-                static_cast<QDialog *>(d)->accept();   // the dialog's own checks run
+                static_cast<QDialog *>(d)->accept(); // the dialog's own checks run
         });
         QCOMPARE(boxes.choose(r), folder.filePath(QStringLiteral("DT1_PLU Codes.xml")));
         QTimer::singleShot(0, [] {
@@ -182,10 +182,14 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("xml") << "XML files (*.xml)" << "xml";
-        QTest::newRow("translated") << "Fichiers CSV (*.csv)" << "csv";
-        QTest::newRow("all files") << "All files (*.*)" << "";
-        QTest::newRow("no pattern") << "Everything" << "";
+        QTest::newRow("xml") << "XML files (*.xml)"
+                             << "xml";
+        QTest::newRow("translated") << "Fichiers CSV (*.csv)"
+                                    << "csv";
+        QTest::newRow("all files") << "All files (*.*)"
+                                   << "";
+        QTest::newRow("no pattern") << "Everything"
+                                    << "";
     }
     void filterSuffix()
     {

@@ -77,7 +77,7 @@ void TestReportDialogs::choices_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("sent");
-    QTest::addColumn<QString>("file");     // the kind part of the file's name; "" none
+    QTest::addColumn<QString>("file"); // the kind part of the file's name; "" none
 
     const QStringList none;
     using L = QStringList;
@@ -87,51 +87,48 @@ void TestReportDialogs::choices_data()
                                       << L{"153:", "111:0"} << "X Report";
     QTest::newRow("PLU all, to a file") << Kind::Articles << 6 << 0 << L{"radioRepAll", "radioReadToFile"}
                                         << L{"153:", "111:1"} << "Print all programmed PLU codes";
-    QTest::newRow("PLU Z after reading chosen") << Kind::Articles << 6 << 0
-                                                << L{"radioRepX", "radioReadToFile", "radioRepZ"} << L{"111:Z"} << "";
-    QTest::newRow("PLU unsold, Ethiopia, printed") << Kind::Articles << 20 << 0 << L{"radioRepAll_Unsold"}
-                                                   << L{"111:U"} << "";
+    QTest::newRow("PLU Z after reading chosen")
+        << Kind::Articles << 6 << 0 << L{"radioRepX", "radioReadToFile", "radioRepZ"} << L{"111:Z"} << "";
+    QTest::newRow("PLU unsold, Ethiopia, printed")
+        << Kind::Articles << 20 << 0 << L{"radioRepAll_Unsold"} << L{"111:U"} << "";
     QTest::newRow("PLU unsold, Ethiopia, to a file")
-        << Kind::Articles << 20 << 0 << L{"radioRepX", "radioReadToFile", "radioRepAll_Unsold"}
-        << L{"153:", "111:U"} << "Print all unsold PLU codes";
-    QTest::newRow("PLU non-taxable, Ethiopia Ondrik") << Kind::Articles << 46 << 0 << L{"radioRepAll_NonTaxable"}
-                                                      << L{"111:P"} << "";
-    QTest::newRow("PLU sold non-taxable, Ethiopia") << Kind::Articles << 20 << 0
-                                                    << L{"radioRepAll_SoldNonTaxable"} << L{"111:S"} << "";
-    QTest::newRow("PLU X, Macedonia, always printed") << Kind::Articles << 7 << 0 << L{"radioRepX", "radioReadToFile"}
-                                                      << L{"111:0"} << "";
+        << Kind::Articles << 20 << 0 << L{"radioRepX", "radioReadToFile", "radioRepAll_Unsold"} << L{"153:", "111:U"}
+        << "Print all unsold PLU codes";
+    QTest::newRow("PLU non-taxable, Ethiopia Ondrik")
+        << Kind::Articles << 46 << 0 << L{"radioRepAll_NonTaxable"} << L{"111:P"} << "";
+    QTest::newRow("PLU sold non-taxable, Ethiopia")
+        << Kind::Articles << 20 << 0 << L{"radioRepAll_SoldNonTaxable"} << L{"111:S"} << "";
+    QTest::newRow("PLU X, Macedonia, always printed")
+        << Kind::Articles << 7 << 0 << L{"radioRepX", "radioReadToFile"} << L{"111:0"} << "";
 
     QTest::newRow("operators X, Tanzania") << Kind::Operators << 24 << 0 << none << L{"105:"} << "";
-    QTest::newRow("operators X, Tanzania, to a file") << Kind::Operators << 24 << 0
-                                                      << L{"radioRepX", "radioReadToFile"} << L{"153:", "105:"}
-                                                      << "X Report";
+    QTest::newRow("operators X, Tanzania, to a file")
+        << Kind::Operators << 24 << 0 << L{"radioRepX", "radioReadToFile"} << L{"153:", "105:"} << "X Report";
     QTest::newRow("operators X, Kazakhstan") << Kind::Operators << 11 << 0 << L{"radioRepX"} << L{"105:"} << "";
 
     QTest::newRow("departments periodic Z") << Kind::Departments << 6 << 0 << none << L{"165:Z"} << "";
-    QTest::newRow("departments periodic X, to a file") << Kind::Departments << 6 << 0
-                                                       << L{"radioRepPerX", "radioReadToFile"} << L{"153:", "165:X"}
-                                                       << "Periodic X Report";
+    QTest::newRow("departments periodic X, to a file")
+        << Kind::Departments << 6 << 0 << L{"radioRepPerX", "radioReadToFile"} << L{"153:", "165:X"}
+        << "Periodic X Report";
     QTest::newRow("departments all, to a file") << Kind::Departments << 6 << 0 << L{"radioRepAll", "radioReadToFile"}
                                                 << L{"153:", "165:1"} << "Print all departments";
     QTest::newRow("departments X, printed") << Kind::Departments << 6 << 0 << L{"radioRepX"} << L{"165:0"} << "";
     QTest::newRow("departments periodic Z after reading chosen")
         << Kind::Departments << 6 << 0 << L{"radioRepX", "radioReadToFile", "radioRepPerZ"} << L{"165:Z"} << "";
     QTest::newRow("departments, Czech Republic") << Kind::Departments << 14 << 0 << none << L{"165:0"} << "";
-    QTest::newRow("departments X, Macedonia, to a file") << Kind::Departments << 7 << 0
-                                                         << L{"radioRepX", "radioReadToFile"} << L{"153:", "165:0"}
-                                                         << "X Report";
+    QTest::newRow("departments X, Macedonia, to a file")
+        << Kind::Departments << 7 << 0 << L{"radioRepX", "radioReadToFile"} << L{"153:", "165:0"} << "X Report";
 
     QTest::newRow("daily Z") << Kind::Daily << 6 << 0 << none << L{"69:0"} << "";
     QTest::newRow("daily X") << Kind::Daily << 6 << 0 << L{"checkPrintArticles", "radioRepX"} << L{"69:2"} << "";
     QTest::newRow("daily Z with articles and operators")
         << Kind::Daily << 6 << 0 << L{"checkPrintArticles", "checkSaveOpersInfo"} << L{"108:0N"} << "";
-    QTest::newRow("daily summary, Bulgarian variant 1") << Kind::Daily << 6 << 1 << L{"radioShort"} << L{"69:6"}
-                                                        << "";
-    QTest::newRow("daily summary after X and Z") << Kind::Daily << 6 << 1 << L{"radioRepX", "radioRepZ", "radioShort"}
-                                                 << L{"69:6"} << "";
+    QTest::newRow("daily summary, Bulgarian variant 1") << Kind::Daily << 6 << 1 << L{"radioShort"} << L{"69:6"} << "";
+    QTest::newRow("daily summary after X and Z")
+        << Kind::Daily << 6 << 1 << L{"radioRepX", "radioRepZ", "radioShort"} << L{"69:6"} << "";
     QTest::newRow("daily summary, another variant") << Kind::Daily << 6 << 0 << L{"radioShort"} << L{"69:0"} << "";
-    QTest::newRow("daily, Panama, no options") << Kind::Daily << 32 << 0
-                                               << L{"checkPrintArticles", "checkSaveOpersInfo"} << L{"69:0"} << "";
+    QTest::newRow("daily, Panama, no options")
+        << Kind::Daily << 32 << 0 << L{"checkPrintArticles", "checkSaveOpersInfo"} << L{"69:0"} << "";
 
     QTest::newRow("periodic Z") << Kind::Periodic << 6 << 0 << none << L{"69:8"} << "";
     QTest::newRow("periodic X") << Kind::Periodic << 6 << 0 << L{"radioRepX"} << L{"69:9"} << "";
@@ -160,8 +157,7 @@ void TestReportDialogs::choices()
     } else {
         QCOMPARE(files.size(), 1);
         QVERIFY2(files.first().endsWith(QLatin1Char('_') + file + QStringLiteral(".TXT")), qPrintable(files.first()));
-        QCOMPARE(device.prompts.opened,
-                 QList<QUrl>{QUrl::fromLocalFile(device.documents.filePath(files.first()))});
+        QCOMPARE(device.prompts.opened, QList<QUrl>{QUrl::fromLocalFile(device.documents.filePath(files.first()))});
     }
 }
 
@@ -181,11 +177,11 @@ void TestReportDialogs::shownChoices_data()
     QTest::newRow("operators, Bulgaria") << Kind::Operators << 6 << 0 << 0 << L{"radioRepZ", "radioRepX"}
                                          << "radioRepZ";
     QTest::newRow("operators, Tanzania") << Kind::Operators << 24 << 0 << 0 << L{"radioRepX"} << "radioRepX";
-    QTest::newRow("departments, Bulgaria") << Kind::Departments << 6 << 0 << 0
-                                           << L{"radioRepPerZ", "radioRepPerX", "radioRepX", "radioRepAll"}
-                                           << "radioRepPerZ";
-    QTest::newRow("departments, Czech Republic") << Kind::Departments << 14 << 0 << 0 << L{"radioRepX", "radioRepAll"}
-                                                 << "radioRepX";
+    QTest::newRow("departments, Bulgaria")
+        << Kind::Departments << 6 << 0 << 0 << L{"radioRepPerZ", "radioRepPerX", "radioRepX", "radioRepAll"}
+        << "radioRepPerZ";
+    QTest::newRow("departments, Czech Republic")
+        << Kind::Departments << 14 << 0 << 0 << L{"radioRepX", "radioRepAll"} << "radioRepX";
     QTest::newRow("daily, Bulgaria") << Kind::Daily << 6 << 0 << 0
                                      << L{"radioRepZ", "radioRepX", "checkPrintArticles", "checkSaveOpersInfo"}
                                      << "radioRepZ";
@@ -236,8 +232,9 @@ void TestReportDialogs::readIntoNamedFile()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    device.reports->setReportText(111, {"0000001\tN\tPLU REPORT X\r\n", "0000002\tB\tTOTAL   30.00\r\n",
-                                        "---- not marked ----\r\n", "0000003\tN\tEND\r\n"});
+    device.reports->setReportText(111,
+                                  {"0000001\tN\tPLU REPORT X\r\n", "0000002\tB\tTOTAL   30.00\r\n",
+                                   "---- not marked ----\r\n", "0000003\tN\tEND\r\n"});
     ArticlesRepDialog dialog(device.host(24));
     dialog.show();
     dialog.radioRepX->click();
@@ -252,16 +249,20 @@ void TestReportDialogs::readIntoNamedFile()
                  .match(path)
                  .hasMatch(),
              qPrintable(path));
-    QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF"
-                                         "PLU REPORT X\r\n"
-                                         "TOTAL" + QByteArray(22, ' ') + "30.00\r\n"
-                                         "END\r\n"));
+    QCOMPARE(fileBytes(path),
+             QByteArray("\xEF\xBB\xBF"
+                        "PLU REPORT X\r\n"
+                        "TOTAL"
+                        + QByteArray(22, ' ')
+                        + "30.00\r\n"
+                          "END\r\n"));
     QCOMPARE(device.prompts.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
     QVERIFY(dialog.btnOK->isEnabled() && dialog.btnCancel->isEnabled());
     QCOMPARE(dialog.progressBar->maximum(), 100);
     // Both requests of the read are in the day's log, and the read after them.
-    QCOMPARE(device.logged, (QStringList{"ArticlesRepDialog: 153 \"\" -> 0", "ArticlesRepDialog: 111 \"0\" -> 0",
-                                         "ArticlesRepDialog: 111 \"0\" to a file -> 0"}));
+    QCOMPARE(device.logged,
+             (QStringList{"ArticlesRepDialog: 153 \"\" -> 0", "ArticlesRepDialog: 111 \"0\" -> 0",
+                          "ArticlesRepDialog: 111 \"0\" to a file -> 0"}));
 }
 
 void TestReportDialogs::failedReportLeavesNoFile_data()
@@ -403,8 +404,9 @@ void TestReportDialogs::openFolder()
     QCOMPARE(device.prompts.opened, QList<QUrl>{QUrl::fromLocalFile(device.documents.path())});
     dialog.editDir->setText(QStringLiteral("no/such/folder"));
     dialog.pushButtonOpenDir->click();
-    QCOMPARE(device.prompts.shown, QStringList{QDir::current().absoluteFilePath(QStringLiteral("no/such/folder"))
-                                               + QStringLiteral(" not exist.")});
+    QCOMPARE(device.prompts.shown,
+             QStringList{QDir::current().absoluteFilePath(QStringLiteral("no/such/folder"))
+                         + QStringLiteral(" not exist.")});
     QCOMPARE(device.prompts.opened.size(), 1);
 }
 
@@ -435,13 +437,21 @@ void TestReportDialogs::printouts_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("button");
-    QTest::newRow("diagnostic") << rep::Printout::DiagnosticInfo << "71:" << "Print Diagnostic Info" << "Print";
-    QTest::newRow("tax rates") << rep::Printout::CurrentTaxRates << "176:" << "Print Current Tax Rates" << "Print";
-    QTest::newRow("manual transfer") << rep::Printout::ManualTransfer << "173:1853" << "Send Manual Transfer"
+    QTest::newRow("diagnostic") << rep::Printout::DiagnosticInfo << "71:"
+                                << "Print Diagnostic Info"
+                                << "Print";
+    QTest::newRow("tax rates") << rep::Printout::CurrentTaxRates << "176:"
+                               << "Print Current Tax Rates"
+                               << "Print";
+    QTest::newRow("manual transfer") << rep::Printout::ManualTransfer << "173:1853"
+                                     << "Send Manual Transfer"
                                      << "Print";
     QTest::newRow("verify") << rep::Printout::VerifyParameters << "173:110"
-                            << "Verify Device's Parameters/Blue Tooth" << "OK";
-    QTest::newRow("reset passwords") << rep::Printout::ResetPasswords << "229:" << "Reset Passwords" << "OK";
+                            << "Verify Device's Parameters/Blue Tooth"
+                            << "OK";
+    QTest::newRow("reset passwords") << rep::Printout::ResetPasswords << "229:"
+                                     << "Reset Passwords"
+                                     << "OK";
 }
 
 // The five entries of the main window: each its command and data, title and button.
@@ -495,17 +505,24 @@ void TestReportDialogs::manualTransferRidesOutTheLongWait()
 
 void TestReportDialogs::windowOpensEachDialog_data()
 {
-    QTest::addColumn<int>("kind");      // a ReportDialogKind, or -1 - a Printout
+    QTest::addColumn<int>("kind"); // a ReportDialogKind, or -1 - a Printout
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("title");
     using K = rep::ReportDialogKind;
-    QTest::newRow("daily") << int(K::Daily) << "DailyRepDialog" << "Daily Report";
-    QTest::newRow("periodic") << int(K::Periodic) << "PeriodicRepDialog" << "Periodical Departments Report";
-    QTest::newRow("articles") << int(K::Articles) << "ArticlesRepDialog" << "PLU Report";
-    QTest::newRow("operators") << int(K::Operators) << "OpersRepDialog" << "Operators Report";
-    QTest::newRow("departments") << int(K::Departments) << "DeptsRepDialog" << "Departments Report";
-    QTest::newRow("day information") << int(K::DayInfo) << "DayInfoDialog" << "Information about current day";
-    QTest::newRow("receipts") << int(K::ReceiptsByCustomer) << "ClenDialog" << "Receipt Report (By Customer)";
+    QTest::newRow("daily") << int(K::Daily) << "DailyRepDialog"
+                           << "Daily Report";
+    QTest::newRow("periodic") << int(K::Periodic) << "PeriodicRepDialog"
+                              << "Periodical Departments Report";
+    QTest::newRow("articles") << int(K::Articles) << "ArticlesRepDialog"
+                              << "PLU Report";
+    QTest::newRow("operators") << int(K::Operators) << "OpersRepDialog"
+                               << "Operators Report";
+    QTest::newRow("departments") << int(K::Departments) << "DeptsRepDialog"
+                                 << "Departments Report";
+    QTest::newRow("day information") << int(K::DayInfo) << "DayInfoDialog"
+                                     << "Information about current day";
+    QTest::newRow("receipts") << int(K::ReceiptsByCustomer) << "ClenDialog"
+                              << "Receipt Report (By Customer)";
     QTest::newRow("tax rates") << -1 - int(rep::Printout::CurrentTaxRates) << "PrintDiagInfoDialog"
                                << "Print Current Tax Rates";
 }

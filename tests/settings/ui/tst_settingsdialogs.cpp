@@ -7,7 +7,6 @@
 
 #include "app/appsettings.h"
 #include "app/secretstore.h"
-#include "testsupport/memorysecretstore.h"
 #include "catalogue/servicesettings.h"
 #include "link/ui/devicedialog.h"
 #include "settings/ui/barcodescannersettingsdialog.h"
@@ -19,6 +18,7 @@
 #include "settings/ui/settingsdialogs.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/dialogfixture.h"
+#include "testsupport/memorysecretstore.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QCheckBox>
@@ -40,8 +40,7 @@ DialogHost hostOf(SettingsRig &rig)
     return h;
 }
 
-template <class T>
-T *child(QWidget *dialog, const char *name)
+template <class T> T *child(QWidget *dialog, const char *name)
 {
     T *w = dialog->findChild<T *>(QLatin1String(name));
     if (!w)
@@ -90,9 +89,9 @@ QStringList writesOfDeviceValues(const SettingsRig &rig, const QList<int> &numbe
     return out;
 }
 
-const QStringList gprsRows = {"frameDHTP", "frameDevice", "frameMAC", "frameAPN", "frameGPRS", "frame_DNS",
-                              "frameWiFI_Password", "frameServer", "frameServer_2", "frame_HTTP", "frameVolume",
-                              "frame_AES"};
+const QStringList gprsRows = {"frameDHTP",     "frameDevice", "frameMAC",           "frameAPN",
+                              "frameGPRS",     "frame_DNS",   "frameWiFI_Password", "frameServer",
+                              "frameServer_2", "frame_HTTP",  "frameVolume",        "frame_AES"};
 
 using MemoryStore = MemorySecretStore;
 
@@ -123,17 +122,14 @@ private slots:
         QTest::newRow("Bulgaria") << 6 << 0 << QStringList{"frameAPN"} << QList<int>{8} << QList<int>{8};
         QTest::newRow("Georgia") << 8 << 4 << QStringList{"frameAPN", "frameGPRS", "frame_DNS"}
                                  << QList<int>{8, 10, 11, 12, 13} << QList<int>{8, 10, 11, 12, 13};
-        QTest::newRow("Kazakh LAN")
-            << 11 << 4
-            << QStringList{"frameDHTP", "frameDevice", "frameMAC", "frameAPN", "frameGPRS", "frameServer",
-                           "frameServer_2", "frame_HTTP"}
-            << QList<int>{8, 10, 11, 3, 4, 68, 66, 67, 48, 65, 49, 50, 51, 52}
-            << QList<int>{8, 10, 11, 3, 4, 68, 66, 48, 65, 49, 50, 51};
-        QTest::newRow("Kazakh WiFi")
-            << 11 << 12
-            << QStringList{"frameAPN", "frameGPRS", "frameWiFI_Password", "frameServer", "frameServer_2",
-                           "frame_HTTP"}
-            << QList<int>{8, 10, 11, 3, 4, 68, 66, 67, 65, 53, 54} << QList<int>{8, 10, 11, 3, 4, 68, 66, 65, 53, 54};
+        QTest::newRow("Kazakh LAN") << 11 << 4 << QStringList{"frameDHTP", "frameDevice", "frameMAC",      "frameAPN",
+                                                              "frameGPRS", "frameServer", "frameServer_2", "frame_HTTP"}
+                                    << QList<int>{8, 10, 11, 3, 4, 68, 66, 67, 48, 65, 49, 50, 51, 52}
+                                    << QList<int>{8, 10, 11, 3, 4, 68, 66, 48, 65, 49, 50, 51};
+        QTest::newRow("Kazakh WiFi") << 11 << 12 << QStringList{"frameAPN",    "frameGPRS",     "frameWiFI_Password",
+                                                                "frameServer", "frameServer_2", "frame_HTTP"}
+                                     << QList<int>{8, 10, 11, 3, 4, 68, 66, 67, 65, 53, 54}
+                                     << QList<int>{8, 10, 11, 3, 4, 68, 66, 65, 53, 54};
         QTest::newRow("Kenya") << 3 << 4 << QStringList{"frameAPN", "frameWiFI_Password", "frame_HTTP"}
                                << QList<int>{8, 55, 53, 54} << QList<int>{8, 55, 53, 54};
         QTest::newRow("Tanzania") << 24 << 4 << QStringList{"frameAPN", "frameGPRS", "frameServer"}
@@ -302,7 +298,8 @@ private slots:
         type(&d, "editGprsAPN", "apn.typed");
         type(&d, "edit_WiFI_Password", QString(230, QLatin1Char('w')));
         click(&d, "btnWrite");
-        QCOMPARE(statusOf(&d), QStringLiteral("WiFi Password: the value is too long for one command (at most 215 bytes)"));
+        QCOMPARE(statusOf(&d),
+                 QStringLiteral("WiFi Password: the value is too long for one command (at most 215 bytes)"));
         QVERIFY(rig.port.device.receivedFrames().isEmpty());
         QCOMPARE(rig.params->commParam(8), QByteArray("internet.operator"));
 
@@ -348,8 +345,8 @@ private slots:
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
         QTRY_VERIFY(rig.port.device.executionCount(151) == 4 && !d.exchanging());
-        QCOMPARE(rig.requests(), QStringList({"188:R46", "150:R15", "151:R1", "151:R2", "151:R3", "151:R4",
-                                              "188:R48"}));
+        QCOMPARE(rig.requests(),
+                 QStringList({"188:R46", "150:R15", "151:R1", "151:R2", "151:R3", "151:R4", "188:R48"}));
         QVERIFY(!child<QWidget>(&d, "pushButtonSendLogFromTerminal")->isVisibleTo(&d));
         QVERIFY(child<QRadioButton>(&d, "radioDeviceTypeBarcodeScanner")->isChecked());
         QVERIFY(child<QRadioButton>(&d, "radioRS_0")->isChecked());
@@ -364,8 +361,9 @@ private slots:
         QVERIFY(payments->isEnabled());
         payments->setCurrentIndex(1);
         click(&d, "btnWrite");
-        QCOMPARE(rig.requests(), QStringList({"150:P15,0", "188:P46,1", "151:P2,myPOS\t1.000\t7", "151:R1",
-                                              "151:R2", "151:R3", "151:R4", "188:P48,A1B2C3D4E5F6"}));
+        QCOMPARE(rig.requests(),
+                 QStringList({"150:P15,0", "188:P46,1", "151:P2,myPOS\t1.000\t7", "151:R1", "151:R2", "151:R3",
+                              "151:R4", "188:P48,A1B2C3D4E5F6"}));
         QCOMPARE(statusOf(&d), QStringLiteral(" OK"));
         // The lists as now programmed: the linked payment current, the list off.
         QCOMPARE(payments->count(), 4);
@@ -386,13 +384,21 @@ private slots:
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
         QTRY_VERIFY(rig.port.device.executionCount(151) == 4 && !d.exchanging());
-        QCOMPARE(rig.requests(), QStringList({"188:R46", "150:R14", "151:R1", "151:R2", "151:R3", "151:R4",
-                                              "188:R48"}));
+        QCOMPARE(rig.requests(),
+                 QStringList({"188:R46", "150:R14", "151:R1", "151:R2", "151:R3", "151:R4", "188:R48"}));
         click(&d, "radioDeviceType_myPOS");
         slowDevice(rig);
-        const QStringList names = {"pushButtonTestMyPos", "pushButtonCompleteTrans", "pushButtonCancelTrans",
-                                   "radioDeviceTypeBarcodeScanner", "radioDeviceType_myPOS", "radioRS_0",
-                                   "radioRS_3", "comboBoxPayments", "btnOK", "btnWrite", "btnCancel"};
+        const QStringList names = {"pushButtonTestMyPos",
+                                   "pushButtonCompleteTrans",
+                                   "pushButtonCancelTrans",
+                                   "radioDeviceTypeBarcodeScanner",
+                                   "radioDeviceType_myPOS",
+                                   "radioRS_0",
+                                   "radioRS_3",
+                                   "comboBoxPayments",
+                                   "btnOK",
+                                   "btnWrite",
+                                   "btnCancel"};
         QStringList enabledMeanwhile;
         QTimer::singleShot(60, &d, [&] {
             for (const QString &n : names)
@@ -536,7 +542,8 @@ private slots:
     {
         SettingsRig rig(11, 4);
         QVERIFY(rig.start(false));
-        const QByteArray url = "https://ofd.operator.kz/api/v1/receipts?device=QT 000001,format=json&x=" + QByteArray(100, 'u');
+        const QByteArray url =
+            "https://ofd.operator.kz/api/v1/receipts?device=QT 000001,format=json&x=" + QByteArray(100, 'u');
         rig.params->setText(200, url + "\r\n");
         DialogTextFields d(hostOf(rig));
         d.show();

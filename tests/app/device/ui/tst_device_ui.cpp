@@ -4,9 +4,9 @@
 #include "tests/app/device/devicefixture.h"
 
 #include "app/device/ui/passdialog.h"
-#include "app/shellstate.h"
 #include "app/device/ui/settingsdialog.h"
 #include "app/device/ui/viewapply.h"
+#include "app/shellstate.h"
 #include "document/cells.h"
 #include "document/documentview.h"
 
@@ -32,8 +32,7 @@ using doc::DocTable;
 namespace {
 
 // Acts on the modal dialog of type D once it is up.
-template <typename D>
-void whenShown(std::function<void(D *)> act)
+template <typename D> void whenShown(std::function<void(D *)> act)
 {
     QTimer::singleShot(0, [act] {
         if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget()))
@@ -263,7 +262,7 @@ private slots:
     {
         DeviceFixture f;
         DeviceFixture::makeSlots(4, 0);
-        currentDeviceSlot = 1;   // Dravo M, Poland
+        currentDeviceSlot = 1; // Dravo M, Poland
         CDeviceSlot &slot = deviceSlots[0];
         slot.model.limits.operscnt = 3;
         slot.model.limits.paymscnt = 5;
