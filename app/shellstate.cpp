@@ -16,6 +16,7 @@ QString versionText;
 bool allSlotsFastBaud = true;
 bool noSpecialTypeSlot = true;
 int detectedChecksumKind = 3;
+QString selectedDeviceName;
 
 CDeviceSlot *selectedDeviceSlot()
 {

@@ -51,6 +51,8 @@ extern bool allSlotsFastBaud;  // every slot's model has the fast-baud flag
 extern bool noSpecialTypeSlot; // no slot's model is of type 2, 3, 11 or 15
 // Checksum kind for models whose catalogue kind is 3; 3 is "not set".
 extern int detectedChecksumKind;
+// The device name chosen in the connection settings dialog.
+extern QString selectedDeviceName;
 
 constexpr const char *settingsOrganization = "Quorin Technology";
 constexpr const char *settingsApplication = "Quorin Ledvar";

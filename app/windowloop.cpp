@@ -33,7 +33,7 @@ void resetStartState()
     deviceSlots.clear();
     selectedDeviceName.clear();
     detectedChecksumKind = 3;
-    stopRequested = false;
+    linkState().clearStop();
 }
 
 // The country chosen last in Settings > Country Settings: the start takes it

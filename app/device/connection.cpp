@@ -601,7 +601,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         const quint16 sizeResult = link->transact(cmd::TableSizes, QByteArray());
         if (!answered(sizeResult)) {
             ok = false;
-            if (sizeResult == ResultLinkFailure && logPortErrors) {
+            if (sizeResult == ResultLinkFailure && linkState().logPortErrors()) {
                 prompts()->critical(applicationName, Texts::tr("Error reading from device."));
                 return false;
             }

@@ -23,8 +23,8 @@ bool patternFinds(const CEcrFirmPars &model, const QString &text)
 // Restores the port-error messages on every way out of a scan.
 struct QuietPortErrors
 {
-    QuietPortErrors() { logPortErrors = false; }
-    ~QuietPortErrors() { logPortErrors = true; }
+    QuietPortErrors() { linkState().setLogPortErrors(false); }
+    ~QuietPortErrors() { linkState().setLogPortErrors(true); }
 };
 
 } // namespace

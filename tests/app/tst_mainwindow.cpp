@@ -1068,7 +1068,7 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
     QVERIFY(QSettings().contains("NCT_NctServer"));
     QVERIFY(!logText(m_logs).contains("00112233"));
     QVERIFY(logText(m_logs).contains("SaveAppNctParams"));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
     setSecretStore(nullptr);
     proxySettings.reset();
 }
@@ -1094,5 +1094,5 @@ void TestMainWindow::polishViewerFromTheMenu()
     });
     ui->actionEjtReadPL->trigger();
     QCOMPARE(opened, QStringLiteral("EjtReadDialog_PL/window|Read EJT from SD Card"));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 }

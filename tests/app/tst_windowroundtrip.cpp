@@ -417,7 +417,7 @@ private:
         m_answers.answer = Prompts::Yes;
         setPrompts(&m_answers);
         setLinkTimings(fastLinkTimings());
-        stopRequested = false;
+        linkState().clearStop();
         currentFirm = model.firm;
         currentCountry = model.country;
     }

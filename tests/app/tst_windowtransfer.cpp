@@ -64,7 +64,7 @@ private slots:
         currentDeviceSlot = 0;
         deviceSlots.clear();
         expressExit = false;
-        stopRequested = false;
+        linkState().clearStop();
         setLinkTimings(fast());
         QVERIFY(m_emulator.start(m_root.filePath(QStringLiteral("ttyUSB0"))));
         m_emulator.setStatus(QByteArray::fromHex("808080808080"));

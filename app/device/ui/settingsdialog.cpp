@@ -206,7 +206,7 @@ void SettingsDialog::showEvent(QShowEvent *event)
 void SettingsDialog::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    stopRequested = true;
+    linkState().requestStop();
 }
 
 void SettingsDialog::on_btnRead_clicked()
@@ -234,7 +234,7 @@ void SettingsDialog::on_btnOK_clicked()
 void SettingsDialog::on_btnClose_clicked()
 {
     if (session.startMode) {
-        stopRequested = true;
+        linkState().requestStop();
         QThread::msleep(50);
         QCoreApplication::processEvents();
         QThread::msleep(50);
@@ -247,7 +247,7 @@ void SettingsDialog::on_btnClose_clicked()
 
 void SettingsDialog::on_btnRestartWithAdminRights_clicked()
 {
-    stopRequested = true;
+    linkState().requestStop();
     QThread::msleep(50);
     QCoreApplication::processEvents();
     QThread::msleep(50);

@@ -62,8 +62,8 @@ public:
         setLinkTimings(LinkTimings());
         deviceSlots.clear();
         currentDeviceSlot = 0;
-        stopRequested = false;
-        logPortErrors = true;
+        linkState().clearStop();
+        linkState().setLogPortErrors(true);
     }
 
     // The slots of a country and edition, as the window builds them.

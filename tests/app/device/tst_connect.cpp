@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(scanner.foundPorts.first().baudIndex, 11);
         QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(expectedRow));
         QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).portName, QStringLiteral("ttyUSB0"));
-        QVERIFY(logPortErrors);
+        QVERIFY(linkState().logPortErrors());
     }
 
     void fallBackNeedsAnotherKind()
