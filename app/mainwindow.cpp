@@ -47,12 +47,12 @@ namespace {
 const QString closingLine = QStringLiteral("Closing ") + QString(63, QLatin1Char('='));
 const QString startingLine = QStringLiteral("Starting ") + QString(62, QLatin1Char('='));
 
-CaptionContext captionContext()
+CaptionContext captionContext(const ShellState &shell)
 {
     CaptionContext c;
-    c.country = firstSlotCountry();
-    c.languageIndex = languageIndex;
-    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    c.country = shell.firstSlotCountry();
+    c.languageIndex = shell.languageIndex();
+    if (const CDeviceSlot *slot = shell.selectedDeviceSlot()) {
         c.slotSelected = true;
         c.variant = slot->model.variant;
         c.modelName = slot->model.modelName();
@@ -61,7 +61,7 @@ CaptionContext captionContext()
 }
 }
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell), portScanner(shell)
 {
     // 1. Members.
     for (qint16 &index : tabIndex)
@@ -75,9 +75,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         CountryDialogHost host{[this](int v) { return dpiScale.scaleX(v); },
                                [this](int v) { return dpiScale.scaleY(v); },
                                [this] { return dpiScale.screenHeight96(); },
-                               applicationName,
-                               currentFirm,
-                               currentCountry};
+                               m_shell.applicationName(),
+                               m_shell.currentFirm(),
+                               m_shell.currentCountry()};
         CountryDialog dialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, &host);
         dialog.exec();
         firm = dialog.selectedFirm;
@@ -86,10 +86,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     };
 
     // 2. Names of the edition.
-    applicationName = firmEntry(currentFirm).appName;
-    setMessageTitle(applicationName);
-    organizationName = firmEntry(currentFirm).orgName;
-    versionText = countryVersionText(currentCountry);
+    const FirmEntry &edition = firmEntry(m_shell.currentFirm());
+    m_shell.setEdition({edition.appName, edition.orgName, countryVersionText(m_shell.currentCountry())});
+    setMessageTitle(m_shell.applicationName());
 
     // 3. Form: its frame and table pages are built once the start dialog is
     // up (buildFrame, buildTablePages): nothing before it needs them.
@@ -107,14 +106,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     // 6. Style: the style sheet dresses the start dialog too; the window's
     // icon comes with the frame.
-    applyFirmStyle();
+    applyFirmStyle(m_shell.currentFirm());
 
     // 7. Device slots (their widgets come with the frame).
     buildDeviceSlots();
 
     // 8. No slot: nothing to work with.
-    if (deviceSlots.isEmpty()) {
-        expressExit = true;
+    if (m_shell.deviceSlots().isEmpty()) {
+        m_shell.setExpressExit(true);
         close();
         return;
     }
@@ -137,7 +136,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // wrapper that article programming asks. The plug-in is only ever named
     // by its path in the program's folder, and not loaded: none of its
     // functions is bound.
-    if (countryProfile(firstSlotCountry()).has(CatalogueServer)) {
+    if (countryProfile(m_shell.firstSlotCountry()).has(CatalogueServer)) {
         LoadAppNctParams();
         pluginLibrary = std::make_unique<QLibrary>(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath()));
         pluData = std::make_unique<CPluDataKZ>();
@@ -235,25 +234,7 @@ void MainWindow::buildTablePages()
 
 void MainWindow::buildDeviceSlots()
 {
-    allSlotsFastBaud = true;
-    noSpecialTypeSlot = true;
-    int kindZero = 0;
-    const QList<CEcrFirmPars> &catalogue = modelCatalogue();
-    for (const CEcrFirmPars &row : catalogue) {
-        if (row.country != currentCountry || row.firm != currentFirm)
-            continue;
-        if (!row.fastBaud)
-            allSlotsFastBaud = false;
-        if (row.modelType == 2 || row.modelType == 3 || row.modelType == 11 || row.modelType == 15)
-            noSpecialTypeSlot = false;
-        if (row.checksumKind == 0)
-            ++kindZero;
-        CDeviceSlot slot;
-        slot.model = row;
-        deviceSlots.append(slot);
-    }
-    if (!deviceSlots.isEmpty() && kindZero == deviceSlots.size())
-        detectedChecksumKind = deviceSlots.first().model.checksumKind;
+    m_shell.buildDeviceSlots(modelCatalogue());
     LoadDeviceParams();
 }
 
@@ -264,27 +245,28 @@ void MainWindow::buildSlotWidgets()
     modelCombo->setIconSize(QSize(32, 32));
     modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     modelCombo->setFixedWidth(8 * barHeight);
-    for (const CDeviceSlot &slot : std::as_const(deviceSlots))
+    for (const CDeviceSlot &slot : std::as_const(m_shell.deviceSlots()))
         modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
-    if (!slotButtonsMode(int(deviceSlots.size()))) {
-        modelCombo->setMaxVisibleItems(deviceSlots.size());
+    if (!slotButtonsMode(int(m_shell.deviceSlots().size()))) {
+        modelCombo->setMaxVisibleItems(m_shell.deviceSlots().size());
         ui->toolBar->addWidget(modelCombo);
-    } else if (currentCountry >= 0) {
-        for (int n = 1; n <= deviceSlots.size(); ++n)
+    } else if (m_shell.currentCountry() >= 0) {
+        for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
             createDeviceSlotButton(n);
     }
 }
 
 void MainWindow::createDeviceSlotButton(int slotNumber)
 {
-    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    CDeviceSlot &slot = m_shell.deviceSlots()[slotNumber - 1];
     auto *button = new QToolButton(ui->toolBar);
     button->setIconSize(QSize(24, 24));
     button->setIcon(programIcon(slotPicture(slot.model, false)));
     button->setText(slot.model.modelName());
     button->setToolTip(slot.model.modelName());
-    button->setToolButtonStyle(slotTextUnderIcon(currentFirm, int(deviceSlots.size())) ? Qt::ToolButtonTextUnderIcon
-                                                                                       : Qt::ToolButtonIconOnly);
+    button->setToolButtonStyle(slotTextUnderIcon(m_shell.currentFirm(), int(m_shell.deviceSlots().size()))
+                                   ? Qt::ToolButtonTextUnderIcon
+                                   : Qt::ToolButtonIconOnly);
     connect(button, &QToolButton::clicked, this, &MainWindow::progSettings);
     ui->toolBar->addWidget(button);
     slot.toolButton = button;
@@ -292,7 +274,7 @@ void MainWindow::createDeviceSlotButton(int slotNumber)
 
 QString MainWindow::prefix() const
 {
-    return countryPrefix(countryName(currentCountry), currentCountry);
+    return countryPrefix(countryName(m_shell.currentCountry()), m_shell.currentCountry());
 }
 
 void MainWindow::WriteToLogFile(const QString &text)
@@ -318,14 +300,14 @@ void MainWindow::LoadAppParams()
 {
     WriteToLogFile(QStringLiteral("LoadAppParams"));
     QSettings s;
-    languageIndex = loadLanguageIndex(s, prefix(), firstSlotCountry());
+    m_shell.setLanguageIndex(loadLanguageIndex(s, prefix(), m_shell.firstSlotCountry()));
 }
 
 void MainWindow::SaveAppParams()
 {
     WriteToLogFile(QStringLiteral("SaveAppParams"));
     QSettings s;
-    saveLanguageIndex(s, prefix(), languageIndex);
+    saveLanguageIndex(s, prefix(), m_shell.languageIndex());
 }
 
 void MainWindow::LoadGlobalParams()
@@ -348,32 +330,32 @@ void MainWindow::LoadDeviceParams()
 {
     QSettings s;
     const QString group = prefix();
-    for (int n = 1; n <= deviceSlots.size(); ++n)
-        loadDeviceParams(s, group, n, deviceSlots[n - 1], allSlotsFastBaud, xlsFileDir);
+    for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
+        loadDeviceParams(s, group, n, m_shell.deviceSlots()[n - 1], m_shell.allSlotsFastBaud(), xlsFileDir);
 }
 
 void MainWindow::SaveDeviceParams(int slotNumber)
 {
-    if (slotNumber < 1 || slotNumber > deviceSlots.size())
+    if (slotNumber < 1 || slotNumber > m_shell.deviceSlots().size())
         return;
     QSettings s;
-    saveDeviceParams(s, prefix(), slotNumber, deviceSlots.at(slotNumber - 1));
+    saveDeviceParams(s, prefix(), slotNumber, m_shell.deviceSlots().at(slotNumber - 1));
 }
 
 void MainWindow::LoadAppNctParams()
 {
     WriteToLogFile(QStringLiteral("LoadAppNctParams"));
     QSettings s;
-    loadNctParams(s, secretStore(), nctParams, proxySettings);
+    loadNctParams(s, secretStore(), nctParams, m_shell.proxySettings());
 }
 
 void MainWindow::SaveAppNctParams()
 {
     WriteToLogFile(QStringLiteral("SaveAppNctParams"));
     QSettings s;
-    const QStringList sessionOnly = saveNctParams(s, secretStore(), nctParams, proxySettings);
+    const QStringList sessionOnly = saveNctParams(s, secretStore(), nctParams, m_shell.proxySettings());
     if (!sessionOnly.isEmpty())
-        prompts()->information(applicationName,
+        prompts()->information(m_shell.applicationName(),
                                tr("The system's secret store cannot be reached: the API key and the proxy "
                                   "password are kept for this session only and are not saved."));
 }
@@ -381,11 +363,11 @@ void MainWindow::SaveAppNctParams()
 void MainWindow::SetProgramTitle()
 {
     TitleParts p;
-    p.applicationName = applicationName;
-    p.versionText = versionText;
+    p.applicationName = m_shell.applicationName();
+    p.versionText = m_shell.edition().versionText;
     p.buildDate = buildDate();
-    p.countryName = countryName(currentCountry);
-    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    p.countryName = countryName(m_shell.currentCountry());
+    if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
         p.slotSelected = true;
         p.modelName = slot->model.modelName();
         p.devnum = slot->model.ident.devnum;
@@ -401,19 +383,19 @@ void MainWindow::setApplicationFont()
     if (!qApp)
         return;
     QFont font = QApplication::font();
-    font.setPointSize(applicationFontPointSize(languageIndex));
+    font.setPointSize(applicationFontPointSize(m_shell.languageIndex()));
     QApplication::setFont(font);
 }
 
 void MainWindow::retranslate(bool languageOnly)
 {
-    if (deviceSlots.isEmpty() || !qApp)
+    if (m_shell.deviceSlots().isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
     if (toolkitTranslator) {
         // Installed before ours, so our catalogue is asked first.
         QCoreApplication::removeTranslator(toolkitTranslator);
-        const QString name = toolkitCatalogueName(languageIndex);
+        const QString name = toolkitCatalogueName(m_shell.languageIndex());
         if (!name.isEmpty()) {
             if (toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 QCoreApplication::installTranslator(toolkitTranslator);
@@ -427,7 +409,7 @@ void MainWindow::retranslate(bool languageOnly)
         QCoreApplication::removeTranslator(englishPlurals);
         if (englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
             QCoreApplication::installTranslator(englishPlurals);
-        const QString suffix = translationSuffix(languageIndex);
+        const QString suffix = translationSuffix(m_shell.languageIndex());
         if (!suffix.isEmpty()) {
             const QString name = translationBase() + suffix;
             if (translator->load(name))
@@ -437,7 +419,7 @@ void MainWindow::retranslate(bool languageOnly)
         }
     }
     setApplicationFont();
-    QLocale::setDefault(languageLocale(languageIndex));
+    QLocale::setDefault(languageLocale(m_shell.languageIndex()));
     if (languageOnly)
         return;
 
@@ -449,7 +431,7 @@ void MainWindow::retranslate(bool languageOnly)
         if (!action)
             continue;
         action->setText(t.text);
-        const QString icon = reportActionIcon(t.object, currentFirm);
+        const QString icon = reportActionIcon(t.object, m_shell.currentFirm());
         if (!icon.isEmpty())
             action->setIcon(programIcon(icon));
         if (t.hasIconText)
@@ -458,7 +440,7 @@ void MainWindow::retranslate(bool languageOnly)
             action->setToolTip(t.toolTip);
     }
 
-    const CaptionContext context = captionContext();
+    const CaptionContext context = captionContext(m_shell);
     const auto shown = [this](int table) { return table >= 0 && table < tableCount && tabIndex[table] != -1; };
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
         WTableWidget *table = ui->table(step.table);
@@ -503,7 +485,7 @@ void MainWindow::retranslate(bool languageOnly)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (expressExit) {
+    if (m_shell.expressExit()) {
         WriteToLogFile(closingLine);
         event->accept();
         return;
@@ -511,16 +493,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Unsaved work is offered for saving first; an answer there is the
     // decision to quit.
     if (documentChanged) {
-        const auto answer =
-            prompts()->question(applicationName, tr("The document has been changed.\nDo you want to save it?"),
-                                Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
+        const auto answer = prompts()->question(m_shell.applicationName(),
+                                                tr("The document has been changed.\nDo you want to save it?"),
+                                                Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
         if (answer == Prompts::Cancel || (answer == Prompts::Yes && !documentHooks().saveDocument(*this))) {
             event->ignore();
             return;
         }
     } else if (!m_closingForRestart) {
         // The restart was asked for already.
-        const auto answer = prompts()->question(applicationName, tr("Do you want to quit application?"),
+        const auto answer = prompts()->question(m_shell.applicationName(), tr("Do you want to quit application?"),
                                                 Prompts::Yes | Prompts::No, Prompts::No);
         if (answer != Prompts::Yes) {
             event->ignore();
@@ -538,17 +520,16 @@ bool MainWindow::closeForRestart()
         return false;
     // The slots go only once the window is really closing; the next window
     // builds its own.
-    currentDeviceSlot = 1;
-    deviceSlots.clear();
+    m_shell.dropDeviceSlots();
     return true;
 }
 
 void MainWindow::changeCountry()
 {
-    const int oldFirm = currentFirm;
-    const int oldCountry = currentCountry;
-    int firm = currentFirm;
-    int country = currentCountry;
+    const int oldFirm = m_shell.currentFirm();
+    const int oldCountry = m_shell.currentCountry();
+    int firm = m_shell.currentFirm();
+    int country = m_shell.currentCountry();
 
     QString chosenFirm;
     QString chosenCountry;
@@ -581,24 +562,25 @@ void MainWindow::changeCountry()
     s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
 
     const QString chosen = countryName(country);
-    const auto answer = prompts()->question(applicationName, tr("Restart the program now to work with %1?").arg(chosen),
-                                            Prompts::Yes | Prompts::No, Prompts::Yes);
+    const auto answer =
+        prompts()->question(m_shell.applicationName(), tr("Restart the program now to work with %1?").arg(chosen),
+                            Prompts::Yes | Prompts::No, Prompts::Yes);
     // The choice takes effect only when the window really closes.
     if (answer == Prompts::Yes) {
-        currentFirm = firm;
-        currentCountry = country;
-        restartApplication = true;
+        m_shell.setCurrentFirm(firm);
+        m_shell.setCurrentCountry(country);
+        m_shell.setRestartApplication(true);
         m_closingForRestart = true;
         const bool closed = closeForRestart();
         m_closingForRestart = false;
         if (closed)
             return;
-        currentFirm = oldFirm;
-        currentCountry = oldCountry;
-        restartApplication = false;
+        m_shell.setCurrentFirm(oldFirm);
+        m_shell.setCurrentCountry(oldCountry);
+        m_shell.setRestartApplication(false);
     }
     prompts()->information(
-        applicationName,
+        m_shell.applicationName(),
         tr("The program goes on with %1; its next start offers %2.").arg(countryName(oldCountry), chosen));
 }
 
@@ -615,7 +597,7 @@ void MainWindow::actionShow_Log_File_triggered()
         return;
     const QDir dir(logFolder);
     if (!dir.exists()) {
-        prompts()->critical(applicationName, dir.absolutePath() + QStringLiteral(" not exist."));
+        prompts()->critical(m_shell.applicationName(), dir.absolutePath() + QStringLiteral(" not exist."));
         return;
     }
     prompts()->openUrl(QUrl::fromLocalFile(dir.absolutePath()));

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QComboBox;
+class ShellState;
 class QLibrary;
 class CPluDataKZ;
 class PluCatalogue;
@@ -36,11 +37,17 @@ class TableDrivers;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // Owned by the application; first, as members below are made with it.
+    ShellState &m_shell;
+
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // A window of the edition and country that the shell state holds; it
+    // builds the state's device slots, and a restart leaves them to the next.
+    explicit MainWindow(ShellState &shell, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Ui_MainWindow *form() const { return ui; }
+    ShellState &shell() const { return m_shell; }
 
     void WriteToLogFile(const QString &text);
     void rotateLogs();

@@ -26,10 +26,11 @@ DialogHost dialogHost(MainWindow &window)
 {
     DialogHost host;
     host.window = &window;
-    host.device = deviceContext();
+    ShellState &shell = window.shell();
+    host.device = shell.deviceContext();
     host.dpi = &window.dpiScale;
     host.log = [&window](const QString &line) { window.WriteToLogFile(line); };
-    host.settingsPrefix = currentCountry < 0 ? QString() : countryName(currentCountry);
+    host.settingsPrefix = shell.currentCountry() < 0 ? QString() : countryName(shell.currentCountry());
     host.folders = {window.datFileDir, window.xlsFileDir, window.lastUsedDir};
     return host;
 }
@@ -42,15 +43,16 @@ void MainWindow::pendingCommand(const char *name)
 
 void MainWindow::about()
 {
-    prompts()->information(applicationName,
-                           tr("Version") + QLatin1Char(' ') + versionText + QLatin1Char('\n') + tr("Build at : ")
-                               + QStringLiteral(__DATE__ " " __TIME__));
+    prompts()->information(m_shell.applicationName(),
+                           tr("Version") + QLatin1Char(' ') + m_shell.edition().versionText + QLatin1Char('\n')
+                               + tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
 }
 
 void MainWindow::on_actionFuels_triggered()
 {
-    if (!selectedDeviceSlot()) {
-        prompts()->information(applicationName, tr("To perform this action, device must be connected to the PC."));
+    if (!m_shell.selectedDeviceSlot()) {
+        prompts()->information(m_shell.applicationName(),
+                               tr("To perform this action, device must be connected to the PC."));
         return;
     }
     settings::runFuels(dialogHost(*this));
@@ -65,7 +67,7 @@ void MainWindow::on_actionChange_Outer_Display_triggered()
 {
     const DialogHost host = dialogHost(*this);
     if (!printerDisplayAllowed(host.device)) {
-        prompts()->information(applicationName,
+        prompts()->information(m_shell.applicationName(),
                                tr("To perform this action, a printer device must be connected to the PC."));
         return;
     }
@@ -81,7 +83,7 @@ void MainWindow::on_actionSpecialQrCode_triggered()
 
 void MainWindow::on_actionServerProxySettings_triggered()
 {
-    if (settings::runCatalogueSettings(dialogHost(*this), &nctParams, &proxySettings))
+    if (settings::runCatalogueSettings(dialogHost(*this), &nctParams, &m_shell.proxySettings()))
         SaveAppNctParams();
 }
 

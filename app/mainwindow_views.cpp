@@ -79,12 +79,12 @@ void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeC
         m_pendingSlotItems.append({slotNumber, connected, makeCurrent});
         return;
     }
-    ::updateDeviceSlotItem(slotNumber, connected, makeCurrent, modelCombo);
+    ::updateDeviceSlotItem(m_shell.deviceSlots(), slotNumber, connected, makeCurrent, modelCombo);
 }
 
 bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode)
 {
-    if (deviceSlots.isEmpty())
+    if (m_shell.deviceSlots().isEmpty())
         return false;
     portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
     portScanner.slotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
@@ -99,20 +99,20 @@ bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode
     window.saveAppParams = [this] { SaveAppParams(); };
     window.saveDeviceParams = [this](int n) { SaveDeviceParams(n); };
     window.loadFieldCaptions = [this] {
-        const CDeviceSlot *slot = selectedDeviceSlot();
+        const CDeviceSlot *slot = m_shell.selectedDeviceSlot();
         if (!slot)
-            slot = firstDeviceSlot();
+            slot = m_shell.firstDeviceSlot();
         if (!slot)
             return;
         std::array<QString, 90> captions;
-        tbl::loadFieldCaptions(captions, languageIndex, firstSlotCountry(), slot->model.modelType);
+        tbl::loadFieldCaptions(captions, m_shell.languageIndex(), m_shell.firstSlotCountry(), slot->model.modelType);
         tableTransfer().codecs.fieldCaptions = captions;
         std::copy(captions.begin(), captions.end(), fieldCaptions);
     };
     window.closeWindow = [this] { close(); };
 
     // At start the dialog stands alone; later it belongs to the window.
-    SettingsDialog dialog(deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
+    SettingsDialog dialog(m_shell, deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
     // While the user reads the dialog, the window's table pages are made;
     // an OK before that makes them on the way to the window.
     if (!ui->hasPages())
@@ -127,7 +127,7 @@ bool MainWindow::createViews()
     WriteToLogFile(QStringLiteral("createViews"));
     buildTablePages();
     currentTab = 0;
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     ui->tabMain->blockSignals(true);
     // Between the old tabs' removal and the new ones the removal's own
     // events run, and no user input; no fixed wait.
@@ -207,7 +207,7 @@ std::optional<doc::DocTable> MainWindow::tableOfTab(int tab) const
 
 void MainWindow::updateActions(bool enabled, bool keepToolBar)
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.hasSlots())
         return;
     QMap<QString, QAction *> actions;
@@ -235,13 +235,13 @@ void MainWindow::setEncoding()
 {
     // The device's code page travels in every DeviceContext (deviceCodecFor);
     // this step only marks its place in the log.
-    if (!deviceSlots.isEmpty())
+    if (!m_shell.deviceSlots().isEmpty())
         WriteToLogFile(QStringLiteral("setEncoding"));
 }
 
 void MainWindow::setLimits()
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setLimits"));
@@ -255,7 +255,7 @@ void MainWindow::setLimits()
 
 void MainWindow::ShowNeededColumns()
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.hasSlots())
         return;
     WriteToLogFile(QStringLiteral("ShowNeededColumns"));
@@ -272,12 +272,12 @@ void MainWindow::setTaxLetters()
     WriteToLogFile(QStringLiteral("setTaxLetters"));
     WindowTransfer &t = tableTransfer();
     t.bind();
-    applyTaxLetters(deviceContext(), t.view, this, [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
+    applyTaxLetters(m_shell.deviceContext(), t.view, this, [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
 }
 
 void MainWindow::setNamesLimits()
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setNamesLimits"));
@@ -307,7 +307,7 @@ void MainWindow::startDoc()
     WriteToLogFile(QStringLiteral("startDoc"));
     retranslate(true);
     if (!runConnectionSettings(QString(), true)) {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         close();
         return;
     }
@@ -317,11 +317,11 @@ void MainWindow::startDoc()
 void MainWindow::newDoc()
 {
     if (documentChanged
-        && prompts()->question(applicationName, tr("Do you want to quit current document?"), Prompts::Yes | Prompts::No,
-                               Prompts::No)
+        && prompts()->question(m_shell.applicationName(), tr("Do you want to quit current document?"),
+                               Prompts::Yes | Prompts::No, Prompts::No)
             != Prompts::Yes)
         return;
-    const CDeviceSlot *slot = selectedDeviceSlot();
+    const CDeviceSlot *slot = m_shell.selectedDeviceSlot();
     if (!runConnectionSettings(slot ? slot->model.modelName() : QString(), false)) {
         updateActions(false, false);
         return;
@@ -341,7 +341,7 @@ void MainWindow::progSettings()
         updateActions(false, false);
         return;
     }
-    setUpDocument(false, currentDeviceSlot > 0);
+    setUpDocument(false, m_shell.currentDeviceSlot() > 0);
 }
 
 void MainWindow::on_tabMain_currentChanged(int index)

@@ -27,9 +27,9 @@ namespace {
 class SlotTextCodec : public doc::DocTextCodec
 {
 public:
-    SlotTextCodec()
+    explicit SlotTextCodec(ShellState &shell)
     {
-        m_codec = deviceContext().codec;
+        m_codec = shell.deviceContext().codec;
         if (!m_codec)
             m_codec = latin1DeviceCodec();
     }
@@ -56,11 +56,11 @@ private:
 };
 
 // 1-based number of the document's slot: the selected one, else the first; 0 without slots.
-int documentSlotNumber()
+int documentSlotNumber(const ShellState &shell)
 {
-    if (deviceSlots.isEmpty())
+    if (shell.deviceSlots().isEmpty())
         return 0;
-    return selectedDeviceSlot() ? currentDeviceSlot : 1;
+    return shell.selectedDeviceSlot() ? shell.currentDeviceSlot() : 1;
 }
 
 doc::DocFolders foldersOf(const MainWindow &w)
@@ -88,8 +88,9 @@ bool discardAsked(MainWindow &w)
 {
     if (!w.documentChanged)
         return true;
-    return prompts()->question(applicationName, MainWindowTexts::tr("Do you want to quit current document?"),
-                               Prompts::Yes | Prompts::No, Prompts::No)
+    return prompts()->question(w.shell().applicationName(),
+                               MainWindowTexts::tr("Do you want to quit current document?"), Prompts::Yes | Prompts::No,
+                               Prompts::No)
         == Prompts::Yes;
 }
 
@@ -119,7 +120,7 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     w.WriteToLogFile(QStringLiteral("NewDocument"));
     windowdoc::watchChanges(w);
     WindowTransfer &t = boundView(w);
-    const CDeviceSlot *slot = selectedDeviceSlot();
+    const CDeviceSlot *slot = w.shell().selectedDeviceSlot();
     const bool identified = slot && (!slot->model.ident.devnum.isEmpty() || !slot->model.ident.fiscnum.isEmpty());
     WindowReaders readers(t);
     doc::newDocument(t.view, &readers, identified, slot ? slot->model.modelName() : QString());
@@ -196,7 +197,7 @@ void enableTabActions(MainWindow &w, bool enable)
     if (!ui)
         return;
     ui->tabMain->setEnabled(enable);
-    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, deviceContext());
+    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, w.shell().deviceContext());
     const auto set = [](std::initializer_list<QAction *> actions, bool on) {
         for (QAction *action : actions)
             if (action)
@@ -216,7 +217,7 @@ void enableTabActions(MainWindow &w, bool enable)
 
 void openDocument(MainWindow &w)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0 || !discardAsked(w))
         return;
     doc::DocFolders folders = foldersOf(w);
@@ -231,22 +232,25 @@ void openDocument(MainWindow &w)
     options.shown = t.view.shownTables();
     options.hasDeviceSlots = true;
     // The captions follow the header-line count in force now, not the file's.
-    options.lineCaption = [](int n) { return doc::lineCaption(deviceContext(), n); };
+    options.lineCaption = [&shell = w.shell()](int n) { return doc::lineCaption(shell.deviceContext(), n); };
     for (int n = 0; n < 90; ++n)
         options.fieldCaptions.append(w.fieldCaptions[n]);
-    const CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    const CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     options.paramCount = slot.model.sysParamCount > 0 ? slot.model.sysParamCount : 90;
     const doc::LoadResult loaded = doc::openDocumentFile(t.view, chosen.fileName, options);
     // A file that could not be opened does not become the one Save writes.
     if (!loaded.ok)
         return;
-    deviceSlots[slotNumber - 1].deviceFileName = chosen.fileName;
+    w.shell().deviceSlots()[slotNumber - 1].deviceFileName = chosen.fileName;
     w.SaveDeviceParams(slotNumber);
     w.documentFile = chosen.fileName;
     if (loaded.data.device) {
-        const QString warning = doc::takeOpenedDeviceRow(*loaded.data.device, deviceSlots, currentDeviceSlot);
+        ShellState &shell = w.shell();
+        int current = shell.currentDeviceSlot();
+        const QString warning = doc::takeOpenedDeviceRow(*loaded.data.device, shell.deviceSlots(), current);
+        shell.setCurrentDeviceSlot(current);
         if (!warning.isEmpty())
-            prompts()->information(applicationName, warning);
+            prompts()->information(w.shell().applicationName(), warning);
     }
     // The tabs now hold the file's rows.
     w.documentChanged = false;
@@ -257,10 +261,10 @@ void openDocument(MainWindow &w)
 
 bool saveDocument(MainWindow &w, bool askName)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0)
         return false;
-    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     // Save writes only into the document's own file; a new document (or
     // Save As) asks for a name, which the slot then remembers.
     if (askName || w.documentFile.isEmpty()) {
@@ -279,8 +283,9 @@ bool saveDocument(MainWindow &w, bool askName)
     waitMs(100);
     WindowTransfer &t = boundView(w);
     const QString fileName = w.documentFile;
-    const QString done =
-        doc::saveDocumentFile(t.view, fileName, doc::deviceRowToSave(deviceSlots, currentDeviceSlot), w.progressDialog);
+    const QString done = doc::saveDocumentFile(
+        t.view, fileName, doc::deviceRowToSave(w.shell().deviceSlots(), w.shell().currentDeviceSlot()),
+        w.progressDialog);
     if (done.isEmpty())
         return false;
     w.form()->statusbar->showMessage(done);
@@ -291,17 +296,17 @@ bool saveDocument(MainWindow &w, bool askName)
 
 void importTable(MainWindow &w, doc::Interchange kind)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0)
         return;
     doc::DocFolders folders = foldersOf(w);
     const doc::ChosenFile chosen = doc::importFileDialog(&w, folders);
     if (!chosen.accepted)
         return;
-    deviceSlots[slotNumber - 1].xlsFileName = chosen.fileName;
+    w.shell().deviceSlots()[slotNumber - 1].xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
     WindowTransfer &t = boundView(w);
-    const SlotTextCodec codec;
+    const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
     const bool imported = doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
                                            patternStrings(w.articleCaptionPatterns), w.progressDialog);
@@ -312,19 +317,20 @@ void importTable(MainWindow &w, doc::Interchange kind)
 
 void exportTable(MainWindow &w, doc::Interchange kind)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0)
         return;
     WindowTransfer &t = boundView(w);
     const doc::DocTable table = doc::interchangeShape(kind).table;
     // An empty table is said at once; no file name is asked for.
     if (!t.view.shown(table) || t.view.table(table)->rowCount() == 0) {
-        prompts()->information(applicationName, MainWindowTexts::tr(doc::interchangeShape(kind).emptyMessage));
+        prompts()->information(w.shell().applicationName(),
+                               MainWindowTexts::tr(doc::interchangeShape(kind).emptyMessage));
         return;
     }
     const int tab = t.view.tabIndex(table);
     const QString title = tab >= 0 ? w.form()->tabMain->tabText(tab) : QString();
-    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     doc::DocFolders folders = foldersOf(w);
     const doc::ChosenFile chosen =
         doc::exportFileDialog(&w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title));
@@ -332,7 +338,7 @@ void exportTable(MainWindow &w, doc::Interchange kind)
         return;
     slot.xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
-    const SlotTextCodec codec;
+    const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
     doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog);
     w.updateActions(true, false);

@@ -55,20 +55,20 @@ private slots:
         settleEnglishTexts();
         m_answers = Answers();
         setPrompts(&m_answers);
-        currentFirm = 0;
-        currentCountry = 6;
-        currentDeviceSlot = 0;
-        deviceSlots.clear();
-        expressExit = false;
+        m_shell.setCurrentFirm(0);
+        m_shell.setCurrentCountry(6);
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.deviceSlots().clear();
+        m_shell.setExpressExit(false);
         QFile::remove(docFile());
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
     }
     void cleanup()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_window = nullptr;
-        deviceSlots.clear();
+        m_shell.deviceSlots().clear();
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
     }
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(m_window->documentChanged);
 
         restartWindow();
-        QCOMPARE(deviceSlots[0].deviceFileName, docFile()); // remembered, but not this document's
+        QCOMPARE(m_shell.deviceSlots()[0].deviceFileName, docFile()); // remembered, but not this document's
         m_answers.choosers.clear();
         m_answers.chosenPaths.clear();
         typeArticles({{"3", "Fresh"}});
@@ -309,7 +309,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(QList<int>, tables);
         QFETCH(QList<QStringList>, enabled);
-        currentCountry = country;
+        m_shell.setCurrentCountry(country);
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         for (int i = 0; i < tables.size(); ++i) {
@@ -347,7 +347,7 @@ private slots:
     // after it move up and take the captions of their new places.
     void openedLinesAreCaptioned()
     {
-        currentCountry = 4; // eight named header lines
+        m_shell.setCurrentCountry(4); // eight named header lines
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         WTableWidget *lines = ui->table(int(doc::DocTable::Lines));
@@ -408,18 +408,18 @@ private:
 
     void startWindow()
     {
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents(); // the deferred start of the first document
-        QVERIFY(!deviceSlots.isEmpty());
+        QVERIFY(!m_shell.deviceSlots().isEmpty());
     }
     void restartWindow()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_window = nullptr;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        expressExit = false;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.setExpressExit(false);
         startWindow();
     }
 
@@ -439,6 +439,7 @@ private:
 
     QTemporaryDir m_dir;
     Answers m_answers;
+    ShellState m_shell;
     MainWindow *m_window = nullptr;
 };
 

@@ -418,32 +418,33 @@ private:
         setPrompts(&m_answers);
         setLinkTimings(fastLinkTimings());
         linkState().clearStop();
-        currentFirm = model.firm;
-        currentCountry = model.country;
+        m_shell.setCurrentFirm(model.firm);
+        m_shell.setCurrentCountry(model.country);
     }
     void openWindow(int catalogueRow)
     {
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        expressExit = false;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.setExpressExit(false);
         const int slot = slotOfCatalogueRow(catalogueRow);
         acceptSettingsOnSlot(slot);
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents(); // the deferred start of the first document
-        QVERIFY(!deviceSlots.isEmpty());
-        QCOMPARE(currentDeviceSlot, slot);
+        QVERIFY(!m_shell.deviceSlots().isEmpty());
+        QCOMPARE(m_shell.currentDeviceSlot(), slot);
     }
     void closeWindow()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_window = nullptr;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
     }
 
     QTemporaryDir m_dir;
     Answers m_answers;
+    ShellState m_shell;
     MainWindow *m_window = nullptr;
 };
 

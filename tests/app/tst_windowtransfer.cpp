@@ -59,11 +59,11 @@ private slots:
         settleEnglishTexts();
         setPrompts(&m_answers);
         m_answers = Answers();
-        currentFirm = 0;
-        currentCountry = 6;
-        currentDeviceSlot = 0;
-        deviceSlots.clear();
-        expressExit = false;
+        m_shell.setCurrentFirm(0);
+        m_shell.setCurrentCountry(6);
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.deviceSlots().clear();
+        m_shell.setExpressExit(false);
         linkState().clearStop();
         setLinkTimings(fast());
         QVERIFY(m_emulator.start(m_root.filePath(QStringLiteral("ttyUSB0"))));
@@ -74,20 +74,20 @@ private slots:
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents();
-        QVERIFY(!deviceSlots.isEmpty());
-        deviceSlots[0].portName = QStringLiteral("ttyUSB0");
-        deviceSlots[0].baudIndex = 11;
-        currentDeviceSlot = 1;
+        QVERIFY(!m_shell.deviceSlots().isEmpty());
+        m_shell.deviceSlots()[0].portName = QStringLiteral("ttyUSB0");
+        m_shell.deviceSlots()[0].baudIndex = 11;
+        m_shell.setCurrentDeviceSlot(1);
     }
     void cleanup()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_emulator.stop();
         setDeviceRoot(QString());
-        deviceSlots.clear();
+        m_shell.deviceSlots().clear();
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
     }
@@ -152,7 +152,7 @@ private slots:
     // connection message.
     void selectedRowCommandsNeedADevice()
     {
-        currentDeviceSlot = 0;
+        m_shell.setCurrentDeviceSlot(0);
         Ui_MainWindow *ui = m_window->form();
         ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
         m_emulator.clearLog();
@@ -539,20 +539,20 @@ private:
     // A window of the catalogue row's country and edition, on that row's slot.
     void reopenAs(int catalogueRow)
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
-        expressExit = false;
+        m_shell.setExpressExit(false);
         const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
-        currentCountry = model.country;
-        currentFirm = model.firm;
+        m_shell.setCurrentCountry(model.country);
+        m_shell.setCurrentFirm(model.firm);
         m_emulator.setChecksumKind(model.checksumKind);
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
         const int slot = slotOfCatalogueRow(catalogueRow);
         acceptSettingsOnSlot(slot);
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents();
-        QCOMPARE(currentDeviceSlot, slot);
+        QCOMPARE(m_shell.currentDeviceSlot(), slot);
     }
 
     void presetArticles(const QList<int> &numbers)
@@ -566,6 +566,7 @@ private:
     QTemporaryDir m_root;
     Emulator m_emulator;
     std::shared_ptr<ItemTables> m_items;
+    ShellState m_shell;
     MainWindow *m_window = nullptr;
 };
 
