@@ -61,20 +61,19 @@ CaptionContext captionContext(const ShellState &shell)
 }
 }
 
-MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell), portScanner(shell)
+MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell), m_portScanner(shell)
 {
     // 1. Members.
-    for (qint16 &index : tabIndex)
+    for (qint16 &index : m_tabIndex)
         index = -1;
     ui = new Ui_MainWindow;
-    rowHeight = dpiScale.scaleY(22);
-    logFolder = installationLogFolder();
-    CDailyLog::instance().setFolder(logFolder);
+    m_rowHeight = m_dpiScale.scaleY(22);
+    CDailyLog::instance().setFolder(installationLogFolder());
 
-    chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
-        CountryDialogHost host{[this](int v) { return dpiScale.scaleX(v); },
-                               [this](int v) { return dpiScale.scaleY(v); },
-                               [this] { return dpiScale.screenHeight96(); },
+    m_chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
+        CountryDialogHost host{[this](int v) { return m_dpiScale.scaleX(v); },
+                               [this](int v) { return m_dpiScale.scaleY(v); },
+                               [this] { return m_dpiScale.screenHeight96(); },
                                m_shell.applicationName(),
                                m_shell.currentFirm(),
                                m_shell.currentCountry()};
@@ -95,14 +94,7 @@ MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent)
 
     // 4. The progress dialog of the operations comes with the pages.
 
-    // 5. Colours.
-    editableCellBrush = QBrush(QColor(255, 255, 255));
-    readOnlyCellBrushes[0] = QBrush(QColor(220, 233, 252));
-    readOnlyCellBrushes[1] = QBrush(QColor(250, 240, 226));
-    readOnlyCellBrushes[2] = QBrush(QColor(230, 230, 230));
-    resultOkBrush = QBrush(QColor(0, 100, 0));
-    resultErrorBrush = QBrush(QColor(250, 0, 0));
-    cellTextColor = QColor(5, 5, 5);
+    // 5. Colours: the cells take theirs from cellColours() (document/cells).
 
     // 6. Style: the style sheet dresses the start dialog too; the window's
     // icon comes with the frame.
@@ -121,13 +113,13 @@ MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent)
     // 9. Settings and log.
     LoadAppParams();
     setEncoding();
-    documentChanged = false;
+    m_documentChanged = false;
     LoadGlobalParams();
     rotateLogs();
     WriteToLogFile(startingLine);
-    translator = new QTranslator(this);
-    englishPlurals = new QTranslator(this);
-    toolkitTranslator = new QTranslator(this);
+    m_translator = new QTranslator(this);
+    m_englishPlurals = new QTranslator(this);
+    m_toolkitTranslator = new QTranslator(this);
 
     // 10. The tab pages are kept as they are built (buildTablePages), and
     // 11. the document is opened then.
@@ -140,7 +132,7 @@ MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent)
         LoadAppNctParams();
         pluginLibrary = std::make_unique<QLibrary>(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath()));
         pluData = std::make_unique<CPluDataKZ>();
-        pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &nctParams);
+        pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &m_nctParams);
     }
 
     // 13.-15. The frame's connections, separator and first action states
@@ -154,20 +146,20 @@ MainWindow::~MainWindow()
     // A window deleted without closing (a restart, a test) still lets go of
     // its document connection, so the next window opens its own.
     documentHooks().closeDocumentDatabase();
-    delete progressDialog;
-    progressDialog = nullptr;
-    delete translator;
-    translator = nullptr;
-    delete englishPlurals;
-    englishPlurals = nullptr;
-    delete toolkitTranslator;
-    toolkitTranslator = nullptr;
+    delete m_progressDialog;
+    m_progressDialog = nullptr;
+    delete m_translator;
+    m_translator = nullptr;
+    delete m_englishPlurals;
+    m_englishPlurals = nullptr;
+    delete m_toolkitTranslator;
+    m_toolkitTranslator = nullptr;
     delete ui;
     ui = nullptr;
     // Off the tool bar the model list has no parent to free it.
-    if (modelCombo && !modelCombo->parent())
-        delete modelCombo;
-    modelCombo = nullptr;
+    if (m_modelCombo && !m_modelCombo->parent())
+        delete m_modelCombo;
+    m_modelCombo = nullptr;
 }
 
 void MainWindow::buildFrame()
@@ -194,7 +186,7 @@ void MainWindow::buildFrame()
             unique);
     connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
     connect(ui->actionShow_Log_File, &QAction::triggered, this, &MainWindow::actionShow_Log_File_triggered, unique);
-    connect(modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
+    connect(m_modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
     // "Country Settings" reaches the change of firm and country.
     connect(ui->actionCountrySettings, &QAction::triggered, this, &MainWindow::changeCountry, unique);
 
@@ -213,20 +205,20 @@ void MainWindow::buildTablePages()
     ui->setupPages(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
     // Kept before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
-        tabPages[i] = ui->page(i);
+        m_tabPages[i] = ui->page(i);
 
     // The operations' progress dialog; they test its cancelled state themselves.
-    progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
+    m_progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
     // Room for the elapsed-time line from the start: the dialog never grows
     // under the pointer, so a click meant for Cancel lands on it.
-    auto *progressLabel = new QLabel(progressDialog);
+    auto *progressLabel = new QLabel(m_progressDialog);
     progressLabel->setAlignment(Qt::AlignCenter);
     progressLabel->setMinimumHeight(2 * progressLabel->fontMetrics().lineSpacing());
-    progressDialog->setLabel(progressLabel);
-    progressDialog->setMinimumDuration(1000);
-    progressDialog->reset();
-    progressDialog->hide();
-    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, Qt::UniqueConnection);
+    m_progressDialog->setLabel(progressLabel);
+    m_progressDialog->setMinimumDuration(1000);
+    m_progressDialog->reset();
+    m_progressDialog->hide();
+    connect(m_progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, Qt::UniqueConnection);
 
     // The empty document the pages show.
     documentHooks().initDocumentDatabase();
@@ -241,15 +233,15 @@ void MainWindow::buildDeviceSlots()
 void MainWindow::buildSlotWidgets()
 {
     const int barHeight = ui->toolBar->height();
-    modelCombo = new QComboBox;
-    modelCombo->setIconSize(QSize(32, 32));
-    modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    modelCombo->setFixedWidth(8 * barHeight);
+    m_modelCombo = new QComboBox;
+    m_modelCombo->setIconSize(QSize(32, 32));
+    m_modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_modelCombo->setFixedWidth(8 * barHeight);
     for (const CDeviceSlot &slot : std::as_const(m_shell.deviceSlots()))
-        modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
+        m_modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
     if (!slotButtonsMode(int(m_shell.deviceSlots().size()))) {
-        modelCombo->setMaxVisibleItems(m_shell.deviceSlots().size());
-        ui->toolBar->addWidget(modelCombo);
+        m_modelCombo->setMaxVisibleItems(m_shell.deviceSlots().size());
+        ui->toolBar->addWidget(m_modelCombo);
     } else if (m_shell.currentCountry() >= 0) {
         for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
             createDeviceSlotButton(n);
@@ -279,16 +271,12 @@ QString MainWindow::prefix() const
 
 void MainWindow::WriteToLogFile(const QString &text)
 {
-    CDailyLog &log = CDailyLog::instance();
-    log.setFolder(logFolder);
-    log.write(text);
+    CDailyLog::instance().write(text);
 }
 
 void MainWindow::rotateLogs()
 {
-    CDailyLog &log = CDailyLog::instance();
-    log.setFolder(logFolder);
-    log.rotate();
+    CDailyLog::instance().rotate();
 }
 
 bool MainWindow::dirHasEntries(const QString &folder, const QString &name)
@@ -313,17 +301,20 @@ void MainWindow::SaveAppParams()
 void MainWindow::LoadGlobalParams()
 {
     QSettings s;
-    const GlobalFolders f = loadGlobalParams(s, prefix());
-    lastUsedDir = f.lastUsedDir;
-    datFileDir = f.datFileDir;
-    xlsFileDir = f.xlsFileDir;
+    m_folders = loadGlobalParams(s, prefix());
+}
+
+void MainWindow::keepFolders(const GlobalFolders &folders)
+{
+    m_folders = folders;
+    SaveGlobalParams();
 }
 
 void MainWindow::SaveGlobalParams()
 {
     WriteToLogFile(QStringLiteral("SaveGlobalParams"));
     QSettings s;
-    saveGlobalParams(s, prefix(), GlobalFolders{lastUsedDir, datFileDir, xlsFileDir});
+    saveGlobalParams(s, prefix(), m_folders);
 }
 
 void MainWindow::LoadDeviceParams()
@@ -331,7 +322,7 @@ void MainWindow::LoadDeviceParams()
     QSettings s;
     const QString group = prefix();
     for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
-        loadDeviceParams(s, group, n, m_shell.deviceSlots()[n - 1], m_shell.allSlotsFastBaud(), xlsFileDir);
+        loadDeviceParams(s, group, n, m_shell.deviceSlots()[n - 1], m_shell.allSlotsFastBaud(), m_folders.xlsFileDir);
 }
 
 void MainWindow::SaveDeviceParams(int slotNumber)
@@ -346,14 +337,14 @@ void MainWindow::LoadAppNctParams()
 {
     WriteToLogFile(QStringLiteral("LoadAppNctParams"));
     QSettings s;
-    loadNctParams(s, secretStore(), nctParams, m_shell.proxySettings());
+    loadNctParams(s, secretStore(), m_nctParams, m_shell.proxySettings());
 }
 
 void MainWindow::SaveAppNctParams()
 {
     WriteToLogFile(QStringLiteral("SaveAppNctParams"));
     QSettings s;
-    const QStringList sessionOnly = saveNctParams(s, secretStore(), nctParams, m_shell.proxySettings());
+    const QStringList sessionOnly = saveNctParams(s, secretStore(), m_nctParams, m_shell.proxySettings());
     if (!sessionOnly.isEmpty())
         prompts()->information(m_shell.applicationName(),
                                tr("The system's secret store cannot be reached: the API key and the proxy "
@@ -392,28 +383,28 @@ void MainWindow::retranslate(bool languageOnly)
     if (m_shell.deviceSlots().isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
-    if (toolkitTranslator) {
+    if (m_toolkitTranslator) {
         // Installed before ours, so our catalogue is asked first.
-        QCoreApplication::removeTranslator(toolkitTranslator);
+        QCoreApplication::removeTranslator(m_toolkitTranslator);
         const QString name = toolkitCatalogueName(m_shell.languageIndex());
         if (!name.isEmpty()) {
-            if (toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                QCoreApplication::installTranslator(toolkitTranslator);
+            if (m_toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(m_toolkitTranslator);
             else
                 WriteToLogFile(QStringLiteral("retranslate failed to load Qt's ") + name);
         }
     }
-    if (translator && englishPlurals) {
-        QCoreApplication::removeTranslator(translator);
+    if (m_translator && m_englishPlurals) {
+        QCoreApplication::removeTranslator(m_translator);
         // Installed first, so the language's own catalogue wins over it.
-        QCoreApplication::removeTranslator(englishPlurals);
-        if (englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
-            QCoreApplication::installTranslator(englishPlurals);
+        QCoreApplication::removeTranslator(m_englishPlurals);
+        if (m_englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
+            QCoreApplication::installTranslator(m_englishPlurals);
         const QString suffix = translationSuffix(m_shell.languageIndex());
         if (!suffix.isEmpty()) {
             const QString name = translationBase() + suffix;
-            if (translator->load(name))
-                QCoreApplication::installTranslator(translator);
+            if (m_translator->load(name))
+                QCoreApplication::installTranslator(m_translator);
             else
                 WriteToLogFile(QStringLiteral("retranslate failed to load: ") + name);
         }
@@ -441,7 +432,7 @@ void MainWindow::retranslate(bool languageOnly)
     }
 
     const CaptionContext context = captionContext(m_shell);
-    const auto shown = [this](int table) { return table >= 0 && table < tableCount && tabIndex[table] != -1; };
+    const auto shown = [this](int table) { return table >= 0 && table < tableCount && m_tabIndex[table] != -1; };
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
         WTableWidget *table = ui->table(step.table);
         switch (step.operation) {
@@ -456,13 +447,13 @@ void MainWindow::retranslate(bool languageOnly)
             continue;
         const auto writeTab = [&] {
             const QString text = tabText(t, context);
-            ui->tabMain->setTabText(tabIndex[t], text);
-            ui->tabMain->setTabToolTip(tabIndex[t], text);
+            ui->tabMain->setTabText(m_tabIndex[t], text);
+            ui->tabMain->setTabToolTip(m_tabIndex[t], text);
         };
         if (!tabControlsFirst(t))
             writeTab();
         for (const ObjectText &c : tabControlTexts(t, context)) {
-            QWidget *w = tabPages[t] ? tabPages[t]->findChild<QWidget *>(c.object) : nullptr;
+            QWidget *w = m_tabPages[t] ? m_tabPages[t]->findChild<QWidget *>(c.object) : nullptr;
             if (auto *box = qobject_cast<QGroupBox *>(w))
                 box->setTitle(c.text);
             else if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -479,7 +470,7 @@ void MainWindow::retranslate(bool languageOnly)
             continue;
         ui->table(t)->setHorizontalHeaderLabels(columnCaptions(t, context));
         if (t == 2)
-            articleCaptionPatterns = ::articleCaptionPatterns(context);
+            m_articleCaptionPatterns = ::articleCaptionPatterns(context);
     }
 }
 
@@ -492,7 +483,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     // Unsaved work is offered for saving first; an answer there is the
     // decision to quit.
-    if (documentChanged) {
+    if (m_documentChanged) {
         const auto answer = prompts()->question(m_shell.applicationName(),
                                                 tr("The document has been changed.\nDo you want to save it?"),
                                                 Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
@@ -534,8 +525,8 @@ void MainWindow::changeCountry()
     QString chosenFirm;
     QString chosenCountry;
     bool dontAsk = false;
-    if (chooseFirmAndCountry)
-        chooseFirmAndCountry(chosenFirm, chosenCountry, dontAsk);
+    if (m_chooseFirmAndCountry)
+        m_chooseFirmAndCountry(chosenFirm, chosenCountry, dontAsk);
 
     if (firm < 0)
         firm = 0;
@@ -593,9 +584,10 @@ void MainWindow::on_actionHelp_triggered() {}
 
 void MainWindow::actionShow_Log_File_triggered()
 {
-    if (logFolder.isEmpty())
+    const QString folder = CDailyLog::instance().folder();
+    if (folder.isEmpty())
         return;
-    const QDir dir(logFolder);
+    const QDir dir(folder);
     if (!dir.exists()) {
         prompts()->critical(m_shell.applicationName(), dir.absolutePath() + QStringLiteral(" not exist."));
         return;
@@ -620,7 +612,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 
 void MainWindow::docIsChanged()
 {
-    documentChanged = true;
+    m_documentChanged = true;
 }
 
 void MainWindow::progressCanceled() {}

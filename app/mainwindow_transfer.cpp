@@ -24,7 +24,7 @@
 #include <QTabWidget>
 
 WindowTransfer::WindowTransfer(MainWindow &w)
-    : window(w), codecs(&view.labels), host(view, w.progressDialog, &w), drivers(codecs, host)
+    : window(w), codecs(&view.labels), host(view, w.progressDialog(), &w), drivers(codecs, host)
 {
     ShellState &shell = w.shell();
     codecs.setContextSource([&shell] { return shell.deviceContext(); });
@@ -44,9 +44,10 @@ WindowTransfer::WindowTransfer(MainWindow &w)
 void WindowTransfer::bind()
 {
     view.context = window.shell().deviceContext();
-    view.rowHeight = window.rowHeight;
+    view.rowHeight = window.rowHeight();
     std::array<qint16, doc::DocTableCount> tabs;
-    std::copy(window.tabIndex, window.tabIndex + doc::DocTableCount, tabs.begin());
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        tabs[size_t(i)] = qint16(window.tabOfTable(i));
     if (m_bound && tabs == m_boundTabs)
         return;
     view.resetTabIndexes();
@@ -82,7 +83,6 @@ void MainWindow::runTableCommand(const std::function<void()> &command)
     WindowTransfer &t = tableTransfer();
     t.bind();
     command();
-    transferErrorCount = t.codecs.errorCount;
     updateActions(true, false);
 }
 
@@ -363,7 +363,7 @@ void MainWindow::runSelectedRows(const std::function<void(tbl::TableDrivers &, d
 
 void MainWindow::on_pushCheckBarcodes_clicked()
 {
-    const int articles = tabIndex[doc::tableIndex(doc::DocTable::Articles)];
+    const int articles = m_tabIndex[doc::tableIndex(doc::DocTable::Articles)];
     WTableWidget *table = ui->tableArticles;
     if (articles < 0 || !table || table->rowCount() < 2)
         return;
@@ -399,7 +399,7 @@ void MainWindow::on_pushCheckBarcodes_clicked()
 
 void MainWindow::initCurrencies()
 {
-    const int tab = tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
+    const int tab = m_tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
     if (!m_shell.selectedDeviceSlot() || tab < 0 || m_shell.firstSlotCountry() != countryCode(Country::Romania))
         return;
     if (prompts()->question(m_shell.applicationName(),

@@ -79,22 +79,22 @@ void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeC
         m_pendingSlotItems.append({slotNumber, connected, makeCurrent});
         return;
     }
-    ::updateDeviceSlotItem(m_shell.deviceSlots(), slotNumber, connected, makeCurrent, modelCombo);
+    ::updateDeviceSlotItem(m_shell.deviceSlots(), slotNumber, connected, makeCurrent, m_modelCombo);
 }
 
 bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode)
 {
     if (m_shell.deviceSlots().isEmpty())
         return false;
-    portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
-    portScanner.slotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
-    portScanner.nct = &nctParams;
+    m_portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
+    m_portScanner.slotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
+    m_portScanner.nct = &m_nctParams;
 
     SettingsWindow window;
-    window.dpiScale = &dpiScale;
-    window.rowHeight = rowHeight;
-    window.scanner = &portScanner;
-    window.nct = &nctParams;
+    window.dpiScale = &m_dpiScale;
+    window.rowHeight = m_rowHeight;
+    window.scanner = &m_portScanner;
+    window.nct = &m_nctParams;
     window.updateDeviceSlotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
     window.saveAppParams = [this] { SaveAppParams(); };
     window.saveDeviceParams = [this](int n) { SaveDeviceParams(n); };
@@ -107,7 +107,7 @@ bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode
         std::array<QString, 90> captions;
         tbl::loadFieldCaptions(captions, m_shell.languageIndex(), m_shell.firstSlotCountry(), slot->model.modelType);
         tableTransfer().codecs.fieldCaptions = captions;
-        std::copy(captions.begin(), captions.end(), fieldCaptions);
+        m_fieldCaptions = captions;
     };
     window.closeWindow = [this] { close(); };
 
@@ -126,12 +126,12 @@ bool MainWindow::createViews()
 {
     WriteToLogFile(QStringLiteral("createViews"));
     buildTablePages();
-    currentTab = 0;
+    m_currentTab = 0;
     const DeviceContext in = m_shell.deviceContext();
     ui->tabMain->blockSignals(true);
     // Between the old tabs' removal and the new ones the removal's own
     // events run, and no user input; no fixed wait.
-    const bool made = applyTabRow(ui->tabMain, tabPages, tabIndex, in,
+    const bool made = applyTabRow(ui->tabMain, m_tabPages, m_tabIndex, in,
                                   [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     ui->tabMain->blockSignals(false);
     if (!made)
@@ -140,7 +140,7 @@ bool MainWindow::createViews()
     showMaximized();
     retranslate(false);
     for (const TabSpec &tab : tabRow(in)) {
-        const int index = tabIndex[doc::tableIndex(tab.table)];
+        const int index = m_tabIndex[doc::tableIndex(tab.table)];
         if (index < 0)
             continue;
         ui->tabMain->setTabText(index, tabCaption(tab));
@@ -150,7 +150,7 @@ bool MainWindow::createViews()
     doc::DocumentView &view = tableTransfer().view;
     tableTransfer().bind();
     for (int t = 0; t < tableCount; ++t) {
-        if (tabIndex[t] < 0)
+        if (m_tabIndex[t] < 0)
             continue;
         const doc::DocTable table = doc::tableAt(t);
         WTableWidget *widget = ui->table(t);
@@ -197,10 +197,25 @@ bool MainWindow::createViews()
     return true;
 }
 
+int MainWindow::tabOfTable(int table) const
+{
+    return table >= 0 && table < tableCount ? m_tabIndex[table] : -1;
+}
+
+QWidget *MainWindow::tabPage(int table) const
+{
+    return table >= 0 && table < tableCount ? m_tabPages[table] : nullptr;
+}
+
+std::optional<doc::DocTable> MainWindow::currentTable() const
+{
+    return tableOfTab(m_currentTab);
+}
+
 std::optional<doc::DocTable> MainWindow::tableOfTab(int tab) const
 {
     for (int i = 0; i < tableCount; ++i)
-        if (tabIndex[i] != -1 && tabIndex[i] == tab)
+        if (m_tabIndex[i] != -1 && m_tabIndex[i] == tab)
             return doc::tableAt(i);
     return std::nullopt;
 }
@@ -261,13 +276,13 @@ void MainWindow::ShowNeededColumns()
     WriteToLogFile(QStringLiteral("ShowNeededColumns"));
     applyNeededColumns(in, [this](doc::DocTable t) -> WTableWidget * {
         const int i = doc::tableIndex(t);
-        return tabIndex[i] < 0 ? nullptr : ui->table(i);
+        return m_tabIndex[i] < 0 ? nullptr : ui->table(i);
     });
 }
 
 void MainWindow::setTaxLetters()
 {
-    if (tabIndex[doc::tableIndex(doc::DocTable::Taxes)] < 0)
+    if (m_tabIndex[doc::tableIndex(doc::DocTable::Taxes)] < 0)
         return;
     WriteToLogFile(QStringLiteral("setTaxLetters"));
     WindowTransfer &t = tableTransfer();
@@ -297,7 +312,7 @@ void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
     }
     if (emptyDocument) {
         documentHooks().newDocument(*this);
-        documentChanged = false;
+        m_documentChanged = false;
     }
     SetProgramTitle();
 }
@@ -316,7 +331,7 @@ void MainWindow::startDoc()
 
 void MainWindow::newDoc()
 {
-    if (documentChanged
+    if (m_documentChanged
         && prompts()->question(m_shell.applicationName(), tr("Do you want to quit current document?"),
                                Prompts::Yes | Prompts::No, Prompts::No)
             != Prompts::Yes)
@@ -346,6 +361,6 @@ void MainWindow::progSettings()
 
 void MainWindow::on_tabMain_currentChanged(int index)
 {
-    currentTab = index;
+    m_currentTab = index;
     updateActions(true, false);
 }

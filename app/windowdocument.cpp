@@ -65,15 +65,13 @@ int documentSlotNumber(const ShellState &shell)
 
 doc::DocFolders foldersOf(const MainWindow &w)
 {
-    return doc::DocFolders{w.datFileDir, w.xlsFileDir, w.lastUsedDir};
+    const GlobalFolders &f = w.folders();
+    return doc::DocFolders{f.datFileDir, f.xlsFileDir, f.lastUsedDir};
 }
 
 void keepFolders(MainWindow &w, const doc::DocFolders &f, int slotNumber)
 {
-    w.datFileDir = f.datFileDir;
-    w.xlsFileDir = f.xlsFileDir;
-    w.lastUsedDir = f.lastUsedDir;
-    w.SaveGlobalParams();
+    w.keepFolders(GlobalFolders{f.lastUsedDir, f.datFileDir, f.xlsFileDir});
     w.SaveDeviceParams(slotNumber);
 }
 
@@ -86,7 +84,7 @@ WindowTransfer &boundView(MainWindow &w)
 
 bool discardAsked(MainWindow &w)
 {
-    if (!w.documentChanged)
+    if (!w.documentChanged())
         return true;
     return prompts()->question(w.shell().applicationName(),
                                MainWindowTexts::tr("Do you want to quit current document?"), Prompts::Yes | Prompts::No,
@@ -130,8 +128,8 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     if (Ui_MainWindow *ui = w.form(); ui && ui->statusbar)
         ui->statusbar->clearMessage();
     // A new document has no file: Save asks for one.
-    w.documentFile.clear();
-    w.documentChanged = false;
+    w.setDocumentFile(QString());
+    w.markDocumentUnchanged();
     w.SetProgramTitle();
 }
 
@@ -197,7 +195,7 @@ void enableTabActions(MainWindow &w, bool enable)
     if (!ui)
         return;
     ui->tabMain->setEnabled(enable);
-    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, w.shell().deviceContext());
+    const doc::TabActions a = doc::tabActions(w.currentTable(), enable, w.shell().deviceContext());
     const auto set = [](std::initializer_list<QAction *> actions, bool on) {
         for (QAction *action : actions)
             if (action)
@@ -234,7 +232,7 @@ void openDocument(MainWindow &w)
     // The captions follow the header-line count in force now, not the file's.
     options.lineCaption = [&shell = w.shell()](int n) { return doc::lineCaption(shell.deviceContext(), n); };
     for (int n = 0; n < 90; ++n)
-        options.fieldCaptions.append(w.fieldCaptions[n]);
+        options.fieldCaptions.append(w.fieldCaptions()[size_t(n)]);
     const CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     options.paramCount = slot.model.sysParamCount > 0 ? slot.model.sysParamCount : 90;
     const doc::LoadResult loaded = doc::openDocumentFile(t.view, chosen.fileName, options);
@@ -243,7 +241,7 @@ void openDocument(MainWindow &w)
         return;
     w.shell().deviceSlots()[slotNumber - 1].deviceFileName = chosen.fileName;
     w.SaveDeviceParams(slotNumber);
-    w.documentFile = chosen.fileName;
+    w.setDocumentFile(chosen.fileName);
     if (loaded.data.device) {
         ShellState &shell = w.shell();
         int current = shell.currentDeviceSlot();
@@ -253,7 +251,7 @@ void openDocument(MainWindow &w)
             prompts()->information(w.shell().applicationName(), warning);
     }
     // The tabs now hold the file's rows.
-    w.documentChanged = false;
+    w.markDocumentUnchanged();
     w.form()->statusbar->showMessage(MainWindowTexts::tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
     w.form()->tabMain->setCurrentIndex(0);
     w.SetProgramTitle();
@@ -267,7 +265,7 @@ bool saveDocument(MainWindow &w, bool askName)
     CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     // Save writes only into the document's own file; a new document (or
     // Save As) asks for a name, which the slot then remembers.
-    if (askName || w.documentFile.isEmpty()) {
+    if (askName || w.documentFile().isEmpty()) {
         doc::DocFolders folders = foldersOf(w);
         const QString proposed = doc::defaultDocumentName(doc::dialogStartFolder(folders.datFileDir, folders),
                                                           QString::fromLatin1(slot.model.ident.devnum),
@@ -277,20 +275,20 @@ bool saveDocument(MainWindow &w, bool askName)
         if (!chosen.accepted)
             return false;
         slot.deviceFileName = chosen.fileName;
-        w.documentFile = chosen.fileName;
+        w.setDocumentFile(chosen.fileName);
         keepFolders(w, folders, slotNumber);
     }
     waitMs(100);
     WindowTransfer &t = boundView(w);
-    const QString fileName = w.documentFile;
+    const QString fileName = w.documentFile();
     const QString done = doc::saveDocumentFile(
         t.view, fileName, doc::deviceRowToSave(w.shell().deviceSlots(), w.shell().currentDeviceSlot()),
-        w.progressDialog);
+        w.progressDialog());
     if (done.isEmpty())
         return false;
     w.form()->statusbar->showMessage(done);
     // What is in the file is no longer unsaved work.
-    w.documentChanged = false;
+    w.markDocumentUnchanged();
     return true;
 }
 
@@ -309,7 +307,7 @@ void importTable(MainWindow &w, doc::Interchange kind)
     const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
     const bool imported = doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
-                                           patternStrings(w.articleCaptionPatterns), w.progressDialog);
+                                           patternStrings(w.articleCaptionPatterns()), w.progressDialog());
     w.updateActions(true, false);
     if (imported)
         w.docIsChanged();
@@ -340,7 +338,7 @@ void exportTable(MainWindow &w, doc::Interchange kind)
     keepFolders(w, folders, slotNumber);
     const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
-    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog);
+    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog());
     w.updateActions(true, false);
 }
 

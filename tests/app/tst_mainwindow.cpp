@@ -324,8 +324,8 @@ void TestMainWindow::menusAndToolBarInOrder()
     QCOMPARE(entries(ui->toolBar->actions()),
              (QStringList{"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow",
                           "DelSel", "-", "DeviceStatus", "-", "widget", "-"}));
-    QCOMPARE(w->modelCombo->count(), m_shell.deviceSlots().size());
-    QCOMPARE(w->modelCombo->maxVisibleItems(), m_shell.deviceSlots().size());
+    QCOMPARE(w->modelCombo()->count(), m_shell.deviceSlots().size());
+    QCOMPARE(w->modelCombo()->maxVisibleItems(), m_shell.deviceSlots().size());
     QVERIFY(!ui->toolBar->isMovable());
     QCOMPARE(ui->actionExit->shortcut(), QKeySequence("Ctrl+X"));
     QCOMPARE(ui->actionAbout->shortcut(), QKeySequence());
@@ -346,7 +346,7 @@ void TestMainWindow::fewModelsGetSlotButtons()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Dravo M"));
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    QVERIFY(!w->modelCombo->parent());
+    QVERIFY(!w->modelCombo()->parent());
     QCOMPARE(m_shell.deviceSlots().first().baudIndex, 11);
     QCOMPARE(m_shell.deviceSlots().first().xlsFileName, QStringLiteral("Dravo M2.xls"));
     QCOMPARE(m_shell.detectedChecksumKind(), 0);
@@ -358,13 +358,13 @@ void TestMainWindow::tabsAfterStart()
     Ui_MainWindow *ui = w->form();
     QCOMPARE(ui->tabMain->count(), 9);
     QCOMPARE(ui->tabMain->indexOf(ui->tabGprsParameters), -1);
-    QCOMPARE(w->tabIndex[18], qint16(-1));
-    QCOMPARE(ui->tabMain->tabText(w->tabIndex[2]), QStringLiteral("PLU Codes"));
-    QCOMPARE(ui->tabMain->tabToolTip(w->tabIndex[5]), QStringLiteral("Tax Groups"));
+    QCOMPARE(w->tabOfTable(18), -1);
+    QCOMPARE(ui->tabMain->tabText(w->tabOfTable(2)), QStringLiteral("PLU Codes"));
+    QCOMPARE(ui->tabMain->tabToolTip(w->tabOfTable(5)), QStringLiteral("Tax Groups"));
     QCOMPARE(ui->groupBox_BuyersTin->title(), QStringLiteral("BULSTAT"));
     QCOMPARE(ui->tableArticles->headerText(2), QStringLiteral("Name Other"));
     QCOMPARE(ui->tablePayments->headerText(2), QStringLiteral("Exchange Rate to BGN"));
-    QCOMPARE(w->articleCaptionPatterns.size(), 25);
+    QCOMPARE(w->articleCaptionPatterns().size(), 25);
     QVERIFY(ui->radioButton_Exact->isChecked());
     QVERIFY(ui->buttonProgSelArticles->isHidden());
     QVERIFY(!ui->pushCheckBarcodes->isHidden());
@@ -523,8 +523,8 @@ void TestMainWindow::tabsTranslatedAndWhole()
     QCOMPARE(ui->tabMain->count(), 9);
     for (int i = 0; i < captions.size(); ++i)
         QCOMPARE(ui->tabMain->tabText(i), captions.at(i));
-    QCOMPARE(ui->tabMain->tabText(w->tabIndex[9]), QCoreApplication::translate("MainWindow", "Comment Lines"));
-    QVERIFY(ui->tabMain->tabText(w->tabIndex[9]) != QLatin1String("Comment Lines"));
+    QCOMPARE(ui->tabMain->tabText(w->tabOfTable(9)), QCoreApplication::translate("MainWindow", "Comment Lines"));
+    QVERIFY(ui->tabMain->tabText(w->tabOfTable(9)) != QLatin1String("Comment Lines"));
     QTabBar *bar = ui->tabMain->tabBar();
     const QFontMetrics metrics(bar->font());
     for (int i = 0; i < bar->count(); ++i)
@@ -645,11 +645,11 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
 {
     MainWindow *w = startedWindow();
     const int slotCount = m_shell.deviceSlots().size();
-    w->chooseFirmAndCountry = [](QString &firm, QString &country, bool &dontAsk) {
+    w->setFirmAndCountryChooser([](QString &firm, QString &country, bool &dontAsk) {
         firm = "Quorin Technology";
         country = "Romania";
         dontAsk = true;
-    };
+    });
     // "No" to the restart: the window goes on as it was and says that the
     // choice waits for the next start.
     m_answers.answers = {Prompts::No};
@@ -689,12 +689,12 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
 void TestMainWindow::sameChoiceChangesNothing()
 {
     MainWindow *w = startedWindow();
-    w->chooseFirmAndCountry = [](QString &, QString &country, bool &) { country = "Bulgaria"; };
+    w->setFirmAndCountryChooser([](QString &, QString &country, bool &) { country = "Bulgaria"; });
     w->changeCountry();
     QVERIFY(m_answers.questions.isEmpty());
     QVERIFY(!m_shell.restartApplication());
     QVERIFY(!QSettings().contains("DontAskMe"));
-    w->chooseFirmAndCountry = [](QString &, QString &, bool &) {};
+    w->setFirmAndCountryChooser([](QString &, QString &, bool &) {});
     w->changeCountry();
     QVERIFY(!m_shell.restartApplication());
 }
@@ -731,10 +731,10 @@ void TestMainWindow::logFolderOpensOrComplains()
     MainWindow *w = startedWindow();
     w->actionShow_Log_File_triggered();
     QCOMPARE(m_answers.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(m_logs).absolutePath())});
-    w->logFolder = m_dir.filePath("gone");
+    CDailyLog::instance().setFolder(m_dir.filePath("gone"));
     w->actionShow_Log_File_triggered();
     QCOMPARE(m_answers.criticals, QStringList{QDir(m_dir.filePath("gone")).absolutePath() + " not exist."});
-    w->logFolder.clear();
+    CDailyLog::instance().setFolder(QString());
     w->actionShow_Log_File_triggered();
     QCOMPARE(m_answers.opened.size(), 1);
     QCOMPARE(m_answers.criticals.size(), 1);
@@ -771,7 +771,7 @@ void TestMainWindow::loopRestartsAfterChangeOfCountry()
         countries << m_shell.firstSlotCountry();
         m_answers.answers = {Prompts::Yes};
         if (countries.size() == 1) {
-            w->chooseFirmAndCountry = [](QString &, QString &country, bool &) { country = "Romania"; };
+            w->setFirmAndCountryChooser([](QString &, QString &country, bool &) { country = "Romania"; });
             w->changeCountry();
         } else {
             w->close();
@@ -822,7 +822,7 @@ void TestMainWindow::kazakhstanReadsCatalogueSettings()
     m_shell.setCurrentCountry(11);
     MainWindow *w = startedWindow();
     QCOMPARE(m_shell.firstSlotCountry(), 11);
-    QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(w->nctParams().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(m_shell.proxySettings().ProxyPort, 3128);
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
@@ -882,7 +882,7 @@ void TestMainWindow::viewsFollowCountryAndModel()
         shown << ui->tabMain->tabText(i);
     QCOMPARE(shown, tabs);
     for (int t = 0; t < MainWindow::tableCount; ++t)
-        QCOMPARE(w->tabIndex[t], qint16(ui->tabMain->indexOf(w->tabPages[t])));
+        QCOMPARE(w->tabOfTable(t), ui->tabMain->indexOf(w->tabPage(t)));
     QCOMPARE(entries(ui->menuReports->actions()), reports);
     QCOMPARE(!ui->frameOperatorsPasswords->isHidden(), passwords);
     QCOMPARE(!ui->buttonResetPasswords->isHidden(), passwords);
@@ -1060,7 +1060,7 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
     QCOMPARE(opened,
              QStringList({"GprsSettingsDialog/window", "BarcodeScannerSettingsDialog/window", "GsmDialog/window",
                           "DialogTextFields/window", "GeoLocationDialog/window", "ServerProxySettingsDialog/window"}));
-    QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(w->nctParams().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
     QVERIFY(QSettings().contains("NCT_NctServer"));

@@ -401,7 +401,7 @@ private slots:
             QStringLiteral("the main window, its model list on the device found"),
             [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [row] {
-                const QComboBox *models = shownWindow()->modelCombo;
+                const QComboBox *models = shownWindow()->modelCombo();
                 const int slot = DeviceFixture::slotOfRow(row);
                 QCOMPARE(models->parentWidget(), shownWindow()->form()->toolBar);
                 QCOMPARE(models->currentIndex(), slot - 1);

@@ -98,7 +98,7 @@ private slots:
     {
         presetArticles({3, 8, 11});
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_window->readTbl();
         QCOMPARE(ui->tableArticles->rowCount(), 3);
         QCOMPARE(ui->tableArticles->item(2, 1)->text(), QStringLiteral("Art 11"));
@@ -154,7 +154,7 @@ private slots:
     {
         m_shell.setCurrentDeviceSlot(0);
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_emulator.clearLog();
         m_window->readSel();
         m_window->progSel();
@@ -170,7 +170,7 @@ private slots:
     {
         presetArticles({3, 8, 11});
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_window->readTbl();
         WTableWidget *articles = ui->tableArticles;
         QCOMPARE(articles->rowCount(), 3);
@@ -227,7 +227,7 @@ private slots:
     void parseStatusOfSelectedRows()
     {
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         WTableWidget *articles = ui->tableArticles;
         const int last = articles->columnCount() - 1;
         articles->setRowCount(3);
@@ -272,7 +272,7 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(QStringList, shown);
         reopenAs(165); // WQ40-HV
-        const int tab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
+        const int tab = m_window->tabOfTable(doc::tableIndex(doc::DocTable::Currencies));
         QVERIFY(tab >= 0);
         m_window->form()->tabMain->setCurrentIndex(tab);
         m_answers.answer = yes ? Prompts::Yes : Prompts::No;
@@ -296,7 +296,7 @@ private slots:
     {
         reopenAs(26); // Selvan SA, with routes
         WTableWidget *routes = m_window->form()->tableRoutes;
-        QVERIFY(m_window->tabIndex[doc::tableIndex(doc::DocTable::Routes)] >= 0);
+        QVERIFY(m_window->tabOfTable(doc::tableIndex(doc::DocTable::Routes)) >= 0);
         routes->setRowCount(1);
         m_answers.answer = Prompts::Yes;
         m_emulator.setHandler(154, [](const QByteArray &) {
@@ -315,7 +315,7 @@ private slots:
     // its summary says so.
     void programAllKeepsLinesThatWereNotRead()
     {
-        const int linesTab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Lines)];
+        const int linesTab = m_window->tabOfTable(doc::tableIndex(doc::DocTable::Lines));
         QVERIFY(linesTab >= 0);
         m_emulator.setHandler(149, [](const QByteArray &data) {
             EmulatorReply r;
@@ -392,12 +392,12 @@ private slots:
         presetArticles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         Ui_MainWindow *ui = m_window->form();
         if (programming) {
-            ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+            ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
             m_window->readTbl();
             QCOMPARE(ui->tableArticles->rowCount(), 10);
             m_answers.answer = Prompts::Yes;
         }
-        QProgressDialog *progress = m_window->progressDialog;
+        QProgressDialog *progress = m_window->progressDialog();
         QVERIFY(progress);
         std::atomic<int> articleRequests{0};
         auto items = m_items;
@@ -428,7 +428,7 @@ private slots:
     // stays where the pointer is.
     void cancelStaysPutWhenTheLabelGrows()
     {
-        QProgressDialog *progress = m_window->progressDialog;
+        QProgressDialog *progress = m_window->progressDialog();
         progress->reset();
         progress->setLabelText(QStringLiteral("Programming PLU Codes... 1 / 50"));
         progress->setMaximum(50);
@@ -454,7 +454,7 @@ private slots:
         m_items->set(ItemTables::Articles, "14", {"A", "1.50", "", "Bread", "", "380000", "", "1"});
         m_items->set(ItemTables::Articles, "20", {"A", "2.50", "", "Milk", "", "380001", "", "1"});
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_window->readTbl();
         WTableWidget *articles = ui->tableArticles;
         QCOMPARE(articles->rowCount(), 2);
@@ -484,7 +484,7 @@ private slots:
     void tooLongForOneCommand()
     {
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         WTableWidget *articles = ui->tableArticles;
         m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
         articles->item(0, 0)->setText(QStringLiteral("12"));
@@ -518,7 +518,7 @@ private slots:
             return r;
         });
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         WTableWidget *articles = ui->tableArticles;
         m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
         articles->item(0, 0)->setText(QStringLiteral("12"));
