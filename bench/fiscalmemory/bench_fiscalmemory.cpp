@@ -10,7 +10,7 @@
 // the walks whose name holds the word; each walk runs --runs N times (3).
 #include "bench/benchfigures.h"
 #include "bench/fiscalmemory/fmbench.h"
-#include "fiscalmemory/testing/fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "fiscalmemory/cr/fmhelpercr.h"
