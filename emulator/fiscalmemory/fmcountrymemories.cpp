@@ -1,8 +1,9 @@
 #include "emulator/fiscalmemory/fmcountrymemory.h"
 
+#include "catalogue/oneof.h"
+
 #include <QCryptographicHash>
 
-#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -16,11 +17,6 @@ qint64 sum(const QList<qint64> &values)
 {
     return std::accumulate(values.begin(), values.end(), qint64(0));
 }
-
-bool oneOf(Country c, std::initializer_list<Country> list)
-{
-    return std::find(list.begin(), list.end(), c) != list.end();
-}
 } // namespace
 
 QByteArray fmSampleBytes(int seed, int count)
@@ -30,6 +26,16 @@ QByteArray fmSampleBytes(int seed, int count)
         out +=
             QCryptographicHash::hash(QByteArray::number(seed) + '/' + QByteArray::number(i), QCryptographicHash::Sha1);
     return out.left(count);
+}
+
+FmFields FmCountryMemory::fields() const
+{
+    // The countries of European summer time.
+    const bool summer = isOneOf(m_device.country,
+                                {C::Greece, C::Ukraine, C::Poland, C::Hungary, C::Bulgaria, C::Macedonia, C::Romania,
+                                 C::Latvia, C::Moldova, C::CzechRepublic, C::Albania, C::Serbia, C::Slovakia,
+                                 C::Montenegro, C::Slovenia, C::Austria, C::Italy, C::Malta, C::Estonia});
+    return FmFields(m_device.fiveByteDates, summer);
 }
 
 bool FmCountryMemory::hasType(int type) const
@@ -88,10 +94,7 @@ void FmCountryMemory::count(const EmulatedFmEntry &e)
         m_refundReceipts += e.day.refundReceipts;
         break;
     case Entry::CmosError: ++m_cmosErrors; break;
-    case Entry::Rates:
-        m_rateChanges = e.counter - 1;
-        m_rates = e.rates;
-        break;
+    case Entry::Rates: m_rateChanges = e.counter - 1; break;
     case Entry::HeaderLine: ++m_headerChanges; break;
     case Entry::CardChange: ++m_cards; break;
     default: break;
@@ -149,10 +152,10 @@ public:
     explicit BaseMemory(const EmulatedFmDevice &device) : FmCountryMemory(device)
     {
         const Country c = device.country;
-        m_extended = oneOf(c, {C::Sudan, C::Kyrgyzstan, C::Turkmenistan, C::Uzbekistan, C::Tajikistan});
+        m_extended = isOneOf(c, {C::Sudan, C::Kyrgyzstan, C::Turkmenistan, C::Uzbekistan, C::Tajikistan});
         m_bon = c == C::Georgia;
-        m_ejt = oneOf(c, {C::Serbia, C::Montenegro});
-        m_dateOnly = oneOf(c, {C::Bosnia, C::BosniaSarajevo});
+        m_ejt = isOneOf(c, {C::Serbia, C::Montenegro});
+        m_dateOnly = isOneOf(c, {C::Bosnia, C::BosniaSarajevo});
         m_groups = qMax(4, device.taxGroups);
     }
     EmulatedFmShape shape() const override
@@ -202,9 +205,8 @@ public:
                 terminal(e);
             break;
         case Entry::Rates:
-            if (hasType(5)) {
+            if (hasType(5))
                 record(5, rateFields(e, int(e.rates.size())));
-            }
             break;
         case Entry::CmosError: record(4, cmosFields(e)); break;
         case Entry::CardChange:
@@ -299,10 +301,6 @@ private:
     int m_groups = 4;
     AdditionalArea m_area;
 };
-
-} // namespace
-
-namespace {
 
 // Bulgaria: records in fixed cells, each daily report with the address of
 // its additional data in an area above the records; devices with refund

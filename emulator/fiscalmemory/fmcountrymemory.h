@@ -33,7 +33,7 @@ public:
     virtual QByteArray finish() { return m_memory.bytes(); }
 
 protected:
-    FmFields fields() const { return FmFields(m_device.fiveByteDates); }
+    FmFields fields() const;
     // A record in the length the country gives its type, or longer when
     // its fields need more.
     qint64 record(int type, const FmFields &fields);
@@ -63,7 +63,6 @@ protected:
     int m_cards = 1; // the card in the device
     qint64 m_receipts = 0;
     qint64 m_refundReceipts = 0;
-    QList<int> m_rates;
 };
 
 std::unique_ptr<FmCountryMemory> fmCountryMemory(const EmulatedFmDevice &device);

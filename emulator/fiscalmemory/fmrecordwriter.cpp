@@ -18,11 +18,31 @@ FmFields &FmFields::date(const QDateTime &clock)
     return *this;
 }
 
+namespace {
+QDate lastSunday(int year, int month)
+{
+    QDate d(year, month, 1);
+    d = d.addDays(d.daysInMonth() - 1);
+    return d.addDays(-(d.dayOfWeek() % 7));
+}
+} // namespace
+
+bool fmSummerTime(const QDateTime &clock)
+{
+    const QDate day = clock.date();
+    const QDateTime begins(lastSunday(day.year(), 3), QTime(3, 0), clock.timeSpec());
+    const QDateTime ends(lastSunday(day.year(), 10), QTime(3, 0), clock.timeSpec());
+    return clock >= begins && clock < ends;
+}
+
 FmFields &FmFields::date4(const QDateTime &clock)
 {
-    // The device counts its own clock's seconds, whatever its time zone.
-    const QDateTime asCounted(clock.date(), clock.time(), Qt::UTC);
-    return number(quint64(asCounted.toSecsSinceEpoch()), 4);
+    // The device counts its own clock's seconds, whatever its time zone;
+    // in summer an hour less where it counts standard time.
+    QDateTime counted(clock.date(), clock.time(), Qt::UTC);
+    if (m_standardTime && fmSummerTime(clock))
+        counted = counted.addSecs(-3600);
+    return number(quint64(counted.toSecsSinceEpoch()), 4);
 }
 
 FmFields &FmFields::number(quint64 value, int bytes)

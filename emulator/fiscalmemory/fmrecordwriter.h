@@ -12,10 +12,16 @@
 class FmFields
 {
 public:
-    explicit FmFields(bool fiveByteDates) : m_fiveByteDates(fiveByteDates) {}
+    // A device of a country with European summer time counts the seconds
+    // of its four-byte dates in standard time all year round.
+    explicit FmFields(bool fiveByteDates, bool standardTime = false)
+        : m_fiveByteDates(fiveByteDates), m_standardTime(standardTime)
+    {
+    }
 
-    // The record's date: seconds of the device's clock since 1970 (four
-    // bytes) or day, month, year from 2000, hour and minute (five).
+    // The record's date: seconds since 1970 of the device's clock (four
+    // bytes) or day, month, year from 2000, hour and minute as the clock
+    // shows them (five).
     FmFields &date(const QDateTime &clock);
     // A second date, four bytes whatever the record's date takes.
     FmFields &date4(const QDateTime &clock);
@@ -31,8 +37,13 @@ public:
 
 private:
     bool m_fiveByteDates;
+    bool m_standardTime;
     QByteArray m_bytes;
 };
+
+// Whether a clock's time lies in European summer time: from the last Sunday
+// of March, 03:00, to the last Sunday of October, 03:00.
+bool fmSummerTime(const QDateTime &clock);
 
 // A fiscal memory from address 0: a 16-byte header, then records.
 class FmMemoryWriter

@@ -61,12 +61,6 @@ QString field(const QString &label, const QString &value)
 {
     return line(QString(), label, value);
 }
-// Dates of the winter months show as the device's clock has them in every
-// country; the summer's some countries show an hour later.
-bool winter(const QDateTime &at)
-{
-    return at.date().month() <= 2 || at.date().month() >= 11;
-}
 qint64 total(const QList<qint64> &values)
 {
     return std::accumulate(values.begin(), values.end(), qint64(0));
@@ -80,19 +74,13 @@ QStringList shown(const FmReportLines &lines)
     return out;
 }
 
-// The expected lines that the report lacks, or that come out of order; an
-// expected record name alone stands for any line of that name.
+// The expected lines that the report lacks, or that come out of order.
 QStringList missing(const QStringList &report, const QStringList &expected)
 {
     QStringList absent;
     qsizetype at = 0;
     for (const QString &want : expected) {
-        qsizetype found = -1;
-        if (want.contains(QLatin1String(" | ")))
-            found = report.indexOf(want, at);
-        else
-            for (qsizetype i = at; i < report.size() && found < 0; ++i)
-                found = report.at(i).startsWith(want + " | ") ? i : -1;
+        const qsizetype found = report.indexOf(want, at);
         if (found < 0)
             absent.append(want);
         else
@@ -152,7 +140,7 @@ QStringList baseLines(const FmDeviceFacts &device, const QList<Entry> &history)
     for (const EmulatedFmDay &d : days(history)) {
         receipts += d.receipts;
         const QString name = QStringLiteral("Daily 'Z' report %1").arg(d.number);
-        out << (winter(d.closed) ? line(name, "Date", d.closed.toString(pattern)) : name);
+        out << line(name, "Date", d.closed.toString(pattern));
         if (c == Country::Bosnia)
             continue;
         for (int g = 0; g < d.sales.size(); ++g)
@@ -208,7 +196,7 @@ QStringList bulgarianLines(const FmDeviceFacts &device, bool refunds, const QLis
         const EmulatedFmDay &d = e.day;
         receipts += d.receipts;
         const QString name = QStringLiteral("Daily 'Z' report %1").arg(d.number);
-        out << (winter(d.closed) ? line(name, "Date", d.closed.toString(pattern)) : name);
+        out << line(name, "Date", d.closed.toString(pattern));
         for (int g = 0; g < d.sales.size(); ++g)
             if (d.sales.at(g) > 0)
                 out << field("Turnover Tax Group " + device.taxGroupLabel(g), money(d.sales.at(g)));
@@ -367,7 +355,7 @@ QStringList macedonianLines(const QList<Entry> &history)
         receipts += d.receipts;
         refundReceipts += d.refundReceipts;
         const QString name = QStringLiteral("'Daily 'Z' report' %1").arg(d.number);
-        out << (winter(d.closed) ? line(name, "Date", d.closed.toString(pattern)) : name);
+        out << line(name, "Date", d.closed.toString(pattern));
         for (int g = 0; g < 4; ++g)
             if (d.sales.at(g) != 0)
                 out << field("Total Turnover " + letters.at(g), money(d.sales.at(g)));
@@ -404,8 +392,8 @@ QStringList romanianLines(const FmDeviceFacts &device, const QList<Entry> &histo
     for (int i = 0; i < all.size(); ++i) {
         const EmulatedFmDay &d = all.at(i);
         const QString name = QStringLiteral("Daily 'Z' report %1").arg(d.number, 4, 10, QLatin1Char('0'));
-        out << (winter(d.closed) ? line(name, "Date", d.closed.toString(pattern)) : name)
-            << field("***      RAPORT VANZARI      ***", "") << field("NR. BF", QString::number(d.receipts));
+        out << line(name, "Date", d.closed.toString(pattern)) << field("***      RAPORT VANZARI      ***", "")
+            << field("NR. BF", QString::number(d.receipts));
         if (d.card != 0)
             out << field("CARD TOTAL", money(d.card));
         if (d.cash != 0 && device.model.limits.paymscnt > 2)
@@ -437,8 +425,8 @@ QStringList moldovanLines(const QList<Entry> &history)
     for (int i = 0; i < all.size(); ++i) {
         const EmulatedFmDay &d = all.at(i);
         const QString name = QStringLiteral("ZILNIC RAPORT Z %1").arg(d.number, 4, 10, QLatin1Char('0'));
-        out << (winter(d.closed) ? line(name, "Date", d.closed.toString(pattern)) : name)
-            << field("Cant.Bonurilor", QString::number(d.receipts)) << field("NUMERAR TOTAL", money(d.cash));
+        out << line(name, "Date", d.closed.toString(pattern)) << field("Cant.Bonurilor", QString::number(d.receipts))
+            << field("NUMERAR TOTAL", money(d.cash));
         if (d.card != 0)
             out << field("CARD TOTAL", money(d.card));
         qint64 vat = 0;
@@ -493,7 +481,7 @@ QStringList sessionLines(bool costaRica, const QList<Entry> &history)
     for (const EmulatedFmDay &d : days(history)) {
         accumulated += d.receipts;
         const QString name = QStringLiteral("Daily 'Z' report %1").arg(d.number);
-        out << (winter(d.closed) ? line(name, "Date", d.closed.toString(pattern)) : name);
+        out << line(name, "Date", d.closed.toString(pattern));
         const auto three = [](const QList<qint64> &a) {
             return money(a.at(1)) + " / " + money(a.at(2)) + " / " + money(a.at(3));
         };
