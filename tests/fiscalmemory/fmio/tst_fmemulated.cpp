@@ -399,18 +399,27 @@ QStringList romanianLines(const FmDeviceFacts &device, const QList<Entry> &histo
         if (d.cash != 0 && device.model.limits.paymscnt > 2)
             out << field("NUMERAR TOTAL", money(d.cash));
         out << field("***     RULAJ ZILNIC,TVA     ***", "") << field("FARA TVA", money(d.sales.at(0)));
+        // Model type 0 shows its net beside the VAT (the TVA labels), the others the VAT alone (CIF).
+        const bool net = device.model.modelType == 0;
         qint64 vat = 0;
         for (int g = 1; g < 5; ++g) {
             const int rate = rates.at(i).at(g);
             const qint64 v = vatOf(d.sales.at(g), rate);
+            const QChar letter('A' + g - 1);
             vat += v;
-            out << field(QStringLiteral("TVA*%1  %2%").arg(QChar('A' + g - 1)).arg(money(qint64(rate))), "")
-                << field(QStringLiteral("TOTAL BRUT*%1").arg(QChar('A' + g - 1)), money(d.sales.at(g)))
-                << field("TVA", money(v)) << field("TOTAL NET", money(d.sales.at(g) - v));
+            out << field(QStringLiteral("TVA*%1  %2%").arg(letter).arg(money(qint64(rate))), "")
+                << field(QString::fromLatin1(net ? "TOTAL BRUT*%1" : "TOTAL VANZ*%1").arg(letter),
+                         money(d.sales.at(g)));
+            if (net)
+                out << field("TVA", money(v)) << field("TOTAL NET", money(d.sales.at(g) - v));
+            else
+                out << field(QStringLiteral("TOTAL TVA*%1").arg(letter), money(v));
         }
         mfTotal += total(d.sales);
-        out << field("SUMA TOTALA", money(total(d.sales))) << field("TOTAL TVA", money(vat))
-            << field("TOTAL NET", money(total(d.sales) - vat)) << field("MF TOTAL", money(mfTotal));
+        out << field("SUMA TOTALA", money(total(d.sales))) << field("TOTAL TVA", money(vat));
+        if (net)
+            out << field("TOTAL NET", money(total(d.sales) - vat));
+        out << field("MF TOTAL", money(mfTotal));
     }
     return out;
 }
@@ -573,7 +582,39 @@ private slots:
     {
         QFETCH(int, row);
         QVERIFY(row >= 0);
-        const CEcrFirmPars &model = modelCatalogue().at(row);
+        checkReport(modelCatalogue().at(row));
+    }
+
+    // The same for a device of each of those countries that writes
+    // five-byte dates, which no country shows an hour later in summer.
+    void fiveByteDatesOfEveryCountry_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("variant");
+        for (Country c : {Country::Bulgaria, Country::Poland, Country::Tanzania, Country::Kazakhstan,
+                          Country::Macedonia, Country::Romania, Country::Moldova, Country::Kenya, Country::Ethiopia,
+                          Country::CostaRica, Country::Georgia, Country::Sudan, Country::Montenegro})
+            QTest::addRow("%d", countryCode(c)) << countryCode(c) << 0;
+        QTest::newRow("Bulgaria, refund groups") << countryCode(Country::Bulgaria) << 1;
+        QTest::newRow("Kenya, debit and credit notes") << countryCode(Country::Kenya) << 11;
+    }
+    void fiveByteDatesOfEveryCountry()
+    {
+        QFETCH(int, country);
+        QFETCH(int, variant);
+        CEcrFirmPars model;
+        model.country = country;
+        model.variant = variant;
+        model.modelType = 14;
+        model.fiveByteDates = 1;
+        checkReport(model);
+    }
+
+private:
+    // The device's memory read as the read window reads it, its report
+    // free of damage and holding every expected line in order.
+    void checkReport(const CEcrFirmPars &model)
+    {
         const EmulatedFmDevice played = emulatedFmDevice(model);
         const EmulatedFmMemory memory = emulatedFmMemory(played, 16 * 1024, true);
         FmParseJob job;
