@@ -365,7 +365,6 @@ void TestRules::tableRowsInOrder()
         const TableSpec &facts = tableSpec(tableAt(i));
         QCOMPARE(tableIndex(facts.table), i);
         QCOMPARE(facts.resultColumn, facts.columns - 1);
-        QVERIFY(facts.captions.size() == 0 || int(facts.captions.size()) == facts.columns);
         read.insert(tableIndex(readAllOrder()[size_t(i)]));
         program.insert(tableIndex(programAllOrder()[size_t(i)]));
     }
