@@ -142,9 +142,8 @@ QString openFailed(const QString &f)
 }
 
 // A column of the table that an import may fill.
-bool importable(Interchange k, int column)
+bool importable(const ColumnList &columns, int column)
 {
-    const ColumnList &columns = columnList(interchangeShape(k).table);
     return column >= 0 && column < columns.count && columns.at(column).fromFiles;
 }
 
@@ -666,9 +665,9 @@ class XmlRows
 public:
     XmlRows(Interchange k, const QString &fileName, const ArticleCaptions &articles,
             const InterchangeProgress &progress, ImportResult &res)
-        : m_kind(k), m_shape(interchangeShape(k)), m_fileName(fileName), m_progress(progress), m_res(res),
-          m_matcher(articles, tableShape(m_shape.table).columns), m_map(m_shape.fields + 1, -1), m_row(m_shape.table),
-          m_values(size_t(m_shape.fields + 1))
+        : m_shape(interchangeShape(k)), m_columns(columnList(m_shape.table)), m_fileName(fileName),
+          m_progress(progress), m_res(res), m_matcher(articles, tableShape(m_shape.table).columns),
+          m_map(m_shape.fields + 1, -1), m_row(m_shape.table), m_values(size_t(m_shape.fields + 1))
     {
         m_res.rows = TextRows(tableShape(m_shape.table).columns);
     }
@@ -755,9 +754,9 @@ private:
         for (int j = 1; j <= m_shape.fields; ++j) {
             const QStringView v = m_values[size_t(j)];
             const int col = byCaptions ? m_map[j] : m_shape.fixedColumns[j - 1];
-            if (importable(m_kind, col))
+            if (importable(m_columns, col))
                 m_row.set(col, v);
-            if (j == 1 && importable(m_kind, m_shape.xmlCopyColumn))
+            if (j == 1 && importable(m_columns, m_shape.xmlCopyColumn))
                 m_row.set(m_shape.xmlCopyColumn, v);
         }
         m_row.appendTo(m_res.rows);
@@ -765,8 +764,8 @@ private:
             m_stopped = true;
     }
 
-    const Interchange m_kind;
     const InterchangeShape &m_shape;
+    const ColumnList &m_columns;
     const QString &m_fileName;
     const InterchangeProgress &m_progress;
     ImportResult &m_res;
@@ -1356,6 +1355,7 @@ ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCode
     if (empty && !reader.atEnd() && !reader.onlyBlankLeft())
         res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(1);
     RowBuilder row(s.table);
+    const ColumnList &columns = columnList(s.table);
     while (!empty && !reader.atEnd()) {
         const int line = reader.line();
         const std::vector<QStringView> &fields = next(empty, s.fields);
@@ -1373,7 +1373,7 @@ ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCode
         const bool byCaptions = matcher.matches >= 2;
         for (int i = 0; i < int(fields.size()); ++i) {
             const int col = byCaptions ? map[i] : s.fixedColumns[i];
-            if (importable(k, col))
+            if (importable(columns, col))
                 row.set(col, fields[size_t(i)]);
         }
         row.appendTo(res.rows);
