@@ -226,21 +226,69 @@ private slots:
         QCOMPARE(all.indexOf(QRegularExpression("Record With Wrong CRC.*")), after2);
     }
 
-    // The decimal-point record's CRC stands right after its fields; the
-    // chain covers the record up to it, not the bytes after it.
-    void decimalPointRecordOfSixteenBytes()
+    // The decimal-point record's CRC stands right after its fields, the
+    // date's fifth byte among them; the chain covers the record up to it,
+    // not the bytes after it.
+    void decimalPointRecordOfItsCell_data()
     {
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<int>("length");
+        QTest::newRow("four-byte dates") << false << 16;
+        QTest::newRow("five-byte dates") << true << 17;
+    }
+    void decimalPointRecordOfItsCell()
+    {
+        QFETCH(bool, fiveByteDates);
         quint32 chain = 0;
         FmImageBuilder image;
-        image.chained(1, initial(0), chain);
-        image.chained(6, date4(at(1)) + bytesOf({4, 0x0F}), chain, bytesOf({0, 0, 0}));
-        image.chained(4, date4(at(2)) + le(2, 2), chain);
-        QCOMPARE(int(image.bytes.at(16 + 24 + 1)), 16);
-        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
+        image.chained(1, initial(0, -1, fiveByteDates), chain);
+        const int decimalPointAt = image.size();
+        image.chained(6, dateOf(1, fiveByteDates) + bytesOf({4, 0x0F}), chain, bytesOf({0, 0, 0}));
+        image.chained(4, dateOf(2, fiveByteDates) + le(2, 2), chain);
+        QTEST(int(image.bytes.at(decimalPointAt + 1)), "length");
+        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), fiveByteDates, 0u));
         const FmReportLines lines = walk(parser, image);
-        QVERIFY(complaints(lines).isEmpty());
+        QVERIFY2(complaints(lines).isEmpty(), qPrintable(complaints(lines).join(QLatin1Char('\n'))));
         QCOMPARE(recordLines(lines, "record 'Decimal Point Change'").mid(1, 2),
                  QStringList({" | Counter | 4", " | Decimal Point | Fixed position"}));
+        QCOMPARE(names(lines), QStringList({"Initial Record", "record 'Decimal Point Change'", "record 'CMOS Error'"}));
+    }
+
+    // The tax-number record's decimal point 0 to 3 gives the places of the
+    // Z reports after it whose own decimal byte is out of range; any other
+    // value leaves the places in force.
+    void taxNumberDecimalPoint_data()
+    {
+        QTest::addColumn<int>("decimalPoint");
+        QTest::addColumn<QString>("shownPoint");
+        QTest::addColumn<QString>("turnover");
+        QTest::newRow("0") << 0 << "0"
+                           << "1200250";
+        QTest::newRow("2") << 2 << "2"
+                           << "12002.50";
+        QTest::newRow("3") << 3 << "3"
+                           << "1200.250";
+        QTest::newRow("4") << 4 << "4"
+                           << "12002.50";
+        QTest::newRow("fixed position") << 15 << "Fixed position"
+                                        << "12002.50";
+    }
+    void taxNumberDecimalPoint()
+    {
+        QFETCH(int, decimalPoint);
+        QFETCH(QString, shownPoint);
+        QFETCH(QString, turnover);
+        CFmHelperKZ parser(kazakh());
+        const QStringList tin =
+            shown(decode(parser, 2,
+                         date4(at(0)) + char(1) + text("VAT-12", 12) + text("REG 9", 15) + le(4321, 4)
+                             + char(decimalPoint) + le(77, 4) + le(99, 8) + storedCrc));
+        QVERIFY(tin.contains(" | Decimal Point | " + shownPoint));
+        Z z;
+        z.decimals = 4;
+        z.amounts = amounts(2, {{1, 1200250}});
+        const QStringList report = shown(decode(parser, 3, zPayload(1, z) + storedCrc));
+        QCOMPARE(report.value(1), " | Turnover SALES *А | " + turnover);
     }
 
     void layouts_data()

@@ -84,13 +84,14 @@ const QStringList firstReportLines = {
     " | ANUAL TVA | 20.74",
 };
 
-// The "RULAJ ANUAL" value of every report, in order.
-QStringList annualTurnovers(const FmReportLines &lines)
+// The year's three lines of every report, in order.
+QStringList annualLines(const FmReportLines &lines)
 {
     QStringList out;
-    for (const FmReportLine &l : lines)
-        if (l.label == QLatin1String("RULAJ ANUAL"))
-            out.append(l.value);
+    for (const QString &line : shown(lines))
+        if (line.startsWith(QLatin1String(" | RULAJ ANUAL |")) || line.startsWith(QLatin1String(" | ANUAL NET |"))
+            || line.startsWith(QLatin1String(" | ANUAL TVA |")))
+            out.append(line);
     return out;
 }
 }
@@ -154,25 +155,30 @@ private slots:
     }
 
     // The first report of a later year than the record before it starts the
-    // year's totals again; a record of the new year in between means the
-    // report is not the year's first.
+    // year's totals again, its VAT and net as well as its turnover; a record
+    // of the new year in between means the report is not the year's first.
     void annualTurnoverRestarts_data()
     {
         QTest::addColumn<int>("ratesAt");
-        QTest::addColumn<QStringList>("annual");
-        QTest::newRow("rates on 31 December") << -14 << QStringList({"185.00", "185.00"});
-        QTest::newRow("rates on 1 January") << 10 << QStringList({"185.00", "370.00"});
+        QTest::addColumn<QStringList>("secondReport");
+        QTest::newRow("rates on 31 December")
+            << -14 << QStringList({" | RULAJ ANUAL | 185.00", " | ANUAL NET | 164.26", " | ANUAL TVA | 20.74"});
+        QTest::newRow("rates on 1 January")
+            << 10 << QStringList({" | RULAJ ANUAL | 370.00", " | ANUAL NET | 328.52", " | ANUAL TVA | 41.48"});
     }
     void annualTurnoverRestarts()
     {
         QFETCH(int, ratesAt);
-        QFETCH(QStringList, annual);
+        QFETCH(QStringList, secondReport);
         FmImageBuilder image;
-        image.record(3, zPayload(at(-38), Z())); // 30 December 2023
+        image.record(5, rates(at(-40), {0, 2000, 800, 0xFFFF})); // 30 December 2023
+        image.record(3, zPayload(at(-38), Z()));
         image.record(5, rates(at(ratesAt), {0, 2000, 800, 0xFFFF}));
         image.record(3, zPayload(at(34), Z())); // 2 January 2024
         CFmHelperMD parser(moldovan());
-        QCOMPARE(annualTurnovers(walk(parser, image)), annual);
+        QCOMPARE(annualLines(walk(parser, image)),
+                 QStringList({" | RULAJ ANUAL | 185.00", " | ANUAL NET | 164.26", " | ANUAL TVA | 20.74"})
+                     + secondReport);
     }
 
     void reportNumbers()
