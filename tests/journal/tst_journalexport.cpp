@@ -44,6 +44,10 @@ QByteArray ledgerOf(const QByteArray &journal, QString *error = nullptr)
     return contents(dir.filePath("j.csv"));
 }
 
+// The ledger's first line: its twelve column names.
+const QByteArray ledgerHeader = "Buyer's TIN\tBuyer's Name\tFS No\tRF No\tTXBL1\tTAX1\tTXBL2\tTAX2\tTXBL3\tTAX3\t"
+                                "TOTAL\tSales  date";
+
 QByteArray ledgerLine(const QStringList &values)
 {
     return '\n' + values.join(QLatin1Char('\t')).toLatin1();
@@ -115,6 +119,15 @@ void TestJournalExport::ledger_data()
     QTest::newRow("a date without time, and two slashes never a number")
         << QByteArray("E R C A\r\n16/04/2021\r\nFS No.1/2/3\r\n")
         << ledgerLine({"", "", "", "", "", "", "", "", "", "", "", "FS No.1/2/3"});
+    // Each value stands between its label's first two separators.
+    QTest::newRow("values between two separators")
+        << QByteArray("E R C A\r\nBuyer's TIN: 123 :a\r\nBuyer's Name: ACME :b\r\nRF No.7.8\r\nFS No.42.43\r\n"
+                      "TXBL1 *10.00* x\r\nTAX1 *1.50*\r\nTXBL2 *20.00*x\r\nTAX2 *3.00*\r\nTXBL3 *30.00*\r\n"
+                      "TAX3 *4.50*\r\nTOTAL *69.00* EUR\r\n")
+        << ledgerLine({"123", "ACME", "42", "7", "10.00", "1.50", "20.00", "3.00", "30.00", "4.50", "69.00", ""});
+    QTest::newRow("a last line without CR LF")
+        << QByteArray("E R C A\r\nFS No.00000123\r\nTOTAL *5.00")
+        << ledgerLine({"", "", "00000123", "", "", "", "", "", "", "", "5.00", ""});
     QTest::newRow("a line that matches nothing: the header alone") << QByteArray("HELLO\r\n") << QByteArray();
     QTest::newRow("a NUL ends the text") << QByteArray("E R C A\r\nFS No.9\r\n") + QByteArray(1, '\0') + "FS No.10\r\n"
                                          << ledgerLine({"", "", "9", "", "", "", "", "", "", "", "", ""});
@@ -124,7 +137,7 @@ void TestJournalExport::ledger()
 {
     QFETCH(QByteArray, journal);
     QFETCH(QByteArray, lines);
-    QCOMPARE(ledgerOf(journal), SalesLedger::header().toLatin1() + lines);
+    QCOMPARE(ledgerOf(journal), ledgerHeader + lines);
 }
 
 void TestJournalExport::ledgerOfNothing()

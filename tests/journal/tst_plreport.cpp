@@ -103,6 +103,7 @@ private slots:
     void monthsAreOfTheirYear();
     void rateTables();
     void currencyChangeAfterThePeriodIsNotTaken();
+    void cmosResetsOverTheLimit_data();
     void cmosResetsOverTheLimit();
     void noDeviceNoReport();
 
@@ -265,20 +266,32 @@ void TestPlReport::currencyChangeAfterThePeriodIsNotTaken()
     QCOMPARE(valueOf(upTo6, "Total Turnover Tax Groups (NAL)", "Change Currency"), QStringLiteral("5.79"));
 }
 
+// More than nine CMOS resets in the copies: the limit line, once.
+void TestPlReport::cmosResetsOverTheLimit_data()
+{
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<int>("limitLines");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("nine") << 9 << 0;
+    QTest::newRow("ten") << 10 << 1;
+    QTest::newRow("eleven") << 11 << 1;
+}
+
 void TestPlReport::cmosResetsOverTheLimit()
 {
-    QList<Doc> resets;
-    for (int i = 0; i < 11; ++i)
-        resets << Doc{0x45, 50 + i, at(2024, 1, 2, 9), {"ZEROWANIE RAM"}};
-    const QList<EjtCopyPL> withResets = {dailyCopy(1, at(2024, 1, 2, 21), 123, resets)};
+    QFETCH(int, resets);
+    QFETCH(int, limitLines);
+    QList<Doc> docs;
+    for (int i = 0; i < resets; ++i)
+        docs << Doc{0x45, 50 + i, at(2024, 1, 2, 9), {"ZEROWANIE RAM"}};
+    const QList<EjtCopyPL> withResets = {dailyCopy(1, at(2024, 1, 2, 21), 123, docs)};
     const FmReportLines lines = plPeriodReport(withResets, m_card, numbers(1, 1, true), polishDevice());
-    QCOMPARE(countOf(lines, "LIMIT EXCEEDED CMOS RESETS"), 1);
+    QCOMPARE(countOf(lines, "LIMIT EXCEEDED CMOS RESETS"), limitLines);
+    if (limitLines == 0)
+        return;
     // After the totals, before the closing lines.
     const qsizetype limit = texts(lines).indexOf(QString("LIMIT EXCEEDED CMOS RESETS").leftJustified(42));
     QVERIFY(limit > texts(lines).indexOf(row("Sale Receipts", "1")));
-    QCOMPARE(countOf(plPeriodReport(withResets.mid(0, 0), m_card, numbers(1, 1, true), polishDevice()),
-                     "LIMIT EXCEEDED CMOS RESETS"),
-             0);
 }
 
 void TestPlReport::noDeviceNoReport()

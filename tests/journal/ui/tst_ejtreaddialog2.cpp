@@ -112,6 +112,8 @@ private slots:
     void refundModesOnlyIntoAFile();
     void smallestSizeHoldsTheRows_data();
     void smallestSizeHoldsTheRows();
+    void receiptTypeSent_data();
+    void receiptTypeSent();
     void journalInItsFile_data();
     void journalInItsFile();
     void bulgarianCopyAndExport();
@@ -275,6 +277,57 @@ void TestEjtReadDialog2::smallestSizeHoldsTheRows()
         QVERIFY2(type->height() >= type->sizeHint().height(), qPrintable(type->objectName()));
     }
     QVERIFY(shown >= 3);
+}
+
+// Each "Receipts Type" choice where the dialog shows it, and the request it
+// sends: Bulgaria's and Malta's own prefixes, Poland's none. "Refund" is
+// offered by the Bulgarian variant 1 alone.
+void TestEjtReadDialog2::receiptTypeSent_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("request");
+    const struct
+    {
+        Country country;
+        int variant;
+        const char *name;
+        const char *sent[4]; // All, Fiscal receipts, Z Report, Refund; nullptr: not offered
+    } countries[] = {
+        {Country::Bulgaria, 1, "Bulgaria", {"195:R1,1,5,1", "195:R21,1,5,1", "195:R11,1,5,1", "195:R31,1,5,1"}},
+        {Country::Malta, 0, "Malta", {"195:R1,1,5,1", "195:R21,1,5,1", "195:R11,1,5,1", nullptr}},
+        {Country::Poland, 0, "Poland", {"195:R1,1,5,1", "195:R1,1,5,1", "195:R1,1,5,1", nullptr}},
+    };
+    const char *const types[4][2] = {{"rbReadDocumentTypeAll", "All"},
+                                     {"rbReadDocumentTypeFiscal", "Fiscal receipts"},
+                                     {"rbReadDocumentZReports", "Z Report"},
+                                     {"rbReadDocumentStorno", "Refund"}};
+    for (const auto &c : countries)
+        for (int t = 0; t < 4; ++t)
+            if (c.sent[t])
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), QLatin1String(types[t][1]))))
+                    << int(c.country) << c.variant << types[t][0] << c.sent[t];
+}
+
+void TestEjtReadDialog2::receiptTypeSent()
+{
+    QFETCH(int, country);
+    QFETCH(int, variant);
+    QFETCH(QString, type);
+    JournalDevice device;
+    QVERIFY(device.start(journalOf(Country(country), 8)));
+    EjtReadDialog2 d(device.host(Country(country), variant));
+    d.show();
+    toFile(d, device.documents.path());
+    readNumbers(d, 1, 5);
+    QRadioButton *choice = d.findChild<QRadioButton *>(type);
+    QVERIFY(choice && choice->isVisible());
+    choice->click();
+    QVERIFY(choice->isChecked());
+    d.btnEjtRead->click();
+    QTEST(device.requests().value(0), "request");
 }
 
 void TestEjtReadDialog2::journalInItsFile_data()

@@ -83,10 +83,14 @@ private slots:
     void bgMissingChoiceSaysWhich_data();
     void bgMissingChoiceSaysWhich();
     void bgReadIntoAFile();
+    void bgDocumentTypeSent_data();
+    void bgDocumentTypeSent();
 
     void etFirstOpening();
     void etRemembered();
     void etReadWithDigest();
+    void etDocumentTypeSent_data();
+    void etDocumentTypeSent();
 
     void countField_data();
     void countField();
@@ -255,6 +259,61 @@ void TestJournalDialogs::bgReadIntoAFile()
     QVERIFY(!d.btnStop->isEnabled());
 }
 
+// Every document type the reader offers and the digit its request carries,
+// printed on the device.
+void TestJournalDialogs::bgDocumentTypeSent_data()
+{
+    QTest::addColumn<QString>("receipts");
+    QTest::addColumn<QString>("kind"); // "" for none
+    QTest::addColumn<QString>("request");
+    QTest::newRow("Sale") << "rbReadDocumentTypeFiscal"
+                          << "rbReadDocumentSale"
+                          << "195:R11,1,5";
+    QTest::newRow("Refund") << "rbReadDocumentTypeFiscal"
+                            << "rbReadDocumentStorno"
+                            << "195:R12,1,5";
+    QTest::newRow("All fiscal receipts") << "rbReadDocumentTypeFiscal"
+                                         << "rbReadDocumentAll"
+                                         << "195:R13,1,5";
+    QTest::newRow("Z Reports") << "rbReadDocumentTypeFiscal"
+                               << "rbZReport"
+                               << "195:R14,1,5";
+    QTest::newRow("RA / PO Operations") << "rbReadDocumentTypeService"
+                                        << "rbRA_Operation"
+                                        << "195:R15,1,5";
+    QTest::newRow("X Reports") << "rbReadDocumentTypeService"
+                               << "rbXReport"
+                               << "195:R16,1,5";
+    QTest::newRow("Service Operations") << "rbReadDocumentTypeService"
+                                        << "rbServiceOperations"
+                                        << "195:R17,1,5";
+    QTest::newRow("All") << "rbReadDocumentTypeAll"
+                         << ""
+                         << "195:R18,1,5";
+}
+
+void TestJournalDialogs::bgDocumentTypeSent()
+{
+    QFETCH(QString, receipts);
+    QFETCH(QString, kind);
+    JournalDevice device;
+    QVERIFY(device.start(Country::Bulgaria));
+    EjtReadDialogBG d(device.host(Country::Bulgaria));
+    d.show();
+    d.radioPrintOnDevice->click();
+    d.editTo->setText(QStringLiteral("5"));
+    d.findChild<QRadioButton *>(receipts)->click();
+    if (!kind.isEmpty()) {
+        QRadioButton *k = d.findChild<QRadioButton *>(kind);
+        QVERIFY(k->isEnabled());
+        k->click();
+    }
+    d.btnEjtRead->click();
+    QFETCH(QString, request);
+    QCOMPARE(device.requests(), QStringList{request});
+    QVERIFY(device.prompts.shown.isEmpty());
+}
+
 void TestJournalDialogs::etFirstOpening()
 {
     JournalDevice device;
@@ -326,6 +385,41 @@ void TestJournalDialogs::etReadWithDigest()
     const QByteArray bytes = data.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF D\t0000001"));
     QCOMPARE(digest.readAll(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+// Every document type and the letter its request carries, into a file.
+void TestJournalDialogs::etDocumentTypeSent_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("request");
+    QTest::newRow("All") << "rbReadDocumentTypeAll"
+                         << "195:RA1,2,4,1";
+    QTest::newRow("Fiscal receipts") << "rbReadDocumentTypeFiscal"
+                                     << "195:RS1,2,4,1";
+    QTest::newRow("Z Report") << "rbReadDocumentZReports"
+                              << "195:RZ1,2,4,1";
+    QTest::newRow("FM report") << "radioFmReport"
+                               << "195:RF1,2,4,1";
+    QTest::newRow("Non Fiscal") << "radioNumberNonFiscal"
+                                << "195:RN1,2,4,1";
+    QTest::newRow("Refund") << "rbReadDocumentStorno"
+                            << "195:RR1,2,4,1";
+}
+
+void TestJournalDialogs::etDocumentTypeSent()
+{
+    QFETCH(QString, type);
+    JournalDevice device;
+    QVERIFY(device.start(Country::EthiopiaOndrik));
+    EjtReadDialog_ET_EJT d(device.host(Country::EthiopiaOndrik));
+    d.show();
+    d.radioNumber->click();
+    d.editFrom->setText(QStringLiteral("2"));
+    d.editTo->setText(QStringLiteral("4"));
+    d.findChild<QRadioButton *>(type)->click();
+    d.btnEjtRead->click();
+    QFETCH(QString, request);
+    QCOMPARE(device.requests(), QStringList{request});
 }
 
 // A count field holds nothing or a number from 1 to its top; what would
