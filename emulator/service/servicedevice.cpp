@@ -62,6 +62,12 @@ void ServiceDevice::setServiceFields(bool shown)
     m_serviceFields = shown;
 }
 
+void ServiceDevice::refuseServiceDates(int errorCode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_serviceDateRefusal = errorCode;
+}
+
 QByteArray ServiceDevice::lastServiceDateWrite() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -170,6 +176,10 @@ EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArra
         if (!emu.state().serviceJumper)
             return notAllowedInMode(emu.status());
         m_lastServiceWrite = data;
+        if (m_serviceDateRefusal > 0)
+            return deviceError(emu, m_serviceDateRefusal);
+        if (m_serviceDateRefusal == 0)
+            return answered("F");
         QByteArray rest = data.mid(1);
         if (!m_serviceFields && !passwordTaken(&rest))
             return wrongPassword(emu);

@@ -40,6 +40,9 @@ public:
     QDate serviceDate() const;
     void setServiceFields(bool shown);
     QByteArray lastServiceDateWrite() const; // the data of the last 193 "P"
+    // 193 "P" not taken: refused with this device error code in the status,
+    // or with 0 answered "F", without the "P" of a date taken. -1 takes them.
+    void refuseServiceDates(int errorCode);
 
     // 210: its answer's fields, and the code that renews it.
     void setAnnualService(const QByteArray &answer);
@@ -80,6 +83,7 @@ private:
     QByteArray m_warnDays = "7";
     bool m_block = false;
     QByteArray m_lastServiceWrite;
+    int m_serviceDateRefusal = -1;
     QByteArray m_annual = "120,150625,0";
     QByteArray m_serviceCode = "KLUPT";
     int m_renewals = 0;

@@ -25,6 +25,10 @@ private slots:
     void closingDuringRenewalStops();
     void clockGetAndSet();
     void clockPasswordAskedOnce();
+    void clockOperationPassword_data();
+    void clockOperationPassword();
+    void serviceDateRefused_data();
+    void serviceDateRefused();
     void serviceDateWithFields();
     void noDeviceSendsNothing();
 };
@@ -267,6 +271,72 @@ void TestServiceDialogs::clockPasswordAskedOnce()
     // The password is never in the day's log.
     for (const QString &line : rig.logged)
         QVERIFY2(!line.contains(QStringLiteral("4321")), qPrintable(line));
+}
+
+// A model with an operation password: the typed one must be it; anything
+// else sends nothing and says so. The password itself is not sent.
+void TestServiceDialogs::clockOperationPassword_data()
+{
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("the operation password")
+        << std::optional<QString>(QStringLiteral("7391")) << QStringList{"61:15-06-25 08:30:00"} << " OK";
+    QTest::newRow("another password") << std::optional<QString>(QStringLiteral("1111")) << QStringList()
+                                      << " Wrong service password";
+    QTest::newRow("nothing typed") << std::optional<QString>(QString()) << QStringList() << " Wrong service password";
+    QTest::newRow("prompt cancelled") << std::optional<QString>() << QStringList() << " Wrong service password";
+}
+
+void TestServiceDialogs::clockOperationPassword()
+{
+    QFETCH(std::optional<QString>, typed);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    const QDateTime before = rig.service->clock();
+    const DialogHost host = rig.host(Country::Bulgaria);
+    host.device.model->operPassword = QStringLiteral("7391");
+    DateTimeDialog dialog(host, false);
+    dialog.dateTimeEdit->setDateTime(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)));
+    rig.prompts.typedPassword = typed;
+    dialog.btnSet->click();
+    QCOMPARE(rig.prompts.passwordsAsked, 1);
+    QTEST(rig.requests(), "sent");
+    QTEST(dialog.labelStatus->text(), "status");
+    const bool set = qAbs(rig.service->clock().secsTo(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)))) < 5;
+    QCOMPARE(set, dialog.labelStatus->text() == QLatin1String(" OK"));
+    if (!set)
+        QVERIFY(qAbs(rig.service->clock().secsTo(before)) < 5);
+}
+
+// A service date the device does not take: its answer without "P", or its
+// own error, is shown as a failure and the date stays as it was.
+void TestServiceDialogs::serviceDateRefused_data()
+{
+    QTest::addColumn<int>("errorCode"); // 0: the device answers without "P"
+    QTest::addColumn<QString>("status");
+    QTest::newRow("an answer without P") << 0 << " Operation failed: Missing 'P' in device answer";
+    QTest::newRow("the device's error") << 40 << " Operation failed: Status [";
+}
+
+void TestServiceDialogs::serviceDateRefused()
+{
+    QFETCH(int, errorCode);
+    QFETCH(QString, status);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.service->setServiceDate(QDate(2025, 6, 15));
+    rig.service->refuseServiceDates(errorCode);
+    DateTimeDialog dialog(rig.host(Country::Bulgaria), true);
+    dialog.dateTimeEdit->setDate(QDate(2026, 1, 31));
+    dialog.btnSet->click();
+    QCOMPARE(rig.requests(), QStringList{"193:P310126"});
+    QVERIFY2(dialog.labelStatus->text().startsWith(status), qPrintable(dialog.labelStatus->text()));
+    QCOMPARE(rig.service->serviceDate(), QDate(2025, 6, 15));
+    // The device's own error reaches the status dialog, which says it in words.
+    dialog.getLastError->click();
+    QCOMPARE(rig.prompts.statusShown.size(), 1);
+    QCOMPARE(int(quint8(rig.prompts.statusShown.first().at(3))), 0x80 | errorCode);
 }
 
 void TestServiceDialogs::serviceDateWithFields()
