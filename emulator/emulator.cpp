@@ -485,6 +485,8 @@ void EmulatorPrivate::handle(const Request &request)
             --faults.ignoreFrames;
             return;
         } else if (!resend) {
+            if (faults.silentAfter > 0 && --faults.silentAfter == 0)
+                faults.silent = true;
             logExecution(request);
             const auto s = streams.find(request.command);
             if (s != streams.end()) {

@@ -19,6 +19,7 @@ struct EmulatorFaults
     int nakFirst = 0;      // answer the next N request frames with NAK (0x15)
     int ignoreFrames = 0;  // ignore the next N request frames (silence)
     bool silent = false;   // never answer anything
+    int silentAfter = 0;   // answer the next N request frames, then fall silent (a line cut mid-walk)
     int badChecksum = 0;   // next N answers carry a wrong checksum
     int wrongSequence = 0; // next N answers carry the previous sequence number
     int wrongCommand = 0;  // next N answers carry another command code

@@ -6,6 +6,7 @@
 #include "link/answerfields.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
+#include "link/resultcodes.h"
 #include "tables/drivers.h"
 #include "tables/rowcodec.h"
 #include "tables/taxcodecs.h"
@@ -229,35 +230,71 @@ bool learnFuelCount(const DeviceContext &device, const std::function<void(const 
 
 bool endsTableWalk(quint16 result)
 {
+    // A silent or garbled line would otherwise cost every later fuel its
+    // own round of retries.
     return result == ResultLinkFailure || result == ResultUserBreak || result == ResultBusy
-        || result == ResultPortRemoved;
+        || result == ResultPortRemoved || isLinkFailure(result);
 }
 
-quint16 readTable(DeviceSession &session, Table &table, int count)
+namespace {
+
+TableWalk programWalk(DeviceSession &session, Table &table, const QList<int> &rows)
+{
+    TableWalk walk;
+    walk.result = ResultNoAnswer;
+    walk.total = int(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        walk.result = programRow(session, table, rows.at(i));
+        if (endsTableWalk(walk.result)) {
+            walk.stoppedAt = i + 1;
+            break;
+        }
+    }
+    return walk;
+}
+
+} // namespace
+
+TableWalk readTable(DeviceSession &session, Table &table, int count)
 {
     table.rows->clearRows();
+    TableWalk walk;
+    walk.result = ResultNoAnswer;
+    walk.total = qMax(count, 0);
     if (count < 1)
-        return ResultNoAnswer;
-    quint16 result = ResultNoAnswer;
+        return walk;
     table.rows->beginRead();
     for (int fuel = 0; fuel < count; ++fuel) {
         // Fuels the device lacks leave no row: the next one takes the next row.
-        result = readFuel(session, table, table.rows->rowCount(), QString::number(fuel + 1));
-        if (endsTableWalk(result))
+        walk.result = readFuel(session, table, table.rows->rowCount(), QString::number(fuel + 1));
+        if (endsTableWalk(walk.result)) {
+            walk.stoppedAt = fuel + 1;
             break;
+        }
     }
     table.rows->endRead(false);
-    return result;
+    return walk;
 }
 
-quint16 programTable(DeviceSession &session, Table &table)
+TableWalk programTable(DeviceSession &session, Table &table)
 {
     QList<int> all;
     for (int row = 0; row < table.rows->rowCount(); ++row)
         all << row;
-    if (all.isEmpty())
-        return ResultNoAnswer;
-    return programRows(session, table, all);
+    return programWalk(session, table, all);
+}
+
+QString stoppedText(const TableWalk &walk, bool programming)
+{
+    if (walk.stoppedAt < 1)
+        return QString();
+    const char *const text = programming
+        ? QT_TRANSLATE_NOOP("FuelDialog", "Programming the fuels stopped at row %1 of %2:%3")
+        : QT_TRANSLATE_NOOP("FuelDialog", "Reading the fuels stopped at fuel %1 of %2:%3");
+    return QCoreApplication::translate("FuelDialog", text)
+        .arg(walk.stoppedAt)
+        .arg(walk.total)
+        .arg(resultText(walk.result));
 }
 
 quint16 readRows(DeviceSession &session, Table &table, const QList<int> &rows)
@@ -275,13 +312,7 @@ quint16 readRows(DeviceSession &session, Table &table, const QList<int> &rows)
 
 quint16 programRows(DeviceSession &session, Table &table, const QList<int> &rows)
 {
-    quint16 result = ResultNoAnswer;
-    for (int row : rows) {
-        result = programRow(session, table, row);
-        if (endsTableWalk(result))
-            break;
-    }
-    return result;
+    return programWalk(session, table, rows).result;
 }
 
 } // namespace fuels

@@ -62,13 +62,27 @@ quint16 programRow(DeviceSession &session, Table &table, int row);
 // not open (the link has said why): the dialog is not shown.
 bool learnFuelCount(const DeviceContext &device, const std::function<void(const QString &line)> &log);
 
-// The results that end a walk over the rows.
-bool endsTableWalk(quint16 result); // the whole table: 200, 201, 214, 215
+// The results that end a walk over the rows: 200, 201, 214, 215 and a line
+// the link's retries did not mend (silence, garbled answers).
+bool endsTableWalk(quint16 result);
+
+// How a walk over the whole table went: its last result and, when a result
+// of endsTableWalk ended it, the fuel (reading) or row (programming) it came
+// at, 1-based, of all it had to do.
+struct TableWalk
+{
+    quint16 result = 0;
+    int stoppedAt = 0;
+    int total = 0;
+};
 // The whole table from the device into an empty table, fuel 1 to `count`;
 // the last result, 212 when nothing was read.
-quint16 readTable(DeviceSession &session, Table &table, int count);
+TableWalk readTable(DeviceSession &session, Table &table, int count);
 // Every row; 212 without rows.
-quint16 programTable(DeviceSession &session, Table &table);
+TableWalk programTable(DeviceSession &session, Table &table);
+// What the user is told of a table walk that ended early: what ended it and
+// where; "" when it went through.
+QString stoppedText(const TableWalk &walk, bool programming);
 // The rows given, top to bottom; the selection's fuels read by their numbers.
 quint16 readRows(DeviceSession &session, Table &table, const QList<int> &rows);
 quint16 programRows(DeviceSession &session, Table &table, const QList<int> &rows);

@@ -4334,6 +4334,14 @@ Do you want to overwrite it?</source>
         <source>Status</source>
         <translation>Կարգավիճակ</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Վառելիքի ծրագրավորումը կանգ առավ %2-ից %1-րդ տողում:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Վառելիքի ընթերցումը կանգ առավ %2-ից %1-րդ վառելիքի վրա:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

@@ -4334,6 +4334,14 @@ Do you want to overwrite it?</source>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Програмирането на горивата спря на ред %1 от %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Четенето на горивата спря на гориво %1 от %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

@@ -4334,6 +4334,14 @@ Chcete jej přepsat?</translation>
         <source>Status</source>
         <translation>Stav</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Programování paliv se zastavilo na řádku %1 z %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Načítání paliv se zastavilo u paliva %1 z %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

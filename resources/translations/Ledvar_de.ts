@@ -4334,6 +4334,14 @@ Möchten Sie sie überschreiben?</translation>
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Das Programmieren der Kraftstoffe endete bei Zeile %1 von %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Das Lesen der Kraftstoffe endete bei Kraftstoff %1 von %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

@@ -4334,6 +4334,14 @@ Do you want to overwrite it?</source>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>La programación de los combustibles se detuvo en la fila %1 de %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>La lectura de los combustibles se detuvo en el combustible %1 de %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

@@ -4334,6 +4334,14 @@ Do you want to overwrite it?</source>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Програмирањето на горивата запре на ред %1 од %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Читањето на горивата запре на гориво %1 од %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

@@ -4334,6 +4334,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Programowanie paliw zatrzymane na wierszu %1 z %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Odczyt paliw zatrzymany na paliwie %1 z %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

@@ -4334,6 +4334,14 @@ Doriți să îl suprascrieți?</translation>
         <source>Status</source>
         <translation>Stare</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Programarea carburanților s-a oprit la rândul %1 din %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Citirea carburanților s-a oprit la carburantul %1 din %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

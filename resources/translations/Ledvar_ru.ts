@@ -4334,6 +4334,14 @@ Do you want to overwrite it?</source>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
+    <message>
+        <source>Programming the fuels stopped at row %1 of %2:%3</source>
+        <translation>Запись топлива остановлена на строке %1 из %2:%3</translation>
+    </message>
+    <message>
+        <source>Reading the fuels stopped at fuel %1 of %2:%3</source>
+        <translation>Чтение топлива остановлено на топливе %1 из %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>

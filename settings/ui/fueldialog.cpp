@@ -1,9 +1,9 @@
 #include "settings/ui/fueldialog.h"
 
 #include "catalogue/ecrfirmpars.h"
-#include "document/cells.h"
 #include "forms/icons.h"
 #include "link/devicesession.h"
+#include "link/prompts.h"
 #include "link/statusbits.h"
 
 #include <QHeaderView>
@@ -42,30 +42,37 @@ FuelDialog::FuelDialog(const DialogHost &host) : DeviceDialog(host)
 
 FuelDialog::~FuelDialog() = default;
 
-void FuelDialog::walk(const QString &name, const std::function<quint16(DeviceSession &)> &run, bool tableWide)
+void FuelDialog::walk(const QString &name, const std::function<quint16(DeviceSession &)> &run)
 {
-    quint16 result = ResultOk;
+    exchange(DeviceRequest::steps(name, run));
+}
+
+void FuelDialog::walkTable(const QString &name, const std::function<fuels::TableWalk(DeviceSession &)> &run,
+                           bool programming)
+{
+    fuels::TableWalk done;
     bool ran = false;
     exchange(DeviceRequest::steps(name, [&](DeviceSession &session) {
         ran = true;
-        result = run(session);
-        return result;
+        done = run(session);
+        return done.result;
     }));
-    if (ran && tableWide && fuels::endsTableWalk(result))
-        showCommError(this, result == ResultUserBreak);
+    const QString stopped = fuels::stoppedText(done, programming);
+    if (ran && !stopped.isEmpty())
+        prompts()->critical(messageTitle(), stopped);
 }
 
 void FuelDialog::readTable()
 {
     const int count = device().hasDevice() ? device().model->limits.fuelscnt : 0;
-    walk(
+    walkTable(
         QStringLiteral("170 read fuels"),
-        [this, count](DeviceSession &s) { return fuels::readTable(s, m_table, count); }, true);
+        [this, count](DeviceSession &s) { return fuels::readTable(s, m_table, count); }, false);
 }
 
 void FuelDialog::programTable()
 {
-    walk(
+    walkTable(
         QStringLiteral("170 program fuels"), [this](DeviceSession &s) { return fuels::programTable(s, m_table); },
         true);
 }
@@ -73,17 +80,15 @@ void FuelDialog::programTable()
 void FuelDialog::readSelected()
 {
     const QList<int> rows = m_ui.tableClient->selectedRows({fuels::Number, fuels::Name, fuels::Tax, fuels::Price});
-    walk(
-        QStringLiteral("170 read selected fuels"),
-        [this, rows](DeviceSession &s) { return fuels::readRows(s, m_table, rows); }, false);
+    walk(QStringLiteral("170 read selected fuels"),
+         [this, rows](DeviceSession &s) { return fuels::readRows(s, m_table, rows); });
 }
 
 void FuelDialog::programSelected()
 {
     const QList<int> rows = m_ui.tableClient->selectedRows();
-    walk(
-        QStringLiteral("170 program selected fuels"),
-        [this, rows](DeviceSession &s) { return fuels::programRows(s, m_table, rows); }, false);
+    walk(QStringLiteral("170 program selected fuels"),
+         [this, rows](DeviceSession &s) { return fuels::programRows(s, m_table, rows); });
 }
 
 void FuelDialog::showRowStatus()

@@ -25,9 +25,12 @@ private slots:
     void showRowStatus();
 
 private:
-    // One walk over the table on the open link; the communication error box
-    // after a table-wide walk that a link failure ended.
-    void walk(const QString &name, const std::function<quint16(DeviceSession &)> &run, bool tableWide);
+    // A walk over the chosen rows on the open link: each row's Status says
+    // how it went.
+    void walk(const QString &name, const std::function<quint16(DeviceSession &)> &run);
+    // A walk over the whole table: a stop or a link failure that ends it is
+    // said, with how far it got.
+    void walkTable(const QString &name, const std::function<fuels::TableWalk(DeviceSession &)> &run, bool programming);
 
     Ui::FuelDialog m_ui;
     fuels::Table m_table;

@@ -385,7 +385,7 @@ private slots:
         doc::DocTableModel model(fuels::columns(c, table.taxLabels));
         table.rows = &model;
         auto session = rig.session();
-        QCOMPARE(int(fuels::readTable(*session, table, 5)), 0);
+        QCOMPARE(int(fuels::readTable(*session, table, 5).result), 0);
         QCOMPARE(rig.requests(), (QStringList{"170:R1", "170:R2", "170:R3", "170:R4", "170:R5"}));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.cell(2, fuels::Number), QStringLiteral("4"));
@@ -395,7 +395,7 @@ private slots:
 
         model.setCell(1, fuels::Price, QStringLiteral("2.99"));
         model.setCell(1, fuels::Home, QStringLiteral("1"));
-        QCOMPARE(int(fuels::programTable(*session, table)), 0);
+        QCOMPARE(int(fuels::programTable(*session, table).result), 0);
         const QStringList sent = rig.requests();
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent.at(1), QStringLiteral("170:P2,Petrol 95\n\xC0,2.99,1,0"));
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(rig.display->fuels().value(2).home, QByteArray("1"));
 
         // Read again from the device: what it keeps now.
-        QCOMPARE(int(fuels::readTable(*session, table, 5)), 0);
+        QCOMPARE(int(fuels::readTable(*session, table, 5).result), 0);
         QCOMPARE(model.cell(1, fuels::Price), QStringLiteral("2.99"));
         QCOMPARE(model.cell(1, fuels::Home), QStringLiteral("1"));
     }

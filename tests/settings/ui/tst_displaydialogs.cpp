@@ -8,6 +8,7 @@
 #include "catalogue/devicecodec.h"
 #include "document/doctablemodel.h"
 #include "document/wtablewidget.h"
+#include "emulator/deviceframe.h"
 #include "settings/fuels.h"
 #include "settings/ui/fueldialog.h"
 #include "settings/ui/settingsdialogs.h"
@@ -168,6 +169,59 @@ private slots:
         QCOMPARE(sent.size(), 2);
         QVERIFY(!sent.join(QLatin1Char(' ')).contains(QLatin1String("170:P2,")));
         QCOMPARE(table->docModel()->cell(1, fuels::Status), QStringLiteral(" Not programmed - its read failed"));
+    }
+
+    // The line falls silent in the middle of the whole table: the walk ends
+    // at the request that got no answer, tried again but never followed by
+    // another, and the user is told what ended it and how far it got.
+    void fuelLineFallsSilentMidTable_data()
+    {
+        QTest::addColumn<bool>("programming");
+        QTest::addColumn<QStringList>("sent"); // the last one meets the silence
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Read") << false << QStringList{"170:R1", "170:R2", "170:R3"}
+                              << "Reading the fuels stopped at fuel 3 of 5: Not responding";
+        QTest::newRow("Write") << true << QStringList{"170:P1,", "170:P2,"}
+                               << "Programming the fuels stopped at row 2 of 3: Not responding";
+    }
+    void fuelLineFallsSilentMidTable()
+    {
+        QFETCH(bool, programming);
+        QFETCH(QStringList, sent);
+        DisplayRig rig(7, 2, 0);
+        fuelStation(rig);
+        QVERIFY(rig.start());
+        FuelDialog d(fuelHost(rig));
+        d.show();
+        WTableWidget *table = child<WTableWidget>(&d, "tableClient");
+        if (programming) {
+            click(&d, "btnRead");
+            QCOMPARE(table->docModel()->rowCount(), 3);
+            rig.requests();
+        }
+        EmulatorFaults cut;
+        cut.silentAfter = int(sent.size()) - 1;
+        rig.port.device.setFaults(cut);
+        click(&d, programming ? "btnWrite" : "btnRead");
+        // Each distinct request on the wire, in order: a retry is no new one.
+        QStringList onWire;
+        for (const QByteArray &frame : rig.port.device.receivedFrames()) {
+            const RequestScan scan = scanRequest(frame, 0);
+            const QString r = QString::number(scan.command) + QLatin1Char(':') + QString::fromLatin1(scan.data);
+            if (scan.outcome == RequestScan::Good && (onWire.isEmpty() || onWire.last() != r))
+                onWire << r;
+        }
+        QCOMPARE(onWire.size(), sent.size());
+        for (int i = 0; i < sent.size(); ++i)
+            QVERIFY2(onWire.at(i).startsWith(sent.at(i)), qPrintable(onWire.join(QLatin1Char(' '))));
+        QCOMPARE(rig.requests().size(), sent.size() - 1);
+        QFETCH(QString, told);
+        QCOMPARE(m_prompts.shown, QStringList{told});
+        // What came before the silence stays, the silent row says so.
+        const doc::DocTableModel &m = *table->docModel();
+        QCOMPARE(m.cell(0, fuels::Status), QStringLiteral(" OK"));
+        QCOMPARE(m.cell(int(sent.size()) - 1, fuels::Status), QStringLiteral(" Not responding"));
+        QCOMPARE(m.rowCount(), 3);
     }
 
     // A port that does not open is said, not passed over in silence.
