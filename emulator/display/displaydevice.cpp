@@ -123,10 +123,10 @@ int DisplayDevice::shownPicture() const
     return m_shown;
 }
 
-void DisplayDevice::setWrongCrc(bool wrong)
+void DisplayDevice::setCrcAnswer(CrcAnswer how)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_wrongCrc = wrong;
+    m_crcAnswer = how;
 }
 
 void DisplayDevice::setFuel(int number, const Fuel &fuel)
@@ -236,9 +236,16 @@ EmulatorReply DisplayDevice::pictureRequest(const Emulator &emu, const QByteArra
     if (data == "C") {
         CCrcParser crc;
         quint32 sum = crc.crc32Update(m_picture.constData(), quint32(m_picture.size()));
-        if (m_wrongCrc)
+        if (m_crcAnswer == CrcAnswer::Wrong)
             sum ^= 1;
-        return answered(QByteArray::number(sum, 16).toUpper().rightJustified(8, '0'));
+        const QByteArray hex = QByteArray::number(sum, 16).rightJustified(8, '0');
+        switch (m_crcAnswer) {
+        case CrcAnswer::Lower: return answered(hex);
+        case CrcAnswer::NotHex: return answered("CRC " + hex.toUpper().left(4) + "?");
+        case CrcAnswer::Upper:
+        case CrcAnswer::Wrong: break;
+        }
+        return answered(hex.toUpper());
     }
     const int n = numberOf(data.mid(1));
     if (data.isEmpty() || n < 1 || n > pictureSlots)

@@ -51,8 +51,11 @@ public:
     QMap<int, QByteArray> storedPictures() const;
     int defaultPicture() const;
     int shownPicture() const;
-    // The next answers to "C" carry this CRC instead of the received one.
-    void setWrongCrc(bool wrong);
+    // How the answers to "C" carry the CRC of what arrived: in upper-case
+    // hexadecimal as devices write it, in lower case, off by one, or as text
+    // that is no number.
+    enum class CrcAnswer { Upper, Lower, Wrong, NotHex };
+    void setCrcAnswer(CrcAnswer how);
 
     // The fuels by number; the count comes from the table sizes (128).
     void setFuel(int number, const Fuel &fuel);
@@ -102,7 +105,7 @@ private:
     QMap<int, QByteArray> m_stored;
     int m_default = 0;
     int m_shown = 0;
-    bool m_wrongCrc = false;
+    CrcAnswer m_crcAnswer = CrcAnswer::Upper;
     QMap<int, Fuel> m_fuels;
     QList<QByteArray> m_qrFields;
     bool m_qrSupported = true;

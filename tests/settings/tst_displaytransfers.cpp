@@ -23,18 +23,25 @@ QImage monoWith(int w, int h, bool allBlack)
     return image;
 }
 
-QByteArray columnsOf(const QImage &mono)
+// The display's column image of a picture whose black dots are these
+// (x, y): for band b and dot column x, byte 224 b + x holds rows 8 b to
+// 8 b + 7 of the column, the band's top row in bit 7.
+QByteArray columnImageOf(const QList<QPoint> &dots)
 {
-    QByteArray rows;
-    display::rowImage(mono, logo::Align::Left, &rows);
-    return display::columnImage(rows);
+    QByteArray columns(224 * 8, '\0');
+    for (const QPoint &d : dots)
+        columns[224 * (d.y() / 8) + d.x()] =
+            char(quint8(columns.at(224 * (d.y() / 8) + d.x())) | (0x80 >> (d.y() % 8)));
+    return columns;
 }
 
-QStringList chunkRequests(const QByteArray &columns, int count = display::chunkCount)
+// The 56 requests of 135 that carry a column image: "i," and its 32 bytes
+// in upper-case hexadecimal.
+QStringList chunkRequestsOf(const QByteArray &columns)
 {
     QStringList out;
-    for (int i = 0; i < count; ++i)
-        out << QStringLiteral("135:") + QString::fromLatin1(display::chunkData(columns, i));
+    for (int i = 0; i < 56; ++i)
+        out << QStringLiteral("135:%1,").arg(i) + QString::fromLatin1(columns.mid(32 * i, 32).toHex().toUpper());
     return out;
 }
 
@@ -72,15 +79,21 @@ private slots:
         QTest::newRow("made default") << true << "136:D7";
     }
     // The chunks in order, the device's CRC asked, and only then the picture
-    // stored under its number and shown or made the default.
+    // stored under its number and shown or made the default. The dots are
+    // spread over bands, bytes and bit places, the corners among them.
     void displayProgram()
     {
         QFETCH(bool, makeDefault);
         DisplayRig rig(6, 2, 1);
         QVERIFY(rig.start());
-        const QByteArray columns = columnsOf(monoWith(100, 30, true));
+        const QList<QPoint> dots{{0, 0}, {1, 2}, {8, 7}, {37, 13}, {100, 40}, {222, 56}, {223, 63}};
+        QImage mono = monoWith(display::dots, display::rows, false);
+        for (const QPoint &d : dots)
+            mono.setPixel(d, 1);
+        QByteArray rows;
+        QVERIFY(display::rowImage(mono, logo::Align::Left, &rows));
         display::Program p;
-        p.columns = columns;
+        p.columns = display::columnImage(rows);
         p.picture = 7;
         p.makeDefault = makeDefault;
         QList<int> progress;
@@ -89,29 +102,50 @@ private slots:
         const DeviceOutcome out = display::program(*session, p);
         QCOMPARE(out.text, QStringLiteral(" OK"));
         QFETCH(QString, last);
+        const QByteArray expected = columnImageOf(dots);
         QCOMPARE(rig.requests(),
-                 chunkRequests(columns) << "136:C"
-                                        << "136:P7" << last);
-        QCOMPARE(rig.display->storedPictures().value(7), columns);
+                 chunkRequestsOf(expected) << "136:C"
+                                           << "136:P7" << last);
+        QCOMPARE(rig.display->storedPictures().value(7), expected);
         QCOMPARE(makeDefault ? rig.display->defaultPicture() : rig.display->shownPicture(), 7);
         QCOMPARE(progress.last(), 59);
     }
 
-    // A device whose CRC differs gets no store; the status names both CRCs.
-    void displayCrcMismatch()
+    // The device's CRC decides: one that agrees in either case stores and
+    // shows the picture; another CRC, text that is no number or a refused
+    // "C" gets nothing more sent, and the status names both CRCs.
+    void displayCrcCheck_data()
     {
+        QTest::addColumn<int>("answer"); // DisplayDevice::CrcAnswer; -1: "C" refused
+        QTest::addColumn<QString>("text");
+        using A = DisplayDevice::CrcAnswer;
+        QTest::newRow("agreed, upper case") << int(A::Upper) << " OK";
+        QTest::newRow("agreed, lower case") << int(A::Lower) << " OK";
+        QTest::newRow("another CRC") << int(A::Wrong) << "E10AF8F5: Wrong CRC Sent: e10af8f4 Read: e10af8f5";
+        QTest::newRow("no number") << int(A::NotHex) << "CRC E10A?: Wrong CRC Sent: e10af8f4 Read: 00000000";
+        QTest::newRow("refused") << -1 << ": Wrong CRC Sent: e10af8f4 Read: 00000000";
+    }
+    void displayCrcCheck()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, text);
         DisplayRig rig(6, 2, 1);
         QVERIFY(rig.start());
-        rig.display->setWrongCrc(true);
+        if (answer < 0)
+            rig.display->refuse(136, "C", 1);
+        else
+            rig.display->setCrcAnswer(DisplayDevice::CrcAnswer(answer));
         display::Program p;
         p.columns = QByteArray(display::pictureBytes, '\xFF');
+        p.picture = 3;
         auto session = rig.session();
         const DeviceOutcome out = display::program(*session, p);
-        const QStringList sent = rig.requests();
-        QCOMPARE(sent.last(), QStringLiteral("136:C"));
-        QCOMPARE(only(sent, QStringLiteral("136:")), QStringList{"136:C"});
-        QCOMPARE(out.text, QStringLiteral("E10AF8F5: Wrong CRC Sent: e10af8f4 Read: e10af8f5"));
-        QVERIFY(rig.display->storedPictures().isEmpty());
+        QCOMPARE(out.text, text);
+        const bool agreed = text == QLatin1String(" OK");
+        QCOMPARE(only(rig.requests(), QStringLiteral("136:")),
+                 agreed ? QStringList({"136:C", "136:P3", "136:S3"}) : QStringList{"136:C"});
+        QCOMPARE(rig.display->storedPictures().keys(), agreed ? QList<int>{3} : QList<int>());
+        QCOMPARE(rig.display->shownPicture(), agreed ? 3 : 0);
     }
 
     // A refused chunk ends the chunks; the CRC still decides, and a picture
@@ -266,33 +300,48 @@ private slots:
         QCOMPARE(out.text, QStringLiteral(" OK"));
     }
 
-    // A refused display command, a refused parameter or a value of the
-    // wrong length: nothing more is sent and the change has not succeeded.
+    // A refused display command: nothing more is sent and the change has not
+    // succeeded.
     void displayChangeFailures()
     {
         DisplayRig rig(6, 3, 1);
         QVERIFY(rig.start());
         DeviceContext c = rig.dialogContext();
-        {
-            rig.display->refuse(133, "R,1", 1);
-            DeviceSession session(c);
-            QVERIFY(session.open());
-            DeviceOutcome out;
-            QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars1x16, &out));
-            QCOMPARE(rig.requests(), QStringList{"133:R,1"});
-            QCOMPARE(out.result, quint16(204));
-        }
-        {
-            rig.params->setSysParam(25, {"4", "Customer display port", QByteArray()});
-            DeviceSession session(c);
-            QVERIFY(session.open());
-            DeviceOutcome out;
-            QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars2x20, &out));
-            QCOMPARE(rig.requests().mid(6), (QStringList{"150:R21", "150:P21,4", "150:R25"}));
-            QCOMPARE(out.text,
-                     QStringLiteral("Failed to change the system parameters: Data length 1 of system "
-                                    "parameter 25 does not match the specified length of 2."));
-        }
+        rig.display->refuse(133, "R,1", 1);
+        DeviceSession session(c);
+        QVERIFY(session.open());
+        DeviceOutcome out;
+        QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars1x16, &out));
+        QCOMPARE(rig.requests(), QStringList{"133:R,1"});
+        QCOMPARE(out.result, quint16(204));
+    }
+
+    // A current value shorter or longer than the parameter's length: it is
+    // not overwritten, nor is any parameter after it, and the status says
+    // which and why.
+    void displayChangeValueOfAnotherLength_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::newRow("shorter") << QByteArray("4");
+        QTest::newRow("longer") << QByteArray("104");
+    }
+    void displayChangeValueOfAnotherLength()
+    {
+        QFETCH(QByteArray, current);
+        DisplayRig rig(6, 3, 1);
+        QVERIFY(rig.start());
+        DeviceContext c = rig.dialogContext();
+        rig.params->setSysParam(25, {current, "Customer display port", QByteArray()});
+        DeviceSession session(c);
+        QVERIFY(session.open());
+        DeviceOutcome out;
+        QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars2x20, &out));
+        QCOMPARE(rig.requests().mid(6), (QStringList{"150:R21", "150:P21,4", "150:R25"}));
+        QCOMPARE(rig.params->sysParam(25).value, current);
+        QCOMPARE(out.text,
+                 QStringLiteral("Failed to change the system parameters: Data length %1 of system "
+                                "parameter 25 does not match the specified length of 2.")
+                     .arg(current.size()));
     }
 
     // The printer's names of the parameters, one line a parameter it names.

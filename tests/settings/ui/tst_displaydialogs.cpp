@@ -346,6 +346,72 @@ private slots:
         QCOMPARE(rig.display->qrFields(), (QList<QByteArray>{"CLB", "SN", "DT", "TAM", "CLE"}));
     }
 
+    // The box shows the QR flag: the first character of parameter 5 when it
+    // is "1", in a value of three characters at least.
+    void qrPrintedBox_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("101") << QByteArray("101") << true;
+        QTest::newRow("1000") << QByteArray("1000") << true;
+        QTest::newRow("001") << QByteArray("001") << false;
+        QTest::newRow("200") << QByteArray("200") << false;
+        QTest::newRow("A00") << QByteArray("A00") << false;
+        QTest::newRow("10, too short") << QByteArray("10") << false;
+    }
+    void qrPrintedBox()
+    {
+        QFETCH(QByteArray, value);
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        rig.params->setSysParam(5, {value, "QR", QByteArray()});
+        SpecialQrCodeDialog d(hostOf(rig));
+        d.show();
+        child<QCheckBox>(&d, "checkBoxUseClientQr")->setChecked(true);
+        click(&d, "btnGet");
+        QTEST(child<QCheckBox>(&d, "checkBoxUseClientQr")->isChecked(), "ticked");
+    }
+
+    // A comment line may fill the room its command leaves (219 bytes of data,
+    // "P607," among them), not a byte more: a longer one is refused before
+    // anything is sent.
+    void qrCommentRoom_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one byte short") << 213 << true;
+        QTest::newRow("the room") << 214 << true;
+        QTest::newRow("one byte over") << 215 << false;
+    }
+    void qrCommentRoom()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        SpecialQrCodeDialog d(hostOf(rig));
+        d.show();
+        click(&d, "btnGet");
+        rig.requests();
+        QLineEdit *begin = child<QLineEdit>(&d, "lineEditCommentLineBegin");
+        begin->setFocus();
+        begin->selectAll();
+        const QString comment(length, QLatin1Char('x'));
+        QTest::keyClicks(begin, comment);
+        click(&d, "btnSet");
+        const QStringList sent = rig.requests();
+        if (taken) {
+            QVERIFY2(sent.contains("149:P607," + comment), qPrintable(sent.join(QLatin1Char(' '))));
+            QCOMPARE(statusOf(&d), QString());
+        } else {
+            QVERIFY(sent.isEmpty());
+            const QString refusal =
+                QStringLiteral("Comment Line Begin: the value is too long for one command (at most 214 bytes)");
+            QCOMPARE(statusOf(&d), refusal);
+            QCOMPARE(m_prompts.shown.value(0), refusal);
+        }
+    }
+
     // A device without command 85: said, and Close is all that is left.
     void qrUnsupportedLeavesOnlyClose()
     {
