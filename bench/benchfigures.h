@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks share: their arguments, the clock, and the two figures
-// they print (a rate unpaced, and paced time against the pure wire time).
+// What the benchmarks share: their arguments, the clock, the two figures
+// they print (a rate unpaced, and paced time against the pure wire time) and
+// the memory peak of a piece of work.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -61,5 +62,37 @@ inline double printPaced(int baud, const char *what, int count, double seconds, 
                 1e6 * (seconds - wire) / (count > 0 ? count : 1), target);
     return ratio;
 }
+
+// A line of /proc/self/status in bytes ("VmRSS:", "VmHWM:"); -1 when not there (Linux only).
+inline qint64 statusBytes(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The memory a piece of work took at its most over what the process held
+// before it: the peak is reset at the start, so each piece shows its own.
+class PeakMeter
+{
+public:
+    PeakMeter()
+    {
+        QFile file(QStringLiteral("/proc/self/clear_refs"));
+        m_resets = file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+        m_before = statusBytes("VmRSS:");
+    }
+    // Bytes; -1 when the system cannot tell.
+    qint64 grown() const { return m_resets && m_before >= 0 ? statusBytes("VmHWM:") - m_before : -1; }
+
+private:
+    bool m_resets = false;
+    qint64 m_before = -1;
+};
 
 } // namespace bench

@@ -1,0 +1,257 @@
+// A Bulgarian journal read into its file at the size of a year, in the shapes
+// that cost the most: many documents, one long document, a subtotal after
+// every sale line, and documents whose numbers pass 32 bits. For each, 16 MiB
+// and 100 MiB: the parse with its CSV rows and its copy, and the sales ledger
+// of the same file, each against reading the file line by line through one
+// buffer, with its own memory peak.
+//   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|wide] [--limit 300]
+
+#include "bench/benchfigures.h"
+#include "catalogue/country.h"
+#include "catalogue/devicecodec.h"
+#include "emulator/journal/journalemulator.h"
+#include "journal/bgjournal.h"
+#include "journal/journalexport.h"
+#include "link/resultcodes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+constexpr double kTargetRatio = 3;
+constexpr qint64 kTargetPeak = 100LL * 1000 * 1000;
+
+// The journal's lines as a Bulgarian device writes them: a document line
+// " D\t" number, date and time, then TAB-separated type, refund reason, an
+// unused field, the cents flag, the unique sale number, the invoice and the
+// refunded numbers; sale lines " S\t" name, quantity, price; modifiers
+// " M\t" text; printed lines of three digits, the tag and two blanks.
+class JournalWriter
+{
+public:
+    explicit JournalWriter(QFile &file) : m_file(file) { m_file.write(utf8Mark); }
+    ~JournalWriter() { flush(); }
+    qint64 size() const { return m_file.pos() + m_pending.size(); }
+    void document(qint64 number, int cents)
+    {
+        const QByteArray n = QByteArray::number(number).rightJustified(7, '0');
+        line(" D\t" + n + " 05.03.2024 10:00:00\t65\t0\t0\t" + QByteArray::number(cents) + "\tQT000001-0001-" + n
+             + "\t0\t0\t0\t0");
+        printed('N', "QUORIN LEDVAR LTD");
+    }
+    void sale(qint64 item, const QByteArray &price)
+    {
+        const QByteArray name = "ITEM " + QByteArray::number(item % 100000);
+        line(" S\t" + name + "\t1.000\t" + price);
+        printed('N', name + "  1.000 x " + price);
+    }
+    void modifier(const QByteArray &text)
+    {
+        line(" M\t" + text);
+        printed('N', "SUBTOTAL   " + text);
+    }
+    void close()
+    {
+        printed('T', "TOTAL");
+        printed('B', "THANK YOU ");
+    }
+    void printed(char tag, const QByteArray &text)
+    {
+        m_counter = (m_counter + 1) % 1000;
+        line(QByteArray::number(m_counter).rightJustified(3, '0') + tag + "   " + text);
+    }
+    void raw(const QByteArray &bytes)
+    {
+        m_pending += bytes;
+        if (m_pending.size() >= (1 << 20))
+            flush();
+    }
+
+private:
+    void line(const QByteArray &text) { raw(text + "\r\n"); }
+    void flush()
+    {
+        m_file.write(m_pending);
+        m_pending.clear();
+    }
+
+    QFile &m_file;
+    QByteArray m_pending;
+    int m_counter = 0;
+};
+
+struct Shape
+{
+    const char *word;
+    const char *what;
+    std::function<void(JournalWriter &, qint64 bytes)> write;
+};
+
+const Shape shapes[] = {
+    {"many", "many documents (the emulated device's)",
+     [](JournalWriter &w, qint64 bytes) {
+         EmulatedJournalSetup setup;
+         setup.country = Country::Bulgaria;
+         setup.documents = 1 << 30;
+         for (int from = 1; w.size() < bytes; from += 1000)
+             w.raw(EmulatedJournalBook::text(setup, from, from + 999));
+     }},
+    {"long", "one long document",
+     [](JournalWriter &w, qint64 bytes) {
+         w.document(1, 0);
+         for (qint64 i = 0; w.size() < bytes; ++i)
+             w.sale(i, "1.50");
+         w.close();
+     }},
+    {"subtotal", "one document, a subtotal after every sale line",
+     [](JournalWriter &w, qint64 bytes) {
+         w.document(1, 1);
+         for (qint64 i = 0; w.size() < bytes; ++i) {
+             w.sale(i, "150");
+             w.modifier("SUBT-S1");
+         }
+         w.close();
+     }},
+    {"wide", "many documents numbered past 32 bits",
+     [](JournalWriter &w, qint64 bytes) {
+         for (qint64 n = 10000000000LL; w.size() < bytes; ++n) {
+             w.document(n, 0);
+             for (int k = 0; k < 3; ++k)
+                 w.sale(n + k, "2.25");
+             w.close();
+         }
+     }},
+};
+
+struct Run
+{
+    double seconds = 0;
+    qint64 grown = -1;
+    bool done = true;
+    QString note;
+};
+
+template <class Work> Run measured(const Work &work)
+{
+    Run r;
+    const bench::PeakMeter peak;
+    QElapsedTimer clock;
+    clock.start();
+    work(r);
+    r.seconds = bench::secondsSince(clock);
+    r.grown = peak.grown();
+    return r;
+}
+
+// What the figures are measured against: the file line by line through one buffer.
+double readingSeconds(const QString &path, qint64 *lines)
+{
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        QByteArray buffer(1 << 16, '\0');
+        qint64 count = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (file.readLine(buffer.data(), buffer.size()) > 0)
+            ++count;
+        best = qMin(best, bench::secondsSince(clock));
+        *lines = count;
+    }
+    return best;
+}
+
+void report(const char *what, const Run &r, double reading, bool *ok)
+{
+    const double ratio = r.seconds / qMax(1e-9, reading);
+    const bool good = r.done && ratio <= kTargetRatio && r.grown >= 0 && r.grown <= kTargetPeak;
+    *ok = *ok && good;
+    if (!r.done) {
+        std::printf("  %-26s not done in %.1f s, memory peak %.0f MB%s\n", what, r.seconds, r.grown / 1e6,
+                    qPrintable(r.note));
+        return;
+    }
+    std::printf("  %-26s %8.3f s, %5.1f times the reading (target <= %.0f), memory peak %6.1f MB (target <= %lld)%s\n",
+                what, r.seconds, ratio, kTargetRatio, r.grown / 1e6, kTargetPeak / 1000000, qPrintable(r.note));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int onlyMib = bench::argument(argc, argv, "--mb", 0);
+    const int limit = bench::argument(argc, argv, "--limit", 300);
+    QByteArray only;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+    std::printf("load average: %s\n", bench::loadAverage().constData());
+    const DeviceCodec *codec = deviceCodecByName("windows-1251");
+    bool ok = true;
+    for (const int mib : onlyMib > 0 ? QList<int>{onlyMib} : QList<int>{16, 100}) {
+        for (const Shape &shape : shapes) {
+            if (!only.isEmpty() && only != shape.word)
+                continue;
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("journal.txt"));
+            {
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly))
+                    return 1;
+                JournalWriter writer(file);
+                shape.write(writer, qint64(mib) << 20);
+            }
+            qint64 lines = 0;
+            const double reading = readingSeconds(path, &lines);
+            std::printf("%d MiB, %s: %lld lines (%.1f MiB), read line by line in %.3f s\n", mib, shape.what,
+                        static_cast<long long>(lines), QFileInfo(path).size() / 1048576.0, reading);
+
+            const Run parse = measured([&](Run &r) {
+                QFile copy(dir.filePath(QStringLiteral("journal_.txt")));
+                jrn::JournalCsv csv(dir.filePath(QStringLiteral("journal.csv")), codec);
+                if (!copy.open(QIODevice::WriteOnly)) {
+                    r.done = false;
+                    return;
+                }
+                QElapsedTimer clock;
+                clock.start();
+                jrn::BgJournalParse p;
+                p.journalPath = path;
+                p.copy = &copy;
+                p.exportRows = true;
+                p.rangeName = QStringLiteral("by_Doc1_to_1");
+                p.deviceNumber = QStringLiteral("QT000123");
+                p.lineWidth = 32;
+                p.row = [&csv](const QString &row) { csv.add(row); };
+                p.progress = [&clock, limit](qint64, qint64) { return clock.elapsed() < limit * 1000LL; };
+                const jrn::BgJournalOutcome out = jrn::parseBgJournal(p);
+                QString error;
+                r.done = out.result == ResultOk && csv.commit(&error);
+                r.note = QStringLiteral(", %1 rows, copy %2 MiB, CSV %3 MiB")
+                             .arg(out.rows)
+                             .arg(out.copyBytes / 1048576.0, 0, 'f', 1)
+                             .arg(QFileInfo(dir.filePath(QStringLiteral("journal.csv"))).size() / 1048576.0, 0, 'f', 1);
+            });
+            report("parse, CSV and copy:", parse, reading, &ok);
+
+            const Run ledger = measured([&](Run &r) {
+                QString error;
+                const QString out = dir.filePath(QStringLiteral("ledger.csv"));
+                r.done = jrn::exportSalesLedger(path, QFileInfo(path).size(), out, codec, &error);
+                r.note = QStringLiteral(", ledger %1 bytes").arg(QFileInfo(out).size());
+            });
+            report("sales ledger:", ledger, reading, &ok);
+        }
+    }
+    return ok ? 0 : 3;
+}
