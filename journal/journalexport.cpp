@@ -10,6 +10,11 @@ namespace jrn {
 
 namespace {
 
+// How much of a journal the sales ledger reads at a time; how many
+// characters of an export go to the code page and the file at a time.
+constexpr qsizetype kLedgerPiece = 1 << 20;
+constexpr qsizetype kExportPiece = 1 << 15;
+
 QString windowText(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
@@ -75,15 +80,26 @@ void ExportFile::write(const QString &text)
 {
     if (m_failed)
         return;
-    const QByteArray bytes = m_codec->fromUnicode(text);
+    m_pending += text;
+    if (m_pending.size() >= kExportPiece)
+        writePending();
+}
+
+void ExportFile::writePending()
+{
+    if (m_failed || m_pending.isEmpty())
+        return;
+    const QByteArray bytes = m_codec->fromUnicode(m_pending);
     if (m_file.write(bytes) != bytes.size())
         m_failed = true;
+    m_pending.resize(0);
 }
 
 bool ExportFile::commit(QString *error)
 {
     const QString name = m_file.fileName();
     QString message;
+    writePending();
     if (m_rows == 0)
         message = windowText(QT_TRANSLATE_NOOP("MainWindow", "Trying to export empty data."));
     else if (!m_opened)
@@ -147,7 +163,7 @@ void SalesLedger::take(const QString &text)
     const QString crlf = QStringLiteral("\r\n");
     qsizetype from = 0;
     for (qsizetype at; (at = m_pending.indexOf(crlf, from)) >= 0; from = at + 2)
-        handleLine(m_pending.mid(from, at - from));
+        handleLine(QStringView(m_pending).sliced(from, at - from));
     m_pending.remove(0, from);
 }
 
@@ -160,25 +176,38 @@ void SalesLedger::finish()
 
 // A line of the text: each "E R C A" in it ends a receipt (what stands
 // before it is that receipt's last line) and begins the next.
-void SalesLedger::handleLine(const QString &text)
+void SalesLedger::handleLine(QStringView text)
 {
     const QString marker = QStringLiteral("E R C A");
     qsizetype from = 0;
     for (qsizetype at; (at = text.indexOf(marker, from)) >= 0; from = at + marker.size()) {
-        receiptLine(text.mid(from, at - from));
+        receiptLine(text.sliced(from, at - from));
         endReceipt();
     }
-    receiptLine(text.mid(from));
+    receiptLine(text.sliced(from));
 }
 
-void SalesLedger::receiptLine(QString line)
+void SalesLedger::receiptLine(QStringView text)
 {
+    // Every label holds a B, F or T, and a date two slashes: a line with
+    // none of them passes no test, and only the flags can take it.
+    bool label = false;
+    int slashes = 0;
+    for (const QChar c : text) {
+        label = label || c == QLatin1Char('B') || c == QLatin1Char('F') || c == QLatin1Char('T');
+        slashes += c == QLatin1Char('/');
+    }
+    if (!label && slashes != 2 && !m_nameNext && !m_totalNext)
+        return;
+    QString line = text.toString();
     line.remove(QLatin1Char(','));
     if (m_nameNext)
         m_fields[BuyerName] = line.trimmed();
     if (m_totalNext)
         m_fields[Total] = QString(line).remove(QLatin1Char('*')).trimmed();
     m_nameNext = m_totalNext = false;
+    if (!label && slashes != 2)
+        return;
 
     const auto has = [&line](const char *label) { return line.contains(QLatin1String(label)); };
     QString value;
@@ -249,21 +278,31 @@ bool exportSalesLedger(const QString &journalPath, qint64 length, const QString 
         out.write(QLatin1Char('\n') + line);
         out.countRow();
     });
-    // A piece ends at a line feed, so no character of the code page is cut.
+    // The file in pieces through one buffer: each up to its last line feed,
+    // so no character of the code page is cut; the rest waits for the next.
+    QByteArray buffer;
     qint64 left = length;
     while (left > 0) {
-        QByteArray piece = in.readLine(qMin<qint64>(left, 1 << 16) + 1);
-        if (piece.isEmpty())
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + qsizetype(qMin<qint64>(left, kLedgerPiece)));
+        const qint64 n = in.read(buffer.data() + kept, buffer.size() - kept);
+        buffer.resize(kept + qsizetype(qMax<qint64>(0, n)));
+        if (n <= 0)
             break;
+        left -= n;
         if (!opened) {
             opened = true;
             if (out.open())
                 out.write(SalesLedger::header());
         }
-        piece.truncate(qMin<qint64>(piece.size(), left));
-        left -= piece.size();
-        ledger.take(c->toUnicode(piece));
+        const qsizetype cut = left == 0 ? buffer.size() : c->lineEndsAreBytes() ? buffer.lastIndexOf('\n') + 1 : 0;
+        if (cut > 0) {
+            ledger.take(c->toUnicode(buffer.first(cut)));
+            buffer.remove(0, cut);
+        }
     }
+    if (!buffer.isEmpty())
+        ledger.take(c->toUnicode(buffer));
     ledger.finish();
     // Text that matches nothing still makes a file of the header alone.
     if (opened && out.rows() == 0)

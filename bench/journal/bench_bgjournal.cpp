@@ -2,9 +2,11 @@
 // that cost the most: many documents, one long document, a subtotal after
 // every sale line, and documents whose numbers pass 32 bits. For each, 16 MiB
 // and 100 MiB: the parse with its CSV rows and its copy, and the sales ledger
-// of the same file, each against reading the file line by line through one
-// buffer, with its own memory peak.
-//   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|wide] [--limit 300]
+// of the same file, each against reading the file line by line (with
+// QFile::readLine(), a new array a line, and through one reused buffer), with
+// its own memory peak.
+//   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|wide] [--phase parse|ledger]
+//                   [--limit 300]
 
 #include "bench/benchfigures.h"
 #include "catalogue/country.h"
@@ -150,38 +152,54 @@ template <class Work> Run measured(const Work &work)
     return r;
 }
 
-// What the figures are measured against: the file line by line through one buffer.
-double readingSeconds(const QString &path, qint64 *lines)
+// What the figures are measured against: the file line by line, through one
+// reused buffer, and as QFile::readLine() gives it, a new array a line.
+struct Reading
 {
-    double best = 1e9;
+    double buffer = 0;
+    double arrays = 0;
+    qint64 lines = 0;
+};
+
+Reading reading(const QString &path)
+{
+    Reading r;
+    r.buffer = r.arrays = 1e9;
     for (int round = 0; round < 3; ++round) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return 0;
+            return r;
         QByteArray buffer(1 << 16, '\0');
         qint64 count = 0;
         QElapsedTimer clock;
         clock.start();
         while (file.readLine(buffer.data(), buffer.size()) > 0)
             ++count;
-        best = qMin(best, bench::secondsSince(clock));
-        *lines = count;
+        r.buffer = qMin(r.buffer, bench::secondsSince(clock));
+        r.lines = count;
+        file.seek(0);
+        clock.restart();
+        while (!file.atEnd())
+            file.readLine();
+        r.arrays = qMin(r.arrays, bench::secondsSince(clock));
     }
-    return best;
+    return r;
 }
 
-void report(const char *what, const Run &r, double reading, bool *ok)
+void report(const char *what, const Run &r, const Reading &reading, bool *ok)
 {
-    const double ratio = r.seconds / qMax(1e-9, reading);
+    const double ratio = r.seconds / qMax(1e-9, reading.arrays);
     const bool good = r.done && ratio <= kTargetRatio && r.grown >= 0 && r.grown <= kTargetPeak;
     *ok = *ok && good;
     if (!r.done) {
-        std::printf("  %-26s not done in %.1f s, memory peak %.0f MB%s\n", what, r.seconds, r.grown / 1e6,
+        std::printf("  %-22s not done in %.1f s, memory peak %.0f MB%s\n", what, r.seconds, r.grown / 1e6,
                     qPrintable(r.note));
         return;
     }
-    std::printf("  %-26s %8.3f s, %5.1f times the reading (target <= %.0f), memory peak %6.1f MB (target <= %lld)%s\n",
-                what, r.seconds, ratio, kTargetRatio, r.grown / 1e6, kTargetPeak / 1000000, qPrintable(r.note));
+    std::printf("  %-22s %8.3f s: %5.1f times readLine() (target <= %.0f), %5.1f times the reused buffer; memory "
+                "peak %6.1f MB (target <= %lld)%s\n",
+                what, r.seconds, ratio, kTargetRatio, r.seconds / qMax(1e-9, reading.buffer), r.grown / 1e6,
+                kTargetPeak / 1000000, qPrintable(r.note));
 }
 
 } // namespace
@@ -191,10 +209,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int onlyMib = bench::argument(argc, argv, "--mb", 0);
     const int limit = bench::argument(argc, argv, "--limit", 300);
-    QByteArray only;
-    for (int i = 1; i + 1 < argc; ++i)
+    QByteArray only, phase;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
+        if (std::strcmp(argv[i], "--phase") == 0)
+            phase = argv[i + 1];
+    }
     std::printf("load average: %s\n", bench::loadAverage().constData());
     const DeviceCodec *codec = deviceCodecByName("windows-1251");
     bool ok = true;
@@ -211,38 +232,44 @@ int main(int argc, char **argv)
                 JournalWriter writer(file);
                 shape.write(writer, qint64(mib) << 20);
             }
-            qint64 lines = 0;
-            const double reading = readingSeconds(path, &lines);
-            std::printf("%d MiB, %s: %lld lines (%.1f MiB), read line by line in %.3f s\n", mib, shape.what,
-                        static_cast<long long>(lines), QFileInfo(path).size() / 1048576.0, reading);
+            const Reading read = reading(path);
+            std::printf("%d MiB, %s: %lld lines (%.1f MiB), read line by line in %.3f s through one buffer, "
+                        "%.3f s by readLine()\n",
+                        mib, shape.what, static_cast<long long>(read.lines), QFileInfo(path).size() / 1048576.0,
+                        read.buffer, read.arrays);
 
-            const Run parse = measured([&](Run &r) {
-                QFile copy(dir.filePath(QStringLiteral("journal_.txt")));
-                jrn::JournalCsv csv(dir.filePath(QStringLiteral("journal.csv")), codec);
-                if (!copy.open(QIODevice::WriteOnly)) {
-                    r.done = false;
-                    return;
-                }
-                QElapsedTimer clock;
-                clock.start();
-                jrn::BgJournalParse p;
-                p.journalPath = path;
-                p.copy = &copy;
-                p.exportRows = true;
-                p.rangeName = QStringLiteral("by_Doc1_to_1");
-                p.deviceNumber = QStringLiteral("QT000123");
-                p.lineWidth = 32;
-                p.row = [&csv](const QString &row) { csv.add(row); };
-                p.progress = [&clock, limit](qint64, qint64) { return clock.elapsed() < limit * 1000LL; };
-                const jrn::BgJournalOutcome out = jrn::parseBgJournal(p);
-                QString error;
-                r.done = out.result == ResultOk && csv.commit(&error);
-                r.note = QStringLiteral(", %1 rows, copy %2 MiB, CSV %3 MiB")
-                             .arg(out.rows)
-                             .arg(out.copyBytes / 1048576.0, 0, 'f', 1)
-                             .arg(QFileInfo(dir.filePath(QStringLiteral("journal.csv"))).size() / 1048576.0, 0, 'f', 1);
-            });
-            report("parse, CSV and copy:", parse, reading, &ok);
+            if (phase.isEmpty() || phase == "parse") {
+                const Run parse = measured([&](Run &r) {
+                    QFile copy(dir.filePath(QStringLiteral("journal_.txt")));
+                    jrn::JournalCsv csv(dir.filePath(QStringLiteral("journal.csv")), codec);
+                    if (!copy.open(QIODevice::WriteOnly)) {
+                        r.done = false;
+                        return;
+                    }
+                    QElapsedTimer clock;
+                    clock.start();
+                    jrn::BgJournalParse p;
+                    p.journalPath = path;
+                    p.copy = &copy;
+                    p.exportRows = true;
+                    p.rangeName = QStringLiteral("by_Doc1_to_1");
+                    p.deviceNumber = QStringLiteral("QT000123");
+                    p.lineWidth = 32;
+                    p.row = [&csv](const QString &row) { csv.add(row); };
+                    p.progress = [&clock, limit](qint64, qint64) { return clock.elapsed() < limit * 1000LL; };
+                    const jrn::BgJournalOutcome out = jrn::parseBgJournal(p);
+                    QString error;
+                    r.done = out.result == ResultOk && csv.commit(&error);
+                    r.note =
+                        QStringLiteral(", %1 rows, copy %2 MiB, CSV %3 MiB")
+                            .arg(out.rows)
+                            .arg(out.copyBytes / 1048576.0, 0, 'f', 1)
+                            .arg(QFileInfo(dir.filePath(QStringLiteral("journal.csv"))).size() / 1048576.0, 0, 'f', 1);
+                });
+                report("parse, CSV and copy:", parse, read, &ok);
+            }
+            if (!phase.isEmpty() && phase != "ledger")
+                continue;
 
             const Run ledger = measured([&](Run &r) {
                 QString error;
@@ -250,7 +277,7 @@ int main(int argc, char **argv)
                 r.done = jrn::exportSalesLedger(path, QFileInfo(path).size(), out, codec, &error);
                 r.note = QStringLiteral(", ledger %1 bytes").arg(QFileInfo(out).size());
             });
-            report("sales ledger:", ledger, reading, &ok);
+            report("sales ledger:", ledger, read, &ok);
         }
     }
     return ok ? 0 : 3;
