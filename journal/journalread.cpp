@@ -235,14 +235,19 @@ void Read::afterExchange(const DeviceOutcome &outcome)
     if (stopResult(result) && file.journalBytes() > 0)
         m_out.stoppedSaved = keepStoppedRead();
     if (result != ResultOk && !m_out.stoppedSaved) {
-        // A Bulgarian file stays, marked; other files of a read that did not
-        // end well are not left as if they held the journal.
-        if (m_reader == Reader::Bulgaria && !stopResult(result))
-            file.finish(failedMark());
-        else
+        // What came before a failure stays, saying so at its end: the
+        // Bulgarian journal as it streamed, the documents a walk had written.
+        // Other files of a read that did not end well are not left as if they
+        // held the journal, nor is a digest that would seal one whole.
+        const bool keeps = m_reader == Reader::Bulgaria || m_read.documentWalk;
+        if (keeps && !stopResult(result)) {
+            if (file.finish(failedMark()) == ResultOk)
+                m_out.journalPath = file.path();
+        } else {
             file.discard();
-        if (m_reader == Reader::Bulgaria && !stopResult(result))
-            m_out.journalPath = file.path();
+        }
+        if (m_read.documentWalk)
+            QFile::remove(m_paths.digest);
         return;
     }
     if (m_reader == Reader::Bulgaria) {
@@ -348,7 +353,9 @@ void Read::finishText()
     const quint16 result = m_out.result;
     m_out.status = resultText(result, m_statusBytes);
     const bool success = result == ResultOk || m_out.stoppedSaved;
-    QString text = success          ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
+    // A walk that was stopped is never called read: it says what it kept.
+    QString text = m_out.stoppedSaved && m_read.documentWalk ? stoppedKeptText()
+        : success                   ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
         : result == ResultUserBreak ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
                                     : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));
     if (!m_fileError.isEmpty() && !success)
@@ -462,6 +469,12 @@ void sayFileFailure(JournalFile &file, const QString &folder, QString *error)
     else
         *error = file.error();
     file.finish();
+}
+
+QString stoppedKeptText()
+{
+    return tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped.")) + QLatin1Char('\n')
+        + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "The data read before the stop are saved."));
 }
 
 bool keepStoppedRead()
