@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/resource.h>
+
 namespace bench {
 
 // "--name N" on the command line, else the fallback.
@@ -25,6 +27,16 @@ inline int argument(int argc, char **argv, const char *name, int fallback)
 inline double secondsSince(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e9;
+}
+
+// The processor time of the calling thread so far: on a loaded machine the
+// wall clock of a paced exchange is mostly waiting for the other side, and
+// that of a piece of work partly the other processes' turns.
+inline double threadCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // 10 bits a byte on the wire.

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace jrn {
 
 namespace {
@@ -44,15 +46,31 @@ const char *const ledgerTitles[] = {"Buyer's TIN", "Buyer's Name", "FS No", "RF 
 
 enum Field { Tin, BuyerName, FsNo, RfNo, Txbl1, Tax1, Txbl2, Tax2, Txbl3, Tax3, Total, SalesDate };
 
+// The labels of the ledger's tests in the order they are tried, each with
+// the field it fills; the date of sale is tried between TOTAL and RF No.
+struct LedgerLabel
+{
+    const char *text;
+    Field field;
+};
+const LedgerLabel ledgerLabels[] = {
+    {"Buyer's TIN", Tin}, {"Buyer's Name", BuyerName},
+    {"TXBL1", Txbl1},     {"TAX1", Tax1},
+    {"TXBL2", Txbl2},     {"TAX2", Tax2},
+    {"TXBL3", Txbl3},     {"TAX3", Tax3},
+    {"TOTAL", Total},     {"RF No", RfNo},
+    {"FS No", FsNo},
+};
+
 // The text after the first separator up to the next one (or the end);
 // none when the line has no separator.
-bool between(const QString &line, QChar separator, QString *value)
+bool between(QStringView line, QChar separator, QString *value)
 {
     const qsizetype first = line.indexOf(separator);
     if (first < 0)
         return false;
     const qsizetype second = line.indexOf(separator, first + 1);
-    *value = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+    *value = (second < 0 ? line.sliced(first + 1) : line.sliced(first + 1, second - first - 1)).toString();
     return true;
 }
 
@@ -189,60 +207,73 @@ void SalesLedger::handleLine(QStringView text)
 
 void SalesLedger::receiptLine(QStringView text)
 {
-    // Every label holds a B, F or T, and a date two slashes: a line with
-    // none of them passes no test, and only the flags can take it.
-    bool label = false;
-    int slashes = 0;
-    for (const QChar c : text) {
-        label = label || c == QLatin1Char('B') || c == QLatin1Char('F') || c == QLatin1Char('T');
-        slashes += c == QLatin1Char('/');
+    // Amounts lose their thousands separators; names and TINs their commas too.
+    QString cleaned;
+    if (text.contains(QLatin1Char(','))) {
+        cleaned = text.toString();
+        cleaned.remove(QLatin1Char(','));
+        text = cleaned;
     }
-    if (!label && slashes != 2 && !m_nameNext && !m_totalNext)
-        return;
-    QString line = text.toString();
-    line.remove(QLatin1Char(','));
     if (m_nameNext)
-        m_fields[BuyerName] = line.trimmed();
+        m_fields[BuyerName] = text.trimmed().toString();
     if (m_totalNext)
-        m_fields[Total] = QString(line).remove(QLatin1Char('*')).trimmed();
+        m_fields[Total] = text.toString().remove(QLatin1Char('*')).trimmed();
     m_nameNext = m_totalNext = false;
-    if (!label && slashes != 2)
-        return;
 
-    const auto has = [&line](const char *label) { return line.contains(QLatin1String(label)); };
+    // Which labels the line holds, and its slashes, in one pass.
+    unsigned found = 0;
+    int slashes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('/')) {
+            ++slashes;
+            continue;
+        }
+        for (size_t k = 0; k < std::size(ledgerLabels); ++k)
+            if (c == QLatin1Char(ledgerLabels[k].text[0])
+                && text.sliced(i).startsWith(QLatin1String(ledgerLabels[k].text)))
+                found |= 1u << k;
+    }
+    // The first test the line passes: the labels in their order, the date before the two numbers.
     QString value;
-    if (has("Buyer's TIN")) {
-        if (between(line, QLatin1Char(':'), &value))
-            m_fields[Tin] = value;
-    } else if (has("Buyer's Name")) {
-        if (between(line.trimmed(), QLatin1Char(':'), &value) && !value.isEmpty())
-            m_fields[BuyerName] = value;
-        else
-            m_nameNext = true;
-    } else if (has("TXBL1") || has("TAX1") || has("TXBL2") || has("TAX2") || has("TXBL3") || has("TAX3")) {
-        const Field field = has("TXBL1") ? Txbl1
-            : has("TAX1")                ? Tax1
-            : has("TXBL2")               ? Txbl2
-            : has("TAX2")                ? Tax2
-            : has("TXBL3")               ? Txbl3
-                                         : Tax3;
-        if (between(line, QLatin1Char('*'), &value))
-            m_fields[field] = value;
-    } else if (has("TOTAL")) {
-        if (between(line, QLatin1Char('*'), &value))
-            m_fields[Total] = value;
-        else
-            m_totalNext = true;
-    } else if (line.count(QLatin1Char('/')) == 2) {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        if (line.split(blanks, Qt::SkipEmptyParts).size() >= 2)
-            m_fields[SalesDate] = line;
-    } else if (has("RF No")) {
-        if (between(line, QLatin1Char('.'), &value))
-            m_fields[RfNo] = value;
-    } else if (has("FS No")) {
-        if (between(line, QLatin1Char('.'), &value))
-            m_fields[FsNo] = value;
+    for (size_t k = 0; k < std::size(ledgerLabels); ++k) {
+        const Field field = ledgerLabels[k].field;
+        if (field == RfNo && slashes == 2) {
+            static const QRegularExpression blanks(QStringLiteral("\\s+"));
+            if (text.toString().split(blanks, Qt::SkipEmptyParts).size() >= 2)
+                m_fields[SalesDate] = text.toString();
+            return;
+        }
+        if (!(found & (1u << k)))
+            continue;
+        switch (field) {
+        case Tin:
+            if (between(text, QLatin1Char(':'), &value))
+                m_fields[Tin] = value;
+            break;
+        case BuyerName:
+            if (between(text.trimmed(), QLatin1Char(':'), &value) && !value.isEmpty())
+                m_fields[BuyerName] = value;
+            else
+                m_nameNext = true;
+            break;
+        case Total:
+            if (between(text, QLatin1Char('*'), &value))
+                m_fields[Total] = value;
+            else
+                m_totalNext = true;
+            break;
+        case RfNo:
+        case FsNo:
+            if (between(text, QLatin1Char('.'), &value))
+                m_fields[field] = value;
+            break;
+        default:
+            if (between(text, QLatin1Char('*'), &value))
+                m_fields[field] = value;
+            break;
+        }
+        return;
     }
 }
 
@@ -297,7 +328,7 @@ bool exportSalesLedger(const QString &journalPath, qint64 length, const QString 
         }
         const qsizetype cut = left == 0 ? buffer.size() : c->lineEndsAreBytes() ? buffer.lastIndexOf('\n') + 1 : 0;
         if (cut > 0) {
-            ledger.take(c->toUnicode(buffer.first(cut)));
+            ledger.take(c->toUnicode(QByteArray::fromRawData(buffer.constData(), cut)));
             buffer.remove(0, cut);
         }
     }

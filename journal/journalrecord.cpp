@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace jrn {
 
 const QString csvDecimalSeparator = QStringLiteral(".");
@@ -134,6 +136,7 @@ QString JournalRecord::toCsvLine()
 QString JournalRecord::documentColumns() const
 {
     QString columns;
+    columns.reserve(deviceNumber.size() + docType.size() + docNumber.size() + docDateTime.size() + unp.size() + 5);
     for (const QString *v : {&deviceNumber, &docType, &docNumber, &docDateTime, &unp}) {
         columns += csvValue(*v);
         columns += QLatin1Char(';');
@@ -162,16 +165,45 @@ QString JournalRecord::saleColumns() const
 QString JournalRecord::closingColumns() const
 {
     QString columns;
+    columns.reserve(invoiceNumber.size() + receiverEik.size() + refundDocNumber.size() + refundInvoiceNumber.size()
+                    + refundReason.size() + 7);
     for (const QString *v : {&invoiceNumber, &receiverEik, &refundDocNumber, &refundInvoiceNumber, &refundReason}) {
         columns += QLatin1Char(';');
         columns += csvValue(*v);
     }
-    return columns + QStringLiteral("\r\n");
+    columns += QStringLiteral("\r\n");
+    return columns;
 }
 
 QString JournalRecord::amountText(double amount)
 {
-    return decimal(QString::number(amount, 'f', 2));
+    if (!(std::fabs(amount) < 1e15))
+        return decimal(QString::number(amount, 'f', 2));
+    // The exact binary value in hundredths, a half rounded up, as Qt writes
+    // it: |amount| is m / 2^k with m a 53-bit integer, and m * 100 fits in 64 bits.
+    int exponent = 0;
+    const quint64 m = quint64(std::ldexp(std::frexp(std::fabs(amount), &exponent), 53));
+    const int k = 53 - exponent;
+    quint64 cents = 0;
+    if (k <= 0) {
+        cents = (m << -k) * 100;
+    } else if (k < 64) {
+        const quint64 x = m * 100;
+        cents = (x >> k) + ((x & ((quint64(1) << k) - 1)) >= (quint64(1) << (k - 1)) ? 1 : 0);
+    }
+    char text[24];
+    char *p = text + sizeof text;
+    *--p = char('0' + cents % 10);
+    *--p = char('0' + cents / 10 % 10);
+    cents /= 100;
+    *--p = '.';
+    do {
+        *--p = char('0' + cents % 10);
+        cents /= 10;
+    } while (cents != 0);
+    if (amount < 0)
+        *--p = '-';
+    return decimal(QString::fromLatin1(p, text + sizeof text - p));
 }
 
 double decimalValue(QStringView text, bool *ok)

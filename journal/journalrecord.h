@@ -54,7 +54,8 @@ struct JournalRecord
     QString documentColumns() const;
     QString saleColumns() const;
     QString closingColumns() const;
-    // The amount or total as the row writes it: two decimals.
+    // The amount or total as the row writes it: two decimals, as
+    // QString::number(amount, 'f', 2) writes them.
     static QString amountText(double amount);
 };
 

@@ -4,7 +4,7 @@
 // and 100 MiB: the parse with its CSV rows and its copy, and the sales ledger
 // of the same file, each against reading the file line by line (with
 // QFile::readLine(), a new array a line, and through one reused buffer), with
-// its own memory peak.
+// its own memory peak: each in a process of its own.
 //   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|wide] [--phase parse|ledger]
 //                   [--limit 300]
 
@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -135,6 +136,7 @@ const Shape shapes[] = {
 struct Run
 {
     double seconds = 0;
+    double cpu = 0; // the processor's, which the other processes of a busy machine do not stretch
     qint64 grown = -1;
     bool done = true;
     QString note;
@@ -146,8 +148,10 @@ template <class Work> Run measured(const Work &work)
     const bench::PeakMeter peak;
     QElapsedTimer clock;
     clock.start();
+    const double cpu = bench::threadCpuSeconds();
     work(r);
     r.seconds = bench::secondsSince(clock);
+    r.cpu = bench::threadCpuSeconds() - cpu;
     r.grown = peak.grown();
     return r;
 }
@@ -156,7 +160,7 @@ template <class Work> Run measured(const Work &work)
 // reused buffer, and as QFile::readLine() gives it, a new array a line.
 struct Reading
 {
-    double buffer = 0;
+    double buffer = 0; // processor seconds, the best of three
     double arrays = 0;
     qint64 lines = 0;
 };
@@ -171,24 +175,23 @@ Reading reading(const QString &path)
             return r;
         QByteArray buffer(1 << 16, '\0');
         qint64 count = 0;
-        QElapsedTimer clock;
-        clock.start();
+        double start = bench::threadCpuSeconds();
         while (file.readLine(buffer.data(), buffer.size()) > 0)
             ++count;
-        r.buffer = qMin(r.buffer, bench::secondsSince(clock));
+        r.buffer = qMin(r.buffer, bench::threadCpuSeconds() - start);
         r.lines = count;
         file.seek(0);
-        clock.restart();
+        start = bench::threadCpuSeconds();
         while (!file.atEnd())
             file.readLine();
-        r.arrays = qMin(r.arrays, bench::secondsSince(clock));
+        r.arrays = qMin(r.arrays, bench::threadCpuSeconds() - start);
     }
     return r;
 }
 
 void report(const char *what, const Run &r, const Reading &reading, bool *ok)
 {
-    const double ratio = r.seconds / qMax(1e-9, reading.arrays);
+    const double ratio = r.cpu / qMax(1e-9, reading.arrays);
     const bool good = r.done && ratio <= kTargetRatio && r.grown >= 0 && r.grown <= kTargetPeak;
     *ok = *ok && good;
     if (!r.done) {
@@ -196,10 +199,73 @@ void report(const char *what, const Run &r, const Reading &reading, bool *ok)
                     qPrintable(r.note));
         return;
     }
-    std::printf("  %-22s %8.3f s: %5.1f times readLine() (target <= %.0f), %5.1f times the reused buffer; memory "
-                "peak %6.1f MB (target <= %lld)%s\n",
-                what, r.seconds, ratio, kTargetRatio, r.seconds / qMax(1e-9, reading.buffer), r.grown / 1e6,
+    std::printf("  %-22s %.3f s of the processor (%.3f s): %.1f times readLine() (target <= %.0f), %.1f times the "
+                "reused buffer; memory peak %.1f MB (target <= %lld)%s\n",
+                what, r.cpu, r.seconds, ratio, kTargetRatio, r.cpu / qMax(1e-9, reading.buffer), r.grown / 1e6,
                 kTargetPeak / 1000000, qPrintable(r.note));
+}
+
+// One shape, one size and one piece of work, in a process of its own so
+// that its memory peak is its own: true when it met the targets.
+bool runOne(int mib, const Shape &shape, const QByteArray &phase, int limit)
+{
+    const DeviceCodec *codec = deviceCodecByName("windows-1251");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.txt"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        JournalWriter writer(file);
+        shape.write(writer, qint64(mib) << 20);
+    }
+    const Reading read = reading(path);
+    bool ok = true;
+    {
+        std::printf("%d MiB, %s: %lld lines (%.1f MiB), read line by line in %.3f s of the processor through "
+                    "one buffer, %.3f s by readLine()\n",
+                    mib, shape.what, static_cast<long long>(read.lines), QFileInfo(path).size() / 1048576.0,
+                    read.buffer, read.arrays);
+    }
+    if (phase == "parse") {
+        const Run parse = measured([&](Run &r) {
+            QFile copy(dir.filePath(QStringLiteral("journal_.txt")));
+            jrn::JournalCsv csv(dir.filePath(QStringLiteral("journal.csv")), codec);
+            if (!copy.open(QIODevice::WriteOnly)) {
+                r.done = false;
+                return;
+            }
+            QElapsedTimer clock;
+            clock.start();
+            jrn::BgJournalParse p;
+            p.journalPath = path;
+            p.copy = &copy;
+            p.exportRows = true;
+            p.rangeName = QStringLiteral("by_Doc1_to_1");
+            p.deviceNumber = QStringLiteral("QT000123");
+            p.lineWidth = 32;
+            p.row = [&csv](const QString &row) { csv.add(row); };
+            p.progress = [&clock, limit](qint64, qint64) { return clock.elapsed() < limit * 1000LL; };
+            const jrn::BgJournalOutcome out = jrn::parseBgJournal(p);
+            QString error;
+            r.done = out.result == ResultOk && csv.commit(&error);
+            r.note = QStringLiteral(", %1 rows, copy %2 MiB, CSV %3 MiB")
+                         .arg(out.rows)
+                         .arg(out.copyBytes / 1048576.0, 0, 'f', 1)
+                         .arg(QFileInfo(dir.filePath(QStringLiteral("journal.csv"))).size() / 1048576.0, 0, 'f', 1);
+        });
+        report("parse, CSV and copy:", parse, read, &ok);
+    } else {
+        const Run ledger = measured([&](Run &r) {
+            QString error;
+            const QString out = dir.filePath(QStringLiteral("ledger.csv"));
+            r.done = jrn::exportSalesLedger(path, QFileInfo(path).size(), out, codec, &error);
+            r.note = QStringLiteral(", ledger %1 bytes").arg(QFileInfo(out).size());
+        });
+        report("sales ledger:", ledger, read, &ok);
+    }
+    std::fflush(stdout);
+    return ok;
 }
 
 } // namespace
@@ -210,74 +276,39 @@ int main(int argc, char **argv)
     const int onlyMib = bench::argument(argc, argv, "--mb", 0);
     const int limit = bench::argument(argc, argv, "--limit", 300);
     QByteArray only, phase;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--only") == 0)
+    bool child = false;
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
-        if (std::strcmp(argv[i], "--phase") == 0)
+        if (i + 1 < argc && std::strcmp(argv[i], "--phase") == 0)
             phase = argv[i + 1];
+        child = child || std::strcmp(argv[i], "--child") == 0;
+    }
+    if (child) {
+        for (const Shape &shape : shapes)
+            if (only == shape.word)
+                return runOne(onlyMib, shape, phase, limit) ? 0 : 3;
+        return 1;
     }
     std::printf("load average: %s\n", bench::loadAverage().constData());
-    const DeviceCodec *codec = deviceCodecByName("windows-1251");
+    std::fflush(stdout);
     bool ok = true;
     for (const int mib : onlyMib > 0 ? QList<int>{onlyMib} : QList<int>{16, 100}) {
         for (const Shape &shape : shapes) {
             if (!only.isEmpty() && only != shape.word)
                 continue;
-            QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("journal.txt"));
-            {
-                QFile file(path);
-                if (!file.open(QIODevice::WriteOnly))
-                    return 1;
-                JournalWriter writer(file);
-                shape.write(writer, qint64(mib) << 20);
+            for (const char *work : {"parse", "ledger"}) {
+                if (!phase.isEmpty() && phase != work)
+                    continue;
+                QProcess one;
+                one.setProcessChannelMode(QProcess::ForwardedChannels);
+                one.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--child"), QStringLiteral("--mb"), QString::number(mib),
+                           QStringLiteral("--only"), QString::fromLatin1(shape.word), QStringLiteral("--phase"),
+                           QString::fromLatin1(work), QStringLiteral("--limit"), QString::number(limit)});
+                one.waitForFinished(-1);
+                ok = ok && one.exitStatus() == QProcess::NormalExit && one.exitCode() == 0;
             }
-            const Reading read = reading(path);
-            std::printf("%d MiB, %s: %lld lines (%.1f MiB), read line by line in %.3f s through one buffer, "
-                        "%.3f s by readLine()\n",
-                        mib, shape.what, static_cast<long long>(read.lines), QFileInfo(path).size() / 1048576.0,
-                        read.buffer, read.arrays);
-
-            if (phase.isEmpty() || phase == "parse") {
-                const Run parse = measured([&](Run &r) {
-                    QFile copy(dir.filePath(QStringLiteral("journal_.txt")));
-                    jrn::JournalCsv csv(dir.filePath(QStringLiteral("journal.csv")), codec);
-                    if (!copy.open(QIODevice::WriteOnly)) {
-                        r.done = false;
-                        return;
-                    }
-                    QElapsedTimer clock;
-                    clock.start();
-                    jrn::BgJournalParse p;
-                    p.journalPath = path;
-                    p.copy = &copy;
-                    p.exportRows = true;
-                    p.rangeName = QStringLiteral("by_Doc1_to_1");
-                    p.deviceNumber = QStringLiteral("QT000123");
-                    p.lineWidth = 32;
-                    p.row = [&csv](const QString &row) { csv.add(row); };
-                    p.progress = [&clock, limit](qint64, qint64) { return clock.elapsed() < limit * 1000LL; };
-                    const jrn::BgJournalOutcome out = jrn::parseBgJournal(p);
-                    QString error;
-                    r.done = out.result == ResultOk && csv.commit(&error);
-                    r.note =
-                        QStringLiteral(", %1 rows, copy %2 MiB, CSV %3 MiB")
-                            .arg(out.rows)
-                            .arg(out.copyBytes / 1048576.0, 0, 'f', 1)
-                            .arg(QFileInfo(dir.filePath(QStringLiteral("journal.csv"))).size() / 1048576.0, 0, 'f', 1);
-                });
-                report("parse, CSV and copy:", parse, read, &ok);
-            }
-            if (!phase.isEmpty() && phase != "ledger")
-                continue;
-
-            const Run ledger = measured([&](Run &r) {
-                QString error;
-                const QString out = dir.filePath(QStringLiteral("ledger.csv"));
-                r.done = jrn::exportSalesLedger(path, QFileInfo(path).size(), out, codec, &error);
-                r.note = QStringLiteral(", ledger %1 bytes").arg(QFileInfo(out).size());
-            });
-            report("sales ledger:", ledger, read, &ok);
         }
     }
     return ok ? 0 : 3;

@@ -106,6 +106,8 @@ private slots:
     void clearing();
     void decimalsAsQtReadsThem_data();
     void decimalsAsQtReadsThem();
+    void amountsAsQtWritesThem_data();
+    void amountsAsQtWritesThem();
     void rows_data();
     void rows();
     void subtotalAfterEverySaleLine();
@@ -251,6 +253,23 @@ void TestBgJournal::decimalsAsQtReadsThem()
     const double ours = decimalValue(text, &ok);
     QCOMPARE(ok, qtOk);
     QVERIFY(std::memcmp(&qt, &ours, sizeof qt) == 0);
+}
+
+void TestBgJournal::amountsAsQtWritesThem_data()
+{
+    QTest::addColumn<double>("amount");
+    // Halves of a cent held exactly, and ones just beside them; nothing
+    // and less than a cent below it; the largest the quick way writes.
+    for (const double v : {0.125, 0.375, 2.675, 1.005, -0.125, 0.0, -0.0, -0.001, -0.005, 0.004999, 12345.67, -3.0,
+                           1e14 + 0.5, 999999999999999.9, 1e15, 1e300, 5e-324})
+        QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
+}
+
+// The amounts written quickly are the texts QString::number writes.
+void TestBgJournal::amountsAsQtWritesThem()
+{
+    QFETCH(double, amount);
+    QCOMPARE(JournalRecord::amountText(amount), QString::number(amount, 'f', 2));
 }
 
 void TestBgJournal::rows_data()
