@@ -139,8 +139,8 @@ public:
                 text.resize(at + m_fromUtf8.requiredSpace(cut));
                 const QChar *decodedEnd = m_fromUtf8.appendToBuffer(text.data() + at, m_bytes.first(cut));
                 text.resize(decodedEnd - text.constData());
-                m_bytes.remove(0, cut);
-                text.remove(0, rows(text, &context, row, &going));
+                dropFront(m_bytes, cut);
+                dropFront(text, rows(text, &context, row, &going));
             }
             m_file->resize(0);
             m_file->seek(0);

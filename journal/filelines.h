@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <algorithm>
+
 class QIODevice;
 
 namespace jrn {
@@ -30,5 +32,20 @@ private:
     qint64 m_total;
     bool m_first = true;
 };
+
+// The first n elements of a buffer that is filled again and again dropped
+// by moving the rest to its front: removing them would only move where the
+// buffer begins, and the next filling would then reallocate it.
+template <class Buffer> void dropFront(Buffer &buffer, qsizetype n)
+{
+    const qsizetype rest = buffer.size() - n;
+    if (n <= 0)
+        return;
+    if (rest > 0) {
+        auto *data = buffer.data();
+        std::copy(data + n, data + n + rest, data);
+    }
+    buffer.resize(rest);
+}
 
 } // namespace jrn

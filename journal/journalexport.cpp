@@ -1,6 +1,7 @@
 #include "journal/journalexport.h"
 
 #include "catalogue/devicecodec.h"
+#include "journal/filelines.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -182,7 +183,7 @@ void SalesLedger::take(const QString &text)
     qsizetype from = 0;
     for (qsizetype at; (at = m_pending.indexOf(crlf, from)) >= 0; from = at + 2)
         handleLine(QStringView(m_pending).sliced(from, at - from));
-    m_pending.remove(0, from);
+    dropFront(m_pending, from);
 }
 
 void SalesLedger::finish()
@@ -329,7 +330,7 @@ bool exportSalesLedger(const QString &journalPath, qint64 length, const QString 
         const qsizetype cut = left == 0 ? buffer.size() : c->lineEndsAreBytes() ? buffer.lastIndexOf('\n') + 1 : 0;
         if (cut > 0) {
             ledger.take(c->toUnicode(QByteArray::fromRawData(buffer.constData(), cut)));
-            buffer.remove(0, cut);
+            dropFront(buffer, cut);
         }
     }
     if (!buffer.isEmpty())

@@ -457,6 +457,9 @@ void TestBgJournal::copy_data()
         << QStringList{"001N   A", "002N G LOGO"} << int(Copy) << bom + "A\n";
     QTest::newRow("stopped and kept: the mark at the end")
         << QStringList{"001N   A"} << int(Copy | Stopped) << bom + "A\n\n\nReading EJT from device stopped.!!!\n";
+    const QString wide(100000, QLatin1Char('w'));
+    QTest::newRow("a line longer than the reading's buffer is one line")
+        << QStringList{"001N   " + wide, "002N   A"} << int(Copy) << bom + wide.toLatin1() + "\nA\n";
     QTest::newRow("a dropped document is still in the copy")
         << QStringList{doc(2), "001N   SOLD"} << int(Copy | Export | NonFiscalOnly)
         << bom + "=== Bon 0000002 05.03.2024 10:00:00 \r\nSOLD\n";
