@@ -506,13 +506,17 @@ void TestEjtReadDialog2::walkThatFailsKeepsWhatCame()
 {
     QFETCH(int, country);
     JournalDevice device;
-    const EmulatedJournalSetup setup = journalOf(Country(country), 12);
+    const EmulatedJournalSetup setup = journalOf(Country(country), 40);
     QVERIFY(device.start(setup));
+    // At the pace of the line, so the device falls silent well before the end.
+    EmulatorFaults paced;
+    paced.baud = 38400;
+    device.port.device.setFaults(paced);
     EjtReadDialog2 d(device.host(Country(country)));
     toFile(d, device.documents.path());
-    readNumbers(d, 1, 12);
+    readNumbers(d, 1, 40);
     d.radioFull->setChecked(true);
-    EmulatorFaults silent;
+    EmulatorFaults silent = paced;
     silent.silent = true;
     whenever(
         &d, [&] { return device.port.device.executionCount(cmd::JournalLine) >= 40; },
@@ -521,9 +525,9 @@ void TestEjtReadDialog2::walkThatFailsKeepsWhatCame()
     QCOMPARE(d.lineEditResult->toPlainText(), QStringLiteral("Reading EJT from device failed."));
     const qint64 answered = device.port.device.executionCount(cmd::JournalLine);
     QVERIFY(answered >= 40 && answered < 100);
-    const QString data = device.file(QStringLiteral("*_Doc1_to_12_a.txt"));
+    const QString data = device.file(QStringLiteral("*_Doc1_to_40_a.txt"));
     QVERIFY2(!data.isEmpty(), qPrintable(device.files().join(QLatin1Char(' '))));
-    QCOMPARE(bytesOf(data), walkedReceipts(setup, 1, 12, answered) + "\n\nReading EJT from device failed.!!!\n");
+    QCOMPARE(bytesOf(data), walkedReceipts(setup, 1, 40, answered) + "\n\nReading EJT from device failed.!!!\n");
     QCOMPARE(device.files().size(), 1);
 }
 
