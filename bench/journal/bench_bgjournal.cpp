@@ -1,11 +1,12 @@
 // A Bulgarian journal read into its file at the size of a year, in the shapes
-// that cost the most: many documents, one long document, a subtotal after
-// every sale line, and documents whose numbers pass 32 bits. For each, 16 MiB
+// that cost the most: many documents, one long document, a subtotal (an
+// amount, or a percentage) after every sale line, and documents whose
+// numbers pass 32 bits. For each, 16 MiB
 // and 100 MiB: the parse with its CSV rows and its copy, and the sales ledger
 // of the same file, each against reading the file line by line (with
 // QFile::readLine(), a new array a line, and through one reused buffer), with
 // its own memory peak: each in a process of its own.
-//   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|wide] [--phase parse|ledger]
+//   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|percent|wide] [--phase parse|ledger]
 //                   [--limit 300]
 
 #include "bench/benchfigures.h"
@@ -35,7 +36,9 @@ constexpr qint64 kTargetPeak = 100LL * 1000 * 1000;
 // " D\t" number, date and time, then TAB-separated type, refund reason, an
 // unused field, the cents flag, the unique sale number, the invoice and the
 // refunded numbers; sale lines " S\t" name, quantity, price; modifiers
-// " M\t" text; printed lines of three digits, the tag and two blanks.
+// " M\t" text; printed lines of three digits, the tag and two blanks. The
+// printed receipt is laid out as the sales ledger reads one: its marker and
+// number at the head, its taxable amount, tax, total and date at the end.
 class JournalWriter
 {
 public:
@@ -48,6 +51,8 @@ public:
         line(" D\t" + n + " 05.03.2024 10:00:00\t65\t0\t0\t" + QByteArray::number(cents) + "\tQT000001-0001-" + n
              + "\t0\t0\t0\t0");
         printed('N', "QUORIN LEDVAR LTD");
+        printed('N', "E R C A");
+        printed('N', "FS No." + n);
     }
     void sale(qint64 item, const QByteArray &price)
     {
@@ -62,7 +67,10 @@ public:
     }
     void close()
     {
-        printed('T', "TOTAL");
+        printed('N', "TXBL1              *1,000.00");
+        printed('N', "TAX1 15%             *150.00");
+        printed('T', "TOTAL              *1,150.00");
+        printed('N', "05/03/2024 10:00");
         printed('B', "THANK YOU ");
     }
     void printed(char tag, const QByteArray &text)
@@ -97,6 +105,19 @@ struct Shape
     std::function<void(JournalWriter &, qint64 bytes)> write;
 };
 
+// One document in whole hundredths or not, each sale line followed by the subtotal.
+std::function<void(JournalWriter &, qint64)> subtotalAfterEverySale(int cents, const char *price, const char *subtotal)
+{
+    return [=](JournalWriter &w, qint64 bytes) {
+        w.document(1, cents);
+        for (qint64 i = 0; w.size() < bytes; ++i) {
+            w.sale(i, price);
+            w.modifier(subtotal);
+        }
+        w.close();
+    };
+}
+
 const Shape shapes[] = {
     {"many", "many documents (the emulated device's)",
      [](JournalWriter &w, qint64 bytes) {
@@ -113,15 +134,9 @@ const Shape shapes[] = {
              w.sale(i, "1.50");
          w.close();
      }},
-    {"subtotal", "one document, a subtotal after every sale line",
-     [](JournalWriter &w, qint64 bytes) {
-         w.document(1, 1);
-         for (qint64 i = 0; w.size() < bytes; ++i) {
-             w.sale(i, "150");
-             w.modifier("SUBT-S1");
-         }
-         w.close();
-     }},
+    {"subtotal", "one document, a subtotal after every sale line", subtotalAfterEverySale(1, "150", "SUBT-S1")},
+    {"percent", "one document, a percentage subtotal after every sale line",
+     subtotalAfterEverySale(0, "1.50", "SUBT-%100")},
     {"wide", "many documents numbered past 32 bits",
      [](JournalWriter &w, qint64 bytes) {
          for (qint64 n = 10000000000LL; w.size() < bytes; ++n) {

@@ -408,18 +408,22 @@ void TestBgJournal::subtotalAfterEverySaleLine()
 }
 
 // Documents whose numbers are no 32-bit number all count as number 0: one
-// run, one total over all of them, however many there are.
+// run, one total over all of them, however many there are; the names of
+// its goods (Cyrillic, as a Bulgarian device prints them) come out whole.
 void TestBgJournal::runOfNumbersPastThirtyTwoBits()
 {
     QStringList lines;
     QString rows;
     const int documents = 50000;
+    const QString bread = QString::fromUtf8("\xd0\xa5\xd0\xbb\xd1\x8f\xd0\xb1"); // bread
     for (qint64 n = 10000000000LL; n < 10000000000LL + documents; ++n) {
+        const QString name = bread + QString::number(n % 7);
         lines << QStringLiteral(" D\t%1 05.03.2024 10:00:00\t65\t0\t0\t0\tUNP-%1\t0\t0").arg(n)
-              << QStringLiteral(" S\tA\t1.000\t1.00");
+              << QStringLiteral(" S\t%1\t1.000\t1.00").arg(name);
         rows += QStringLiteral(
-                    "QT000123;Fiscal Bon Sale - 65;%1;05.03.2024 10:00:00;UNP-%1;A;1.00;1.000;1.00;%2.00;;;;;\r\n")
+                    "QT000123;Fiscal Bon Sale - 65;%1;05.03.2024 10:00:00;UNP-%1;%2;1.00;1.000;1.00;%3.00;;;;;\r\n")
                     .arg(n)
+                    .arg(name)
                     .arg(documents);
     }
     const Parsed p = parsed(lines, Export);
