@@ -26,6 +26,7 @@ private slots:
     void clockGetAndSet();
     void clockPasswordAskedOnce();
     void serviceDateWithFields();
+    void setAfterAFailedGet();
     void noDeviceSendsNothing();
 };
 
@@ -303,6 +304,56 @@ void TestServiceDialogs::serviceDateWithFields()
     rig.service->setServiceFields(false);
     plain.btnOK->click();
     QCOMPARE(plain.dateTimeEdit->text(), QStringLiteral("31-01-26"));
+}
+
+// A Get that did not read the device leaves Set off until the user has given
+// every field: Set then writes what the user gave, never the edit's minimum.
+void TestServiceDialogs::setAfterAFailedGet()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.service->setServiceFields(true);
+    EmulatorFaults silent;
+    silent.silent = true;
+
+    DateTimeDialog dialog(rig.host(Country::Romania, 9), true);
+    dialog.show();
+    rig.port.device.setFaults(silent);
+    dialog.btnOK->click();
+    rig.port.device.setFaults(EmulatorFaults());
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" Not responding"));
+    QVERIFY(!dialog.btnSet->isEnabled());
+    dialog.dateTimeEdit->setDate(QDate(2026, 1, 31));
+    QTest::keyClicks(dialog.lineEdit_WarnDaysBeforeBlock, QStringLiteral("5"));
+    dialog.checkBox_Block->click();
+    QVERIFY(!dialog.btnSet->isEnabled());
+    QTest::keyClicks(dialog.lineEdit_ServicePassword, QStringLiteral("1234"));
+    QVERIFY(dialog.btnSet->isEnabled());
+    rig.requests();
+    dialog.btnSet->click();
+    QCOMPARE(rig.requests(), QStringList{"193:P310126,5,1,1234"});
+    QCOMPARE(rig.service->serviceDate(), QDate(2026, 1, 31));
+    // A Get that reads them all gives Set back at once.
+    rig.port.device.setFaults(silent);
+    dialog.btnOK->click();
+    rig.port.device.setFaults(EmulatorFaults());
+    QVERIFY(!dialog.btnSet->isEnabled());
+    dialog.btnOK->click();
+    QVERIFY(dialog.btnSet->isEnabled());
+    QCOMPARE(dialog.lineEdit_ServicePassword->text(), QStringLiteral("1234"));
+
+    // The clock the same: the date given, Set is back.
+    DateTimeDialog clock(rig.host(Country::Bulgaria), false);
+    clock.show();
+    rig.port.device.setFaults(silent);
+    clock.btnOK->click();
+    rig.port.device.setFaults(EmulatorFaults());
+    QVERIFY(!clock.btnSet->isEnabled());
+    rig.requests();
+    clock.btnSet->click();
+    QVERIFY(rig.requests().isEmpty());
+    clock.dateTimeEdit->setDateTime(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)));
+    QVERIFY(clock.btnSet->isEnabled());
 }
 
 void TestServiceDialogs::noDeviceSendsNothing()
