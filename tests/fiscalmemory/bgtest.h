@@ -3,7 +3,7 @@
 // lines as text.
 
 #include "fiscalmemory/bg/fmhelperbg.h"
-#include "fiscalmemory/testing/fmbgimage.h"
+#include "testsupport/fmbgimage.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // and the lines as text.
 
 #include "fiscalmemory/fmhelper.h"
-#include "fiscalmemory/testing/fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include <QStringList>
 

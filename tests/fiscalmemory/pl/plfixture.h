@@ -3,7 +3,7 @@
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
-#include "fiscalmemory/testing/fmimagebuilder_pl.h"
+#include "testsupport/fmimagebuilder_pl.h"
 
 #include <QStringList>
 
