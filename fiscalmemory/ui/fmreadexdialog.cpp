@@ -70,7 +70,7 @@ public:
             QCoreApplication::processEvents();
             timer.restart();
         }
-        return !stopRequested;
+        return !linkState().stopRequested();
     }
 
 private:

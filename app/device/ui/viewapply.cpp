@@ -4,9 +4,7 @@
 #include "document/cells.h"
 #include "document/documentview.h"
 #include "document/editors/celleditorfactory.h"
-#include "document/editors/combodelegates.h"
 
-#include "app/shellstate.h"
 #include "document/wtablewidget.h"
 
 #include <QAction>
@@ -19,13 +17,14 @@
 
 using doc::DocTable;
 
-void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, QComboBox *modelCombo)
+void updateDeviceSlotItem(const QList<CDeviceSlot> &slotList, int slot, bool connected, bool makeCurrent,
+                          QComboBox *modelCombo)
 {
-    if (slot < 1 || slot > deviceSlots.size())
+    if (slot < 1 || slot > slotList.size())
         return;
-    const QIcon icon = programIcon(slotPicture(deviceSlots.at(slot - 1).model, connected));
-    if (slotButtonsMode(int(deviceSlots.size()))) {
-        if (QToolButton *button = deviceSlots.at(slot - 1).toolButton)
+    const QIcon icon = programIcon(slotPicture(slotList.at(slot - 1).model, connected));
+    if (slotButtonsMode(int(slotList.size()))) {
+        if (QToolButton *button = slotList.at(slot - 1).toolButton)
             button->setIcon(icon);
         return;
     }
@@ -197,8 +196,8 @@ void applyTaxLetters(const DeviceContext &in, doc::DocumentView &view, QObject *
         return;
     for (int r = 0; taxRowCaption && r < view.table(DocTable::Taxes)->rowCount(); ++r)
         taxRowCaption(r);
-    auto *delegate = new TaxDelegate(owner);
-    TaxDelegate::setTaxLetterList(taxLetters(in));
+    view.labels.taxLetters = taxLetters(in);
+    QAbstractItemDelegate *delegate = doc::makeCellEditor(doc::cellEditor(EditorKind::Tax), &view, owner);
     if (view.shown(DocTable::Articles) && articlesTaxEditor(in))
         view.table(DocTable::Articles)->setItemDelegateForColumn(5, delegate);
     if (view.shown(DocTable::Depts))

@@ -203,7 +203,7 @@ private slots:
                 return true;
             }
         } events;
-        QTimer::singleShot(150, [] { stopRequested = true; });
+        QTimer::singleShot(150, [] { linkState().requestStop(); });
         const FmReadResult r = read(countryCode(Country::Kenya), false, &events);
         QCOMPARE(r.result, quint16(201));
         QVERIFY(r.image.size() > 0);
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(progress.walkedOf, qint64(r.image.size()));
         QVERIFY(!fx.requests(0xA0).contains("F1120"));
         QVERIFY(r.secondBlock.isEmpty());
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     void bulgarianWholeReadHasNoSecondBlock()

@@ -201,7 +201,7 @@ void TestScriptTester::stopDuringALongDelay()
     QVERIFY(stoppedAt >= 0 && stoppedAt < 1000);
     QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(commands(rig), QStringList{"44:1"});
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 
     setScript(dialog, rig.prompts, {row("44", "3")}, dir.path());
     dialog.lineWaitIntervalBeforeRepeat->setText(QStringLiteral("60000"));
@@ -354,7 +354,7 @@ void TestScriptTester::changedScriptAtClose()
     QCoreApplication::sendEvent(&dialog, &event);
     QVERIFY(!dialog.isVisible());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.xml"))));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 
     // Unchanged: nothing is asked; the settings keep the last file.
     {

@@ -141,7 +141,7 @@ private slots:
     void cleanup()
     {
         setPrompts(nullptr);
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     // A Bulgarian family-3 printer names six parameters for the graphic
