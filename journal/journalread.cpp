@@ -433,14 +433,20 @@ QByteArray closingData(const QByteArray &raw)
     return raw.mid(start + 4, end - start - 4);
 }
 
+// Marked apart from tr(): lupdate reads no mark inside what it takes for a
+// tr() call, and these texts stand nowhere else.
+const char *const failedToOpen = QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing");
+const char *const currentlySelected = QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: ");
+const char *const selectAnother = QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder");
+const char *const alreadyExists =
+    QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?");
+
 QString openFailureText(const QString &path, int number, const QString &folder)
 {
-    QString text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing")).arg(path)
-        + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
+    QString text = tr(failedToOpen).arg(path) + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
     if (number == EIO)
-        text += QStringLiteral("\n\n") + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: "))
-            + QLatin1Char(' ') + folder + QLatin1Char('\n')
-            + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
+        text += QStringLiteral("\n\n") + tr(currentlySelected) + QLatin1Char(' ') + folder + QLatin1Char('\n')
+            + tr(selectAnother) + QLatin1Char('.');
     return text;
 }
 
@@ -449,10 +455,8 @@ bool confirmOutput(JournalReadWindow &window, const QString &folder, QString *pa
     window.showTitle(QStringLiteral("Opening file: ") + *path);
     if (!QFileInfo::exists(*path))
         return true;
-    const Prompts::Button answer = prompts()->information(
-        messageTitle(),
-        tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?")).arg(*path),
-        Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+    const Prompts::Button answer = prompts()->information(messageTitle(), tr(alreadyExists).arg(*path),
+                                                          Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
     if (answer == Prompts::Yes || answer == Prompts::YesToAll)
         return true;
     const QString other = window.otherFile(folder);
