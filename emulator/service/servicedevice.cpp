@@ -1,5 +1,6 @@
 #include "emulator/service/servicedevice.h"
 
+#include "catalogue/country.h"
 #include "emulator/emulator.h"
 #include "emulator/replies.h"
 #include "link/commands.h"
@@ -66,6 +67,12 @@ void ServiceDevice::refuseServiceDates(int errorCode)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_serviceDateRefusal = errorCode;
+}
+
+bool ServiceDevice::keepsServiceFields(int country, int variant)
+{
+    constexpr int blockVariant = 9;
+    return country == countryCode(Country::Romania) && variant == blockVariant;
 }
 
 QByteArray ServiceDevice::lastServiceDateWrite() const

@@ -39,6 +39,8 @@ public:
     void setServiceDate(const QDate &date);
     QDate serviceDate() const;
     void setServiceFields(bool shown);
+    // Which devices keep those fields: the Romanian ones of variant 9.
+    static bool keepsServiceFields(int country, int variant);
     QByteArray lastServiceDateWrite() const; // the data of the last 193 "P"
     // 193 "P" not taken: refused with this device error code in the status,
     // or with 0 answered "F", without the "P" of a date taken. -1 takes them.

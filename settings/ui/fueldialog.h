@@ -24,13 +24,21 @@ private slots:
     void programSelected();
     void showRowStatus();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // A walk over the chosen rows on the open link: each row's Status says
-    // how it went.
-    void walk(const QString &name, const std::function<quint16(DeviceSession &)> &run);
+    // how it went. False when the link did not open and nothing ran.
+    bool walk(const QString &name, const std::function<quint16(DeviceSession &)> &run);
     // A walk over the whole table: a stop or a link failure that ends it is
     // said, with how far it got.
     void walkTable(const QString &name, const std::function<fuels::TableWalk(DeviceSession &)> &run, bool programming);
+    // Each shown column as wide as its caption and its cells need, never
+    // narrower than designed; the last fills the view while they all fit.
+    void fitColumns();
+    void stretchWhileTheyFit();
+    int fittedWidth(int column) const;
 
     Ui::FuelDialog m_ui;
     fuels::Table m_table;
