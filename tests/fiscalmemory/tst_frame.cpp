@@ -387,7 +387,7 @@ private slots:
         const std::unique_ptr<CFmHelper> parser = fmParserFor(deviceOf(country));
         QVERIFY(parser);
         QCOMPARE(countryCode(parser->countryRules().country), country);
-        QCOMPARE(parser->device.country, country);
+        QCOMPARE(parser->device().country, country);
     }
 
     // The windows' report line: the country's narrowest, or the selected
@@ -473,7 +473,7 @@ private slots:
         progress.sleepMs = 2;
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
-        QVERIFY(!parser.walkStopped);
+        QVERIFY(!parser.walkStopped());
         QCOMPARE(lines.size(), 2 * records);
         const qsizetype reports = progress.positions.size();
         if (interval > 1000)
@@ -497,11 +497,11 @@ private slots:
         progress.stopAt = 2;
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
-        QVERIFY(parser.walkStopped);
+        QVERIFY(parser.walkStopped());
         QCOMPARE(progress.positions.size(), 2);
         QVERIFY(!lines.isEmpty());
         QVERIFY(lines.size() < 2 * 20000);
-        QVERIFY(!parser.taxRates);
+        QVERIFY(parser.state().taxRates.empty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 #include "fiscalmemory/testing/fmimagebuilder_pl.h"
+#include "fmparsertestaccess.h"
 
 #include <QStringList>
 
