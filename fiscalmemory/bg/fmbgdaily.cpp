@@ -98,13 +98,13 @@ void hundredthsLine(const FmRecordContext &record, const QString &label, const c
 }
 }
 
-void CFmHelperBG::setDecimals(const QByteArray &payload, int at)
+void CFmHelperBG::setDecimals(const FmRecordContext &record, int at)
 {
-    if (payload.size() < at + 2)
+    if (record.payload.size() < at + 2)
         return;
-    const int places = hexByteOf(payload.constData() + at);
+    const int places = hexByteOf(record.payload.constData() + at);
     if (places >= 0 && places <= 3)
-        walkState().decimals = quint8(places);
+        record.state.decimals = quint8(places);
 }
 
 bool CFmHelperBG::impossibleWhenDamaged(int type, const QByteArray &payload) const
@@ -205,7 +205,7 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
         if (dated && dateCheck(record, date, dateText))
             z.inOrder = false;
     }
-    setDecimals(record.payload, record.dateWidth + 4);
+    setDecimals(record, record.dateWidth + 4);
     FmFieldCursor cursor(record.payload, record.dateWidth + 6);
     addTurnover(record, cursor, z);
     return cursor;

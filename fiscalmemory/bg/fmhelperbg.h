@@ -151,7 +151,8 @@ private:
     void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);
     // The turnover of every group from the cursor into the sums.
     void addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z);
-    void setDecimals(const QByteArray &payload, int at);
+    // The amounts' decimal places from the byte at chars at of the payload, when it says 0 to 3.
+    void setDecimals(const FmRecordContext &record, int at);
     // What both Z reports begin with: number, heading with the date, decimal
     // places and turnover; the cursor stands after the turnover.
     FmFieldCursor reportHead(const FmRecordContext &record, ZReport &z, int tolerance);

@@ -367,16 +367,16 @@ bool CFmHelperPL::placeInPeriod(int z)
 {
     FmPeriodStatsPL &st = m_stats;
     bool firstOfPeriod = false;
-    switch (placeOf(st, z, walkState().lastReportDate, m_month)) {
+    switch (placeOf(st, z, state().lastReportDate, m_month)) {
     case Place::Inside:
         st.inRange = true;
         if (!st.pastEnd) {
             firstOfPeriod = !st.accountedAny();
-            st.addReport(z, walkState().lastReportDate);
+            st.addReport(z, state().lastReportDate);
             // The last numbered report of the range ends the period: its date is the head's.
             if (st.prescanning && z >= 1 && z == st.blockLastZ)
                 m_aheadLastDate = st.blockLastDate;
-            if (!st.prescanning && !walkState().taxRates.empty())
+            if (!st.prescanning && !state().taxRates.empty())
                 for (FmTaxGroupStatsPL &g : st.taxGroups)
                     if (g.rateChanged)
                         g.rateChangedInPeriod = true;
@@ -653,7 +653,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             out.period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"),
                                     QLatin1String(digits, writeDecimal(digits, quint64(out.periodCount))));
         }
-        out.both(text(QT_TR_NOOP("Currency Name")), walkState().currencyName, false);
+        out.both(text(QT_TR_NOOP("Currency Name")), state().currencyName, false);
         out.both(none, cumulativelyLine(), false);
     }
     // The cumulative tax carries over, to the next report's daily tax.

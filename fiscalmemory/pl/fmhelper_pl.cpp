@@ -170,17 +170,18 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
 bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockIn, FmReportLines *lines,
                                bool withRecords, FmWalkProgress *progress)
 {
-    walkState().identityFound = false;
+    FmParseState &s = walkState();
+    s.identityFound = false;
     setWalkStopped(false);
     setWalkFailure(QString());
     if (!lines || !device().selected)
         return false;
-    walkState().deviceTaxGroups = device().taxGroups;
+    s.deviceTaxGroups = device().taxGroups;
     const int country = device().country;
     if (country == countryCount || taxGroupCount(country) < 1)
-        return walkState().identityFound;
+        return s.identityFound;
     resetState();
-    walkState().secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
+    s.secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
     const int groups = taxGroupCount(country);
     const bool polish = country == polishCode;
 
@@ -196,25 +197,24 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     if (polish) {
         if (!image || !complementBody(*image)) {
             setWalkFailure(tr("The fiscal memory image cannot be read: it is too short or not hexadecimal text."));
-            return walkState().identityFound;
+            return s.identityFound;
         }
-        complementBytes(walkState().secondBlock);
+        complementBytes(s.secondBlock);
         // A device read may append the second block to the image; only a
         // copy at its very end is one, whatever the block's length.
-        if (!walkState().secondBlock.isEmpty() && image->size() - walkState().secondBlock.size() >= 32
-            && image->endsWith(walkState().secondBlock))
-            image->chop(walkState().secondBlock.size());
+        if (!s.secondBlock.isEmpty() && image->size() - s.secondBlock.size() >= 32 && image->endsWith(s.secondBlock))
+            image->chop(s.secondBlock.size());
         prescanImage(image, prescanProgress.get(), &framing);
         if (walkStopped()) {
             if (!withRecords)
                 lines->clear();
-            return walkState().identityFound;
+            return s.identityFound;
         }
     } else if (!image) {
-        return walkState().identityFound;
+        return s.identityFound;
     }
 
-    walkState().taxRates.assign(size_t(groups), 0.0);
+    s.taxRates.assign(size_t(groups), 0.0);
     if (polish) {
         m_stats.createLists(lines);
         m_stats.createTaxGroups(groups);
@@ -222,7 +222,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
         if (!m_stats.shortReport)
             m_stats.periodLines->reserve(image->size() / 8);
     }
-    walkState().stopWalk = false;
+    s.stopWalk = false;
 
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
@@ -246,8 +246,8 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
         m_stats.taxGroups.clear();
         m_stats.dropLists();
     }
-    walkState().taxRates.clear();
-    return walkState().identityFound;
+    s.taxRates.clear();
+    return s.identityFound;
 }
 
 QString CFmHelperPL::reportTitle() const
