@@ -2,8 +2,8 @@
 
 #include "app/shellstate.h"
 
-int currentPrinterLineWidth()
+int currentPrinterLineWidth(const ShellState &shell)
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
+    const CDeviceSlot *slot = shell.selectedDeviceSlot();
     return slot ? slot->model.limits.prnline : 0;
 }

@@ -1,7 +1,6 @@
 #include "app/firmstyle.h"
 
 #include "app/shellrules.h"
-#include "app/shellstate.h"
 #include "catalogue/countries.h"
 
 #include <QApplication>
@@ -9,9 +8,9 @@
 #include <QIcon>
 #include <QWidget>
 
-void applyFirmStyle()
+void applyFirmStyle(int firm)
 {
-    const QString sheet = firmStyleSheetResource(currentFirm);
+    const QString sheet = firmStyleSheetResource(firm);
     if (!sheet.isEmpty()) {
         QFile file(sheet);
         if (!file.open(QIODevice::ReadOnly))

@@ -4,5 +4,5 @@
 int main(int argc, char **argv)
 {
     MyApplication app(argc, argv);
-    return runProgram();
+    return runProgram(app.shell());
 }

@@ -47,12 +47,12 @@ namespace {
 const QString closingLine = QStringLiteral("Closing ") + QString(63, QLatin1Char('='));
 const QString startingLine = QStringLiteral("Starting ") + QString(62, QLatin1Char('='));
 
-CaptionContext captionContext()
+CaptionContext captionContext(const ShellState &shell)
 {
     CaptionContext c;
-    c.country = firstSlotCountry();
-    c.languageIndex = languageIndex;
-    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    c.country = shell.firstSlotCountry();
+    c.languageIndex = shell.languageIndex();
+    if (const CDeviceSlot *slot = shell.selectedDeviceSlot()) {
         c.slotSelected = true;
         c.variant = slot->model.variant;
         c.modelName = slot->model.modelName();
@@ -61,23 +61,22 @@ CaptionContext captionContext()
 }
 }
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell), m_portScanner(shell)
 {
     // 1. Members.
-    for (qint16 &index : tabIndex)
+    for (qint16 &index : m_tabIndex)
         index = -1;
     ui = new Ui_MainWindow;
-    rowHeight = dpiScale.scaleY(22);
-    logFolder = installationLogFolder();
-    CDailyLog::instance().setFolder(logFolder);
+    m_rowHeight = m_dpiScale.scaleY(22);
+    CDailyLog::instance().setFolder(installationLogFolder());
 
-    chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
-        CountryDialogHost host{[this](int v) { return dpiScale.scaleX(v); },
-                               [this](int v) { return dpiScale.scaleY(v); },
-                               [this] { return dpiScale.screenHeight96(); },
-                               applicationName,
-                               currentFirm,
-                               currentCountry};
+    m_chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
+        CountryDialogHost host{[this](int v) { return m_dpiScale.scaleX(v); },
+                               [this](int v) { return m_dpiScale.scaleY(v); },
+                               [this] { return m_dpiScale.screenHeight96(); },
+                               m_shell.applicationName(),
+                               m_shell.currentFirm(),
+                               m_shell.currentCountry()};
         CountryDialog dialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, &host);
         dialog.exec();
         firm = dialog.selectedFirm;
@@ -86,35 +85,27 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     };
 
     // 2. Names of the edition.
-    applicationName = firmEntry(currentFirm).appName;
-    setMessageTitle(applicationName);
-    organizationName = firmEntry(currentFirm).orgName;
-    versionText = countryVersionText(currentCountry);
+    const FirmEntry &edition = firmEntry(m_shell.currentFirm());
+    m_shell.setEdition({edition.appName, edition.orgName, countryVersionText(m_shell.currentCountry())});
+    setMessageTitle(m_shell.applicationName());
 
     // 3. Form: its frame and table pages are built once the start dialog is
     // up (buildFrame, buildTablePages): nothing before it needs them.
 
     // 4. The progress dialog of the operations comes with the pages.
 
-    // 5. Colours.
-    editableCellBrush = QBrush(QColor(255, 255, 255));
-    readOnlyCellBrushes[0] = QBrush(QColor(220, 233, 252));
-    readOnlyCellBrushes[1] = QBrush(QColor(250, 240, 226));
-    readOnlyCellBrushes[2] = QBrush(QColor(230, 230, 230));
-    resultOkBrush = QBrush(QColor(0, 100, 0));
-    resultErrorBrush = QBrush(QColor(250, 0, 0));
-    cellTextColor = QColor(5, 5, 5);
+    // 5. Colours: the cells take theirs from cellColours() (document/cells).
 
     // 6. Style: the style sheet dresses the start dialog too; the window's
     // icon comes with the frame.
-    applyFirmStyle();
+    applyFirmStyle(m_shell.currentFirm());
 
     // 7. Device slots (their widgets come with the frame).
     buildDeviceSlots();
 
     // 8. No slot: nothing to work with.
-    if (deviceSlots.isEmpty()) {
-        expressExit = true;
+    if (m_shell.deviceSlots().isEmpty()) {
+        m_shell.setExpressExit(true);
         close();
         return;
     }
@@ -122,13 +113,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // 9. Settings and log.
     LoadAppParams();
     setEncoding();
-    documentChanged = false;
+    m_documentChanged = false;
     LoadGlobalParams();
     rotateLogs();
     WriteToLogFile(startingLine);
-    translator = new QTranslator(this);
-    englishPlurals = new QTranslator(this);
-    toolkitTranslator = new QTranslator(this);
+    m_translator = new QTranslator(this);
+    m_englishPlurals = new QTranslator(this);
+    m_toolkitTranslator = new QTranslator(this);
 
     // 10. The tab pages are kept as they are built (buildTablePages), and
     // 11. the document is opened then.
@@ -137,11 +128,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // wrapper that article programming asks. The plug-in is only ever named
     // by its path in the program's folder, and not loaded: none of its
     // functions is bound.
-    if (countryProfile(firstSlotCountry()).has(CatalogueServer)) {
+    if (countryProfile(m_shell.firstSlotCountry()).has(CatalogueServer)) {
         LoadAppNctParams();
         pluginLibrary = std::make_unique<QLibrary>(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath()));
         pluData = std::make_unique<CPluDataKZ>();
-        pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &nctParams);
+        pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &m_nctParams);
     }
 
     // 13.-15. The frame's connections, separator and first action states
@@ -155,20 +146,20 @@ MainWindow::~MainWindow()
     // A window deleted without closing (a restart, a test) still lets go of
     // its document connection, so the next window opens its own.
     documentHooks().closeDocumentDatabase();
-    delete progressDialog;
-    progressDialog = nullptr;
-    delete translator;
-    translator = nullptr;
-    delete englishPlurals;
-    englishPlurals = nullptr;
-    delete toolkitTranslator;
-    toolkitTranslator = nullptr;
+    delete m_progressDialog;
+    m_progressDialog = nullptr;
+    delete m_translator;
+    m_translator = nullptr;
+    delete m_englishPlurals;
+    m_englishPlurals = nullptr;
+    delete m_toolkitTranslator;
+    m_toolkitTranslator = nullptr;
     delete ui;
     ui = nullptr;
     // Off the tool bar the model list has no parent to free it.
-    if (modelCombo && !modelCombo->parent())
-        delete modelCombo;
-    modelCombo = nullptr;
+    if (m_modelCombo && !m_modelCombo->parent())
+        delete m_modelCombo;
+    m_modelCombo = nullptr;
 }
 
 void MainWindow::buildFrame()
@@ -195,7 +186,7 @@ void MainWindow::buildFrame()
             unique);
     connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
     connect(ui->actionShow_Log_File, &QAction::triggered, this, &MainWindow::actionShow_Log_File_triggered, unique);
-    connect(modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
+    connect(m_modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
     // "Country Settings" reaches the change of firm and country.
     connect(ui->actionCountrySettings, &QAction::triggered, this, &MainWindow::changeCountry, unique);
 
@@ -214,20 +205,20 @@ void MainWindow::buildTablePages()
     ui->setupPages(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
     // Kept before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
-        tabPages[i] = ui->page(i);
+        m_tabPages[i] = ui->page(i);
 
     // The operations' progress dialog; they test its cancelled state themselves.
-    progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
+    m_progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
     // Room for the elapsed-time line from the start: the dialog never grows
     // under the pointer, so a click meant for Cancel lands on it.
-    auto *progressLabel = new QLabel(progressDialog);
+    auto *progressLabel = new QLabel(m_progressDialog);
     progressLabel->setAlignment(Qt::AlignCenter);
     progressLabel->setMinimumHeight(2 * progressLabel->fontMetrics().lineSpacing());
-    progressDialog->setLabel(progressLabel);
-    progressDialog->setMinimumDuration(1000);
-    progressDialog->reset();
-    progressDialog->hide();
-    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, Qt::UniqueConnection);
+    m_progressDialog->setLabel(progressLabel);
+    m_progressDialog->setMinimumDuration(1000);
+    m_progressDialog->reset();
+    m_progressDialog->hide();
+    connect(m_progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, Qt::UniqueConnection);
 
     // The empty document the pages show.
     documentHooks().initDocumentDatabase();
@@ -235,56 +226,39 @@ void MainWindow::buildTablePages()
 
 void MainWindow::buildDeviceSlots()
 {
-    allSlotsFastBaud = true;
-    noSpecialTypeSlot = true;
-    int kindZero = 0;
-    const QList<CEcrFirmPars> &catalogue = modelCatalogue();
-    for (const CEcrFirmPars &row : catalogue) {
-        if (row.country != currentCountry || row.firm != currentFirm)
-            continue;
-        if (!row.fastBaud)
-            allSlotsFastBaud = false;
-        if (row.modelType == 2 || row.modelType == 3 || row.modelType == 11 || row.modelType == 15)
-            noSpecialTypeSlot = false;
-        if (row.checksumKind == 0)
-            ++kindZero;
-        CDeviceSlot slot;
-        slot.model = row;
-        deviceSlots.append(slot);
-    }
-    if (!deviceSlots.isEmpty() && kindZero == deviceSlots.size())
-        detectedChecksumKind = deviceSlots.first().model.checksumKind;
+    m_shell.buildDeviceSlots(modelCatalogue());
     LoadDeviceParams();
 }
 
 void MainWindow::buildSlotWidgets()
 {
     const int barHeight = ui->toolBar->height();
-    modelCombo = new QComboBox;
-    modelCombo->setIconSize(QSize(32, 32));
-    modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    modelCombo->setFixedWidth(8 * barHeight);
-    for (const CDeviceSlot &slot : std::as_const(deviceSlots))
-        modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
-    if (!slotButtonsMode(int(deviceSlots.size()))) {
-        modelCombo->setMaxVisibleItems(deviceSlots.size());
-        ui->toolBar->addWidget(modelCombo);
-    } else if (currentCountry >= 0) {
-        for (int n = 1; n <= deviceSlots.size(); ++n)
+    m_modelCombo = new QComboBox;
+    m_modelCombo->setIconSize(QSize(32, 32));
+    m_modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_modelCombo->setFixedWidth(8 * barHeight);
+    for (const CDeviceSlot &slot : std::as_const(m_shell.deviceSlots()))
+        m_modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
+    if (!slotButtonsMode(int(m_shell.deviceSlots().size()))) {
+        m_modelCombo->setMaxVisibleItems(m_shell.deviceSlots().size());
+        ui->toolBar->addWidget(m_modelCombo);
+    } else if (m_shell.currentCountry() >= 0) {
+        for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
             createDeviceSlotButton(n);
     }
 }
 
 void MainWindow::createDeviceSlotButton(int slotNumber)
 {
-    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    CDeviceSlot &slot = m_shell.deviceSlots()[slotNumber - 1];
     auto *button = new QToolButton(ui->toolBar);
     button->setIconSize(QSize(24, 24));
     button->setIcon(programIcon(slotPicture(slot.model, false)));
     button->setText(slot.model.modelName());
     button->setToolTip(slot.model.modelName());
-    button->setToolButtonStyle(slotTextUnderIcon(currentFirm, int(deviceSlots.size())) ? Qt::ToolButtonTextUnderIcon
-                                                                                       : Qt::ToolButtonIconOnly);
+    button->setToolButtonStyle(slotTextUnderIcon(m_shell.currentFirm(), int(m_shell.deviceSlots().size()))
+                                   ? Qt::ToolButtonTextUnderIcon
+                                   : Qt::ToolButtonIconOnly);
     connect(button, &QToolButton::clicked, this, &MainWindow::progSettings);
     ui->toolBar->addWidget(button);
     slot.toolButton = button;
@@ -292,21 +266,17 @@ void MainWindow::createDeviceSlotButton(int slotNumber)
 
 QString MainWindow::prefix() const
 {
-    return countryPrefix(countryName(currentCountry), currentCountry);
+    return countryPrefix(countryName(m_shell.currentCountry()), m_shell.currentCountry());
 }
 
 void MainWindow::WriteToLogFile(const QString &text)
 {
-    CDailyLog &log = CDailyLog::instance();
-    log.setFolder(logFolder);
-    log.write(text);
+    CDailyLog::instance().write(text);
 }
 
 void MainWindow::rotateLogs()
 {
-    CDailyLog &log = CDailyLog::instance();
-    log.setFolder(logFolder);
-    log.rotate();
+    CDailyLog::instance().rotate();
 }
 
 bool MainWindow::dirHasEntries(const QString &folder, const QString &name)
@@ -318,62 +288,65 @@ void MainWindow::LoadAppParams()
 {
     WriteToLogFile(QStringLiteral("LoadAppParams"));
     QSettings s;
-    languageIndex = loadLanguageIndex(s, prefix(), firstSlotCountry());
+    m_shell.setLanguageIndex(loadLanguageIndex(s, prefix(), m_shell.firstSlotCountry()));
 }
 
 void MainWindow::SaveAppParams()
 {
     WriteToLogFile(QStringLiteral("SaveAppParams"));
     QSettings s;
-    saveLanguageIndex(s, prefix(), languageIndex);
+    saveLanguageIndex(s, prefix(), m_shell.languageIndex());
 }
 
 void MainWindow::LoadGlobalParams()
 {
     QSettings s;
-    const GlobalFolders f = loadGlobalParams(s, prefix());
-    lastUsedDir = f.lastUsedDir;
-    datFileDir = f.datFileDir;
-    xlsFileDir = f.xlsFileDir;
+    m_folders = loadGlobalParams(s, prefix());
+}
+
+void MainWindow::keepFolders(const GlobalFolders &folders)
+{
+    m_folders = folders;
+    SaveGlobalParams();
 }
 
 void MainWindow::SaveGlobalParams()
 {
     WriteToLogFile(QStringLiteral("SaveGlobalParams"));
     QSettings s;
-    saveGlobalParams(s, prefix(), GlobalFolders{lastUsedDir, datFileDir, xlsFileDir});
+    saveGlobalParams(s, prefix(), m_folders);
 }
 
 void MainWindow::LoadDeviceParams()
 {
     QSettings s;
     const QString group = prefix();
-    for (int n = 1; n <= deviceSlots.size(); ++n)
-        loadDeviceParams(s, group, n, deviceSlots[n - 1], allSlotsFastBaud, xlsFileDir);
+    for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
+        loadDeviceParams(s, group, n, m_shell.deviceSlots()[n - 1], m_shell.allSlotsFastBaud(), m_folders.xlsFileDir);
 }
 
 void MainWindow::SaveDeviceParams(int slotNumber)
 {
-    if (slotNumber < 1 || slotNumber > deviceSlots.size())
+    if (slotNumber < 1 || slotNumber > m_shell.deviceSlots().size())
         return;
     QSettings s;
-    saveDeviceParams(s, prefix(), slotNumber, deviceSlots.at(slotNumber - 1));
+    saveDeviceParams(s, prefix(), slotNumber, m_shell.deviceSlots().at(slotNumber - 1));
 }
 
 void MainWindow::LoadAppNctParams()
 {
     WriteToLogFile(QStringLiteral("LoadAppNctParams"));
     QSettings s;
-    loadNctParams(s, secretStore(), nctParams, proxySettings);
+    loadNctParams(s, secretStore(), m_nctParams, m_shell.proxySettings());
 }
 
 void MainWindow::SaveAppNctParams()
 {
     WriteToLogFile(QStringLiteral("SaveAppNctParams"));
     QSettings s;
-    const QStringList sessionOnly = saveNctParams(s, secretStore(), nctParams, proxySettings);
+    const QStringList sessionOnly = saveNctParams(s, secretStore(), m_nctParams, m_shell.proxySettings());
     if (!sessionOnly.isEmpty())
-        prompts()->information(applicationName,
+        prompts()->information(m_shell.applicationName(),
                                tr("The system's secret store cannot be reached: the API key and the proxy "
                                   "password are kept for this session only and are not saved."));
 }
@@ -381,11 +354,11 @@ void MainWindow::SaveAppNctParams()
 void MainWindow::SetProgramTitle()
 {
     TitleParts p;
-    p.applicationName = applicationName;
-    p.versionText = versionText;
+    p.applicationName = m_shell.applicationName();
+    p.versionText = m_shell.edition().versionText;
     p.buildDate = buildDate();
-    p.countryName = countryName(currentCountry);
-    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    p.countryName = countryName(m_shell.currentCountry());
+    if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
         p.slotSelected = true;
         p.modelName = slot->model.modelName();
         p.devnum = slot->model.ident.devnum;
@@ -401,43 +374,43 @@ void MainWindow::setApplicationFont()
     if (!qApp)
         return;
     QFont font = QApplication::font();
-    font.setPointSize(applicationFontPointSize(languageIndex));
+    font.setPointSize(applicationFontPointSize(m_shell.languageIndex()));
     QApplication::setFont(font);
 }
 
 void MainWindow::retranslate(bool languageOnly)
 {
-    if (deviceSlots.isEmpty() || !qApp)
+    if (m_shell.deviceSlots().isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
-    if (toolkitTranslator) {
+    if (m_toolkitTranslator) {
         // Installed before ours, so our catalogue is asked first.
-        QCoreApplication::removeTranslator(toolkitTranslator);
-        const QString name = toolkitCatalogueName(languageIndex);
+        QCoreApplication::removeTranslator(m_toolkitTranslator);
+        const QString name = toolkitCatalogueName(m_shell.languageIndex());
         if (!name.isEmpty()) {
-            if (toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                QCoreApplication::installTranslator(toolkitTranslator);
+            if (m_toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(m_toolkitTranslator);
             else
                 WriteToLogFile(QStringLiteral("retranslate failed to load Qt's ") + name);
         }
     }
-    if (translator && englishPlurals) {
-        QCoreApplication::removeTranslator(translator);
+    if (m_translator && m_englishPlurals) {
+        QCoreApplication::removeTranslator(m_translator);
         // Installed first, so the language's own catalogue wins over it.
-        QCoreApplication::removeTranslator(englishPlurals);
-        if (englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
-            QCoreApplication::installTranslator(englishPlurals);
-        const QString suffix = translationSuffix(languageIndex);
+        QCoreApplication::removeTranslator(m_englishPlurals);
+        if (m_englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
+            QCoreApplication::installTranslator(m_englishPlurals);
+        const QString suffix = translationSuffix(m_shell.languageIndex());
         if (!suffix.isEmpty()) {
             const QString name = translationBase() + suffix;
-            if (translator->load(name))
-                QCoreApplication::installTranslator(translator);
+            if (m_translator->load(name))
+                QCoreApplication::installTranslator(m_translator);
             else
                 WriteToLogFile(QStringLiteral("retranslate failed to load: ") + name);
         }
     }
     setApplicationFont();
-    QLocale::setDefault(languageLocale(languageIndex));
+    QLocale::setDefault(languageLocale(m_shell.languageIndex()));
     if (languageOnly)
         return;
 
@@ -449,7 +422,7 @@ void MainWindow::retranslate(bool languageOnly)
         if (!action)
             continue;
         action->setText(t.text);
-        const QString icon = reportActionIcon(t.object, currentFirm);
+        const QString icon = reportActionIcon(t.object, m_shell.currentFirm());
         if (!icon.isEmpty())
             action->setIcon(programIcon(icon));
         if (t.hasIconText)
@@ -458,8 +431,8 @@ void MainWindow::retranslate(bool languageOnly)
             action->setToolTip(t.toolTip);
     }
 
-    const CaptionContext context = captionContext();
-    const auto shown = [this](int table) { return table >= 0 && table < tableCount && tabIndex[table] != -1; };
+    const CaptionContext context = captionContext(m_shell);
+    const auto shown = [this](int table) { return table >= 0 && table < tableCount && m_tabIndex[table] != -1; };
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
         WTableWidget *table = ui->table(step.table);
         switch (step.operation) {
@@ -474,13 +447,13 @@ void MainWindow::retranslate(bool languageOnly)
             continue;
         const auto writeTab = [&] {
             const QString text = tabText(t, context);
-            ui->tabMain->setTabText(tabIndex[t], text);
-            ui->tabMain->setTabToolTip(tabIndex[t], text);
+            ui->tabMain->setTabText(m_tabIndex[t], text);
+            ui->tabMain->setTabToolTip(m_tabIndex[t], text);
         };
         if (!tabControlsFirst(t))
             writeTab();
         for (const ObjectText &c : tabControlTexts(t, context)) {
-            QWidget *w = tabPages[t] ? tabPages[t]->findChild<QWidget *>(c.object) : nullptr;
+            QWidget *w = m_tabPages[t] ? m_tabPages[t]->findChild<QWidget *>(c.object) : nullptr;
             if (auto *box = qobject_cast<QGroupBox *>(w))
                 box->setTitle(c.text);
             else if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -497,30 +470,30 @@ void MainWindow::retranslate(bool languageOnly)
             continue;
         ui->table(t)->setHorizontalHeaderLabels(columnCaptions(t, context));
         if (t == 2)
-            articleCaptionPatterns = ::articleCaptionPatterns(context);
+            m_articleCaptionPatterns = ::articleCaptionPatterns(context);
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (expressExit) {
+    if (m_shell.expressExit()) {
         WriteToLogFile(closingLine);
         event->accept();
         return;
     }
     // Unsaved work is offered for saving first; an answer there is the
     // decision to quit.
-    if (documentChanged) {
-        const auto answer =
-            prompts()->question(applicationName, tr("The document has been changed.\nDo you want to save it?"),
-                                Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
+    if (m_documentChanged) {
+        const auto answer = prompts()->question(m_shell.applicationName(),
+                                                tr("The document has been changed.\nDo you want to save it?"),
+                                                Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
         if (answer == Prompts::Cancel || (answer == Prompts::Yes && !documentHooks().saveDocument(*this))) {
             event->ignore();
             return;
         }
     } else if (!m_closingForRestart) {
         // The restart was asked for already.
-        const auto answer = prompts()->question(applicationName, tr("Do you want to quit application?"),
+        const auto answer = prompts()->question(m_shell.applicationName(), tr("Do you want to quit application?"),
                                                 Prompts::Yes | Prompts::No, Prompts::No);
         if (answer != Prompts::Yes) {
             event->ignore();
@@ -538,23 +511,22 @@ bool MainWindow::closeForRestart()
         return false;
     // The slots go only once the window is really closing; the next window
     // builds its own.
-    currentDeviceSlot = 1;
-    deviceSlots.clear();
+    m_shell.dropDeviceSlots();
     return true;
 }
 
 void MainWindow::changeCountry()
 {
-    const int oldFirm = currentFirm;
-    const int oldCountry = currentCountry;
-    int firm = currentFirm;
-    int country = currentCountry;
+    const int oldFirm = m_shell.currentFirm();
+    const int oldCountry = m_shell.currentCountry();
+    int firm = m_shell.currentFirm();
+    int country = m_shell.currentCountry();
 
     QString chosenFirm;
     QString chosenCountry;
     bool dontAsk = false;
-    if (chooseFirmAndCountry)
-        chooseFirmAndCountry(chosenFirm, chosenCountry, dontAsk);
+    if (m_chooseFirmAndCountry)
+        m_chooseFirmAndCountry(chosenFirm, chosenCountry, dontAsk);
 
     if (firm < 0)
         firm = 0;
@@ -581,24 +553,25 @@ void MainWindow::changeCountry()
     s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
 
     const QString chosen = countryName(country);
-    const auto answer = prompts()->question(applicationName, tr("Restart the program now to work with %1?").arg(chosen),
-                                            Prompts::Yes | Prompts::No, Prompts::Yes);
+    const auto answer =
+        prompts()->question(m_shell.applicationName(), tr("Restart the program now to work with %1?").arg(chosen),
+                            Prompts::Yes | Prompts::No, Prompts::Yes);
     // The choice takes effect only when the window really closes.
     if (answer == Prompts::Yes) {
-        currentFirm = firm;
-        currentCountry = country;
-        restartApplication = true;
+        m_shell.setCurrentFirm(firm);
+        m_shell.setCurrentCountry(country);
+        m_shell.setRestartApplication(true);
         m_closingForRestart = true;
         const bool closed = closeForRestart();
         m_closingForRestart = false;
         if (closed)
             return;
-        currentFirm = oldFirm;
-        currentCountry = oldCountry;
-        restartApplication = false;
+        m_shell.setCurrentFirm(oldFirm);
+        m_shell.setCurrentCountry(oldCountry);
+        m_shell.setRestartApplication(false);
     }
     prompts()->information(
-        applicationName,
+        m_shell.applicationName(),
         tr("The program goes on with %1; its next start offers %2.").arg(countryName(oldCountry), chosen));
 }
 
@@ -611,11 +584,12 @@ void MainWindow::on_actionHelp_triggered() {}
 
 void MainWindow::actionShow_Log_File_triggered()
 {
-    if (logFolder.isEmpty())
+    const QString folder = CDailyLog::instance().folder();
+    if (folder.isEmpty())
         return;
-    const QDir dir(logFolder);
+    const QDir dir(folder);
     if (!dir.exists()) {
-        prompts()->critical(applicationName, dir.absolutePath() + QStringLiteral(" not exist."));
+        prompts()->critical(m_shell.applicationName(), dir.absolutePath() + QStringLiteral(" not exist."));
         return;
     }
     prompts()->openUrl(QUrl::fromLocalFile(dir.absolutePath()));
@@ -638,7 +612,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 
 void MainWindow::docIsChanged()
 {
-    documentChanged = true;
+    m_documentChanged = true;
 }
 
 void MainWindow::progressCanceled() {}

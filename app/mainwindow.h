@@ -1,29 +1,30 @@
 #pragma once
 // The application's main window: device slots, model list, settings, log,
 // texts and the commands of its menus.
+#include "app/appsettings.h"
 #include "app/device/portscan.h"
 #include "catalogue/servicesettings.h"
-#include "link/answerfields.h"
 #include "link/ui/dpiscale.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QComboBox;
+class ShellState;
 class QLibrary;
 class CPluDataKZ;
 class PluCatalogue;
 class QProgressDialog;
 class QTranslator;
 class SettingsDialog;
+struct DialogHost;
 class Ui_MainWindow;
 struct WindowTransfer;
 namespace doc {
@@ -36,11 +37,17 @@ class TableDrivers;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // Owned by the application; first, as members below are made with it.
+    ShellState &m_shell;
+
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // A window of the edition and country that the shell state holds; it
+    // builds the state's device slots, and a restart leaves them to the next.
+    explicit MainWindow(ShellState &shell, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Ui_MainWindow *form() const { return ui; }
+    ShellState &shell() const { return m_shell; }
 
     void WriteToLogFile(const QString &text);
     void rotateLogs();
@@ -79,40 +86,41 @@ public:
     // Runs the connection settings dialog; true when accepted. Tests install
     // one that answers without showing it; null restores exec().
     static void setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run);
-    PortScanner portScanner;
 
     static constexpr int tableCount = 19;
-    qint16 tabIndex[tableCount];
-    QString logFolder;
-    DpiScale dpiScale;
-    int rowHeight = 22;
-    int currentTab = 0;
-    AnswerFields answerFields;
-    QWidget *tabPages[tableCount] = {};
-    QList<QRegularExpression> articleCaptionPatterns;
-    QComboBox *modelCombo = nullptr;
-    NctParams nctParams;
-    int transferErrorCount = 0;
-    QProgressDialog *progressDialog = nullptr;
-    QBrush editableCellBrush;
-    QBrush readOnlyCellBrushes[3];
-    QBrush resultOkBrush;
-    QBrush resultErrorBrush;
-    QColor cellTextColor;
-    QTranslator *translator = nullptr;
-    QTranslator *englishPlurals = nullptr;    // "1 row", "2 rows": English has no other catalogue
-    QTranslator *toolkitTranslator = nullptr; // Qt's own texts: standard buttons, file chooser
-    QString fieldCaptions[90];
-    QString datFileDir;
-    QString xlsFileDir;
-    QString lastUsedDir;
-    bool documentChanged = false;
+    // The tab that shows a table (-1: none), and the table's page, kept
+    // while its tab is removed.
+    int tabOfTable(int table) const;
+    QWidget *tabPage(int table) const;
+    // The table of the current tab; none for a tab without one.
+    std::optional<doc::DocTable> currentTable() const;
+    int rowHeight() const { return m_rowHeight; }
+    QComboBox *modelCombo() const { return m_modelCombo; }
+    // The operations' progress dialog, made with the table pages.
+    QProgressDialog *progressDialog() const { return m_progressDialog; }
+    // The captions of the system parameters, in the language in force.
+    const std::array<QString, 90> &fieldCaptions() const { return m_fieldCaptions; }
+    // What the articles' import recognises as each column's caption.
+    const QList<QRegularExpression> &articleCaptionPatterns() const { return m_articleCaptionPatterns; }
+    const NctParams &nctParams() const { return m_nctParams; }
+
+    // The folders the file choosers start in; keeping new ones saves them.
+    const GlobalFolders &folders() const { return m_folders; }
+    void keepFolders(const GlobalFolders &folders);
+
     // The file the document was opened from or last saved to; "" for a new document.
-    QString documentFile;
+    const QString &documentFile() const { return m_documentFile; }
+    void setDocumentFile(const QString &file) { m_documentFile = file; }
+    // Unsaved work in the document: docIsChanged sets it; a new, opened or
+    // saved document has none.
+    bool documentChanged() const { return m_documentChanged; }
+    void markDocumentUnchanged() { m_documentChanged = false; }
 
     // The firm and country dialog of a change of country: fills the chosen
-    // full firm name, country name and "Don't ask me again" state.
-    std::function<void(QString &firm, QString &country, bool &dontAsk)> chooseFirmAndCountry;
+    // full firm name, country name and "Don't ask me again" state. Tests
+    // answer it without showing it.
+    using FirmAndCountryChooser = std::function<void(QString &firm, QString &country, bool &dontAsk)>;
+    void setFirmAndCountryChooser(FirmAndCountryChooser choose) { m_chooseFirmAndCountry = std::move(choose); }
 
     // The document view, row codecs and drivers of the table commands.
     WindowTransfer &tableTransfer();
@@ -246,6 +254,28 @@ private:
     void runSelectedRows(const std::function<void(tbl::TableDrivers &, doc::DocTable)> &command,
                          bool checkConnection = true);
 
+    // What a device dialog takes from this window.
+    DialogHost dialogHost();
+
+    PortScanner m_portScanner;
+    qint16 m_tabIndex[tableCount];
+    QWidget *m_tabPages[tableCount] = {};
+    int m_currentTab = 0;
+    DpiScale m_dpiScale;
+    int m_rowHeight = 22;
+    QComboBox *m_modelCombo = nullptr;
+    QProgressDialog *m_progressDialog = nullptr;
+    std::array<QString, 90> m_fieldCaptions;
+    QList<QRegularExpression> m_articleCaptionPatterns;
+    NctParams m_nctParams;
+    GlobalFolders m_folders;
+    bool m_documentChanged = false;
+    QString m_documentFile;
+    FirmAndCountryChooser m_chooseFirmAndCountry;
+    QTranslator *m_translator = nullptr;
+    QTranslator *m_englishPlurals = nullptr;    // "1 row", "2 rows": English has no other catalogue
+    QTranslator *m_toolkitTranslator = nullptr; // Qt's own texts: standard buttons, file chooser
+
     Ui_MainWindow *ui = nullptr;
     std::unique_ptr<WindowTransfer> transfer;
     // Kazakhstan: the product-catalogue plug-in's place, its wrapper, and the
@@ -253,5 +283,4 @@ private:
     std::unique_ptr<QLibrary> pluginLibrary;
     std::unique_ptr<CPluDataKZ> pluData;
     std::unique_ptr<PluCatalogue> pluCatalogue;
-    // Installed as the process's password prompts while this window lives.
 };

@@ -20,20 +20,17 @@
 
 #include <QTabWidget>
 
-namespace {
-// What a device dialog takes from this window.
-DialogHost dialogHost(MainWindow &window)
+DialogHost MainWindow::dialogHost()
 {
     DialogHost host;
-    host.window = &window;
-    host.device = deviceContext();
-    host.dpi = &window.dpiScale;
-    host.log = [&window](const QString &line) { window.WriteToLogFile(line); };
-    host.settingsPrefix = currentCountry < 0 ? QString() : countryName(currentCountry);
-    host.folders = {window.datFileDir, window.xlsFileDir, window.lastUsedDir};
+    host.window = this;
+    host.device = m_shell.deviceContext();
+    host.dpi = &m_dpiScale;
+    host.log = [this](const QString &line) { WriteToLogFile(line); };
+    host.settingsPrefix = m_shell.currentCountry() < 0 ? QString() : countryName(m_shell.currentCountry());
+    host.folders = {m_folders.datFileDir, m_folders.xlsFileDir, m_folders.lastUsedDir};
     return host;
 }
-} // namespace
 
 void MainWindow::pendingCommand(const char *name)
 {
@@ -42,30 +39,31 @@ void MainWindow::pendingCommand(const char *name)
 
 void MainWindow::about()
 {
-    prompts()->information(applicationName,
-                           tr("Version") + QLatin1Char(' ') + versionText + QLatin1Char('\n') + tr("Build at : ")
-                               + QStringLiteral(__DATE__ " " __TIME__));
+    prompts()->information(m_shell.applicationName(),
+                           tr("Version") + QLatin1Char(' ') + m_shell.edition().versionText + QLatin1Char('\n')
+                               + tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
 }
 
 void MainWindow::on_actionFuels_triggered()
 {
-    if (!selectedDeviceSlot()) {
-        prompts()->information(applicationName, tr("To perform this action, device must be connected to the PC."));
+    if (!m_shell.selectedDeviceSlot()) {
+        prompts()->information(m_shell.applicationName(),
+                               tr("To perform this action, device must be connected to the PC."));
         return;
     }
-    settings::runFuels(dialogHost(*this));
+    settings::runFuels(dialogHost());
 }
 
 void MainWindow::on_actionEjtReadPL_triggered()
 {
-    jrn::runPolishJournalViewer(dialogHost(*this));
+    jrn::runPolishJournalViewer(dialogHost());
 }
 
 void MainWindow::on_actionChange_Outer_Display_triggered()
 {
-    const DialogHost host = dialogHost(*this);
+    const DialogHost host = dialogHost();
     if (!printerDisplayAllowed(host.device)) {
-        prompts()->information(applicationName,
+        prompts()->information(m_shell.applicationName(),
                                tr("To perform this action, a printer device must be connected to the PC."));
         return;
     }
@@ -75,13 +73,13 @@ void MainWindow::on_actionChange_Outer_Display_triggered()
 void MainWindow::on_actionSpecialQrCode_triggered()
 {
     updateActions(false, false);
-    settings::runReceiptQr(dialogHost(*this));
+    settings::runReceiptQr(dialogHost());
     updateActions(true, false);
 }
 
 void MainWindow::on_actionServerProxySettings_triggered()
 {
-    if (settings::runCatalogueSettings(dialogHost(*this), &nctParams, &proxySettings))
+    if (settings::runCatalogueSettings(dialogHost(), &m_nctParams, &m_shell.proxySettings()))
         SaveAppNctParams();
 }
 
@@ -110,42 +108,42 @@ void MainWindow::newRow()
 
 void MainWindow::dailyReport()
 {
-    rep::runReportDialog(rep::ReportDialogKind::Daily, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::Daily, dialogHost());
 }
 
 void MainWindow::periodicReport()
 {
-    rep::runReportDialog(rep::ReportDialogKind::Periodic, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::Periodic, dialogHost());
 }
 
 void MainWindow::articlesReport()
 {
-    rep::runReportDialog(rep::ReportDialogKind::Articles, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::Articles, dialogHost());
 }
 
 void MainWindow::opersReport()
 {
-    rep::runReportDialog(rep::ReportDialogKind::Operators, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::Operators, dialogHost());
 }
 
 void MainWindow::deptsReport()
 {
-    rep::runReportDialog(rep::ReportDialogKind::Departments, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::Departments, dialogHost());
 }
 
 void MainWindow::fmReports()
 {
-    runFmReportsDialog(dialogHost(*this));
+    runFmReportsDialog(dialogHost());
 }
 
 void MainWindow::ejtReport()
 {
-    jrn::runJournalFreeLinesDialog(dialogHost(*this));
+    jrn::runJournalFreeLinesDialog(dialogHost());
 }
 
 void MainWindow::ejtRead2()
 {
-    const DialogHost host = dialogHost(*this);
+    const DialogHost host = dialogHost();
     switch (journalReader(host.device)) {
     case JournalReader::General: jrn::runJournalReadDialog(host); break;
     case JournalReader::Ethiopia: jrn::runEtJournalReadDialog(host); break;
@@ -155,32 +153,32 @@ void MainWindow::ejtRead2()
 
 void MainWindow::testCommand()
 {
-    svc::runCommandConsole(dialogHost(*this));
+    svc::runCommandConsole(dialogHost());
 }
 
 void MainWindow::printDiagInfo()
 {
-    rep::runPrintoutDialog(rep::Printout::DiagnosticInfo, dialogHost(*this));
+    rep::runPrintoutDialog(rep::Printout::DiagnosticInfo, dialogHost());
 }
 
 void MainWindow::getDateTime()
 {
-    svc::runDateTime(dialogHost(*this), false);
+    svc::runDateTime(dialogHost(), false);
 }
 
 void MainWindow::loadImage()
 {
     // A dialog in which no picture was opened leaves the folder as it was.
-    const QString folder = settings::runLoadImage(dialogHost(*this));
+    const QString folder = settings::runLoadImage(dialogHost());
     if (!folder.isEmpty())
-        lastUsedDir = folder;
+        m_folders.lastUsedDir = folder;
 }
 
 void MainWindow::loadImageDisplay()
 {
-    const QString folder = settings::runLoadImageDisplay(dialogHost(*this));
+    const QString folder = settings::runLoadImageDisplay(dialogHost());
     if (!folder.isEmpty())
-        lastUsedDir = folder;
+        m_folders.lastUsedDir = folder;
 }
 
 void MainWindow::importFromExcel()
@@ -215,104 +213,104 @@ void MainWindow::exportToFile_GPRS_Parameters()
 
 void MainWindow::actionPrintCurrentTaxRates()
 {
-    rep::runPrintoutDialog(rep::Printout::CurrentTaxRates, dialogHost(*this));
+    rep::runPrintoutDialog(rep::Printout::CurrentTaxRates, dialogHost());
 }
 
 void MainWindow::on_actionReceiptReportByCustomer_triggered()
 {
-    rep::runReportDialog(rep::ReportDialogKind::ReceiptsByCustomer, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::ReceiptsByCustomer, dialogHost());
 }
 
 void MainWindow::on_actionChange_Sd_Card_triggered()
 {
-    svc::runSdChange(dialogHost(*this));
+    svc::runSdChange(dialogHost());
 }
 
 void MainWindow::on_actionFmRead_triggered()
 {
-    runFmReadDialog(dialogHost(*this));
+    runFmReadDialog(dialogHost());
 }
 
 void MainWindow::on_actionGprs_Settings_triggered()
 {
-    settings::runGprsSettings(dialogHost(*this));
+    settings::runGprsSettings(dialogHost());
 }
 
 void MainWindow::on_actionKTest_Commands_triggered()
 {
-    const QString folder = svc::runScriptTester(dialogHost(*this));
+    const QString folder = svc::runScriptTester(dialogHost());
     if (!folder.isEmpty())
-        lastUsedDir = folder;
+        m_folders.lastUsedDir = folder;
 }
 
 void MainWindow::on_actionFill_EJT_triggered()
 {
-    jrn::runJournalFillDialog(dialogHost(*this));
+    jrn::runJournalFillDialog(dialogHost());
 }
 
 void MainWindow::on_actionAnnual_Service_triggered()
 {
-    svc::runAnnualService(dialogHost(*this));
+    svc::runAnnualService(dialogHost());
 }
 
 void MainWindow::on_actionSend_Manual_Transfer_triggered()
 {
-    rep::runPrintoutDialog(rep::Printout::ManualTransfer, dialogHost(*this));
+    rep::runPrintoutDialog(rep::Printout::ManualTransfer, dialogHost());
 }
 
 void MainWindow::on_actionGet_Day_Info_triggered()
 {
-    rep::runReportDialog(rep::ReportDialogKind::DayInfo, dialogHost(*this));
+    rep::runReportDialog(rep::ReportDialogKind::DayInfo, dialogHost());
 }
 
 void MainWindow::on_actionGSM_Data_triggered()
 {
-    settings::runGsmData(dialogHost(*this));
+    settings::runGsmData(dialogHost());
 }
 
 void MainWindow::on_actionServiceDate_triggered()
 {
-    svc::runDateTime(dialogHost(*this), true);
+    svc::runDateTime(dialogHost(), true);
 }
 
 void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
 {
-    rep::runPrintoutDialog(rep::Printout::VerifyParameters, dialogHost(*this));
+    rep::runPrintoutDialog(rep::Printout::VerifyParameters, dialogHost());
 }
 
 void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
 {
-    settings::runPeripheralSettings(dialogHost(*this));
+    settings::runPeripheralSettings(dialogHost());
 }
 
 void MainWindow::on_actionGet_Firmware_Info_triggered()
 {
-    svc::runFirmwareInfo(dialogHost(*this));
+    svc::runFirmwareInfo(dialogHost());
 }
 
 void MainWindow::on_actionURL_address_triggered()
 {
-    settings::runTelecomUrl(dialogHost(*this));
+    settings::runTelecomUrl(dialogHost());
 }
 
 void MainWindow::on_actionSales_Demo_triggered()
 {
-    svc::runSalesDemo(dialogHost(*this));
+    svc::runSalesDemo(dialogHost());
 }
 
 void MainWindow::on_actionEuroAdoption_triggered()
 {
-    svc::runEuroAdoption(dialogHost(*this));
+    svc::runEuroAdoption(dialogHost());
 }
 
 void MainWindow::on_actionGeolocation_triggered()
 {
-    settings::runGeolocation(dialogHost(*this));
+    settings::runGeolocation(dialogHost());
 }
 
 void MainWindow::on_buttonResetPasswords_clicked()
 {
     updateActions(false, false);
-    rep::runPrintoutDialog(rep::Printout::ResetPasswords, dialogHost(*this));
+    rep::runPrintoutDialog(rep::Printout::ResetPasswords, dialogHost());
     updateActions(true, false);
 }

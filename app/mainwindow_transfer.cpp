@@ -24,10 +24,11 @@
 #include <QTabWidget>
 
 WindowTransfer::WindowTransfer(MainWindow &w)
-    : window(w), codecs(&view.labels), host(view, w.progressDialog, &w), drivers(codecs, host)
+    : window(w), codecs(&view.labels), host(view, w.progressDialog(), &w), drivers(codecs, host)
 {
-    codecs.setContextSource([] { return deviceContext(); });
-    host.device = [] { return deviceContext(); };
+    ShellState &shell = w.shell();
+    codecs.setContextSource([&shell] { return shell.deviceContext(); });
+    host.device = [&shell] { return shell.deviceContext(); };
     host.log = [&w](const QString &line) { w.WriteToLogFile(line); };
     Ui_MainWindow *ui = w.form();
     host.fields = [ui](tbl::RangeField f) {
@@ -42,10 +43,11 @@ WindowTransfer::WindowTransfer(MainWindow &w)
 
 void WindowTransfer::bind()
 {
-    view.context = deviceContext();
-    view.rowHeight = window.rowHeight;
+    view.context = window.shell().deviceContext();
+    view.rowHeight = window.rowHeight();
     std::array<qint16, doc::DocTableCount> tabs;
-    std::copy(window.tabIndex, window.tabIndex + doc::DocTableCount, tabs.begin());
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        tabs[size_t(i)] = qint16(window.tabOfTable(i));
     if (m_bound && tabs == m_boundTabs)
         return;
     view.resetTabIndexes();
@@ -68,9 +70,10 @@ WindowTransfer &MainWindow::tableTransfer()
 
 bool MainWindow::deviceConnected()
 {
-    if (selectedDeviceSlot())
+    if (m_shell.selectedDeviceSlot())
         return true;
-    prompts()->information(applicationName, tr("To perform this action, device must be connected to the PC."));
+    prompts()->information(m_shell.applicationName(),
+                           tr("To perform this action, device must be connected to the PC."));
     return false;
 }
 
@@ -80,7 +83,6 @@ void MainWindow::runTableCommand(const std::function<void()> &command)
     WindowTransfer &t = tableTransfer();
     t.bind();
     command();
-    transferErrorCount = t.codecs.errorCount;
     updateActions(true, false);
 }
 
@@ -95,7 +97,7 @@ void MainWindow::readTbl()
         x.codecs.errorCount = 0;
         x.drivers.readTable(t);
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins) && x.codecs.errorCount > 0)
-            prompts()->information(applicationName,
+            prompts()->information(m_shell.applicationName(),
                                    tr("There were errors while reading:") + '\n'
                                        + tr("%n errors", nullptr, x.codecs.errorCount));
     });
@@ -124,7 +126,7 @@ void MainWindow::progTbl()
         if (skipped.total() > 0)
             said << tbl::skipSummary({{t, skipped}});
         if (!said.isEmpty())
-            prompts()->information(applicationName, said.join(QStringLiteral("\n\n")));
+            prompts()->information(m_shell.applicationName(), said.join(QStringLiteral("\n\n")));
     });
 }
 
@@ -133,14 +135,14 @@ void MainWindow::readAll()
     runTableCommand([this] {
         const tbl::AllOutcome out = tableTransfer().drivers.readAll();
         if (!out.stopped && !out.summary.isEmpty())
-            prompts()->information(applicationName, out.summary);
+            prompts()->information(m_shell.applicationName(), out.summary);
     });
 }
 
 void MainWindow::progAll()
 {
     if (prompts()->question(
-            applicationName,
+            m_shell.applicationName(),
             tr("Do you want to program all data to device?\n(Previous data will be replaced with current tables data)"),
             Prompts::Yes | Prompts::No, Prompts::No)
         != Prompts::Yes)
@@ -148,7 +150,7 @@ void MainWindow::progAll()
     runTableCommand([this] {
         const tbl::AllOutcome out = tableTransfer().drivers.progAll();
         if (!out.stopped && !out.summary.isEmpty())
-            prompts()->information(applicationName, out.summary);
+            prompts()->information(m_shell.applicationName(), out.summary);
     });
 }
 
@@ -216,7 +218,8 @@ void MainWindow::deleteAllOnDevice(bool routes)
     if (!deviceConnected())
         return;
     const QString text = routes ? tr("Delete All Routes Data") : tr("Delete All Stations Data");
-    if (prompts()->question(applicationName, text + QStringLiteral("?"), Prompts::Yes | Prompts::No, Prompts::No)
+    if (prompts()->question(m_shell.applicationName(), text + QStringLiteral("?"), Prompts::Yes | Prompts::No,
+                            Prompts::No)
         != Prompts::Yes)
         return;
     WindowTransfer &x = tableTransfer();
@@ -234,7 +237,7 @@ void MainWindow::deleteAllOnDevice(bool routes)
         return;
     }
     if (r) {
-        prompts()->information(applicationName, failure);
+        prompts()->information(m_shell.applicationName(), failure);
         return;
     }
     if (routes) {
@@ -254,7 +257,7 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
         return;
     const QString tin = ui->lineBuyer->text().trimmed();
     if (tin.isEmpty()) {
-        prompts()->information(applicationName, resultText(ResultInput));
+        prompts()->information(m_shell.applicationName(), resultText(ResultInput));
         return;
     }
     runTableCommand([&] {
@@ -272,7 +275,7 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
 
 void MainWindow::showStatusDialog(const QByteArray &status)
 {
-    prompts()->showStatus(deviceContext(), status, false, this);
+    prompts()->showStatus(m_shell.deviceContext(), status, false, this);
 }
 
 void MainWindow::deviceStatus()
@@ -306,8 +309,8 @@ void MainWindow::progSel()
 {
     runSelectedRows([this](tbl::TableDrivers &d, doc::DocTable t) {
         // Kenya's header and footer lines go to the device all together.
-        if (t == doc::DocTable::Lines && firstSlotCountry() == countryCode(Country::Kenya)) {
-            prompts()->information(applicationName, tr("Programming a single line is not allowed."));
+        if (t == doc::DocTable::Lines && m_shell.firstSlotCountry() == countryCode(Country::Kenya)) {
+            prompts()->information(m_shell.applicationName(), tr("Programming a single line is not allowed."));
             return;
         }
         d.progSelected(t);
@@ -325,7 +328,7 @@ void MainWindow::delSel()
 void MainWindow::changePriceSel()
 {
     // The Polish devices' own price change.
-    if (!deviceConnected() || firstSlotCountry() != countryCode(Country::Poland))
+    if (!deviceConnected() || m_shell.firstSlotCountry() != countryCode(Country::Poland))
         return;
     runSelectedRows(
         [](tbl::TableDrivers &d, doc::DocTable t) {
@@ -360,7 +363,7 @@ void MainWindow::runSelectedRows(const std::function<void(tbl::TableDrivers &, d
 
 void MainWindow::on_pushCheckBarcodes_clicked()
 {
-    const int articles = tabIndex[doc::tableIndex(doc::DocTable::Articles)];
+    const int articles = m_tabIndex[doc::tableIndex(doc::DocTable::Articles)];
     WTableWidget *table = ui->tableArticles;
     if (articles < 0 || !table || table->rowCount() < 2)
         return;
@@ -396,10 +399,10 @@ void MainWindow::on_pushCheckBarcodes_clicked()
 
 void MainWindow::initCurrencies()
 {
-    const int tab = tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
-    if (!selectedDeviceSlot() || tab < 0 || firstSlotCountry() != countryCode(Country::Romania))
+    const int tab = m_tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
+    if (!m_shell.selectedDeviceSlot() || tab < 0 || m_shell.firstSlotCountry() != countryCode(Country::Romania))
         return;
-    if (prompts()->question(applicationName,
+    if (prompts()->question(m_shell.applicationName(),
                             tr("Do you want to reinitialise all currencies data?\n(Previously written data will be "
                                "replaced with the default ones)"),
                             Prompts::Yes | Prompts::No, Prompts::No)
@@ -411,9 +414,9 @@ void MainWindow::initCurrencies()
     if (!out.opened)
         return;
     if (out.result == 0)
-        prompts()->information(applicationName, tr("Currencies was reinitialised successfully."));
+        prompts()->information(m_shell.applicationName(), tr("Currencies was reinitialised successfully."));
     else
-        prompts()->information(applicationName,
+        prompts()->information(m_shell.applicationName(),
                                tr("Failed to ") + tr("Reinitialise Currencies") + QStringLiteral(": ") + out.text
                                    + QStringLiteral("."));
 }

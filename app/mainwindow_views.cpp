@@ -79,40 +79,40 @@ void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeC
         m_pendingSlotItems.append({slotNumber, connected, makeCurrent});
         return;
     }
-    ::updateDeviceSlotItem(slotNumber, connected, makeCurrent, modelCombo);
+    ::updateDeviceSlotItem(m_shell.deviceSlots(), slotNumber, connected, makeCurrent, m_modelCombo);
 }
 
 bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode)
 {
-    if (deviceSlots.isEmpty())
+    if (m_shell.deviceSlots().isEmpty())
         return false;
-    portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
-    portScanner.slotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
-    portScanner.nct = &nctParams;
+    m_portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
+    m_portScanner.slotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
+    m_portScanner.nct = &m_nctParams;
 
     SettingsWindow window;
-    window.dpiScale = &dpiScale;
-    window.rowHeight = rowHeight;
-    window.scanner = &portScanner;
-    window.nct = &nctParams;
+    window.dpiScale = &m_dpiScale;
+    window.rowHeight = m_rowHeight;
+    window.scanner = &m_portScanner;
+    window.nct = &m_nctParams;
     window.updateDeviceSlotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
     window.saveAppParams = [this] { SaveAppParams(); };
     window.saveDeviceParams = [this](int n) { SaveDeviceParams(n); };
     window.loadFieldCaptions = [this] {
-        const CDeviceSlot *slot = selectedDeviceSlot();
+        const CDeviceSlot *slot = m_shell.selectedDeviceSlot();
         if (!slot)
-            slot = firstDeviceSlot();
+            slot = m_shell.firstDeviceSlot();
         if (!slot)
             return;
         std::array<QString, 90> captions;
-        tbl::loadFieldCaptions(captions, languageIndex, firstSlotCountry(), slot->model.modelType);
+        tbl::loadFieldCaptions(captions, m_shell.languageIndex(), m_shell.firstSlotCountry(), slot->model.modelType);
         tableTransfer().codecs.fieldCaptions = captions;
-        std::copy(captions.begin(), captions.end(), fieldCaptions);
+        m_fieldCaptions = captions;
     };
     window.closeWindow = [this] { close(); };
 
     // At start the dialog stands alone; later it belongs to the window.
-    SettingsDialog dialog(deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
+    SettingsDialog dialog(m_shell, deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
     // While the user reads the dialog, the window's table pages are made;
     // an OK before that makes them on the way to the window.
     if (!ui->hasPages())
@@ -126,12 +126,12 @@ bool MainWindow::createViews()
 {
     WriteToLogFile(QStringLiteral("createViews"));
     buildTablePages();
-    currentTab = 0;
-    const DeviceContext in = deviceContext();
+    m_currentTab = 0;
+    const DeviceContext in = m_shell.deviceContext();
     ui->tabMain->blockSignals(true);
     // Between the old tabs' removal and the new ones the removal's own
     // events run, and no user input; no fixed wait.
-    const bool made = applyTabRow(ui->tabMain, tabPages, tabIndex, in,
+    const bool made = applyTabRow(ui->tabMain, m_tabPages, m_tabIndex, in,
                                   [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     ui->tabMain->blockSignals(false);
     if (!made)
@@ -140,7 +140,7 @@ bool MainWindow::createViews()
     showMaximized();
     retranslate(false);
     for (const TabSpec &tab : tabRow(in)) {
-        const int index = tabIndex[doc::tableIndex(tab.table)];
+        const int index = m_tabIndex[doc::tableIndex(tab.table)];
         if (index < 0)
             continue;
         ui->tabMain->setTabText(index, tabCaption(tab));
@@ -150,7 +150,7 @@ bool MainWindow::createViews()
     doc::DocumentView &view = tableTransfer().view;
     tableTransfer().bind();
     for (int t = 0; t < tableCount; ++t) {
-        if (tabIndex[t] < 0)
+        if (m_tabIndex[t] < 0)
             continue;
         const doc::DocTable table = doc::tableAt(t);
         WTableWidget *widget = ui->table(t);
@@ -197,17 +197,32 @@ bool MainWindow::createViews()
     return true;
 }
 
+int MainWindow::tabOfTable(int table) const
+{
+    return table >= 0 && table < tableCount ? m_tabIndex[table] : -1;
+}
+
+QWidget *MainWindow::tabPage(int table) const
+{
+    return table >= 0 && table < tableCount ? m_tabPages[table] : nullptr;
+}
+
+std::optional<doc::DocTable> MainWindow::currentTable() const
+{
+    return tableOfTab(m_currentTab);
+}
+
 std::optional<doc::DocTable> MainWindow::tableOfTab(int tab) const
 {
     for (int i = 0; i < tableCount; ++i)
-        if (tabIndex[i] != -1 && tabIndex[i] == tab)
+        if (m_tabIndex[i] != -1 && m_tabIndex[i] == tab)
             return doc::tableAt(i);
     return std::nullopt;
 }
 
 void MainWindow::updateActions(bool enabled, bool keepToolBar)
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.hasSlots())
         return;
     QMap<QString, QAction *> actions;
@@ -235,13 +250,13 @@ void MainWindow::setEncoding()
 {
     // The device's code page travels in every DeviceContext (deviceCodecFor);
     // this step only marks its place in the log.
-    if (!deviceSlots.isEmpty())
+    if (!m_shell.deviceSlots().isEmpty())
         WriteToLogFile(QStringLiteral("setEncoding"));
 }
 
 void MainWindow::setLimits()
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setLimits"));
@@ -255,29 +270,29 @@ void MainWindow::setLimits()
 
 void MainWindow::ShowNeededColumns()
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.hasSlots())
         return;
     WriteToLogFile(QStringLiteral("ShowNeededColumns"));
     applyNeededColumns(in, [this](doc::DocTable t) -> WTableWidget * {
         const int i = doc::tableIndex(t);
-        return tabIndex[i] < 0 ? nullptr : ui->table(i);
+        return m_tabIndex[i] < 0 ? nullptr : ui->table(i);
     });
 }
 
 void MainWindow::setTaxLetters()
 {
-    if (tabIndex[doc::tableIndex(doc::DocTable::Taxes)] < 0)
+    if (m_tabIndex[doc::tableIndex(doc::DocTable::Taxes)] < 0)
         return;
     WriteToLogFile(QStringLiteral("setTaxLetters"));
     WindowTransfer &t = tableTransfer();
     t.bind();
-    applyTaxLetters(deviceContext(), t.view, this, [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
+    applyTaxLetters(m_shell.deviceContext(), t.view, this, [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
 }
 
 void MainWindow::setNamesLimits()
 {
-    const DeviceContext in = deviceContext();
+    const DeviceContext in = m_shell.deviceContext();
     if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setNamesLimits"));
@@ -297,7 +312,7 @@ void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
     }
     if (emptyDocument) {
         documentHooks().newDocument(*this);
-        documentChanged = false;
+        m_documentChanged = false;
     }
     SetProgramTitle();
 }
@@ -307,7 +322,7 @@ void MainWindow::startDoc()
     WriteToLogFile(QStringLiteral("startDoc"));
     retranslate(true);
     if (!runConnectionSettings(QString(), true)) {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         close();
         return;
     }
@@ -316,12 +331,12 @@ void MainWindow::startDoc()
 
 void MainWindow::newDoc()
 {
-    if (documentChanged
-        && prompts()->question(applicationName, tr("Do you want to quit current document?"), Prompts::Yes | Prompts::No,
-                               Prompts::No)
+    if (m_documentChanged
+        && prompts()->question(m_shell.applicationName(), tr("Do you want to quit current document?"),
+                               Prompts::Yes | Prompts::No, Prompts::No)
             != Prompts::Yes)
         return;
-    const CDeviceSlot *slot = selectedDeviceSlot();
+    const CDeviceSlot *slot = m_shell.selectedDeviceSlot();
     if (!runConnectionSettings(slot ? slot->model.modelName() : QString(), false)) {
         updateActions(false, false);
         return;
@@ -341,11 +356,11 @@ void MainWindow::progSettings()
         updateActions(false, false);
         return;
     }
-    setUpDocument(false, currentDeviceSlot > 0);
+    setUpDocument(false, m_shell.currentDeviceSlot() > 0);
 }
 
 void MainWindow::on_tabMain_currentChanged(int index)
 {
-    currentTab = index;
+    m_currentTab = index;
     updateActions(true, false);
 }

@@ -1,47 +1,204 @@
 #include "app/shellstate.h"
 
-#include "link/linkstate.h"
+#include "catalogue/countries.h"
 
-QList<CDeviceSlot> deviceSlots;
-int currentDeviceSlot = 0;
-int currentCountry = countryCode(Country::Bulgaria);
-int currentFirm = 0;
-int languageIndex = 0;
-
-bool restartApplication = false;
-bool expressExit = false;
-QString applicationName;
-QString organizationName;
-QString versionText;
-bool allSlotsFastBaud = true;
-bool noSpecialTypeSlot = true;
-int detectedChecksumKind = 3;
-
-CDeviceSlot *selectedDeviceSlot()
+ShellState::ShellState()
 {
-    if (currentDeviceSlot < 1 || currentDeviceSlot > deviceSlots.size())
+    resetForStart();
+}
+
+void ShellState::resetForStart()
+{
+    m_restartApplication = false;
+    m_expressExit = false;
+    m_currentFirm = 0;
+    m_currentCountry = countryCode(Country::Bulgaria);
+    m_currentDeviceSlot = 0;
+    m_deviceSlots.clear();
+    m_selectedDeviceName.clear();
+    m_detectedChecksumKind = 3;
+}
+
+int ShellState::currentCountry() const
+{
+    return m_currentCountry;
+}
+
+int ShellState::currentFirm() const
+{
+    return m_currentFirm;
+}
+
+void ShellState::setCurrentCountry(int country)
+{
+    m_currentCountry = country;
+}
+
+void ShellState::setCurrentFirm(int firm)
+{
+    m_currentFirm = firm;
+}
+
+int ShellState::languageIndex() const
+{
+    return m_languageIndex;
+}
+
+void ShellState::setLanguageIndex(int index)
+{
+    m_languageIndex = index;
+}
+
+void ShellState::setEdition(const EditionNames &names)
+{
+    m_edition = names;
+}
+
+const EditionNames &ShellState::edition() const
+{
+    return m_edition;
+}
+
+const QString &ShellState::applicationName() const
+{
+    return m_edition.applicationName;
+}
+
+void ShellState::buildDeviceSlots(const QList<CEcrFirmPars> &catalogue)
+{
+    m_allSlotsFastBaud = true;
+    m_noSpecialTypeSlot = true;
+    int kindZero = 0;
+    for (const CEcrFirmPars &row : catalogue) {
+        if (row.country != m_currentCountry || row.firm != m_currentFirm)
+            continue;
+        if (!row.fastBaud)
+            m_allSlotsFastBaud = false;
+        if (row.modelType == 2 || row.modelType == 3 || row.modelType == 11 || row.modelType == 15)
+            m_noSpecialTypeSlot = false;
+        if (row.checksumKind == 0)
+            ++kindZero;
+        CDeviceSlot slot;
+        slot.model = row;
+        m_deviceSlots.append(slot);
+    }
+    if (!m_deviceSlots.isEmpty() && kindZero == m_deviceSlots.size())
+        m_detectedChecksumKind = m_deviceSlots.first().model.checksumKind;
+}
+
+void ShellState::dropDeviceSlots()
+{
+    m_currentDeviceSlot = 1;
+    m_deviceSlots.clear();
+}
+
+QList<CDeviceSlot> &ShellState::deviceSlots()
+{
+    return m_deviceSlots;
+}
+
+const QList<CDeviceSlot> &ShellState::deviceSlots() const
+{
+    return m_deviceSlots;
+}
+
+bool ShellState::allSlotsFastBaud() const
+{
+    return m_allSlotsFastBaud;
+}
+
+bool ShellState::noSpecialTypeSlot() const
+{
+    return m_noSpecialTypeSlot;
+}
+
+int ShellState::currentDeviceSlot() const
+{
+    return m_currentDeviceSlot;
+}
+
+void ShellState::setCurrentDeviceSlot(int slot)
+{
+    m_currentDeviceSlot = slot;
+}
+
+CDeviceSlot *ShellState::selectedDeviceSlot()
+{
+    if (m_currentDeviceSlot < 1 || m_currentDeviceSlot > m_deviceSlots.size())
         return nullptr;
-    return &deviceSlots[currentDeviceSlot - 1];
+    return &m_deviceSlots[m_currentDeviceSlot - 1];
 }
 
-CDeviceSlot *firstDeviceSlot()
+const CDeviceSlot *ShellState::selectedDeviceSlot() const
 {
-    return deviceSlots.isEmpty() ? nullptr : &deviceSlots[0];
+    if (m_currentDeviceSlot < 1 || m_currentDeviceSlot > m_deviceSlots.size())
+        return nullptr;
+    return &m_deviceSlots.at(m_currentDeviceSlot - 1);
 }
 
-int firstSlotCountry()
+CDeviceSlot *ShellState::firstDeviceSlot()
 {
-    return deviceSlots.isEmpty() ? -1 : deviceSlots.first().model.country;
+    return m_deviceSlots.isEmpty() ? nullptr : &m_deviceSlots[0];
 }
 
-DeviceContext deviceContext()
+int ShellState::firstSlotCountry() const
+{
+    return m_deviceSlots.isEmpty() ? -1 : m_deviceSlots.first().model.country;
+}
+
+const QString &ShellState::selectedDeviceName() const
+{
+    return m_selectedDeviceName;
+}
+
+void ShellState::setSelectedDeviceName(const QString &name)
+{
+    m_selectedDeviceName = name;
+}
+
+int ShellState::detectedChecksumKind() const
+{
+    return m_detectedChecksumKind;
+}
+
+void ShellState::setDetectedChecksumKind(int kind)
+{
+    m_detectedChecksumKind = kind;
+}
+
+ProxySettings &ShellState::proxySettings()
+{
+    return m_proxySettings;
+}
+
+DeviceContext ShellState::deviceContext()
 {
     DeviceContext choice;
-    choice.chosenCountry = currentCountry;
-    choice.firm = currentFirm;
-    choice.languageIndex = languageIndex;
-    choice.noSdCardModels = noSpecialTypeSlot;
-    choice.deviceName = selectedDeviceName;
-    choice.edition = {applicationName, organizationName, versionText};
-    return deviceContextOf(deviceSlots, currentDeviceSlot, choice);
+    choice.chosenCountry = m_currentCountry;
+    choice.firm = m_currentFirm;
+    choice.languageIndex = m_languageIndex;
+    choice.noSdCardModels = m_noSpecialTypeSlot;
+    choice.deviceName = m_selectedDeviceName;
+    choice.edition = m_edition;
+    return deviceContextOf(m_deviceSlots, m_currentDeviceSlot, choice);
+}
+
+bool ShellState::restartApplication() const
+{
+    return m_restartApplication;
+}
+
+void ShellState::setRestartApplication(bool restart)
+{
+    m_restartApplication = restart;
+}
+
+bool ShellState::expressExit() const
+{
+    return m_expressExit;
+}
+
+void ShellState::setExpressExit(bool exit)
+{
+    m_expressExit = exit;
 }

@@ -1,56 +1,105 @@
 #pragma once
-// Process-wide state of the shell. GUI thread only.
+// The shell's state for the whole process: the edition, country and language
+// chosen, the device slots of that choice and the selected one, and what the
+// window loop is to do next. The application object owns the one instance
+// (MyApplication::shell); it outlives each window of the restart loop and is
+// handed to the window and to the shell's helpers. GUI thread only.
 //
-// The shell owns the device slots and the choice of edition, country and
-// language; the libraries below it get what they need of them as one
-// DeviceContext (deviceContext()), never by reading these.
+// The libraries below the shell get what they need of it as one
+// DeviceContext (deviceContext()), never by reading it.
 #include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
+#include "catalogue/servicesettings.h"
 
 #include <QList>
 #include <QString>
 
-// The device slots of the running edition and country.
-extern QList<CDeviceSlot> deviceSlots;
-// 1-based index of the selected slot; anything outside 1..size selects nothing.
-extern int currentDeviceSlot;
+class ShellState
+{
+public:
+    // The program's start state: edition 0, Bulgaria, no slots, nothing pending.
+    ShellState();
+    // The same again, for every program start in one process.
+    void resetForStart();
 
-// Chosen at start; the country selects nearly every per-country rule.
-extern int currentCountry; // 6 at program start
-extern int currentFirm;    // 0 at program start
-extern int languageIndex;  // user-interface language 0..10
+    // Chosen at start; the country selects nearly every per-country rule.
+    int currentCountry() const;
+    int currentFirm() const;
+    void setCurrentCountry(int country);
+    void setCurrentFirm(int firm);
+    // User-interface language 0..10.
+    int languageIndex() const;
+    void setLanguageIndex(int index);
 
-// The selected slot, or null when none is selected.
-CDeviceSlot *selectedDeviceSlot();
-// The first slot, whose model's country the country rules use; null when there are none.
-CDeviceSlot *firstDeviceSlot();
-// Country of the first slot's model, -1 without slots.
-int firstSlotCountry();
+    // Names of the running edition and the version text of its country;
+    // they title windows and message boxes. The settings store always uses
+    // the organisation "Quorin Technology" and the application "Quorin Ledvar".
+    void setEdition(const EditionNames &names);
+    const EditionNames &edition() const;
+    const QString &applicationName() const;
 
-// The device as the libraries see it: built from the slots, the selected slot
-// and the choice in force each time it is asked for, so it is never stale.
-// Its model points into deviceSlots.
-DeviceContext deviceContext();
+    // The device slots of the running edition and country: one for every
+    // catalogue row of the choice, in the catalogue's order.
+    void buildDeviceSlots(const QList<CEcrFirmPars> &catalogue);
+    // The slots go with a window that closes for a restart; the next window
+    // builds its own.
+    void dropDeviceSlots();
+    QList<CDeviceSlot> &deviceSlots();
+    const QList<CDeviceSlot> &deviceSlots() const;
+    // Facts of the slot list last built.
+    bool allSlotsFastBaud() const;  // every slot's model has the fast-baud flag
+    bool noSpecialTypeSlot() const; // no slot's model is of type 2, 3, 11 or 15
 
-// Set by the change of firm or country once its close was accepted; main
-// clears it and builds a new window.
-extern bool restartApplication;
-// The program ends at once: set when a window cannot be built or the
-// connection settings end the program; never cleared.
-extern bool expressExit;
+    // 1-based index of the selected slot; anything outside 1..size selects nothing.
+    int currentDeviceSlot() const;
+    void setCurrentDeviceSlot(int slot);
+    // The selected slot, or null when none is selected.
+    CDeviceSlot *selectedDeviceSlot();
+    const CDeviceSlot *selectedDeviceSlot() const;
+    // The first slot, whose model's country the country rules use; null when there are none.
+    CDeviceSlot *firstDeviceSlot();
+    // Country of the first slot's model, -1 without slots.
+    int firstSlotCountry() const;
 
-// Names of the running edition and the version text of its country; they
-// title windows and message boxes. The settings store always uses the
-// organisation "Quorin Technology" and the application "Quorin Ledvar".
-extern QString applicationName;
-extern QString organizationName;
-extern QString versionText;
+    // The device name chosen in the connection settings dialog.
+    const QString &selectedDeviceName() const;
+    void setSelectedDeviceName(const QString &name);
+    // Checksum kind for models whose catalogue kind is 3; 3 is "not set".
+    int detectedChecksumKind() const;
+    void setDetectedChecksumKind(int kind);
 
-// Facts of the slot list the window built.
-extern bool allSlotsFastBaud;  // every slot's model has the fast-baud flag
-extern bool noSpecialTypeSlot; // no slot's model is of type 2, 3, 11 or 15
-// Checksum kind for models whose catalogue kind is 3; 3 is "not set".
-extern int detectedChecksumKind;
+    // The product-catalogue service's proxy (Kazakh devices).
+    ProxySettings &proxySettings();
+
+    // The device as the libraries see it: built from the slots, the selected
+    // slot and the choice in force each time it is asked for, so it is never
+    // stale. Its model points into the slots.
+    DeviceContext deviceContext();
+
+    // Set by the change of firm or country once its close was accepted; the
+    // window loop clears it and builds a new window.
+    bool restartApplication() const;
+    void setRestartApplication(bool restart);
+    // The program ends at once: set when a window cannot be built or the
+    // connection settings end the program.
+    bool expressExit() const;
+    void setExpressExit(bool exit);
+
+private:
+    QList<CDeviceSlot> m_deviceSlots;
+    int m_currentDeviceSlot = 0;
+    int m_currentCountry = 0;
+    int m_currentFirm = 0;
+    int m_languageIndex = 0;
+    EditionNames m_edition;
+    bool m_allSlotsFastBaud = true;
+    bool m_noSpecialTypeSlot = true;
+    int m_detectedChecksumKind = 3;
+    QString m_selectedDeviceName;
+    ProxySettings m_proxySettings;
+    bool m_restartApplication = false;
+    bool m_expressExit = false;
+};
 
 constexpr const char *settingsOrganization = "Quorin Technology";
 constexpr const char *settingsApplication = "Quorin Ledvar";

@@ -27,9 +27,9 @@ namespace {
 class SlotTextCodec : public doc::DocTextCodec
 {
 public:
-    SlotTextCodec()
+    explicit SlotTextCodec(ShellState &shell)
     {
-        m_codec = deviceContext().codec;
+        m_codec = shell.deviceContext().codec;
         if (!m_codec)
             m_codec = latin1DeviceCodec();
     }
@@ -56,24 +56,22 @@ private:
 };
 
 // 1-based number of the document's slot: the selected one, else the first; 0 without slots.
-int documentSlotNumber()
+int documentSlotNumber(const ShellState &shell)
 {
-    if (deviceSlots.isEmpty())
+    if (shell.deviceSlots().isEmpty())
         return 0;
-    return selectedDeviceSlot() ? currentDeviceSlot : 1;
+    return shell.selectedDeviceSlot() ? shell.currentDeviceSlot() : 1;
 }
 
 doc::DocFolders foldersOf(const MainWindow &w)
 {
-    return doc::DocFolders{w.datFileDir, w.xlsFileDir, w.lastUsedDir};
+    const GlobalFolders &f = w.folders();
+    return doc::DocFolders{f.datFileDir, f.xlsFileDir, f.lastUsedDir};
 }
 
 void keepFolders(MainWindow &w, const doc::DocFolders &f, int slotNumber)
 {
-    w.datFileDir = f.datFileDir;
-    w.xlsFileDir = f.xlsFileDir;
-    w.lastUsedDir = f.lastUsedDir;
-    w.SaveGlobalParams();
+    w.keepFolders(GlobalFolders{f.lastUsedDir, f.datFileDir, f.xlsFileDir});
     w.SaveDeviceParams(slotNumber);
 }
 
@@ -86,10 +84,11 @@ WindowTransfer &boundView(MainWindow &w)
 
 bool discardAsked(MainWindow &w)
 {
-    if (!w.documentChanged)
+    if (!w.documentChanged())
         return true;
-    return prompts()->question(applicationName, MainWindowTexts::tr("Do you want to quit current document?"),
-                               Prompts::Yes | Prompts::No, Prompts::No)
+    return prompts()->question(w.shell().applicationName(),
+                               MainWindowTexts::tr("Do you want to quit current document?"), Prompts::Yes | Prompts::No,
+                               Prompts::No)
         == Prompts::Yes;
 }
 
@@ -119,7 +118,7 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     w.WriteToLogFile(QStringLiteral("NewDocument"));
     windowdoc::watchChanges(w);
     WindowTransfer &t = boundView(w);
-    const CDeviceSlot *slot = selectedDeviceSlot();
+    const CDeviceSlot *slot = w.shell().selectedDeviceSlot();
     const bool identified = slot && (!slot->model.ident.devnum.isEmpty() || !slot->model.ident.fiscnum.isEmpty());
     WindowReaders readers(t);
     doc::newDocument(t.view, &readers, identified, slot ? slot->model.modelName() : QString());
@@ -129,8 +128,8 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     if (Ui_MainWindow *ui = w.form(); ui && ui->statusbar)
         ui->statusbar->clearMessage();
     // A new document has no file: Save asks for one.
-    w.documentFile.clear();
-    w.documentChanged = false;
+    w.setDocumentFile(QString());
+    w.markDocumentUnchanged();
     w.SetProgramTitle();
 }
 
@@ -196,7 +195,7 @@ void enableTabActions(MainWindow &w, bool enable)
     if (!ui)
         return;
     ui->tabMain->setEnabled(enable);
-    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, deviceContext());
+    const doc::TabActions a = doc::tabActions(w.currentTable(), enable, w.shell().deviceContext());
     const auto set = [](std::initializer_list<QAction *> actions, bool on) {
         for (QAction *action : actions)
             if (action)
@@ -216,7 +215,7 @@ void enableTabActions(MainWindow &w, bool enable)
 
 void openDocument(MainWindow &w)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0 || !discardAsked(w))
         return;
     doc::DocFolders folders = foldersOf(w);
@@ -231,25 +230,28 @@ void openDocument(MainWindow &w)
     options.shown = t.view.shownTables();
     options.hasDeviceSlots = true;
     // The captions follow the header-line count in force now, not the file's.
-    options.lineCaption = [](int n) { return doc::lineCaption(deviceContext(), n); };
+    options.lineCaption = [&shell = w.shell()](int n) { return doc::lineCaption(shell.deviceContext(), n); };
     for (int n = 0; n < 90; ++n)
-        options.fieldCaptions.append(w.fieldCaptions[n]);
-    const CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+        options.fieldCaptions.append(w.fieldCaptions()[size_t(n)]);
+    const CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     options.paramCount = slot.model.sysParamCount > 0 ? slot.model.sysParamCount : 90;
     const doc::LoadResult loaded = doc::openDocumentFile(t.view, chosen.fileName, options);
     // A file that could not be opened does not become the one Save writes.
     if (!loaded.ok)
         return;
-    deviceSlots[slotNumber - 1].deviceFileName = chosen.fileName;
+    w.shell().deviceSlots()[slotNumber - 1].deviceFileName = chosen.fileName;
     w.SaveDeviceParams(slotNumber);
-    w.documentFile = chosen.fileName;
+    w.setDocumentFile(chosen.fileName);
     if (loaded.data.device) {
-        const QString warning = doc::takeOpenedDeviceRow(*loaded.data.device, deviceSlots, currentDeviceSlot);
+        ShellState &shell = w.shell();
+        int current = shell.currentDeviceSlot();
+        const QString warning = doc::takeOpenedDeviceRow(*loaded.data.device, shell.deviceSlots(), current);
+        shell.setCurrentDeviceSlot(current);
         if (!warning.isEmpty())
-            prompts()->information(applicationName, warning);
+            prompts()->information(w.shell().applicationName(), warning);
     }
     // The tabs now hold the file's rows.
-    w.documentChanged = false;
+    w.markDocumentUnchanged();
     w.form()->statusbar->showMessage(MainWindowTexts::tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
     w.form()->tabMain->setCurrentIndex(0);
     w.SetProgramTitle();
@@ -257,13 +259,13 @@ void openDocument(MainWindow &w)
 
 bool saveDocument(MainWindow &w, bool askName)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0)
         return false;
-    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     // Save writes only into the document's own file; a new document (or
     // Save As) asks for a name, which the slot then remembers.
-    if (askName || w.documentFile.isEmpty()) {
+    if (askName || w.documentFile().isEmpty()) {
         doc::DocFolders folders = foldersOf(w);
         const QString proposed = doc::defaultDocumentName(doc::dialogStartFolder(folders.datFileDir, folders),
                                                           QString::fromLatin1(slot.model.ident.devnum),
@@ -273,38 +275,39 @@ bool saveDocument(MainWindow &w, bool askName)
         if (!chosen.accepted)
             return false;
         slot.deviceFileName = chosen.fileName;
-        w.documentFile = chosen.fileName;
+        w.setDocumentFile(chosen.fileName);
         keepFolders(w, folders, slotNumber);
     }
     waitMs(100);
     WindowTransfer &t = boundView(w);
-    const QString fileName = w.documentFile;
-    const QString done =
-        doc::saveDocumentFile(t.view, fileName, doc::deviceRowToSave(deviceSlots, currentDeviceSlot), w.progressDialog);
+    const QString fileName = w.documentFile();
+    const QString done = doc::saveDocumentFile(
+        t.view, fileName, doc::deviceRowToSave(w.shell().deviceSlots(), w.shell().currentDeviceSlot()),
+        w.progressDialog());
     if (done.isEmpty())
         return false;
     w.form()->statusbar->showMessage(done);
     // What is in the file is no longer unsaved work.
-    w.documentChanged = false;
+    w.markDocumentUnchanged();
     return true;
 }
 
 void importTable(MainWindow &w, doc::Interchange kind)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0)
         return;
     doc::DocFolders folders = foldersOf(w);
     const doc::ChosenFile chosen = doc::importFileDialog(&w, folders);
     if (!chosen.accepted)
         return;
-    deviceSlots[slotNumber - 1].xlsFileName = chosen.fileName;
+    w.shell().deviceSlots()[slotNumber - 1].xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
     WindowTransfer &t = boundView(w);
-    const SlotTextCodec codec;
+    const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
     const bool imported = doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
-                                           patternStrings(w.articleCaptionPatterns), w.progressDialog);
+                                           patternStrings(w.articleCaptionPatterns()), w.progressDialog());
     w.updateActions(true, false);
     if (imported)
         w.docIsChanged();
@@ -312,19 +315,20 @@ void importTable(MainWindow &w, doc::Interchange kind)
 
 void exportTable(MainWindow &w, doc::Interchange kind)
 {
-    const int slotNumber = documentSlotNumber();
+    const int slotNumber = documentSlotNumber(w.shell());
     if (slotNumber == 0)
         return;
     WindowTransfer &t = boundView(w);
     const doc::DocTable table = doc::interchangeShape(kind).table;
     // An empty table is said at once; no file name is asked for.
     if (!t.view.shown(table) || t.view.table(table)->rowCount() == 0) {
-        prompts()->information(applicationName, MainWindowTexts::tr(doc::interchangeShape(kind).emptyMessage));
+        prompts()->information(w.shell().applicationName(),
+                               MainWindowTexts::tr(doc::interchangeShape(kind).emptyMessage));
         return;
     }
     const int tab = t.view.tabIndex(table);
     const QString title = tab >= 0 ? w.form()->tabMain->tabText(tab) : QString();
-    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     doc::DocFolders folders = foldersOf(w);
     const doc::ChosenFile chosen =
         doc::exportFileDialog(&w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title));
@@ -332,9 +336,9 @@ void exportTable(MainWindow &w, doc::Interchange kind)
         return;
     slot.xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
-    const SlotTextCodec codec;
+    const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
-    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog);
+    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog());
     w.updateActions(true, false);
 }
 

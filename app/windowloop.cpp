@@ -22,24 +22,10 @@
 
 namespace {
 
-// What every program start begins with, also a second one in the same process.
-void resetStartState()
-{
-    restartApplication = false;
-    expressExit = false;
-    currentFirm = 0;
-    currentCountry = countryCode(Country::Bulgaria);
-    currentDeviceSlot = 0;
-    deviceSlots.clear();
-    selectedDeviceName.clear();
-    detectedChecksumKind = 3;
-    stopRequested = false;
-}
-
 // The country chosen last in Settings > Country Settings: the start takes it
 // at once when "Don't ask me again" was ticked, else offers it as the
 // country choice's default. False when that choice was closed without OK.
-bool takeStoredCountry()
+bool takeStoredCountry(ShellState &shell)
 {
     QSettings s;
     const int country = s.value(QStringLiteral("DontAskMe_LastCountry"), -1).toInt();
@@ -48,8 +34,8 @@ bool takeStoredCountry()
     const QString name = countryName(country);
     if (name.isEmpty() || countryIdByName(name) != country || firm < 0 || firm >= firmCount)
         return true;
-    currentFirm = firm;
-    currentCountry = country;
+    shell.setCurrentFirm(firm);
+    shell.setCurrentCountry(country);
     if (s.value(QStringLiteral("DontAskMe"), false).toBool())
         return true;
 
@@ -64,18 +50,18 @@ bool takeStoredCountry()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (const int id = countryIdByName(dialog.selectedCountry); !dialog.selectedCountry.isEmpty() && id >= 0)
-        currentCountry = id;
+        shell.setCurrentCountry(id);
     if (const int id = firmIdByFullName(dialog.selectedFirm); !dialog.selectedFirm.isEmpty() && id >= 0)
-        currentFirm = id;
+        shell.setCurrentFirm(id);
     s.setValue(QStringLiteral("DontAskMe"), dialog.dontAsk);
-    s.setValue(QStringLiteral("DontAskMe_LastCountry"), currentCountry);
-    s.setValue(QStringLiteral("DontAskMe_LastFirm"), currentFirm);
+    s.setValue(QStringLiteral("DontAskMe_LastCountry"), shell.currentCountry());
+    s.setValue(QStringLiteral("DontAskMe_LastFirm"), shell.currentFirm());
     return true;
 }
 
 } // namespace
 
-int runProgram()
+int runProgram(ShellState &shell)
 {
     DialogPrompts shellPrompts;
     try {
@@ -84,9 +70,11 @@ int runProgram()
         QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
         setPrompts(&shellPrompts);
         installWindowDocument();
-        resetStartState();
-        if (takeStoredCountry())
-            runWindowLoop();
+        // What every program start begins with, also a second one in the same process.
+        shell.resetForStart();
+        linkState().clearStop();
+        if (takeStoredCountry(shell))
+            runWindowLoop(shell);
     } catch (const std::exception &e) {
         QMessageBox::about(nullptr, QStringLiteral("Unhanded Exception"),
                            QStringLiteral("main: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));
@@ -97,7 +85,7 @@ int runProgram()
     return 0;
 }
 
-int runWindowLoop(int restartPauseMs)
+int runWindowLoop(ShellState &shell, int restartPauseMs)
 {
     // Exceptions that escape before the first window is built are logged too.
     CDailyLog::instance().setFolder(installationLogFolder());
@@ -107,8 +95,8 @@ int runWindowLoop(int restartPauseMs)
     const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     for (;;) {
-        auto *window = new MainWindow;
-        if (expressExit) {
+        auto *window = new MainWindow(shell);
+        if (shell.expressExit()) {
             // The constructor gave up and closed the window already.
             window->WriteToLogFile(QStringLiteral("main() -> ExpressExit"));
             delete window;
@@ -117,9 +105,9 @@ int runWindowLoop(int restartPauseMs)
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
         QApplication::exec();
-        if (!restartApplication)
+        if (!shell.restartApplication())
             break;
-        restartApplication = false;
+        shell.setRestartApplication(false);
         // The whole process waits, without events, before the next window.
         QThread::msleep(restartPauseMs);
     }

@@ -4,8 +4,6 @@
 #define LEDVAR_NCT_SERVER "https://nct.invalid/v3/"
 #endif
 
-ProxySettings proxySettings;
-
 QString NctParams::defaultServer()
 {
     return QStringLiteral(LEDVAR_NCT_SERVER);

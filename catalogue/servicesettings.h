@@ -33,5 +33,3 @@ struct ProxySettings
     QString ProxyUsername;
     QString ProxyPassword; // secret: kept in the credential store, never logged
 };
-
-extern ProxySettings proxySettings;

@@ -1,6 +1,7 @@
-# Fails when a library below the shell reads the shell's state: the slot list,
-# the selected slot, the chosen country, edition or language, or the shell's
-# device context. The libraries get the device as a DeviceContext value.
+# Fails when a library below the shell reads the shell's state (ShellState):
+# the slot list, the selected slot, the chosen country, edition or language,
+# or the shell's device context. The libraries get the device as a
+# DeviceContext value.
 # Fails as well on a country decided by its number, below the shell and in it
 # (countrynumbers.cmake): countries are named or read from their profile row.
 #
@@ -15,9 +16,11 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/countrynumbers.cmake)
 
-set(shell_symbols
-  deviceSlots currentDeviceSlot currentCountry currentFirm languageIndex
-  "selectedDeviceSlot\\(\\)" "firstDeviceSlot\\(\\)" "firstSlotCountry\\(\\)" "deviceContext\\(\\)")
+# The shell's state is the one ShellState the application owns: any of its
+# members (deviceSlots(), currentDeviceSlot(), currentCountry(), currentFirm(),
+# languageIndex(), selectedDeviceSlot(), firstSlotCountry(), deviceContext(),
+# ...) read from below the shell.
+set(shell_symbols "ShellState::[^\n]+")
 list(JOIN shell_symbols "|" shell_alternatives)
 
 string(REPLACE "," ";" libs "${LIBS}")

@@ -196,7 +196,16 @@ int main(int argc, char *argv[])
             return 2;
         }
     } else {
-        fiscalMemory->setImage(fmSampleImage(model, 16 * 1024));
+        // Its records hold as many tax groups, payments and printer columns
+        // as its table sizes answer, and its own numbers.
+        const EmulatorDeviceState played = emulator.state();
+        EmulatedFmDevice device = emulatedFmDevice(model);
+        device.taxGroups = played.tableSizes.taxes;
+        device.payments = played.tableSizes.payments;
+        device.printerLine = played.tableSizes.printerLine;
+        device.identity.deviceNumber = played.identity.deviceNumber;
+        device.identity.memoryNumber = played.identity.fiscalNumber;
+        fiscalMemory->setImage(emulatedFmMemory(device, 16 * 1024).bytes);
     }
     installFiscalMemoryHandlers(emulator, fiscalMemory);
     // Over every area's answers, so any request can be refused.

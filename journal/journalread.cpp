@@ -142,7 +142,7 @@ QVector<DeviceRequest> Read::requests()
         // What cannot be kept is not worth reading on.
         journal.sink = [this](QByteArray *received) {
             if (received && !m_file->write(*received))
-                stopRequested = true;
+                linkState().requestStop();
             return true;
         };
         journal.quiet = true;

@@ -43,7 +43,7 @@ DeviceRequest intoFile(DeviceRequest request, JournalFile *file, quint16 *readRe
     DeviceRequest journal = request;
     journal.sink = [file](QByteArray *received) {
         if (received && !file->write(*received))
-            stopRequested = true;
+            linkState().requestStop();
         return true;
     };
     journal.quiet = true;

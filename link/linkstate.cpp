@@ -1,12 +1,5 @@
 #include "link/linkstate.h"
 
-bool stopRequested = false;
-bool portRemoved = false;
-quint8 frameSequence = 0x20;
-QByteArray carryOverAnswer;
-QString selectedDeviceName;
-bool logPortErrors = true;
-
 namespace {
 LinkTimings &timingsStore()
 {
@@ -19,6 +12,12 @@ QString &rootStore()
     static QString root;
     return root;
 }
+}
+
+LinkState &linkState()
+{
+    static LinkState state;
+    return state;
 }
 
 const LinkTimings &linkTimings()
@@ -49,12 +48,12 @@ QString devicePath(const QString &name)
     return deviceRoot() + QLatin1Char('/') + name;
 }
 
-quint8 advanceFrameSequence()
+quint8 LinkState::advanceFrameSequence()
 {
-    quint8 next = quint8(frameSequence + 1);
+    quint8 next = quint8(m_frameSequence + 1);
     if (next <= 0x1F)
         next = 0x20;
-    frameSequence = next;
+    m_frameSequence = next;
     return next;
 }
 

@@ -1,22 +1,53 @@
 #pragma once
-// Process-wide state of the device link, shared by every WSerial. GUI thread only.
+// What every link of the process shares: one object of the link's own,
+// reached through linkState(). GUI thread only.
 
 #include <QByteArray>
 #include <QString>
 
-// Set by cancel(), Stop buttons and device dialogs' close events; the link sees
-// it before every byte, ends the exchange with 201, closes the port and clears it.
-extern bool stopRequested;
-// Set when the port device went away; a stop then reports 215.
-extern bool portRemoved;
-// The sequence number handed out last, by any link (0x20..0xFF once advanced).
-extern quint8 frameSequence;
-// Bytes of an answer that did not parse, put in front of the next one.
-extern QByteArray carryOverAnswer;
-// The device name chosen in the connection settings dialog.
-extern QString selectedDeviceName;
-// When false, port-opening failures go to the debug output only.
-extern bool logPortErrors;
+class LinkState
+{
+public:
+    // Asked for by cancel(), Stop buttons and device dialogs' close events;
+    // the link sees it before every byte, ends the exchange with 201, closes
+    // the port and clears it.
+    bool stopRequested() const { return m_stopRequested; }
+    void requestStop() { m_stopRequested = true; }
+    // The port device went away; a stop then reports 215.
+    bool portRemoved() const { return m_portRemoved; }
+    void markPortRemoved() { m_portRemoved = true; }
+    // Both cleared: a link took the stop, or a port was opened or closed.
+    void clearStop()
+    {
+        m_stopRequested = false;
+        m_portRemoved = false;
+    }
+
+    // The sequence number handed out last, by any link (0x20..0xFF once advanced).
+    quint8 frameSequence() const { return m_frameSequence; }
+    void setFrameSequence(quint8 sequence) { m_frameSequence = sequence; }
+    // Advances it (0x20..0xFF, wrapping to 0x20) and returns it.
+    quint8 advanceFrameSequence();
+
+    // Bytes of an answer that did not parse, put in front of the next one.
+    const QByteArray &carryOverAnswer() const { return m_carryOverAnswer; }
+    void carryOver(const QByteArray &bytes) { m_carryOverAnswer += bytes; }
+    void clearCarryOver() { m_carryOverAnswer.clear(); }
+
+    // When false, port-opening failures go to the debug output only.
+    bool logPortErrors() const { return m_logPortErrors; }
+    void setLogPortErrors(bool log) { m_logPortErrors = log; }
+
+private:
+    bool m_stopRequested = false;
+    bool m_portRemoved = false;
+    quint8 m_frameSequence = 0x20;
+    QByteArray m_carryOverAnswer;
+    bool m_logPortErrors = true;
+};
+
+// The link state of the process.
+LinkState &linkState();
 
 // Waits of the link. Tests shorten them; the defaults are the device's.
 // Limits are compared in whole clock units (a second by default): a limit of
@@ -44,7 +75,5 @@ void setDeviceRoot(const QString &root); // empty restores the default
 // The path of a device node: root + "/" + name.
 QString devicePath(const QString &name);
 
-// Advances frameSequence (0x20..0xFF, wrapping to 0x20) and returns it.
-quint8 advanceFrameSequence();
-// The seed a new link gives frameSequence at the given hour and second.
+// The seed a new link gives the frame sequence at the given hour and second.
 quint8 seededFrameSequence(quint8 current, int hour, int second);

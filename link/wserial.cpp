@@ -70,9 +70,11 @@ void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
 WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view) : QObject(parent), logView(view), kind(checksumKind)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    frameSequence =
-        now.isValid() ? seededFrameSequence(frameSequence, now.time().hour(), now.time().second()) : quint8(0x47);
-    sequence = frameSequence;
+    LinkState &state = linkState();
+    state.setFrameSequence(now.isValid()
+                               ? seededFrameSequence(state.frameSequence(), now.time().hour(), now.time().second())
+                               : quint8(0x47));
+    sequence = state.frameSequence();
 }
 
 WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
@@ -105,17 +107,16 @@ QByteArray WSerial::frameChecksum(const QByteArray &bytes) const
 
 quint16 WSerial::stopNow()
 {
-    const quint16 result = portRemoved ? ResultPortRemoved : ResultUserBreak;
+    const quint16 result = linkState().portRemoved() ? ResultPortRemoved : ResultUserBreak;
     flush();
     Serial::close();
-    stopRequested = false;
-    portRemoved = false;
+    linkState().clearStop();
     return result;
 }
 
 quint16 WSerial::buildFrame(int command, const QByteArray &data, quint8 seq)
 {
-    if (stopRequested)
+    if (linkState().stopRequested())
         return stopNow();
     if (data.size() > maxCommandData) {
         // The length byte would wrap and the device would get a corrupt frame.
@@ -133,7 +134,7 @@ void WSerial::blankLastFrame()
 
 void WSerial::cancel()
 {
-    stopRequested = true;
+    linkState().requestStop();
     probeMode = false;
     streamMode = 0;
     longWait = false;
@@ -196,7 +197,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
 {
     if (command != 0 && !options.repeat) {
         lastCommand = command;
-        sequence = advanceFrameSequence();
+        sequence = linkState().advanceFrameSequence();
     }
     Exchange x(options, command);
 
@@ -230,7 +231,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
         }
 
         if (result == 0 || result == ResultStatus || result == ResultNoP || result == ResultNotAllowed) {
-            carryOverAnswer.clear();
+            linkState().clearCarryOver();
             return result;
         }
         if (probeMode || result == ResultUserBreak || result == ResultPortRemoved || ++x.tryNo > 3) {
@@ -244,7 +245,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
 
 quint16 WSerial::sendOnly()
 {
-    carryOverAnswer.clear();
+    linkState().clearCarryOver();
     return 0;
 }
 
@@ -255,7 +256,7 @@ WSerial::Took WSerial::receive(Exchange &x)
     x.busyLimit = longWait ? x.timing.busyLongMs
         : probeMode        ? (blueTooth ? x.timing.busyProbeBluetoothMs : x.timing.busyProbeMs)
                            : x.timing.busyMs;
-    if (stopRequested) {
+    if (linkState().stopRequested()) {
         x.result = stopNow();
         return Took::Final;
     }
@@ -276,7 +277,7 @@ WSerial::Took WSerial::receive(Exchange &x)
         // pending: the window gets its turn on a clock as well.
         if (eventsDue())
             runWindowEvents();
-        if (stopRequested) {
+        if (linkState().stopRequested()) {
             x.result = stopNow();
             return Took::Final;
         }
@@ -293,7 +294,7 @@ WSerial::Took WSerial::receive(Exchange &x)
                 return Took::Final;
             }
             // The port is readable but yields nothing: the device node went away.
-            portRemoved = true;
+            linkState().markPortRemoved();
             x.result = stopNow();
             return Took::Final;
         }
@@ -336,7 +337,7 @@ WSerial::Took WSerial::receive(Exchange &x)
     }
     // Stopped inside a frame's data (its start seen, no 05 after it): the
     // device is still sending a long answer.
-    const QByteArray seen = carryOverAnswer + answer;
+    const QByteArray seen = linkState().carryOverAnswer() + answer;
     const qsizetype start = seen.lastIndexOf('\x01');
     x.midFrame = start >= 0 && seen.indexOf('\x05', start) < 0;
     return Took::End;
@@ -355,7 +356,7 @@ WSerial::Took WSerial::answerByte(Exchange &x, char byte)
         x.result = ResultNak;
         return Took::End;
     }
-    if (!stopRequested)
+    if (!linkState().stopRequested())
         pause(x.timing.nakPauseMs);
     return Took::Resend;
 }
@@ -503,27 +504,28 @@ quint16 WSerial::checkReceived(quint16 result, const TransactOptions &o)
 {
     if (result != 0) {
         if (!answer.isEmpty())
-            carryOverAnswer += answer;
+            linkState().carryOver(answer);
         return result;
     }
     rawAnswer = answer;
     keepAnswerFrame(answer, &lastAnswerFrame);
     result = parseAnswer(o.needP, o.checkPaper, o.checkExtended, lastCommand, sequence);
+    LinkState &state = linkState();
     if (result == ResultParse) {
-        if (carryOverAnswer.isEmpty()) {
-            carryOverAnswer = answer;
+        if (state.carryOverAnswer().isEmpty()) {
+            state.carryOver(answer);
         } else {
-            answer = carryOverAnswer + answer;
+            answer = state.carryOverAnswer() + answer;
             statusBytes.clear();
             result = parseAnswer(o.needP, o.checkPaper, o.checkExtended, lastCommand, sequence);
             if (result == ResultParse)
                 answer = rawAnswer;
             else
-                keepAnswerFrame(carryOverAnswer + rawAnswer, &lastAnswerFrame);
+                keepAnswerFrame(state.carryOverAnswer() + rawAnswer, &lastAnswerFrame);
         }
     }
     if (result == ResultCommand || result == ResultSequence) {
-        carryOverAnswer.clear();
+        state.clearCarryOver();
         rawAnswer.clear();
     }
     if (streamMode == 1 || streamMode == 2)
@@ -612,7 +614,7 @@ QString WSerial::errorNumberText(quint64 number)
 
 void WSerial::reportPortError(const QString &text)
 {
-    if (!logPortErrors) {
+    if (!linkState().logPortErrors()) {
         qDebug() << " Error: " << text;
     } else if (logView) {
         logView->setText(tr("Error") + QStringLiteral(": ") + text);
@@ -634,9 +636,8 @@ bool WSerial::openPort(const QString &deviceName, int baudIdx, bool bluetooth)
         return false;
     }
     blueTooth = bluetooth;
-    if (stopRequested) {
-        stopRequested = false;
-        portRemoved = false;
+    if (linkState().stopRequested()) {
+        linkState().clearStop();
         return false;
     }
     if (isOpen())
@@ -665,8 +666,7 @@ bool WSerial::openPort(const QString &deviceName, int baudIdx, bool bluetooth)
         closePort();
         return false;
     }
-    stopRequested = false;
-    portRemoved = false;
+    linkState().clearStop();
     return true;
 }
 
@@ -679,6 +679,5 @@ void WSerial::closePort()
 {
     flush();
     Serial::close();
-    stopRequested = false;
-    portRemoved = false;
+    linkState().clearStop();
 }

@@ -36,7 +36,6 @@ inline LinkTimings probingLinkTimings()
 // test's stop, removed port or leftover answer never reaches the next.
 inline void resetLinkState()
 {
-    stopRequested = false;
-    portRemoved = false;
-    carryOverAnswer.clear();
+    linkState().clearStop();
+    linkState().clearCarryOver();
 }

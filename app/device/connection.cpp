@@ -45,21 +45,21 @@ bool patternFinds(const CEcrFirmPars &model, const QString &text)
     return pattern.isValid() && pattern.match(text).hasMatch();
 }
 
-const DeviceCodec *textCodec()
+const DeviceCodec *textCodec(ShellState &shell)
 {
-    const DeviceCodec *codec = deviceContext().codec;
+    const DeviceCodec *codec = shell.deviceContext().codec;
     return codec ? codec : latin1DeviceCodec();
 }
 
-QString deviceText(const QByteArray &bytes)
+QString deviceText(ShellState &shell, const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
-    return textCodec()->toUnicode(nul < 0 ? bytes : bytes.left(nul));
+    return textCodec(shell)->toUnicode(nul < 0 ? bytes : bytes.left(nul));
 }
 
-QByteArray deviceBytes(const QString &text)
+QByteArray deviceBytes(ShellState &shell, const QString &text)
 {
-    return textCodec()->fromUnicode(text);
+    return textCodec(shell)->fromUnicode(text);
 }
 
 int boundedField(const QByteArray &field, int row)
@@ -70,11 +70,6 @@ int boundedField(const QByteArray &field, int row)
     if (!ok)
         return std::max(0, range.low);
     return int(std::min<qulonglong>(std::max<qulonglong>(value, qulonglong(range.low)), qulonglong(range.high)));
-}
-
-bool validSlot(int slot)
-{
-    return slot >= 1 && slot <= deviceSlots.size();
 }
 
 QString fiscalText(bool fiscalized)
@@ -186,8 +181,8 @@ void setTolviLimits(CEcrLimits &l)
     l.grlogo_h = 0;
 }
 
-ConnectionSession::ConnectionSession(const QString &name, bool start, PortScanner *s)
-    : deviceName(name), startMode(start), scanner(s), sink(std::make_shared<StatusSink>(this))
+ConnectionSession::ConnectionSession(ShellState &shell, const QString &name, bool start, PortScanner *s)
+    : deviceName(name), startMode(start), scanner(s), m_shell(shell), sink(std::make_shared<StatusSink>(this))
 {
 }
 
@@ -207,13 +202,13 @@ void ConnectionSession::initialize()
     baudIndex = 5;
     view.baudItem = 5;
     view.modelItems.clear();
-    for (const CDeviceSlot &slot : deviceSlots)
+    for (const CDeviceSlot &slot : m_shell.deviceSlots())
         view.modelItems << blanked(slot.model.modelName());
     view.modelItem = 0;
 
     view.languageItems = QStringList{languageName(0)};
     QStringList countries;
-    for (const CDeviceSlot &slot : deviceSlots) {
+    for (const CDeviceSlot &slot : m_shell.deviceSlots()) {
         const QString country = countryName(slot.model.country);
         if (countries.contains(country))
             continue;
@@ -222,7 +217,7 @@ void ConnectionSession::initialize()
         if (language >= 0 && !view.languageItems.contains(languageName(language)))
             view.languageItems << languageName(language);
     }
-    const int found = view.languageItems.indexOf(languageName(languageIndex));
+    const int found = view.languageItems.indexOf(languageName(m_shell.languageIndex()));
     if (found >= 0)
         languageItem = found;
     std::sort(countries.begin(), countries.end());
@@ -231,15 +226,15 @@ void ConnectionSession::initialize()
     for (int r = 0; r < InfoRow::Count; ++r)
         view.info[r] = InfoCell();
 
-    const bool second = found >= 1 || countryProfile(firstSlotCountry()).has(LanguagePreselected);
+    const bool second = found >= 1 || countryProfile(m_shell.firstSlotCountry()).has(LanguagePreselected);
     view.languageItem = second && view.languageItems.size() > 1 ? 1 : 0;
 
     fillPortCombo(true);
 
     if (!deviceName.isEmpty()) {
-        for (int s = 0; s < deviceSlots.size(); ++s) {
-            if (deviceName.contains(deviceSlots.at(s).model.modelName())) {
-                currentDeviceSlot = s + 1;
+        for (int s = 0; s < m_shell.deviceSlots().size(); ++s) {
+            if (deviceName.contains(m_shell.deviceSlots().at(s).model.modelName())) {
+                m_shell.setCurrentDeviceSlot(s + 1);
                 break;
             }
         }
@@ -260,7 +255,7 @@ void ConnectionSession::fillPortCombo(bool showProgress)
             view.portItems << port.portName;
     if (view.portItems.isEmpty()) {
         view.portEditable = true;
-        if (const CDeviceSlot *slot = selectedDeviceSlot(); slot && !slot->portName.isEmpty()) {
+        if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot(); slot && !slot->portName.isEmpty()) {
             view.portItems << slot->portName;
             view.portItem = 0;
             view.portText = slot->portName;
@@ -273,7 +268,7 @@ void ConnectionSession::fillPortCombo(bool showProgress)
 bool ConnectionSession::identifyAtShow()
 {
     QString port;
-    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
         port = slot->portName;
         return connectAndIdentify(true, deviceName, port, slot->baudIndex, slot->blueTooth ? 1 : 0);
     }
@@ -285,9 +280,9 @@ QString ConnectionSession::showTitle(const QString &ownTitle)
     return title(ownTitle, identifyAtShow());
 }
 
-QString ConnectionSession::title(const QString &ownTitle, bool found)
+QString ConnectionSession::title(const QString &ownTitle, bool found) const
 {
-    return applicationName + QStringLiteral(" - ")
+    return m_shell.applicationName() + QStringLiteral(" - ")
         + (found ? ownTitle
                  : Texts::tr("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button"));
 }
@@ -302,7 +297,7 @@ bool ConnectionSession::takeModelChoice()
             openModelList();
         return false;
     }
-    selectedDeviceName = model;
+    m_shell.setSelectedDeviceName(model);
     return true;
 }
 
@@ -333,7 +328,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
 {
     identified = false;
     countryMismatch = false;
-    if (deviceSlots.isEmpty())
+    if (m_shell.deviceSlots().isEmpty())
         return false;
     view.buttonsEnabled = false;
 
@@ -342,7 +337,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
     int kind = -1;
     if (!givenName.isEmpty()) {
         modelName = givenName;
-    } else if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    } else if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
         modelName = slot->model.modelName();
         if (slot->model.checksumKind != unsetChecksumKind)
             kind = slot->model.checksumKind;
@@ -350,7 +345,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
         modelName = view.modelItems.value(view.modelItem);
     }
     if (kind < 0) {
-        for (const CDeviceSlot &slot : deviceSlots) {
+        for (const CDeviceSlot &slot : m_shell.deviceSlots()) {
             if (slot.model.modelName() != modelName)
                 continue;
             if (slot.model.checksumKind != unsetChecksumKind)
@@ -359,7 +354,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
         }
     }
     if (kind < 0)
-        kind = detectedChecksumKind != unsetChecksumKind ? detectedChecksumKind : 0;
+        kind = m_shell.detectedChecksumKind() != unsetChecksumKind ? m_shell.detectedChecksumKind() : 0;
     if (const int item = view.modelItems.indexOf(modelName); item >= 0)
         view.modelItem = item;
 
@@ -409,8 +404,8 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
         }
     }
     const int blueTooth = givenBlueTooth >= 0 ? givenBlueTooth : (view.blueTooth ? 1 : 0);
-    detectedChecksumKind = kind;
-    view.countryItem = countryComboIndex(view.countryItems, firstSlotCountry());
+    m_shell.setDetectedChecksumKind(kind);
+    view.countryItem = countryComboIndex(view.countryItems, m_shell.firstSlotCountry());
 
     view.statusText = Texts::tr("Connecting to") + QLatin1Char(' ') + portName;
     view.progress = 0;
@@ -423,28 +418,29 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
         view.statusText = Texts::tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
     } else {
         WSerial link(kind, nullptr, statusSink());
-        link.setDevice(deviceContext());
+        link.setDevice(m_shell.deviceContext());
         if (link.openPort(portName, baud, blueTooth != 0)) {
             int modelType = -1;
             CEcrIdent deviceIdent;
             QString idText;
             QString infoText;
-            outcome = identifyDevice(&link, &modelType, &deviceIdent, &idText, &infoText, CancelCheck(), atShow, nct);
+            outcome = identifyDevice(m_shell.deviceSlots(), &link, &modelType, &deviceIdent, &idText, &infoText,
+                                     CancelCheck(), atShow, nct);
             if (outcome == IdentifyResult::Recognised) {
                 if (!link.answer.isEmpty())
                     view.progress = 1;
                 update();
                 int taken = -1;
-                for (int s = 0; s < deviceSlots.size(); ++s) {
-                    const QString names = deviceSlots.at(s).model.modelName();
+                for (int s = 0; s < m_shell.deviceSlots().size(); ++s) {
+                    const QString names = m_shell.deviceSlots().at(s).model.modelName();
                     if (names != modelName && blanked(names) != modelName)
                         continue;
-                    if (patternFinds(deviceSlots.at(s).model, idText))
+                    if (patternFinds(m_shell.deviceSlots().at(s).model, idText))
                         taken = s;
                     break;
                 }
-                for (int s = 0; taken < 0 && s < deviceSlots.size(); ++s)
-                    if (patternFinds(deviceSlots.at(s).model, idText))
+                for (int s = 0; taken < 0 && s < m_shell.deviceSlots().size(); ++s)
+                    if (patternFinds(m_shell.deviceSlots().at(s).model, idText))
                         taken = s;
                 if (taken >= 0) {
                     // What could not be read shows in the table; the device
@@ -453,7 +449,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
                     if (!link.answer.isEmpty())
                         view.progress = 2;
                     identified = true;
-                    currentDeviceSlot = taken + 1;
+                    m_shell.setCurrentDeviceSlot(taken + 1);
                 }
             }
             link.closePort();
@@ -472,7 +468,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
 
 void ConnectionSession::successDisplay(const QString &modelName, const QString &port, int baud, int bt)
 {
-    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+    if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
         const QString name = blanked(slot->model.modelName());
         const int item = view.modelItems.indexOf(name);
         if (item >= 0) {
@@ -492,8 +488,8 @@ void ConnectionSession::successDisplay(const QString &modelName, const QString &
     view.baudItem = baud;
     view.blueTooth = bt != 0;
     view.modelLamp = true;
-    if (currentCountry >= 0 && slotItem)
-        slotItem(currentDeviceSlot, true, false);
+    if (m_shell.currentCountry() >= 0 && slotItem)
+        slotItem(m_shell.currentDeviceSlot(), true, false);
     view.connectedLamp = true;
     view.statusText = Texts::tr("Connected to") + QLatin1Char(' ') + port;
 }
@@ -508,8 +504,10 @@ void ConnectionSession::failureDisplay(int outcome)
     } else if (outcome == ResultNak) {
         view.statusText = Texts::tr("The device not accept sent data from PC (NAK)");
     } else if (view.statusText.contains(Texts::tr("Connecting to"))) {
-        const QString firm = currentFirm >= 0 && currentFirm < firmCount ? firmEntry(currentFirm).fullName : QString();
-        view.statusText = Texts::tr("Unrecognized model for %1 %2").arg(firm, countryName(currentCountry));
+        const QString firm = m_shell.currentFirm() >= 0 && m_shell.currentFirm() < firmCount
+            ? firmEntry(m_shell.currentFirm()).fullName
+            : QString();
+        view.statusText = Texts::tr("Unrecognized model for %1 %2").arg(firm, countryName(m_shell.currentCountry()));
     }
 }
 
@@ -541,31 +539,31 @@ void ConnectionSession::showLimits()
 bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification, const QString &information)
 {
     countryMismatch = false;
-    if (deviceSlots.isEmpty() || !link)
+    if (m_shell.deviceSlots().isEmpty() || !link)
         return false;
     auto &info = view.info;
-    const int country = firstSlotCountry();
+    const int country = m_shell.firstSlotCountry();
     ident = identification;
     informationText = information;
     fiscalRead = -1;
     taxNumberRead = false;
     limitsRead = false;
-    info[InfoRow::DeviceNumber].value = deviceText(ident.devnum);
+    info[InfoRow::DeviceNumber].value = deviceText(m_shell, ident.devnum);
     if (country == countryCode(Country::Bulgaria)) {
         info[InfoRow::FirstNonEditableTax].hidden = true;
         info[InfoRow::Fuels].hidden = true;
-        const bool ruvo = selectedDeviceName.contains(QLatin1String("Quorin Ruvo"));
+        const bool ruvo = m_shell.selectedDeviceName().contains(QLatin1String("Quorin Ruvo"));
         for (int r : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20})
             info[r].hidden = ruvo;
     }
     if (ident.devnum.isEmpty() && country == countryCode(Country::Romania))
         info[InfoRow::DeviceNumber].hidden = true;
-    info[InfoRow::FmNumber].value = deviceText(ident.fiscnum);
+    info[InfoRow::FmNumber].value = deviceText(m_shell, ident.fiscnum);
     if (ident.fiscnum.isEmpty() && countryProfile(country).has(FmNumberOptional))
         info[InfoRow::FmNumber].hidden = true;
-    info[InfoRow::FirmwareVersion].value = deviceText(ident.firmver);
+    info[InfoRow::FirmwareVersion].value = deviceText(m_shell, ident.firmver);
     info[InfoRow::FirmwareModification].value = informationText;
-    const QString checksum = deviceText(ident.checksum);
+    const QString checksum = deviceText(m_shell, ident.checksum);
     info[InfoRow::FirmwareChecksum].value = view.checkSum ? checksum : QStringLiteral("FFFF");
     info[InfoRow::FirmwareChecksum].whatsThis = checksum;
     const auto readFiscalized = [&] {
@@ -587,7 +585,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         return ok;
     };
 
-    if (selectedDeviceName.contains(QLatin1String("Quorin Tolvi"))) {
+    if (m_shell.selectedDeviceName().contains(QLatin1String("Quorin Tolvi"))) {
         readFiscalized();
         setTolviLimits(limits);
         limitsRead = true;
@@ -597,12 +595,12 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
             readFiscalized();
         limits.bulstat = printablePrefix(link->answer);
         taxNumberRead = true;
-        info[InfoRow::TaxNumber].value = deviceText(limits.bulstat);
+        info[InfoRow::TaxNumber].value = deviceText(m_shell, limits.bulstat);
         const quint16 sizeResult = link->transact(cmd::TableSizes, QByteArray());
         if (!answered(sizeResult)) {
             ok = false;
-            if (sizeResult == ResultLinkFailure && logPortErrors) {
-                prompts()->critical(applicationName, Texts::tr("Error reading from device."));
+            if (sizeResult == ResultLinkFailure && linkState().logPortErrors()) {
+                prompts()->critical(m_shell.applicationName(), Texts::tr("Error reading from device."));
                 return false;
             }
             return receipts();
@@ -613,7 +611,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
             ok = false;
             return receipts();
         }
-        if (selectedDeviceName.contains(QLatin1String("Quorin Ruvo"))) {
+        if (m_shell.selectedDeviceName().contains(QLatin1String("Quorin Ruvo"))) {
             limits.grlogo_w = boundedField(fields[0], InfoRow::LogoWidth);
             limits.grlogo_h = boundedField(fields[1], InfoRow::LogoHeight);
             limits.paymscnt = limits.taxescnt = limits.prnline = limits.cmtline = limits.namelen = 0;
@@ -625,7 +623,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
             limits.grlogo_h = boundedField(fields[1], InfoRow::LogoHeight);
             limits.paymscnt = boundedField(fields[2], InfoRow::Payments);
             limits.taxescnt = boundedField(fields[3], InfoRow::Taxes);
-            limits.firstnonedittax = deviceText(fields[4]);
+            limits.firstnonedittax = deviceText(m_shell, fields[4]);
             limits.firsttaxedit = limits.firstnonedittax.isEmpty() ? 0 : 1;
             limits.prnline = boundedField(fields[8], InfoRow::PrinterLine);
             limits.cmtline = boundedField(fields[9], InfoRow::CommentLine);
@@ -655,22 +653,23 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     const int deviceCountry = reports ? int(reported) : 0;
     if (deviceCountry >= countryCount) {
         view.countryItem =
-            countryComboIndex(view.countryItems, currentCountry < 0 ? countryCode(Country::Bulgaria) : currentCountry);
-    } else if (currentCountry < 0) {
+            countryComboIndex(view.countryItems,
+                              m_shell.currentCountry() < 0 ? countryCode(Country::Bulgaria) : m_shell.currentCountry());
+    } else if (m_shell.currentCountry() < 0) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
     } else if (reports
                && countryListPosition(view.countryItems, deviceCountry)
-                   != countryListPosition(view.countryItems, currentCountry)) {
+                   != countryListPosition(view.countryItems, m_shell.currentCountry())) {
         // Warned, not refused: the caller keeps the device identified.
         countryMismatch = true;
         const QString text = Texts::tr("Device country is different from\nspecified country in the application.")
             + QStringLiteral("\n\n")
             + Texts::tr("Chosen in the application: %1\nReported by the device: %2")
-                  .arg(countryName(currentCountry), countryName(deviceCountry));
+                  .arg(countryName(m_shell.currentCountry()), countryName(deviceCountry));
         if (warn)
             warn(text);
         else
-            prompts()->critical(applicationName, text);
+            prompts()->critical(m_shell.applicationName(), text);
         return false;
     }
     return receipts();
@@ -683,7 +682,7 @@ void ConnectionSession::applyDeviceInfo()
         const QString chosen = view.languageItems.value(languageItem);
         for (int i = 0; i <= 10; ++i)
             if (languageName(i) == chosen) {
-                languageIndex = i;
+                m_shell.setLanguageIndex(i);
                 break;
             }
     }
@@ -691,14 +690,14 @@ void ConnectionSession::applyDeviceInfo()
         saveAppParams();
     if (loadFieldCaptions)
         loadFieldCaptions();
-    if (!validSlot(currentDeviceSlot))
+    if (!m_shell.selectedDeviceSlot())
         return;
 
     // Item i of the model list stands for slot i + 1; names with line breaks
     // differ from the list's texts, so the item, not its text, decides.
-    if (view.modelItem >= 0 && view.modelItem < deviceSlots.size())
-        currentDeviceSlot = view.modelItem + 1;
-    CDeviceSlot &slot = deviceSlots[currentDeviceSlot - 1];
+    if (view.modelItem >= 0 && view.modelItem < m_shell.deviceSlots().size())
+        m_shell.setCurrentDeviceSlot(view.modelItem + 1);
+    CDeviceSlot &slot = m_shell.deviceSlots()[m_shell.currentDeviceSlot() - 1];
     CEcrFirmPars &model = slot.model;
     if (identified) {
         // The identification record as the device gave it.
@@ -708,7 +707,7 @@ void ConnectionSession::applyDeviceInfo()
         // Without command 99's status, the identification's tells it.
         const bool fiscalized = fiscalRead >= 0 ? fiscalRead == 1 : ident.fiscalized;
         model.ident.fiscalized = fiscalized;
-        model.limits.fiscstatus = deviceBytes(fiscalText(fiscalized));
+        model.limits.fiscstatus = deviceBytes(m_shell, fiscalText(fiscalized));
         if (taxNumberRead)
             model.limits.bulstat = limits.bulstat;
         // Sizes the device did not give stay as they were.
@@ -723,7 +722,7 @@ void ConnectionSession::applyDeviceInfo()
     }
     slot.baudIndex = baudIndex >= 0 ? baudIndex : 5;
     slot.blueTooth = view.blueTooth;
-    if (selectedDeviceName.contains(QLatin1String("Quorin Tolvi"))
+    if (m_shell.selectedDeviceName().contains(QLatin1String("Quorin Tolvi"))
         && (model.limits.prnline <= 0 || model.limits.cmtline <= 0))
         setTolviLimits(model.limits);
 
@@ -740,5 +739,5 @@ void ConnectionSession::applyDeviceInfo()
     if (!port.isEmpty() && port != slot.portName)
         slot.portName = port;
     if (saveDeviceParams)
-        saveDeviceParams(currentDeviceSlot);
+        saveDeviceParams(m_shell.currentDeviceSlot());
 }

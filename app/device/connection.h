@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class ShellState;
 class WSerial;
 class TextSink;
 struct NctParams;
@@ -101,7 +102,8 @@ void setTolviLimits(CEcrLimits &limits);
 class ConnectionSession
 {
 public:
-    ConnectionSession(const QString &deviceName, bool startMode, PortScanner *scanner);
+    // Works on the device slots and the choice of the shell state.
+    ConnectionSession(ShellState &shell, const QString &deviceName, bool startMode, PortScanner *scanner);
 
     // Construction of the dialog's lists (scans the ports).
     void initialize();
@@ -124,7 +126,7 @@ public:
     // Title after the identification of the show event.
     QString showTitle(const QString &ownTitle);
     // The dialog's title once the device was found, or the hint to find it.
-    static QString title(const QString &ownTitle, bool found);
+    QString title(const QString &ownTitle, bool found) const;
     bool identifyAtShow();
 
     ConnectionView view;
@@ -163,15 +165,17 @@ public:
     // The warning of a device of another country, over the dialog; unset: a box of its own.
     std::function<void(const QString &text)> warn;
     TextSink *statusSink();
+    ShellState &shell() const { return m_shell; }
 
 private:
-    // The model list's choice into selectedDeviceName; false (with the
+    // The model list's choice into the selected device name; false (with the
     // message and the list opened) when none is chosen.
     bool takeModelChoice();
     void update();
     void showLimits();
     void successDisplay(const QString &modelName, const QString &port, int baud, int bt);
     void failureDisplay(int outcome);
+    ShellState &m_shell;
     class StatusSink;
     std::shared_ptr<StatusSink> sink;
 };

@@ -1,6 +1,6 @@
 #include "app/device/identify.h"
 
-#include "app/shellstate.h"
+#include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/identification.h"
 #include "catalogue/servicesettings.h"
@@ -17,10 +17,10 @@ bool answered(quint16 result)
 
 } // namespace
 
-quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString *idText, QString *infoText,
-                       const CancelCheck &cancelled, bool probe, NctParams *nct)
+quint16 identifyDevice(QList<CDeviceSlot> &slotList, WSerial *link, int *modelType, CEcrIdent *ident, QString *idText,
+                       QString *infoText, const CancelCheck &cancelled, bool probe, NctParams *nct)
 {
-    if (deviceSlots.isEmpty() || !link)
+    if (slotList.isEmpty() || !link)
         return IdentifyResult::NoSlots;
     int localType = -1;
     CEcrIdent localIdent;
@@ -52,7 +52,7 @@ quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString 
         return stop;
     if (const quint16 stop = step(cmd::Identification, "1", result))
         return stop;
-    CEcrFirmPars &first = deviceSlots.first().model;
+    CEcrFirmPars &first = slotList.first().model;
     if (first.parseIdentification(link->answer, id, link->statusBytes) && nct
         && first.country == countryCode(Country::Kazakhstan))
         nct->setLangFromStatus(link->statusBytes);
@@ -67,10 +67,10 @@ quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString 
     const QString firmware = identificationName(id.firmver);
     if (firmware.isEmpty())
         return 0;
-    const ModelMatch match = matchModel(deviceSlots, deviceType, firmware);
+    const ModelMatch match = matchModel(slotList, deviceType, firmware);
     if (match.index < 0)
         return infoResult;
-    CDeviceSlot &bound = deviceSlots[match.index];
+    CDeviceSlot &bound = slotList[match.index];
     if (bound.model.ident != id)
         bound.model.ident = id;
     name = firmware;

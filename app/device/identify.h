@@ -2,6 +2,8 @@
 // Asking the device on an open link who it is, and binding it to the device
 // slot whose model it matches.
 
+#include "catalogue/deviceslot.h"
+
 #include <QString>
 #include <functional>
 
@@ -24,5 +26,5 @@ using CancelCheck = std::function<bool()>;
 // matched slot now holds the link's port and baud index. 0 or 204: the device
 // answered but was not recognised. Outputs may be null. With nct, a Kazakh
 // slot list sets its catalogue language from the identification's status.
-quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString *idText, QString *infoText,
-                       const CancelCheck &cancelled, bool probe, NctParams *nct = nullptr);
+quint16 identifyDevice(QList<CDeviceSlot> &slotList, WSerial *link, int *modelType, CEcrIdent *ident, QString *idText,
+                       QString *infoText, const CancelCheck &cancelled, bool probe, NctParams *nct = nullptr);

@@ -23,8 +23,8 @@ bool patternFinds(const CEcrFirmPars &model, const QString &text)
 // Restores the port-error messages on every way out of a scan.
 struct QuietPortErrors
 {
-    QuietPortErrors() { logPortErrors = false; }
-    ~QuietPortErrors() { logPortErrors = true; }
+    QuietPortErrors() { linkState().setLogPortErrors(false); }
+    ~QuietPortErrors() { linkState().setLogPortErrors(true); }
 };
 
 } // namespace
@@ -44,7 +44,7 @@ FoundPort *PortScanner::find(const QString &portName)
 
 bool PortScanner::scanKnownDevices(ScanProgress *progress)
 {
-    if (deviceSlots.isEmpty())
+    if (m_shell.deviceSlots().isEmpty())
         return true;
     QuietPortErrors quiet;
     if (progress) {
@@ -53,7 +53,7 @@ bool PortScanner::scanKnownDevices(ScanProgress *progress)
         QCoreApplication::processEvents();
     }
     const QStringList fullList = listPorts(false);
-    for (int n = 1; n <= deviceSlots.size(); ++n)
+    for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
         if (slotItem)
             slotItem(n, false, false);
     foundPorts.clear();
@@ -61,7 +61,7 @@ bool PortScanner::scanKnownDevices(ScanProgress *progress)
 
     int skipped = -1;
     bool noProbe = false;
-    if (const CDeviceSlot *selected = selectedDeviceSlot()) {
+    if (const CDeviceSlot *selected = m_shell.selectedDeviceSlot()) {
         const QString ownPort = selected->portName;
         const int ownBaud = selected->baudIndex;
         for (int p = fullList.size() - 1; p >= 0; --p) {
@@ -88,8 +88,9 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
                            ScanProgress *progress, bool noProbe)
 {
     result = IdentifyResult::NoSlots;
-    WSerial link(deviceSlots.isEmpty() ? 0 : deviceSlots.first().model.checksumKind);
-    link.setDevice(deviceContext());
+    QList<CDeviceSlot> &slotList = m_shell.deviceSlots();
+    WSerial link(slotList.isEmpty() ? 0 : slotList.first().model.checksumKind);
+    link.setDevice(m_shell.deviceContext());
     bool cancelledBefore = false;
     if (progress) {
         progress->setValue(position);
@@ -143,27 +144,27 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
     CEcrIdent ident;
     QString idText;
     QString infoText;
-    result = identifyDevice(&link, &modelType, &ident, &idText, &infoText, cancelled, true, nct);
+    result = identifyDevice(slotList, &link, &modelType, &ident, &idText, &infoText, cancelled, true, nct);
     if (result == IdentifyResult::Cancelled) {
         link.closePort();
         return false;
     }
     if (result == ResultNak) {
-        const int firstKind = deviceSlots.first().model.checksumKind;
-        for (int s = 1; s < deviceSlots.size(); ++s) {
-            if (deviceSlots.at(s).model.checksumKind == firstKind)
+        const int firstKind = slotList.first().model.checksumKind;
+        for (int s = 1; s < slotList.size(); ++s) {
+            if (slotList.at(s).model.checksumKind == firstKind)
                 continue;
-            link.setChecksumKind(deviceSlots.at(s).model.checksumKind);
-            result = identifyDevice(&link, &modelType, &ident, &idText, &infoText, cancelled, true, nct);
+            link.setChecksumKind(slotList.at(s).model.checksumKind);
+            result = identifyDevice(slotList, &link, &modelType, &ident, &idText, &infoText, cancelled, true, nct);
             break;
         }
     }
     if (result == IdentifyResult::Recognised && modelType != -1) {
-        for (int s = 0; s < deviceSlots.size(); ++s) {
-            CDeviceSlot &slot = deviceSlots[s];
+        for (int s = 0; s < slotList.size(); ++s) {
+            CDeviceSlot &slot = slotList[s];
             if (slot.model.modelType == modelType && slot.model.checksumKind == link.checksumKind()
                 && patternFinds(slot.model, idText)) {
-                currentDeviceSlot = s + 1;
+                m_shell.setCurrentDeviceSlot(s + 1);
                 slot.portName = name;
                 break;
             }

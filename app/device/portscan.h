@@ -7,6 +7,7 @@
 #include <functional>
 
 struct NctParams;
+class ShellState;
 
 struct FoundPort
 {
@@ -30,6 +31,9 @@ public:
 class PortScanner
 {
 public:
+    // Scans for the device slots of the shell state and selects among them.
+    explicit PortScanner(ShellState &shell) : m_shell(shell) {}
+
     // The ports the last scan could open, and the Bluetooth ports it listed
     // without opening them, in the order examined.
     QList<FoundPort> foundPorts;
@@ -50,6 +54,11 @@ public:
 
     // The entry of that name, or null.
     FoundPort *find(const QString &portName);
+
+    ShellState &shell() const { return m_shell; }
+
+private:
+    ShellState &m_shell;
 };
 
 // The label of the scan's progress window ("MainWindow" context).

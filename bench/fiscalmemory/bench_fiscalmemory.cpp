@@ -10,7 +10,7 @@
 // the walks whose name holds the word; each walk runs --runs N times (3).
 #include "bench/benchfigures.h"
 #include "bench/fiscalmemory/fmbench.h"
-#include "fiscalmemory/testing/fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "fiscalmemory/cr/fmhelpercr.h"
@@ -152,6 +152,8 @@ template <class Parser, class Make> void walk(const char *what, int country, con
     device.country = country;
     device.taxGroups = 8;
     device.model.country = country;
+    // The chain starts where the devices start theirs, as in the read window.
+    device.chainSeed = CFmHelper::recordChainSeed;
     Figures fresh;
     Figures again;
     {
@@ -225,10 +227,16 @@ int main(int argc, char **argv)
     if (selected("damage every 50 records"))
         walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, true, 0));
     if (selected("Kazakh CRC chain"))
-        walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::plainChainStart));
+        walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::recordChainSeed));
     walk<CFmHelper>("base parser, all its lines", 3, clean);
+    // The emulated device of the country, with as many tax groups as the walks' device.
     const auto countryImage = [hexChars](Country country) {
-        return [hexChars, country] { return fmSampleImage(countryCode(country), int(hexChars / 2)).toHex().toUpper(); };
+        return [hexChars, country] {
+            EmulatedFmDevice device;
+            device.country = country;
+            device.taxGroups = 8;
+            return emulatedFmMemory(device, hexChars / 2).bytes.toHex().toUpper();
+        };
     };
     walk<CFmHelperTZ>("Tanzanian parser, its lines", countryCode(Country::Tanzania), countryImage(Country::Tanzania));
     walk<CFmHelperKZ>("Kazakh parser, its lines", countryCode(Country::Kazakhstan), countryImage(Country::Kazakhstan));

@@ -4,8 +4,8 @@
 // rate in MB of hex text of the image a second and the memory peak, the best
 // of --runs N (3).
 #include "../benchfigures.h"
-#include "fiscalmemory/testing/fmbgimage.h"
 #include "fmbench.h"
+#include "testsupport/fmbgimage.h"
 
 #include "fiscalmemory/bg/fmhelperbg.h"
 

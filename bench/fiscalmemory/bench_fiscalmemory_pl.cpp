@@ -5,8 +5,8 @@
 // short), for a damaged image and for a walk that keeps every record line;
 // each the best of --runs N (3).
 #include "../benchfigures.h"
-#include "fiscalmemory/testing/fmimagebuilder_pl.h"
 #include "fmbench.h"
+#include "testsupport/fmimagebuilder_pl.h"
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"

@@ -140,10 +140,10 @@ int programChild(int argc, char **argv, qint64 launched)
     MyApplication app(argc, argv);
     qint64 okAt = 0;
     FirstPaint paint(nullptr, nullptr);
-    const auto mainWindowShown = [&okAt](QWidget *window) {
+    const auto mainWindowShown = [&okAt, &app](QWidget *window) {
         say("main", monotonicNs() - okAt);
-        QTimer::singleShot(0, window, [window] {
-            expressExit = true;
+        QTimer::singleShot(0, window, [window, &app] {
+            app.shell().setExpressExit(true);
             window->close();
         });
     };
@@ -161,7 +161,7 @@ int programChild(int argc, char **argv, qint64 launched)
                     });
                 });
     app.installEventFilter(&paint);
-    return runProgram();
+    return runProgram(app.shell());
 }
 
 struct Child

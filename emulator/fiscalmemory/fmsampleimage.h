@@ -1,17 +1,45 @@
 #pragma once
-// Fiscal-memory images made of well-formed records of one country, for the
-// emulated device and the benchmarks: built with the tests' record builder,
-// never stored.
+// The fiscal memory of an emulated device: its history written in the
+// records of its country, as that country's devices write them, generated
+// when asked for and never stored.
+
+#include "catalogue/country.h"
+#include "emulator/fiscalmemory/fmhistory.h"
 
 #include <QByteArray>
-
-// The 16-byte header, an initial record, then daily reports and event
-// records in turn with rising dates, in the lengths and slots the country's
-// devices write (chained where its records are), until the image holds at
-// least `bytes` bytes.
-QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates = false);
+#include <QList>
 
 class CEcrFirmPars;
-// The image a device of this catalogue row writes: its dates, and the slots
-// of its model (a Bulgarian device with refund groups keeps larger ones).
+
+// What the records depend on of the device.
+struct EmulatedFmDevice
+{
+    Country country = Country::Bulgaria;
+    bool fiveByteDates = false;
+    int taxGroups = 4; // as the device's table sizes answer them
+    int payments = 5;
+    int printerLine = 28;
+    bool refundGroups = false; // a Bulgarian device with refund groups and their larger cells
+    bool pawnshop = false;     // a Kazakh device that buys as well
+    bool extendedZ = false;    // a Kazakh firmware from 1.2.5, a Kenyan one with debit and credit notes
+    EmulatedFmIdentity identity;
+};
+
+// The device of a catalogue row, with the row's limits as its table sizes.
+EmulatedFmDevice emulatedFmDevice(const CEcrFirmPars &model);
+
+// A memory from address 0 that holds at least `bytes` bytes: the header,
+// the records of every entry of `history` in turn, and, for the countries
+// that keep it apart, the additional data of the days above an erased
+// stretch that ends any walk of the records.
+struct EmulatedFmMemory
+{
+    QByteArray bytes;
+    QList<EmulatedFmEntry> history; // only when asked for
+};
+EmulatedFmMemory emulatedFmMemory(const EmulatedFmDevice &device, qint64 bytes, bool keepHistory = false);
+
+// The bytes alone: for a catalogue row, and for a device of a country with
+// the catalogue's default limits.
 QByteArray fmSampleImage(const CEcrFirmPars &model, int bytes);
+QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates = false);

@@ -186,7 +186,7 @@ FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &reque
     out.result = walk.run(0, last, out.image, limit, onEmptyLimit);
     if (firstPassStopped && out.result == 0) {
         // The stop was heard by the pass, not by the link: none is left behind.
-        stopRequested = false;
+        linkState().clearStop();
         out.result = ResultUserBreak;
     }
 

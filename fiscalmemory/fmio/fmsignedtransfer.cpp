@@ -55,7 +55,7 @@ public:
     {
         rpcBindSerial(in.link);
         rpc = rpcInstance();
-        if (stopRequested) {
+        if (linkState().stopRequested()) {
             out.result = ResultUserBreak;
         } else {
             QThread::msleep(ulong(qMax(0, timings().startPauseMs)));
@@ -87,7 +87,7 @@ private:
         char buffer[kReadSize];
         while (out.result == 0 && !finished) {
             QCoreApplication::processEvents();
-            if (stopRequested) {
+            if (linkState().stopRequested()) {
                 out.result = ResultUserBreak;
                 break;
             }

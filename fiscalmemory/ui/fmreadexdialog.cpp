@@ -70,7 +70,7 @@ public:
             QCoreApplication::processEvents();
             timer.restart();
         }
-        return !stopRequested;
+        return !linkState().stopRequested();
     }
 
 private:
@@ -220,10 +220,14 @@ FmReadExDialog::~FmReadExDialog() = default;
 FmDeviceFacts FmReadExDialog::parserFacts() const
 {
     FmDeviceFacts facts = fmDeviceFacts(device());
-    // Where the maker's editions start the record chain is not settled: a
-    // setting of the country may name it.
-    if (device().firm < 2)
+    // The window of the maker's editions starts the record chain where the
+    // devices start theirs; as that is not settled, a setting of the
+    // country may name another start.
+    if (device().firm < 2) {
         facts.chainSeed = fmChainSeed(setting(QStringLiteral("/FmChainSeed")).toString());
+        if (!facts.chainSeed)
+            facts.chainSeed = fmCountrySpec(device().country).chainSeed;
+    }
     return facts;
 }
 

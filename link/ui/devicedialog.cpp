@@ -241,7 +241,7 @@ bool DeviceDialog::runLocally(const std::function<void(LocalWork &work)> &work, 
 void DeviceDialog::stop()
 {
     if (m_session)
-        stopRequested = true;
+        linkState().requestStop();
     if (m_working)
         m_stopWork = true;
 }

@@ -40,7 +40,7 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
 {
     setupUi(this);
     // A port that does not open is no message here.
-    logPortErrors = false;
+    linkState().setLogPortErrors(false);
     FrameWidgets widgets = FrameWidgets::named(this,
                                                {dateBeg, dateEnd, checkBoxTINNO, checkTIN, tableTIN, btnRead,
                                                 btnRead_Fendra, btnExport, btnExit, getLastError});
@@ -87,7 +87,7 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
 
 ClenDialog::~ClenDialog()
 {
-    logPortErrors = true;
+    linkState().setLogPortErrors(true);
 }
 
 void ClenDialog::showHeaders()

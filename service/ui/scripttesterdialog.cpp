@@ -47,7 +47,7 @@ ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(ho
     for (const auto &picture : pictures)
         picture.first->setIcon(programIcon(QStringLiteral(":/images/images/") + QLatin1String(picture.second)));
     // Ports that do not open are said in the status line, not in a box a row.
-    logPortErrors = false;
+    linkState().setLogPortErrors(false);
 
     // Without a main window nothing is read or written: the options stay
     // off, the delays empty.
@@ -103,7 +103,7 @@ ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(ho
 
 ScriptTesterDialog::~ScriptTesterDialog()
 {
-    logPortErrors = true;
+    linkState().setLogPortErrors(true);
 }
 
 void ScriptTesterDialog::enableControls(bool on)

@@ -22,12 +22,13 @@ inline int slotOfCatalogueRow(int row)
 
 inline void acceptSettingsOnSlot(int slot)
 {
-    MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &) {
-        if (slot > deviceSlots.size())
+    MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &dialog) {
+        ShellState &shell = dialog.session.shell();
+        if (slot > shell.deviceSlots().size())
             return false;
-        currentDeviceSlot = slot;
-        deviceSlots[slot - 1].portName = QStringLiteral("ttyUSB0");
-        deviceSlots[slot - 1].baudIndex = 11;
+        shell.setCurrentDeviceSlot(slot);
+        shell.deviceSlots()[slot - 1].portName = QStringLiteral("ttyUSB0");
+        shell.deviceSlots()[slot - 1].baudIndex = 11;
         return true;
     });
 }

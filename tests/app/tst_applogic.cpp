@@ -118,6 +118,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    ShellState m_shell;
     ScriptedPrompts m_prompts;
 };
 
@@ -132,16 +133,16 @@ void TestAppLogic::init()
     setPrompts(&m_prompts);
     CDailyLog::instance().setFolder(QString());
     CDailyLog::instance().setClock({});
-    deviceSlots.clear();
-    currentDeviceSlot = 0;
+    m_shell.deviceSlots().clear();
+    m_shell.setCurrentDeviceSlot(0);
 }
 
 void TestAppLogic::cleanup()
 {
     clearSessionSecrets();
     setPrompts(nullptr);
-    deviceSlots.clear();
-    currentDeviceSlot = 0;
+    m_shell.deviceSlots().clear();
+    m_shell.setCurrentDeviceSlot(0);
     for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFileInfo fi(m_dir.filePath(name));
         if (fi.isDir())
@@ -514,20 +515,20 @@ void TestAppLogic::docHeader()
 
 void TestAppLogic::formattingNeedsSelectedSlot()
 {
-    deviceSlots << slotOf(6, "A", 20);
-    currentDeviceSlot = 0;
+    m_shell.deviceSlots() << slotOf(6, "A", 20);
+    m_shell.setCurrentDeviceSlot(0);
     QString header = "123";
     QString line = "A  B";
-    CSdHelper none(currentPrinterLineWidth());
+    CSdHelper none(currentPrinterLineWidth(m_shell));
     none.formatDocHeader(header);
     none.formatOutputLine(line);
     QCOMPARE(header, QStringLiteral("123"));
     QCOMPARE(line, QStringLiteral("A  B"));
-    currentDeviceSlot = 1;
-    CSdHelper selected(currentPrinterLineWidth());
+    m_shell.setCurrentDeviceSlot(1);
+    CSdHelper selected(currentPrinterLineWidth(m_shell));
     QCOMPARE(selected.lineWidth(), 20);
-    currentDeviceSlot = 2;
-    QCOMPARE(CSdHelper(currentPrinterLineWidth()).lineWidth(), 0);
+    m_shell.setCurrentDeviceSlot(2);
+    QCOMPARE(CSdHelper(currentPrinterLineWidth(m_shell)).lineWidth(), 0);
 }
 
 void TestAppLogic::saveKeepsMarkedLines()
@@ -561,11 +562,11 @@ void TestAppLogic::saveDecodesWithTheSlotsCodePage()
     CSdHelper latin(16);
     QCOMPARE(latin.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QString::fromLatin1("\xCE\xD2\xD7\xC5\xD2\r\n").toUtf8());
-    deviceSlots << slotOf(6, "QX");
-    deviceSlots.first().codePageIndex = 2;
+    m_shell.deviceSlots() << slotOf(6, "QX");
+    m_shell.deviceSlots().first().codePageIndex = 2;
     m_prompts.answers = {Prompts::Yes};
     CSdHelper cyrillic(16);
-    cyrillic.setDecoder([](const QByteArray &bytes) { return deviceContext().decode(bytes); });
+    cyrillic.setDecoder([this](const QByteArray &bytes) { return m_shell.deviceContext().decode(bytes); });
     QCOMPARE(cyrillic.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QStringLiteral("ОТЧЕТ\r\n").toUtf8());
 }

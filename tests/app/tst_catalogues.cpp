@@ -36,6 +36,13 @@ public:
     mutable QSet<QString> lookups;
 };
 
+// The shell state the dialogs below are built on.
+ShellState &shell()
+{
+    static ShellState state;
+    return state;
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -52,7 +59,7 @@ void TestCatalogues::dialogTextsAreCatalogued_data()
     QTest::newRow("PassDialog") << std::function<void()>([] { PassDialog dialog; });
     QTest::newRow("CodesDialog") << std::function<void()>([] { CodesDialog dialog; });
     QTest::newRow("DevStatusDialog") << std::function<void()>(
-        [] { DevStatusDialog dialog(deviceContext(), QByteArray(), false, nullptr); });
+        [] { DevStatusDialog dialog(shell().deviceContext(), QByteArray(), false, nullptr); });
     QTest::newRow("CountryDialog") << std::function<void()>(
         [] { CountryDialog dialog(nullptr, Qt::WindowFlags(), nullptr); });
     QTest::newRow("FmRepDatesDialog") << std::function<void()>([] {
@@ -62,10 +69,10 @@ void TestCatalogues::dialogTextsAreCatalogued_data()
     });
     for (bool startMode : {true, false}) {
         QTest::addRow("SettingsDialog %s", startMode ? "at start" : "later") << std::function<void()>([startMode] {
-            PortScanner scanner;
+            PortScanner scanner(shell());
             SettingsWindow window;
             window.scanner = &scanner;
-            SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, startMode);
+            SettingsDialog dialog(shell(), QString(), nullptr, Qt::WindowFlags(), window, startMode);
         });
     }
 }
@@ -75,20 +82,20 @@ void TestCatalogues::dialogTextsAreCatalogued()
     QFETCH(std::function<void()>, build);
     QTemporaryDir root;
     setDeviceRoot(root.path());
-    deviceSlots.clear();
+    shell().deviceSlots().clear();
     for (int row : catalogueRowsFor(6, 0)) {
         CDeviceSlot slot;
         slot.model = modelCatalogue().at(row);
-        deviceSlots.append(slot);
+        shell().deviceSlots().append(slot);
     }
-    currentDeviceSlot = 1;
+    shell().setCurrentDeviceSlot(1);
 
     LookupRecorder recorder;
     QCoreApplication::installTranslator(&recorder);
     build();
     QCoreApplication::removeTranslator(&recorder);
-    deviceSlots.clear();
-    currentDeviceSlot = 0;
+    shell().deviceSlots().clear();
+    shell().setCurrentDeviceSlot(0);
     setDeviceRoot(QString());
     QVERIFY(!recorder.lookups.isEmpty());
 

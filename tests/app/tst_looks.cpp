@@ -320,10 +320,11 @@ const int kenya = countryCode(Country::Kenya);
 const std::pair<const char *, Build> windows[] = {
     {"connection",
      [](DialogFixture &) -> std::unique_ptr<QWidget> {
-         static PortScanner scanner;
+         static ShellState shell;
+         static PortScanner scanner(shell);
          SettingsWindow window;
          window.scanner = &scanner;
-         auto d = std::make_unique<SettingsDialog>(QString(), nullptr, Qt::WindowFlags(), window, true);
+         auto d = std::make_unique<SettingsDialog>(shell, QString(), nullptr, Qt::WindowFlags(), window, true);
          d->identifyOnShow = false;
          return d;
      }},
@@ -360,16 +361,16 @@ const std::pair<const char *, Build> windows[] = {
 
 // The main window as it comes up after the connection settings, in the
 // language stored for Bulgaria.
-std::unique_ptr<QWidget> mainWindowIn(int language, const QString &devRoot)
+std::unique_ptr<QWidget> mainWindowIn(ShellState &shell, int language, const QString &devRoot)
 {
     QSettings().setValue(QStringLiteral("Bulgaria/LangIndex"), language);
-    currentFirm = 0;
-    currentCountry = bulgaria;
-    currentDeviceSlot = 0;
-    deviceSlots.clear();
+    shell.setCurrentFirm(0);
+    shell.setCurrentCountry(bulgaria);
+    shell.setCurrentDeviceSlot(0);
+    shell.deviceSlots().clear();
     setDeviceRoot(devRoot);
     MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
-    auto w = std::make_unique<MainWindow>();
+    auto w = std::make_unique<MainWindow>(shell);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     QCoreApplication::processEvents();
     w->resize(1024, 700);
@@ -403,11 +404,11 @@ private slots:
     }
     void cleanup()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         m_window.reset();
         m_rig.reset();
-        expressExit = false;
-        deviceSlots.clear();
+        m_shell.setExpressExit(false);
+        m_shell.deviceSlots().clear();
         MainWindow::setConnectionSettingsRunner(nullptr);
         setDeviceRoot(QString());
     }
@@ -419,6 +420,7 @@ private:
     QWidget *build(const QString &window, int language);
 
     QTemporaryDir m_dir;
+    ShellState m_shell;
     // The dialogs open over the rig's window, so they go before it.
     std::unique_ptr<DialogFixture> m_rig;
     std::unique_ptr<QWidget> m_window;
@@ -428,7 +430,7 @@ QWidget *TestLooks::build(const QString &window, int language)
 {
     m_rig = std::make_unique<DialogFixture>();
     if (window == QLatin1String("main window")) {
-        m_window = mainWindowIn(language, m_dir.filePath(QStringLiteral("dev")));
+        m_window = mainWindowIn(m_shell, language, m_dir.filePath(QStringLiteral("dev")));
     } else {
         for (const auto &[name, make] : windows)
             if (window == QLatin1String(name))

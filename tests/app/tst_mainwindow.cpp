@@ -190,6 +190,7 @@ private:
     MainWindow *startedWindow();
 
     QTemporaryDir m_dir;
+    ShellState m_shell;
     Answers m_answers;
     CountingDocument m_document;
     QString m_logs;
@@ -219,12 +220,12 @@ void TestMainWindow::init()
     m_document = CountingDocument();
     setPrompts(&m_answers);
     setDocumentHooks(&m_document);
-    currentFirm = 0;
-    currentCountry = 6;
-    currentDeviceSlot = 0;
-    deviceSlots.clear();
-    restartApplication = false;
-    expressExit = false;
+    m_shell.setCurrentFirm(0);
+    m_shell.setCurrentCountry(6);
+    m_shell.setCurrentDeviceSlot(0);
+    m_shell.deviceSlots().clear();
+    m_shell.setRestartApplication(false);
+    m_shell.setExpressExit(false);
     setTranslationBase(QStringLiteral(":translation/Ledvar"));
     // The port list of the connection settings finds no port of this machine.
     QDir().mkpath(m_dir.filePath("dev"));
@@ -241,27 +242,27 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     // Windows left open close without questions.
-    expressExit = true;
+    m_shell.setExpressExit(true);
     QList<QPointer<MainWindow>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *mw = qobject_cast<MainWindow *>(w))
             windows << mw;
     for (const QPointer<MainWindow> &w : windows)
         delete w.data();
-    expressExit = false;
-    deviceSlots.clear();
+    m_shell.setExpressExit(false);
+    m_shell.deviceSlots().clear();
     setPrompts(nullptr);
     setDocumentHooks(nullptr);
     MainWindow::setConnectionSettingsRunner(nullptr);
     setDeviceRoot(QString());
     qApp->setStyleSheet(QString());
-    languageIndex = 0;
+    m_shell.setLanguageIndex(0);
     QLocale::setDefault(QLocale::system());
 }
 
 MainWindow *TestMainWindow::startedWindow()
 {
-    auto *w = new MainWindow;
+    auto *w = new MainWindow(m_shell);
     QCoreApplication::processEvents(); // the deferred start of the first document
     return w;
 }
@@ -319,12 +320,12 @@ void TestMainWindow::menusAndToolBarInOrder()
 
     // Bulgaria of the maker's edition has more than five models: the model
     // list follows the form's entries, then the constructor's separator.
-    QVERIFY(deviceSlots.size() > 5);
+    QVERIFY(m_shell.deviceSlots().size() > 5);
     QCOMPARE(entries(ui->toolBar->actions()),
              (QStringList{"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow",
                           "DelSel", "-", "DeviceStatus", "-", "widget", "-"}));
-    QCOMPARE(w->modelCombo->count(), deviceSlots.size());
-    QCOMPARE(w->modelCombo->maxVisibleItems(), deviceSlots.size());
+    QCOMPARE(w->modelCombo()->count(), m_shell.deviceSlots().size());
+    QCOMPARE(w->modelCombo()->maxVisibleItems(), m_shell.deviceSlots().size());
     QVERIFY(!ui->toolBar->isMovable());
     QCOMPARE(ui->actionExit->shortcut(), QKeySequence("Ctrl+X"));
     QCOMPARE(ui->actionAbout->shortcut(), QKeySequence());
@@ -335,20 +336,20 @@ void TestMainWindow::menusAndToolBarInOrder()
 
 void TestMainWindow::fewModelsGetSlotButtons()
 {
-    currentCountry = 16; // Albania: one model of the maker's edition
-    detectedChecksumKind = 3;
+    m_shell.setCurrentCountry(16); // Albania: one model of the maker's edition
+    m_shell.setDetectedChecksumKind(3);
     MainWindow *w = startedWindow();
-    QCOMPARE(deviceSlots.size(), 1);
+    QCOMPARE(m_shell.deviceSlots().size(), 1);
     QStringList bar = entries(w->form()->toolBar->actions());
     QCOMPARE(bar.mid(15), (QStringList{"widget", "-"}));
-    auto *button = deviceSlots.first().toolButton;
+    auto *button = m_shell.deviceSlots().first().toolButton;
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Dravo M"));
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    QVERIFY(!w->modelCombo->parent());
-    QCOMPARE(deviceSlots.first().baudIndex, 11);
-    QCOMPARE(deviceSlots.first().xlsFileName, QStringLiteral("Dravo M2.xls"));
-    QCOMPARE(detectedChecksumKind, 0);
+    QVERIFY(!w->modelCombo()->parent());
+    QCOMPARE(m_shell.deviceSlots().first().baudIndex, 11);
+    QCOMPARE(m_shell.deviceSlots().first().xlsFileName, QStringLiteral("Dravo M2.xls"));
+    QCOMPARE(m_shell.detectedChecksumKind(), 0);
 }
 
 void TestMainWindow::tabsAfterStart()
@@ -357,13 +358,13 @@ void TestMainWindow::tabsAfterStart()
     Ui_MainWindow *ui = w->form();
     QCOMPARE(ui->tabMain->count(), 9);
     QCOMPARE(ui->tabMain->indexOf(ui->tabGprsParameters), -1);
-    QCOMPARE(w->tabIndex[18], qint16(-1));
-    QCOMPARE(ui->tabMain->tabText(w->tabIndex[2]), QStringLiteral("PLU Codes"));
-    QCOMPARE(ui->tabMain->tabToolTip(w->tabIndex[5]), QStringLiteral("Tax Groups"));
+    QCOMPARE(w->tabOfTable(18), -1);
+    QCOMPARE(ui->tabMain->tabText(w->tabOfTable(2)), QStringLiteral("PLU Codes"));
+    QCOMPARE(ui->tabMain->tabToolTip(w->tabOfTable(5)), QStringLiteral("Tax Groups"));
     QCOMPARE(ui->groupBox_BuyersTin->title(), QStringLiteral("BULSTAT"));
     QCOMPARE(ui->tableArticles->headerText(2), QStringLiteral("Name Other"));
     QCOMPARE(ui->tablePayments->headerText(2), QStringLiteral("Exchange Rate to BGN"));
-    QCOMPARE(w->articleCaptionPatterns.size(), 25);
+    QCOMPARE(w->articleCaptionPatterns().size(), 25);
     QVERIFY(ui->radioButton_Exact->isChecked());
     QVERIFY(ui->buttonProgSelArticles->isHidden());
     QVERIFY(!ui->pushCheckBarcodes->isHidden());
@@ -381,7 +382,7 @@ void TestMainWindow::titleAndStartLines()
     QVERIFY(log.contains(" Starting " + QString(62, '=') + "\n"));
     QVERIFY(log.indexOf("LoadAppParams") < log.indexOf("Starting"));
     QVERIFY(log.contains("SetProgramTitle:" + w->windowTitle()));
-    QCOMPARE(languageIndex, 1); // Bulgaria's default
+    QCOMPARE(m_shell.languageIndex(), 1); // Bulgaria's default
 }
 
 void TestMainWindow::everyTextFromTheCatalogue()
@@ -389,7 +390,7 @@ void TestMainWindow::everyTextFromTheCatalogue()
     setTranslationBase(QStringLiteral(":/testtranslation/Ledvar"));
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
-    languageIndex = 1;
+    m_shell.setLanguageIndex(1);
     w->retranslate(false);
     const QString mark = QStringLiteral("[bg] ");
     for (QAction *a : ui->menubar->actions())
@@ -409,7 +410,7 @@ void TestMainWindow::everyTextFromTheCatalogue()
     QCOMPARE(QApplication::font().pointSize(), 8);
 
     // Back to English: the translator is out, the texts are the sources.
-    languageIndex = 0;
+    m_shell.setLanguageIndex(0);
     w->retranslate(false);
     QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
     QCOMPARE(ui->tableParams->headerText(2), QStringLiteral("Alternative Name"));
@@ -433,13 +434,13 @@ void TestMainWindow::languageFallsBackToEnglish()
     QFETCH(QString, file);
     QFETCH(int, points);
     MainWindow *w = startedWindow();
-    languageIndex = language;
+    m_shell.setLanguageIndex(language);
     w->retranslate(false);
     QCOMPARE(w->form()->menuFile->title(), file);
     QCOMPARE(QApplication::font().pointSize(), points);
     QVERIFY(!logText(m_logs).contains("retranslate failed to load"));
     // A language-only run changes no text.
-    languageIndex = 0;
+    m_shell.setLanguageIndex(0);
     w->retranslate(true);
     QCOMPARE(w->form()->menuFile->title(), file);
 }
@@ -448,7 +449,7 @@ void TestMainWindow::missingCatalogueIsLogged()
 {
     setTranslationBase(QStringLiteral(":/nowhere/Ledvar"));
     MainWindow *w = startedWindow();
-    languageIndex = 1;
+    m_shell.setLanguageIndex(1);
     w->retranslate(false);
     QVERIFY(logText(m_logs).contains(": " + QString::number(QCoreApplication::applicationPid())
                                      + " retranslate failed to load: :/nowhere/Ledvar_bg.qm\n"));
@@ -522,8 +523,8 @@ void TestMainWindow::tabsTranslatedAndWhole()
     QCOMPARE(ui->tabMain->count(), 9);
     for (int i = 0; i < captions.size(); ++i)
         QCOMPARE(ui->tabMain->tabText(i), captions.at(i));
-    QCOMPARE(ui->tabMain->tabText(w->tabIndex[9]), QCoreApplication::translate("MainWindow", "Comment Lines"));
-    QVERIFY(ui->tabMain->tabText(w->tabIndex[9]) != QLatin1String("Comment Lines"));
+    QCOMPARE(ui->tabMain->tabText(w->tabOfTable(9)), QCoreApplication::translate("MainWindow", "Comment Lines"));
+    QVERIFY(ui->tabMain->tabText(w->tabOfTable(9)) != QLatin1String("Comment Lines"));
     QTabBar *bar = ui->tabMain->tabBar();
     const QFontMetrics metrics(bar->font());
     for (int i = 0; i < bar->count(); ++i)
@@ -540,7 +541,7 @@ void TestMainWindow::toolkitTextsInEveryLanguage()
     MainWindow *w = startedWindow();
     QStringList english;
     for (const auto &[name, index] : catalogueLanguages) {
-        languageIndex = index;
+        m_shell.setLanguageIndex(index);
         w->retranslate(false);
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -573,7 +574,7 @@ void TestMainWindow::menuAcceleratorsUnique()
     std::vector<std::pair<const char *, int>> languages(std::begin(catalogueLanguages), std::end(catalogueLanguages));
     languages.push_back({"English", 0});
     for (const auto &[name, index] : languages) {
-        languageIndex = index;
+        m_shell.setLanguageIndex(index);
         w->retranslate(false);
         QStringList titles;
         for (QAction *a : ui->menubar->actions())
@@ -643,21 +644,21 @@ void TestMainWindow::closeOffersToSaveChangedDocument()
 void TestMainWindow::changeOfCountryWaitsForTheClose()
 {
     MainWindow *w = startedWindow();
-    const int slotCount = deviceSlots.size();
-    w->chooseFirmAndCountry = [](QString &firm, QString &country, bool &dontAsk) {
+    const int slotCount = m_shell.deviceSlots().size();
+    w->setFirmAndCountryChooser([](QString &firm, QString &country, bool &dontAsk) {
         firm = "Quorin Technology";
         country = "Romania";
         dontAsk = true;
-    };
+    });
     // "No" to the restart: the window goes on as it was and says that the
     // choice waits for the next start.
     m_answers.answers = {Prompts::No};
     w->changeCountry();
     QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
     QCOMPARE(m_answers.informations, QStringList{"The program goes on with Bulgaria; its next start offers Romania."});
-    QCOMPARE(currentCountry, 6);
-    QVERIFY(!restartApplication);
-    QCOMPARE(deviceSlots.size(), slotCount);
+    QCOMPARE(m_shell.currentCountry(), 6);
+    QVERIFY(!m_shell.restartApplication());
+    QCOMPARE(m_shell.deviceSlots().size(), slotCount);
     QCOMPARE(QSettings().value("DontAskMe_LastCountry").toInt(), 9);
 
     // "Yes": the window closes at once, without the quit question.
@@ -667,43 +668,43 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
     w->changeCountry();
     QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
     QVERIFY(m_answers.informations.isEmpty());
-    QCOMPARE(currentCountry, 9);
-    QCOMPARE(currentFirm, 0);
-    QVERIFY(restartApplication);
-    QVERIFY(deviceSlots.isEmpty());
-    QCOMPARE(currentDeviceSlot, 1);
+    QCOMPARE(m_shell.currentCountry(), 9);
+    QCOMPARE(m_shell.currentFirm(), 0);
+    QVERIFY(m_shell.restartApplication());
+    QVERIFY(m_shell.deviceSlots().isEmpty());
+    QCOMPARE(m_shell.currentDeviceSlot(), 1);
     QSettings s;
     QCOMPARE(s.value("DontAskMe").toBool(), true);
     QCOMPARE(s.value("DontAskMe_LastCountry").toInt(), 9);
     QCOMPARE(s.value("DontAskMe_LastFirm").toInt(), 0);
 
     // The next window is Romania's.
-    restartApplication = false;
+    m_shell.setRestartApplication(false);
     MainWindow *next = startedWindow();
-    QVERIFY(!deviceSlots.isEmpty());
-    QCOMPARE(firstSlotCountry(), 9);
+    QVERIFY(!m_shell.deviceSlots().isEmpty());
+    QCOMPARE(m_shell.firstSlotCountry(), 9);
     QVERIFY(next->windowTitle().endsWith(" - Romania") || next->windowTitle().contains(" - Romania "));
 }
 
 void TestMainWindow::sameChoiceChangesNothing()
 {
     MainWindow *w = startedWindow();
-    w->chooseFirmAndCountry = [](QString &, QString &country, bool &) { country = "Bulgaria"; };
+    w->setFirmAndCountryChooser([](QString &, QString &country, bool &) { country = "Bulgaria"; });
     w->changeCountry();
     QVERIFY(m_answers.questions.isEmpty());
-    QVERIFY(!restartApplication);
+    QVERIFY(!m_shell.restartApplication());
     QVERIFY(!QSettings().contains("DontAskMe"));
-    w->chooseFirmAndCountry = [](QString &, QString &, bool &) {};
+    w->setFirmAndCountryChooser([](QString &, QString &, bool &) {});
     w->changeCountry();
-    QVERIFY(!restartApplication);
+    QVERIFY(!m_shell.restartApplication());
 }
 
 void TestMainWindow::noSlotsEndsQuietly()
 {
-    currentCountry = 26; // no catalogue rows
-    MainWindow *w = new MainWindow;
-    QVERIFY(expressExit);
-    QVERIFY(deviceSlots.isEmpty());
+    m_shell.setCurrentCountry(26); // no catalogue rows
+    MainWindow *w = new MainWindow(m_shell);
+    QVERIFY(m_shell.expressExit());
+    QVERIFY(m_shell.deviceSlots().isEmpty());
     QVERIFY(!w->isVisible());
     QVERIFY(m_answers.questions.isEmpty());
     const QString log = logText(m_logs);
@@ -715,16 +716,13 @@ void TestMainWindow::noSlotsEndsQuietly()
 void TestMainWindow::firmStyleSheets()
 {
     QWidget window;
-    currentFirm = 2;
-    applyFirmStyle();
+    applyFirmStyle(2);
     QVERIFY(qApp->styleSheet().contains("rgb(215,220,247)"));
-    currentFirm = 1;
-    applyFirmStyle();
+    applyFirmStyle(1);
     QVERIFY(qApp->styleSheet().contains("rgb(232,232,232)"));
     setProgramWindowIcon(&window);
     QVERIFY(!window.windowIcon().isNull());
-    currentFirm = 0;
-    applyFirmStyle();
+    applyFirmStyle(0);
     QCOMPARE(qApp->styleSheet(), QString());
 }
 
@@ -733,10 +731,10 @@ void TestMainWindow::logFolderOpensOrComplains()
     MainWindow *w = startedWindow();
     w->actionShow_Log_File_triggered();
     QCOMPARE(m_answers.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(m_logs).absolutePath())});
-    w->logFolder = m_dir.filePath("gone");
+    CDailyLog::instance().setFolder(m_dir.filePath("gone"));
     w->actionShow_Log_File_triggered();
     QCOMPARE(m_answers.criticals, QStringList{QDir(m_dir.filePath("gone")).absolutePath() + " not exist."});
-    w->logFolder.clear();
+    CDailyLog::instance().setFolder(QString());
     w->actionShow_Log_File_triggered();
     QCOMPARE(m_answers.opened.size(), 1);
     QCOMPARE(m_answers.criticals.size(), 1);
@@ -768,29 +766,29 @@ void TestMainWindow::loopRestartsAfterChangeOfCountry()
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *mw = qobject_cast<MainWindow *>(top); mw && mw->isVisible())
                 w = mw;
-        if (!w || (!countries.isEmpty() && countries.last() == firstSlotCountry()))
+        if (!w || (!countries.isEmpty() && countries.last() == m_shell.firstSlotCountry()))
             return;
-        countries << firstSlotCountry();
+        countries << m_shell.firstSlotCountry();
         m_answers.answers = {Prompts::Yes};
         if (countries.size() == 1) {
-            w->chooseFirmAndCountry = [](QString &, QString &country, bool &) { country = "Romania"; };
+            w->setFirmAndCountryChooser([](QString &, QString &country, bool &) { country = "Romania"; });
             w->changeCountry();
         } else {
             w->close();
         }
     });
     driver.start();
-    QCOMPARE(runWindowLoop(1), 0);
+    QCOMPARE(runWindowLoop(m_shell, 1), 0);
     QCOMPARE(countries, (QList<int>{6, 9}));
-    QVERIFY(!restartApplication);
+    QVERIFY(!m_shell.restartApplication());
     QCOMPARE(logText(m_logs).count("Closing " + QString(63, '=')), 2);
     QCOMPARE(logText(m_logs).count("Starting " + QString(62, '=')), 2);
 }
 
 void TestMainWindow::loopEndsAtExpressExit()
 {
-    currentCountry = 29; // a row of the country table without models
-    QCOMPARE(runWindowLoop(1), 0);
+    m_shell.setCurrentCountry(29); // a row of the country table without models
+    QCOMPARE(runWindowLoop(m_shell, 1), 0);
     const QString log = logText(m_logs);
     QVERIFY(log.indexOf("Closing") >= 0);
     QVERIFY(log.indexOf("main() -> ExpressExit") > log.indexOf("Closing"));
@@ -821,16 +819,16 @@ void TestMainWindow::kazakhstanReadsCatalogueSettings()
         s.setValue("NCT_ApiKey", "00112233445566778899aabbccddeeff");
         s.setValue("NCT_ProxyPort", 3128);
     }
-    currentCountry = 11;
+    m_shell.setCurrentCountry(11);
     MainWindow *w = startedWindow();
-    QCOMPARE(firstSlotCountry(), 11);
-    QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
-    QCOMPARE(proxySettings.ProxyPort, 3128);
+    QCOMPARE(m_shell.firstSlotCountry(), 11);
+    QCOMPARE(w->nctParams().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(m_shell.proxySettings().ProxyPort, 3128);
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
     QVERIFY(!logText(m_logs).contains("00112233"));
     setSecretStore(nullptr);
-    proxySettings.reset();
+    m_shell.proxySettings().reset();
 }
 
 void TestMainWindow::viewsFollowCountryAndModel_data()
@@ -874,17 +872,17 @@ void TestMainWindow::viewsFollowCountryAndModel()
     QFETCH(QStringList, reports);
     QFETCH(bool, passwords);
     QFETCH(bool, checkBarcodes);
-    currentCountry = country;
+    m_shell.setCurrentCountry(country);
     QSettings().setValue(countryName(country) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
-    QVERIFY(!deviceSlots.isEmpty());
+    QVERIFY(!m_shell.deviceSlots().isEmpty());
     Ui_MainWindow *ui = w->form();
     QStringList shown;
     for (int i = 0; i < ui->tabMain->count(); ++i)
         shown << ui->tabMain->tabText(i);
     QCOMPARE(shown, tabs);
     for (int t = 0; t < MainWindow::tableCount; ++t)
-        QCOMPARE(w->tabIndex[t], qint16(ui->tabMain->indexOf(w->tabPages[t])));
+        QCOMPARE(w->tabOfTable(t), ui->tabMain->indexOf(w->tabPage(t)));
     QCOMPARE(entries(ui->menuReports->actions()), reports);
     QCOMPARE(!ui->frameOperatorsPasswords->isHidden(), passwords);
     QCOMPARE(!ui->buttonResetPasswords->isHidden(), passwords);
@@ -905,11 +903,11 @@ void TestMainWindow::cancelledSettingsDisableTheDocument()
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
     QVERIFY(ui->actionSave->isEnabled());
-    currentDeviceSlot = 1;
+    m_shell.setCurrentDeviceSlot(1);
     m_acceptSettings = false;
     w->newDoc();
     QCOMPARE(m_settingsNames.size(), 2);
-    QCOMPARE(m_settingsNames.last(), deviceSlots.first().model.modelName() + "/window");
+    QCOMPARE(m_settingsNames.last(), m_shell.deviceSlots().first().model.modelName() + "/window");
     QVERIFY(!ui->actionSave->isEnabled());
     QVERIFY(!ui->actionReadAll->isEnabled());
     QVERIFY(!ui->tabMain->isEnabled());
@@ -1019,7 +1017,7 @@ void TestMainWindow::picturesTellApart()
     QVERIFY(!programDrawing(QStringLiteral(":/images/images/read2.png")).isEmpty());
 
     // The slot's device: a drawing in colour; connected, green in its corner.
-    const CEcrFirmPars &model = deviceSlots.first().model;
+    const CEcrFirmPars &model = m_shell.deviceSlots().first().model;
     const QImage plain = QIcon(slotPicture(model, false)).pixmap(64, 64).toImage();
     const QImage connected = QIcon(slotPicture(model, true)).pixmap(64, 64).toImage();
     QVERIFY(lookOf(plain).colours >= 6);
@@ -1036,7 +1034,7 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
 {
     MemorySecretStore memory;
     setSecretStore(&memory);
-    currentCountry = 11;
+    m_shell.setCurrentCountry(11);
     QSettings().setValue(countryName(11) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
     QStringList opened;
@@ -1062,23 +1060,23 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
     QCOMPARE(opened,
              QStringList({"GprsSettingsDialog/window", "BarcodeScannerSettingsDialog/window", "GsmDialog/window",
                           "DialogTextFields/window", "GeoLocationDialog/window", "ServerProxySettingsDialog/window"}));
-    QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(w->nctParams().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
     QVERIFY(QSettings().contains("NCT_NctServer"));
     QVERIFY(!logText(m_logs).contains("00112233"));
     QVERIFY(logText(m_logs).contains("SaveAppNctParams"));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
     setSecretStore(nullptr);
-    proxySettings.reset();
+    m_shell.proxySettings().reset();
 }
 
 // The Polish journal copies are viewed from the Other menu, in a modal
 // window over the main window; other countries have no such entry.
 void TestMainWindow::polishViewerFromTheMenu()
 {
-    currentCountry = countryCode(Country::Poland);
-    QSettings().setValue(countryName(currentCountry) + "/LangIndex", 0);
+    m_shell.setCurrentCountry(countryCode(Country::Poland));
+    QSettings().setValue(countryName(m_shell.currentCountry()) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
     const QStringList other = entries(ui->menuOther->actions());
@@ -1094,5 +1092,5 @@ void TestMainWindow::polishViewerFromTheMenu()
     });
     ui->actionEjtReadPL->trigger();
     QCOMPARE(opened, QStringLiteral("EjtReadDialog_PL/window|Read EJT from SD Card"));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 }

@@ -48,6 +48,12 @@
 
 namespace {
 
+// The shell state of the application object, the one main hands the program.
+ShellState &programShell()
+{
+    return static_cast<MyApplication *>(QCoreApplication::instance())->shell();
+}
+
 // A user in front of the screen: each step waits until it sees what it needs,
 // then acts. A step that waits longer than the patience, or a program that
 // does not end after the last step, abandons the run: every dialog is closed
@@ -75,7 +81,7 @@ public:
         connect(&timer, &QTimer::timeout, this, [this] { tick(); });
         waited.start();
         timer.start();
-        const int status = ::runProgram();
+        const int status = ::runProgram(programShell());
         timer.stop();
         return status;
     }
@@ -136,7 +142,7 @@ private:
     }
     void abandon()
     {
-        expressExit = true;
+        programShell().setExpressExit(true);
         if (QWidget *modal = QApplication::activeModalWidget()) {
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
@@ -395,14 +401,15 @@ private slots:
             QStringLiteral("the main window, its model list on the device found"),
             [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [row] {
-                const QComboBox *models = shownWindow()->modelCombo;
+                const QComboBox *models = shownWindow()->modelCombo();
                 const int slot = DeviceFixture::slotOfRow(row);
                 QCOMPARE(models->parentWidget(), shownWindow()->form()->toolBar);
                 QCOMPARE(models->currentIndex(), slot - 1);
                 QCOMPARE(models->itemIcon(slot - 1).cacheKey(),
                          programIcon(slotPicture(modelCatalogue().at(row), true)).cacheKey());
                 QCOMPARE(models->itemIcon(slot % models->count()).cacheKey(),
-                         programIcon(slotPicture(deviceSlots.at(slot % models->count()).model, false)).cacheKey());
+                         programIcon(slotPicture(programShell().deviceSlots().at(slot % models->count()).model, false))
+                             .cacheKey());
             });
         QString title;
         workThenQuit(user, &title);

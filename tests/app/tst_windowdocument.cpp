@@ -55,20 +55,20 @@ private slots:
         settleEnglishTexts();
         m_answers = Answers();
         setPrompts(&m_answers);
-        currentFirm = 0;
-        currentCountry = 6;
-        currentDeviceSlot = 0;
-        deviceSlots.clear();
-        expressExit = false;
+        m_shell.setCurrentFirm(0);
+        m_shell.setCurrentCountry(6);
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.deviceSlots().clear();
+        m_shell.setExpressExit(false);
         QFile::remove(docFile());
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
     }
     void cleanup()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_window = nullptr;
-        deviceSlots.clear();
+        m_shell.deviceSlots().clear();
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
     }
@@ -80,9 +80,9 @@ private slots:
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         QVERIFY(qobject_cast<WTableWidget *>(ui->tableArticles));
-        QVERIFY(!m_window->documentChanged);
+        QVERIFY(!m_window->documentChanged());
         typeArticles({{"7", "Bread"}, {"12", "Milk"}});
-        QVERIFY(m_window->documentChanged);
+        QVERIFY(m_window->documentChanged());
 
         m_answers.chosenPaths = {docFile()};
         m_window->saveDoc();
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(int(m_answers.choosers[0].kind), int(ChooserRequest::SaveFile));
         QVERIFY(QFile::exists(docFile()));
         QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + docFile());
-        QVERIFY(!m_window->documentChanged);
+        QVERIFY(!m_window->documentChanged());
         QVERIFY(m_answers.shown.isEmpty());
 
         // The name is kept: a second Save asks nothing, Save As asks again.
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(ui->tableArticles->item(0, 1)->text(), QStringLiteral("Bread"));
         QCOMPARE(ui->tableArticles->item(1, 1)->text(), QStringLiteral("Milk"));
         QCOMPARE(ui->statusbar->currentMessage(), "Document opened: " + docFile());
-        QVERIFY(!m_window->documentChanged);
+        QVERIFY(!m_window->documentChanged());
         QVERIFY(m_answers.asked.isEmpty());
     }
 
@@ -144,7 +144,7 @@ private slots:
         m_window->saveDoc();
         QCOMPARE(m_answers.choosers.size(), 1);
         QVERIFY(!QFile::exists(docFile()));
-        QVERIFY(m_window->documentChanged);
+        QVERIFY(m_window->documentChanged());
         QVERIFY(ui->statusbar->currentMessage().isEmpty());
 
         // A file that is no document: the user is told, the tabs stay.
@@ -200,10 +200,10 @@ private slots:
         QCOMPARE(m_answers.choosers.size(), 2);
         QCOMPARE(m_answers.choosers[1].start, m_dir.path()); // the folder of the last document
         QCOMPARE(fileBytes(docFile()), saved);
-        QVERIFY(m_window->documentChanged);
+        QVERIFY(m_window->documentChanged());
 
         restartWindow();
-        QCOMPARE(deviceSlots[0].deviceFileName, docFile()); // remembered, but not this document's
+        QCOMPARE(m_shell.deviceSlots()[0].deviceFileName, docFile()); // remembered, but not this document's
         m_answers.choosers.clear();
         m_answers.chosenPaths.clear();
         typeArticles({{"3", "Fresh"}});
@@ -309,14 +309,14 @@ private slots:
         QFETCH(int, country);
         QFETCH(QList<int>, tables);
         QFETCH(QList<QStringList>, enabled);
-        currentCountry = country;
+        m_shell.setCurrentCountry(country);
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         for (int i = 0; i < tables.size(); ++i) {
-            const int tab = m_window->tabIndex[tables[i]];
+            const int tab = m_window->tabOfTable(tables[i]);
             QVERIFY(tab >= 0);
             ui->tabMain->setCurrentIndex(tab);
-            QCOMPARE(m_window->currentTab, tab);
+            QCOMPARE(m_window->currentTable(), std::optional<doc::DocTable>(doc::tableAt(tables[i])));
             QCOMPARE(enabledActions(), enabled[i]);
             QVERIFY(ui->tabMain->isEnabled());
         }
@@ -347,11 +347,11 @@ private slots:
     // after it move up and take the captions of their new places.
     void openedLinesAreCaptioned()
     {
-        currentCountry = 4; // eight named header lines
+        m_shell.setCurrentCountry(4); // eight named header lines
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         WTableWidget *lines = ui->table(int(doc::DocTable::Lines));
-        QVERIFY(lines && m_window->tabIndex[int(doc::DocTable::Lines)] >= 0);
+        QVERIFY(lines && m_window->tabOfTable(int(doc::DocTable::Lines)) >= 0);
         doc::DocumentView &view = m_window->tableTransfer().view;
         view.delRows(doc::DocTable::Lines);
         for (int r = 0; r < 11; ++r) {
@@ -380,7 +380,7 @@ private slots:
                  (QStringList{"line 0", "line 1", "line 3", "line 4", "line 5", "line 6", "line 7", "line 8", "line 9",
                               "line 10"}));
         // Filled by the open, not typed: the document is not changed.
-        QVERIFY(!m_window->documentChanged);
+        QVERIFY(!m_window->documentChanged());
     }
 
 private:
@@ -408,18 +408,18 @@ private:
 
     void startWindow()
     {
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents(); // the deferred start of the first document
-        QVERIFY(!deviceSlots.isEmpty());
+        QVERIFY(!m_shell.deviceSlots().isEmpty());
     }
     void restartWindow()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_window = nullptr;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        expressExit = false;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.setExpressExit(false);
         startWindow();
     }
 
@@ -427,7 +427,7 @@ private:
     void typeArticles(const QList<QStringList> &rows)
     {
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         doc::DocumentView &view = m_window->tableTransfer().view;
         for (const QStringList &cells : rows) {
             const int row = ui->tableArticles->rowCount();
@@ -439,6 +439,7 @@ private:
 
     QTemporaryDir m_dir;
     Answers m_answers;
+    ShellState m_shell;
     MainWindow *m_window = nullptr;
 };
 

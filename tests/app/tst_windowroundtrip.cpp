@@ -201,7 +201,7 @@ QString failedRows(MainWindow &w)
     QStringList out;
     Ui_MainWindow *ui = w.form();
     for (int t = 0; t < MainWindow::tableCount; ++t) {
-        if (w.tabIndex[t] < 0)
+        if (w.tabOfTable(t) < 0)
             continue;
         WTableWidget *table = ui->table(t);
         for (int r = 0; r < table->rowCount(); ++r) {
@@ -380,7 +380,7 @@ private slots:
         setDeviceRoot(root.path());
         const int linesTab = doc::tableIndex(doc::DocTable::Lines);
         openWindow(catalogueRow);
-        m_window->form()->tabMain->setCurrentIndex(m_window->tabIndex[linesTab]);
+        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(linesTab));
         m_window->readTbl();
         QVERIFY(m_window->form()->tableLines->rowCount() > 0);
         m_answers.chosenPaths = {file, file};
@@ -392,7 +392,7 @@ private slots:
         m_window->openDoc();
         WTableWidget *lines = m_window->form()->tableLines;
         QVERIFY(lines->rowCount() > 0);
-        m_window->form()->tabMain->setCurrentIndex(m_window->tabIndex[linesTab]);
+        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(linesTab));
         device.emulator.clearLog();
         m_window->progTbl();
         for (const SentRequest &r : requestsRan(device.emulator))
@@ -417,33 +417,34 @@ private:
         m_answers.answer = Prompts::Yes;
         setPrompts(&m_answers);
         setLinkTimings(fastLinkTimings());
-        stopRequested = false;
-        currentFirm = model.firm;
-        currentCountry = model.country;
+        linkState().clearStop();
+        m_shell.setCurrentFirm(model.firm);
+        m_shell.setCurrentCountry(model.country);
     }
     void openWindow(int catalogueRow)
     {
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        expressExit = false;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.setExpressExit(false);
         const int slot = slotOfCatalogueRow(catalogueRow);
         acceptSettingsOnSlot(slot);
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents(); // the deferred start of the first document
-        QVERIFY(!deviceSlots.isEmpty());
-        QCOMPARE(currentDeviceSlot, slot);
+        QVERIFY(!m_shell.deviceSlots().isEmpty());
+        QCOMPARE(m_shell.currentDeviceSlot(), slot);
     }
     void closeWindow()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_window = nullptr;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
     }
 
     QTemporaryDir m_dir;
     Answers m_answers;
+    ShellState m_shell;
     MainWindow *m_window = nullptr;
 };
 

@@ -59,12 +59,12 @@ private slots:
         settleEnglishTexts();
         setPrompts(&m_answers);
         m_answers = Answers();
-        currentFirm = 0;
-        currentCountry = 6;
-        currentDeviceSlot = 0;
-        deviceSlots.clear();
-        expressExit = false;
-        stopRequested = false;
+        m_shell.setCurrentFirm(0);
+        m_shell.setCurrentCountry(6);
+        m_shell.setCurrentDeviceSlot(0);
+        m_shell.deviceSlots().clear();
+        m_shell.setExpressExit(false);
+        linkState().clearStop();
         setLinkTimings(fast());
         QVERIFY(m_emulator.start(m_root.filePath(QStringLiteral("ttyUSB0"))));
         m_emulator.setStatus(QByteArray::fromHex("808080808080"));
@@ -74,20 +74,20 @@ private slots:
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents();
-        QVERIFY(!deviceSlots.isEmpty());
-        deviceSlots[0].portName = QStringLiteral("ttyUSB0");
-        deviceSlots[0].baudIndex = 11;
-        currentDeviceSlot = 1;
+        QVERIFY(!m_shell.deviceSlots().isEmpty());
+        m_shell.deviceSlots()[0].portName = QStringLiteral("ttyUSB0");
+        m_shell.deviceSlots()[0].baudIndex = 11;
+        m_shell.setCurrentDeviceSlot(1);
     }
     void cleanup()
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
         m_emulator.stop();
         setDeviceRoot(QString());
-        deviceSlots.clear();
+        m_shell.deviceSlots().clear();
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
     }
@@ -98,7 +98,7 @@ private slots:
     {
         presetArticles({3, 8, 11});
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_window->readTbl();
         QCOMPARE(ui->tableArticles->rowCount(), 3);
         QCOMPARE(ui->tableArticles->item(2, 1)->text(), QStringLiteral("Art 11"));
@@ -152,9 +152,9 @@ private slots:
     // connection message.
     void selectedRowCommandsNeedADevice()
     {
-        currentDeviceSlot = 0;
+        m_shell.setCurrentDeviceSlot(0);
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_emulator.clearLog();
         m_window->readSel();
         m_window->progSel();
@@ -170,7 +170,7 @@ private slots:
     {
         presetArticles({3, 8, 11});
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_window->readTbl();
         WTableWidget *articles = ui->tableArticles;
         QCOMPARE(articles->rowCount(), 3);
@@ -227,7 +227,7 @@ private slots:
     void parseStatusOfSelectedRows()
     {
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         WTableWidget *articles = ui->tableArticles;
         const int last = articles->columnCount() - 1;
         articles->setRowCount(3);
@@ -272,7 +272,7 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(QStringList, shown);
         reopenAs(165); // WQ40-HV
-        const int tab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
+        const int tab = m_window->tabOfTable(doc::tableIndex(doc::DocTable::Currencies));
         QVERIFY(tab >= 0);
         m_window->form()->tabMain->setCurrentIndex(tab);
         m_answers.answer = yes ? Prompts::Yes : Prompts::No;
@@ -296,7 +296,7 @@ private slots:
     {
         reopenAs(26); // Selvan SA, with routes
         WTableWidget *routes = m_window->form()->tableRoutes;
-        QVERIFY(m_window->tabIndex[doc::tableIndex(doc::DocTable::Routes)] >= 0);
+        QVERIFY(m_window->tabOfTable(doc::tableIndex(doc::DocTable::Routes)) >= 0);
         routes->setRowCount(1);
         m_answers.answer = Prompts::Yes;
         m_emulator.setHandler(154, [](const QByteArray &) {
@@ -315,7 +315,7 @@ private slots:
     // its summary says so.
     void programAllKeepsLinesThatWereNotRead()
     {
-        const int linesTab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Lines)];
+        const int linesTab = m_window->tabOfTable(doc::tableIndex(doc::DocTable::Lines));
         QVERIFY(linesTab >= 0);
         m_emulator.setHandler(149, [](const QByteArray &data) {
             EmulatorReply r;
@@ -392,12 +392,12 @@ private slots:
         presetArticles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         Ui_MainWindow *ui = m_window->form();
         if (programming) {
-            ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+            ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
             m_window->readTbl();
             QCOMPARE(ui->tableArticles->rowCount(), 10);
             m_answers.answer = Prompts::Yes;
         }
-        QProgressDialog *progress = m_window->progressDialog;
+        QProgressDialog *progress = m_window->progressDialog();
         QVERIFY(progress);
         std::atomic<int> articleRequests{0};
         auto items = m_items;
@@ -428,7 +428,7 @@ private slots:
     // stays where the pointer is.
     void cancelStaysPutWhenTheLabelGrows()
     {
-        QProgressDialog *progress = m_window->progressDialog;
+        QProgressDialog *progress = m_window->progressDialog();
         progress->reset();
         progress->setLabelText(QStringLiteral("Programming PLU Codes... 1 / 50"));
         progress->setMaximum(50);
@@ -454,7 +454,7 @@ private slots:
         m_items->set(ItemTables::Articles, "14", {"A", "1.50", "", "Bread", "", "380000", "", "1"});
         m_items->set(ItemTables::Articles, "20", {"A", "2.50", "", "Milk", "", "380001", "", "1"});
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         m_window->readTbl();
         WTableWidget *articles = ui->tableArticles;
         QCOMPARE(articles->rowCount(), 2);
@@ -484,7 +484,7 @@ private slots:
     void tooLongForOneCommand()
     {
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         WTableWidget *articles = ui->tableArticles;
         m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
         articles->item(0, 0)->setText(QStringLiteral("12"));
@@ -518,7 +518,7 @@ private slots:
             return r;
         });
         Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
         WTableWidget *articles = ui->tableArticles;
         m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
         articles->item(0, 0)->setText(QStringLiteral("12"));
@@ -539,20 +539,20 @@ private:
     // A window of the catalogue row's country and edition, on that row's slot.
     void reopenAs(int catalogueRow)
     {
-        expressExit = true;
+        m_shell.setExpressExit(true);
         delete m_window;
-        expressExit = false;
+        m_shell.setExpressExit(false);
         const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
-        currentCountry = model.country;
-        currentFirm = model.firm;
+        m_shell.setCurrentCountry(model.country);
+        m_shell.setCurrentFirm(model.firm);
         m_emulator.setChecksumKind(model.checksumKind);
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        m_shell.deviceSlots().clear();
+        m_shell.setCurrentDeviceSlot(0);
         const int slot = slotOfCatalogueRow(catalogueRow);
         acceptSettingsOnSlot(slot);
-        m_window = new MainWindow;
+        m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents();
-        QCOMPARE(currentDeviceSlot, slot);
+        QCOMPARE(m_shell.currentDeviceSlot(), slot);
     }
 
     void presetArticles(const QList<int> &numbers)
@@ -566,6 +566,7 @@ private:
     QTemporaryDir m_root;
     Emulator m_emulator;
     std::shared_ptr<ItemTables> m_items;
+    ShellState m_shell;
     MainWindow *m_window = nullptr;
 };
 

@@ -3,8 +3,8 @@
 // lines as text.
 
 #include "fiscalmemory/bg/fmhelperbg.h"
-#include "fiscalmemory/testing/fmbgimage.h"
 #include "fmparsertestaccess.h"
+#include "testsupport/fmbgimage.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 // and the lines as text.
 
 #include "fiscalmemory/fmhelper.h"
-#include "fiscalmemory/testing/fmimagebuilder.h"
 #include "fmparsertestaccess.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include <QStringList>
 

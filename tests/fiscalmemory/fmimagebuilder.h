@@ -1,7 +1,7 @@
 #pragma once
 // The record builder and one device of a country for the fiscal-memory tests.
 
-#include "fiscalmemory/testing/fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "catalogue/devicecodec.h"
 #include "catalogue/devicecontext.h"

@@ -11,8 +11,8 @@
 #include "fiscalmemory/fmparsers.h"
 #include "fiscalmemory/fmwalker.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
-#include "fiscalmemory/testing/fmimagebuilder_pl.h"
 #include "testsupport/devicecontexts.h"
+#include "testsupport/fmimagebuilder_pl.h"
 
 #include <QCoreApplication>
 #include <QTest>

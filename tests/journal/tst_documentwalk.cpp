@@ -173,7 +173,7 @@ void TestDocumentWalk::stopInTheMiddle()
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (rig.fixture.port.device.executionCount(cmd::JournalLine) >= stopAt)
-            stopRequested = true;
+            linkState().requestStop();
     });
     timer.start(1);
     EmulatorFaults slow;

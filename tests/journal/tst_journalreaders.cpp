@@ -117,7 +117,7 @@ public:
         auto *timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, timer, [this, timer, lines] {
             if (book->streamedLines() >= lines) {
-                stopRequested = true;
+                linkState().requestStop();
                 timer->deleteLater();
             }
         });
@@ -158,7 +158,7 @@ class TestJournalReaders : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     void bgShortCopy();
     void bgExport_data();

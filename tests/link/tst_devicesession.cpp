@@ -91,7 +91,7 @@ private slots:
         // The frame as the device ran it, byte for byte, and the port closed.
         const QList<QByteArray> frames = port->device.executedFrames();
         QCOMPARE(frames.size(), 1);
-        QCOMPARE(frames.first(), requestFrame(0, 188, "R48", frameSequence));
+        QCOMPARE(frames.first(), requestFrame(0, 188, "R48", linkState().frameSequence()));
         QVERIFY(!session.isOpen());
     }
 
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(session.open());
         const DeviceOutcome out = session.run(DeviceRequest(188, "R48"));
         QCOMPARE(int(out.result), 0);
-        QCOMPARE(out.frame.toHex(), requestFrame(0, 188, "R48", frameSequence).toHex());
-        const QByteArray answer = answerFrame(frameSequence, 188, "0,TEST.APN", plainStatus);
+        QCOMPARE(out.frame.toHex(), requestFrame(0, 188, "R48", linkState().frameSequence()).toHex());
+        const QByteArray answer = answerFrame(linkState().frameSequence(), 188, "0,TEST.APN", plainStatus);
         QCOMPARE(out.answerFrame.toHex(), answer.toHex());
 
         // A password's frame is not kept; the answer's is.
@@ -128,7 +128,8 @@ private slots:
         const DeviceOutcome hidden = session.run(secret);
         QCOMPARE(int(hidden.result), 0);
         QVERIFY(hidden.frame.isEmpty());
-        QCOMPARE(hidden.answerFrame.toHex(), answerFrame(frameSequence, 188, QByteArray(), plainStatus).toHex());
+        QCOMPARE(hidden.answerFrame.toHex(),
+                 answerFrame(linkState().frameSequence(), 188, QByteArray(), plainStatus).toHex());
         QCOMPARE(requests(), (QStringList{"188:R48", "188:P48,4321"}));
 
         // No answer: the last one that came stays.
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(session.open());
         const DeviceOutcome first = session.run(DeviceRequest(188, "R48"));
         QCOMPARE(int(first.result), 0);
-        const quint8 firstSequence = frameSequence;
+        const quint8 firstSequence = linkState().frameSequence();
         int runs = 0;
         QByteArray seenAnswer;
         QByteArray seenFrame;
@@ -187,8 +188,8 @@ private slots:
         QCOMPARE(int(next.result), 0);
         QCOMPARE(runs, 1);
         QCOMPARE(seenAnswer, QByteArray("0,TEST.APN"));
-        QVERIFY(frameSequence != firstSequence);
-        QCOMPARE(seenFrame.toHex(), requestFrame(0, 188, "R48", frameSequence).toHex());
+        QVERIFY(linkState().frameSequence() != firstSequence);
+        QCOMPARE(seenFrame.toHex(), requestFrame(0, 188, "R48", linkState().frameSequence()).toHex());
         // Before the device's answer came in: the frame it had is the first
         // answer's, which carries the first request's sequence.
         QCOMPARE(seenAnswerFrame.toHex(), first.answerFrame.toHex());
@@ -247,7 +248,7 @@ private slots:
         f.synIntervalMs = 5;
         port->device.setFaults(f);
         DeviceSession session(device());
-        connect(&session, &DeviceSession::synCount, this, [] { stopRequested = true; });
+        connect(&session, &DeviceSession::synCount, this, [] { linkState().requestStop(); });
         const DeviceOutcome out =
             session.exchange({DeviceRequest(188, "P48,A"), DeviceRequest(188, "P48,B")}, DeviceSession::Until::End);
         QCOMPARE(int(out.result), 201);
@@ -255,7 +256,7 @@ private slots:
         QVERIFY(out.stopped());
         QCOMPARE(out.sent, 1);
         QCOMPARE(requests(), QStringList{"188:P48,A"});
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
 
         port->device.setFaults(EmulatorFaults());
         QCOMPARE(int(session.exchange({DeviceRequest(188, "R48")}).result), 0);

@@ -83,30 +83,30 @@ private slots:
     void stopBeforeBuildingAFrame()
     {
         WSerial link;
-        stopRequested = true;
+        linkState().requestStop();
         QCOMPARE(link.buildFrame(0x4A, QByteArray(), 0x20), quint16(201));
-        QVERIFY(!stopRequested);
-        stopRequested = true;
-        portRemoved = true;
+        QVERIFY(!linkState().stopRequested());
+        linkState().requestStop();
+        linkState().markPortRemoved();
         QCOMPARE(link.buildFrame(0x4A, QByteArray(), 0x20), quint16(215));
-        QVERIFY(!stopRequested && !portRemoved);
+        QVERIFY(!linkState().stopRequested() && !linkState().portRemoved());
         QVERIFY(link.lastFrame.isEmpty());
     }
 
     void sequenceNumbers()
     {
         // 10:00:05 after 0x20 seeds 0x2F; the first request uses 0x30.
-        frameSequence = seededFrameSequence(0x20, 10, 5);
-        QCOMPARE(frameSequence, quint8(0x2F));
-        QCOMPARE(advanceFrameSequence(), quint8(0x30));
-        frameSequence = 0xFF;
-        QCOMPARE(advanceFrameSequence(), quint8(0x20));
-        frameSequence = 0x05;
-        QCOMPARE(advanceFrameSequence(), quint8(0x20));
-        frameSequence = 0x1E;
-        QCOMPARE(advanceFrameSequence(), quint8(0x20));
-        frameSequence = 0x1F;
-        QCOMPARE(advanceFrameSequence(), quint8(0x20));
+        linkState().setFrameSequence(seededFrameSequence(0x20, 10, 5));
+        QCOMPARE(linkState().frameSequence(), quint8(0x2F));
+        QCOMPARE(linkState().advanceFrameSequence(), quint8(0x30));
+        linkState().setFrameSequence(0xFF);
+        QCOMPARE(linkState().advanceFrameSequence(), quint8(0x20));
+        linkState().setFrameSequence(0x05);
+        QCOMPARE(linkState().advanceFrameSequence(), quint8(0x20));
+        linkState().setFrameSequence(0x1E);
+        QCOMPARE(linkState().advanceFrameSequence(), quint8(0x20));
+        linkState().setFrameSequence(0x1F);
+        QCOMPARE(linkState().advanceFrameSequence(), quint8(0x20));
     }
 
     void parse_data()

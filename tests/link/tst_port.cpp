@@ -45,8 +45,8 @@ private slots:
         setDeviceRoot(root.path());
         setPrompts(&answers);
         answers.asked.clear();
-        logPortErrors = true;
-        stopRequested = false;
+        linkState().setLogPortErrors(true);
+        linkState().clearStop();
     }
     void cleanup()
     {
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
         QCOMPARE(answers.asked, QStringList{QStringLiteral("Error|") + expected});
 
-        logPortErrors = false;
+        linkState().setLogPortErrors(false);
         answers.asked.clear();
         QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
         QVERIFY(answers.asked.isEmpty());
@@ -132,9 +132,9 @@ private slots:
         QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
         QVERIFY(QFile::link(QString::fromLatin1(name), root.filePath(QStringLiteral("ttyACM0"))));
         WSerial link;
-        stopRequested = true;
+        linkState().requestStop();
         QVERIFY(!link.openPort(QStringLiteral("ttyACM0"), 11, false));
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
         QVERIFY(answers.asked.isEmpty());
         QVERIFY(link.openPort(QStringLiteral("ttyACM0"), 11, false));
         QVERIFY(link.isOpen());

@@ -137,7 +137,7 @@ private slots:
         QFETCH(QByteArray, frame);
         device->setChecksumKind(kind);
         link->setChecksumKind(kind);
-        frameSequence = quint8(previous);
+        linkState().setFrameSequence(quint8(previous));
         QCOMPARE(int(link->transact(command, data)), 0);
         QCOMPARE(link->lastFrame.toHex(), frame.toHex());
         QCOMPARE(frames().size(), 1);
@@ -201,7 +201,7 @@ private slots:
                 r.status = QByteArray::fromHex("808000808080");
                 return r;
             });
-        const quint8 before = frameSequence;
+        const quint8 before = linkState().frameSequence();
         TransactOptions options;
         options.needP = needP;
         QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), result);
@@ -212,9 +212,9 @@ private slots:
         const quint8 next = quint8(before + 1);
         QCOMPARE(link->sequence, next <= 0x1F ? quint8(0x20) : next);
         if (result == 217 || result == 218)
-            QVERIFY(carryOverAnswer.isEmpty());
+            QVERIFY(linkState().carryOverAnswer().isEmpty());
         if (result == 0 || (result >= 204 && result <= 207))
-            QVERIFY(carryOverAnswer.isEmpty());
+            QVERIFY(linkState().carryOverAnswer().isEmpty());
         QVERIFY(link->isOpen());
     }
 
@@ -343,7 +343,7 @@ private slots:
 
     void sequenceAdvances()
     {
-        frameSequence = 0xFE;
+        linkState().setFrameSequence(0xFE);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
         TransactOptions again;
@@ -454,7 +454,7 @@ private slots:
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
         QVERIFY2(clock.elapsed() < 150 + t.selectWaitMs + 300, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(link->isOpen(), viaDialog);
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     void cancelledBeforeTheCall()
@@ -478,7 +478,7 @@ private slots:
         QTimer::singleShot(100, [this] { device->stop(); });
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 215);
         QVERIFY(!link->isOpen());
-        QVERIFY(!stopRequested && !portRemoved);
+        QVERIFY(!linkState().stopRequested() && !linkState().portRemoved());
     }
 
     void closedPort()
@@ -486,7 +486,7 @@ private slots:
         link->closePort();
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 1208);
         QCOMPARE(int(link->transact(0, QByteArray())), 212);
-        QVERIFY(!portRemoved);
+        QVERIFY(!linkState().portRemoved());
     }
 
     void streamLines()
@@ -582,11 +582,12 @@ private slots:
 
     void sendOnly()
     {
-        carryOverAnswer = "old";
+        linkState().clearCarryOver();
+        linkState().carryOver("old");
         link->streamMode = 3;
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
         link->streamMode = 0;
-        QVERIFY(carryOverAnswer.isEmpty());
+        QVERIFY(linkState().carryOverAnswer().isEmpty());
         QTRY_COMPARE(frames().size(), 1);
     }
 
@@ -595,15 +596,15 @@ private slots:
         setFaults([](EmulatorFaults &f) { f.noEnd = 1; });
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(frames().size(), 2);
-        QVERIFY(carryOverAnswer.isEmpty());
+        QVERIFY(linkState().carryOverAnswer().isEmpty());
 
         // Three tries without an end byte: each try's bytes, up to the limit, carry over.
         device->clearLog();
         setFaults([](EmulatorFaults &f) { f.noEnd = 3; });
         QCOMPARE(int(link->transact(0x40, QByteArray())), 1208);
         QCOMPARE(frames().size(), 3);
-        QCOMPARE(carryOverAnswer.size(), 3 * 256);
-        QVERIFY(carryOverAnswer.startsWith('\x01'));
+        QCOMPARE(linkState().carryOverAnswer().size(), 3 * 256);
+        QVERIFY(linkState().carryOverAnswer().startsWith('\x01'));
     }
 
     // An answer frame longer than one try's limit (a 116 with its code's
@@ -629,7 +630,7 @@ private slots:
         QCOMPARE(int(link->transact(0x74, QByteArray())), 0);
         QCOMPARE(link->answer, data);
         QCOMPARE(frames().size(), 1);
-        QVERIFY(carryOverAnswer.isEmpty());
+        QVERIFY(linkState().carryOverAnswer().isEmpty());
         // Nothing of it is left to open the next exchange.
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(frames().size(), 2);
@@ -638,15 +639,16 @@ private slots:
     void carryOverCompletesAnAnswer()
     {
         // The start of an answer left over from before; this try brings only its end.
-        frameSequence = 0x40;
+        linkState().setFrameSequence(0x40);
         const QByteArray full = answerFrame(0x41, 0x4A, "P,7,", plainStatus);
-        carryOverAnswer = full.left(full.size() - 1);
+        linkState().clearCarryOver();
+        linkState().carryOver(full.left(full.size() - 1));
         setFaults([](EmulatorFaults &f) { f.junkBefore = "\x03"; });
         TransactOptions options;
         options.needP = true;
         QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), 0);
         QCOMPARE(link->answer, QByteArray("P,7,"));
-        QVERIFY(carryOverAnswer.isEmpty());
+        QVERIFY(linkState().carryOverAnswer().isEmpty());
         QCOMPARE(frames().size(), 1);
     }
 

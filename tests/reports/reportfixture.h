@@ -76,7 +76,7 @@ struct Lines : TextSink
     {
         shown.append(text);
         if (stopAfter > 0 && shown.size() == stopAfter)
-            stopRequested = true;
+            linkState().requestStop();
     }
     QStringList shown;
     int stopAfter = 0;

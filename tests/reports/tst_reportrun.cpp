@@ -196,7 +196,7 @@ void TestReportRun::stopLeavesNoFile()
     QVERIFY(out.filePath.isEmpty());
     QVERIFY(opened.urls.isEmpty());
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 }
 
 // The text came but the status bytes report an error: the text is saved and

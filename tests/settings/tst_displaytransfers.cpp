@@ -62,7 +62,7 @@ class TestDisplayTransfers : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QVERIFY(!stopRequested); }
+    void cleanup() { QVERIFY(!linkState().stopRequested()); }
 
     void displayProgram_data()
     {

@@ -44,7 +44,7 @@ class TestArticleCodecs : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     void parseLayouts_data()
     {

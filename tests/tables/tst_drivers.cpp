@@ -70,7 +70,7 @@ private slots:
         QVERIFY(m_english.load(QStringLiteral(":/english/Ledvar_en.qm")));
         QCoreApplication::installTranslator(&m_english);
     }
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     // Typed rows programmed into one device, read back from it, programmed
     // into a second empty device of the same model: both hold the same.
@@ -316,7 +316,7 @@ private slots:
         d.show(DocTable::Currencies);
         Host host(d);
         tbl::TableDrivers drivers(d.codecs, host);
-        stopRequested = true;
+        linkState().requestStop();
         const tbl::AllOutcome out = drivers.readAll();
         QVERIFY(out.stopped);
         QCOMPARE(out.stopResult, quint16(201));
@@ -462,13 +462,13 @@ private slots:
             bool canceled() override
             {
                 if (++polls == 3)
-                    stopRequested = true;
+                    linkState().requestStop();
                 return false;
             }
         } host(d);
         tbl::TableDrivers drivers(d.codecs, host);
         QCOMPARE(int(drivers.readTable(DocTable::Texts)), int(ResultUserBreak));
-        stopRequested = false;
+        linkState().clearStop();
         // The Stop closed the port; the window opens it again for the next command.
         QVERIFY(d.link->isOpen() || d.link->openPort(QStringLiteral("ttyUSB0"), 11, false));
         QVERIFY(texts.rowCount() >= 3);

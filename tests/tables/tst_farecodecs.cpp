@@ -20,7 +20,7 @@ class TestFareCodecs : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     // Buyers --------------------------------------------------------------------
 
@@ -532,7 +532,7 @@ private slots:
         QCOMPARE(d.codecs.errorCount, 4); // the skipped row, the two failed reads, the silence
         // A user break is not a failed row either.
         d.emulator->setFaults(EmulatorFaults());
-        stopRequested = true;
+        linkState().requestStop();
         QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.session, 0, true), quint16(201));
         QCOMPARE(t.results.value(0), quint16(201));
         QCOMPARE(d.codecs.errorCount, 4);

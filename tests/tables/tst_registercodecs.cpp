@@ -18,7 +18,7 @@ class TestRegisterCodecs : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     // Departments -----------------------------------------------------------
 

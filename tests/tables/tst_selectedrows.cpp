@@ -30,7 +30,7 @@ class TestSelectedRows : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     // Only selected rows are asked for, each by the number in its first
     // column; the numbered text tables count from 0 on the device.
@@ -176,9 +176,10 @@ private slots:
         host.cancelAtPoll = cancelAtPoll;
         tbl::TableDrivers drivers(d.codecs, host);
         d.requests();
-        stopRequested = userBreak;
+        if (userBreak)
+            linkState().requestStop();
         QCOMPARE(drivers.readSelected(DocTable::Articles), quint16(201));
-        stopRequested = false;
+        linkState().clearStop();
         QCOMPARE(d.requestData(107), sent);
         QCOMPARE(host.closed, 1);
     }

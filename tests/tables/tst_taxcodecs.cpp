@@ -46,7 +46,7 @@ class TestTaxCodecs : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     // ---- table sizes -------------------------------------------------------
 

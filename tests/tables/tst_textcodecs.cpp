@@ -29,7 +29,7 @@ class TestTextCodecs : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { stopRequested = false; }
+    void init() { linkState().clearStop(); }
 
     // ---- header and footer lines -------------------------------------------
 

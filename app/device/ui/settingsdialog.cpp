@@ -48,7 +48,7 @@ bool scanWithProgress(PortScanner &scanner, QWidget *parent, bool showProgress)
 {
     if (!showProgress)
         return scanner.scanKnownDevices(nullptr);
-    if (deviceSlots.isEmpty())
+    if (scanner.shell().deviceSlots().isEmpty())
         return true;
     QProgressDialog dialog(scanningText(), QCoreApplication::translate("QProgressDialog", "Cancel"), 0, 0, parent,
                            Qt::Dialog | Qt::CustomizeWindowHint);
@@ -61,9 +61,9 @@ bool scanWithProgress(PortScanner &scanner, QWidget *parent, bool showProgress)
     return result;
 }
 
-SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::WindowFlags flags,
+SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWidget *parent, Qt::WindowFlags flags,
                                const SettingsWindow &w, bool startMode)
-    : QDialog(parent, flags), session(deviceName, startMode, w.scanner), window(w)
+    : QDialog(parent, flags), session(shell, deviceName, startMode, w.scanner), window(w)
 {
     setupUi(this);
     // Drawn when the buttons first paint, by the program rather than by
@@ -83,7 +83,7 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     comboBaudRate->addItems(baudItems());
     comboBaudRate->setCurrentIndex(5);
 
-    const int country = firstSlotCountry();
+    const int country = session.shell().firstSlotCountry();
     const int rowHeight = int(window.rowHeight * 85.0 / 100.0);
     table->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
     table->horizontalHeader()->setFixedHeight(rowHeight);
@@ -122,13 +122,15 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     session.askReceipt = [this](const QString &text, const QString &first) {
         ChoiceRequest question;
         question.parent = this;
-        question.title = applicationName;
+        question.title = session.shell().applicationName();
         question.text = text;
         question.buttons = QStringList{first, tr("Don't do anything")};
         question.defaultButton = 1;
         return prompts()->choice(question) == 0;
     };
-    session.warn = [this](const QString &text) { prompts()->criticalOver(this, applicationName, text); };
+    session.warn = [this](const QString &text) {
+        prompts()->criticalOver(this, session.shell().applicationName(), text);
+    };
     session.initialize();
     push();
     comboDeviceName->setEnabled(comboDeviceName->count() > 1);
@@ -206,7 +208,7 @@ void SettingsDialog::showEvent(QShowEvent *event)
 void SettingsDialog::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    stopRequested = true;
+    linkState().requestStop();
 }
 
 void SettingsDialog::on_btnRead_clicked()
@@ -214,7 +216,7 @@ void SettingsDialog::on_btnRead_clicked()
     pull();
     session.readFromDevice();
     if (session.identified)
-        setWindowTitle(ConnectionSession::title(m_ownTitle, true));
+        setWindowTitle(session.title(m_ownTitle, true));
     push();
 }
 
@@ -234,7 +236,7 @@ void SettingsDialog::on_btnOK_clicked()
 void SettingsDialog::on_btnClose_clicked()
 {
     if (session.startMode) {
-        stopRequested = true;
+        linkState().requestStop();
         QThread::msleep(50);
         QCoreApplication::processEvents();
         QThread::msleep(50);
@@ -247,12 +249,12 @@ void SettingsDialog::on_btnClose_clicked()
 
 void SettingsDialog::on_btnRestartWithAdminRights_clicked()
 {
-    stopRequested = true;
+    linkState().requestStop();
     QThread::msleep(50);
     QCoreApplication::processEvents();
     QThread::msleep(50);
     reject();
-    expressExit = true;
+    session.shell().setExpressExit(true);
     if (window.closeWindow)
         window.closeWindow();
 }

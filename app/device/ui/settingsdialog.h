@@ -29,8 +29,8 @@ class SettingsDialog : public QDialog, public Ui_SettingsDialog
 {
     Q_OBJECT
 public:
-    SettingsDialog(const QString &deviceName, QWidget *parent, Qt::WindowFlags flags, const SettingsWindow &window,
-                   bool startMode);
+    SettingsDialog(ShellState &shell, const QString &deviceName, QWidget *parent, Qt::WindowFlags flags,
+                   const SettingsWindow &window, bool startMode);
     ~SettingsDialog() override;
 
     ConnectionSession session;

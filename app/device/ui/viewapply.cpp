@@ -6,7 +6,6 @@
 #include "document/editors/celleditorfactory.h"
 #include "document/editors/combodelegates.h"
 
-#include "app/shellstate.h"
 #include "document/wtablewidget.h"
 
 #include <QAction>
@@ -19,13 +18,14 @@
 
 using doc::DocTable;
 
-void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, QComboBox *modelCombo)
+void updateDeviceSlotItem(const QList<CDeviceSlot> &slotList, int slot, bool connected, bool makeCurrent,
+                          QComboBox *modelCombo)
 {
-    if (slot < 1 || slot > deviceSlots.size())
+    if (slot < 1 || slot > slotList.size())
         return;
-    const QIcon icon = programIcon(slotPicture(deviceSlots.at(slot - 1).model, connected));
-    if (slotButtonsMode(int(deviceSlots.size()))) {
-        if (QToolButton *button = deviceSlots.at(slot - 1).toolButton)
+    const QIcon icon = programIcon(slotPicture(slotList.at(slot - 1).model, connected));
+    if (slotButtonsMode(int(slotList.size()))) {
+        if (QToolButton *button = slotList.at(slot - 1).toolButton)
             button->setIcon(icon);
         return;
     }

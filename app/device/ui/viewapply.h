@@ -3,6 +3,7 @@
 // own views, limits, columns and editors come down to a few calls.
 
 #include "app/device/viewrules.h"
+#include "catalogue/deviceslot.h"
 
 #include <QMap>
 #include <functional>
@@ -17,9 +18,11 @@ namespace doc {
 class DocumentView;
 }
 
-// Shows a slot (1-based) as connected or not: on its tool button with up to
-// five slots, else on combo item slot - 1, which connected or makeCurrent selects.
-void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, class QComboBox *modelCombo);
+// Shows a slot (1-based) of the list as connected or not: on its tool button
+// with up to five slots, else on combo item slot - 1, which connected or
+// makeCurrent selects.
+void updateDeviceSlotItem(const QList<CDeviceSlot> &slotList, int slot, bool connected, bool makeCurrent,
+                          class QComboBox *modelCombo);
 
 // Removes every tab, clears the indexes, runs pause, inserts the tab row and
 // records each table's index (-1 without a tab). False, changing nothing,

@@ -1,6 +1,7 @@
 #pragma once
-// The emulated device on a pty under a temporary /dev root, the device slots
-// of a country and edition, short link timings and recorded prompts.
+// The emulated device on a pty under a temporary /dev root, a shell state with
+// the device slots of a country and edition, short link timings and recorded
+// prompts.
 
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
@@ -60,24 +61,22 @@ public:
         setPrompts(nullptr);
         setDeviceRoot(QString());
         setLinkTimings(LinkTimings());
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        stopRequested = false;
-        logPortErrors = true;
+        linkState().clearStop();
+        linkState().setLogPortErrors(true);
     }
 
     // The slots of a country and edition, as the window builds them.
-    static void makeSlots(int country, int firm)
+    void makeSlots(int country, int firm)
     {
-        deviceSlots.clear();
+        shell.deviceSlots().clear();
         for (int row : catalogueRowsFor(country, firm)) {
             CDeviceSlot slot;
             slot.model = modelCatalogue().at(row);
-            deviceSlots.append(slot);
+            shell.deviceSlots().append(slot);
         }
-        currentDeviceSlot = 0;
-        currentCountry = country;
-        currentFirm = firm;
+        shell.setCurrentDeviceSlot(0);
+        shell.setCurrentCountry(country);
+        shell.setCurrentFirm(firm);
     }
     // 1-based slot of a catalogue row in the slots of its country and edition.
     static int slotOfRow(int row)
@@ -103,6 +102,7 @@ public:
         return true;
     }
 
+    ShellState shell;
     QTemporaryDir root;
     std::unique_ptr<Emulator> device;
     RecordedPrompts recorded;

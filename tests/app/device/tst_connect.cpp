@@ -16,16 +16,14 @@ class TestConnect : public QObject
 {
     Q_OBJECT
 
-    static ConnectionSession session(PortScanner &scanner)
+    static ConnectionSession session(ShellState &shell, PortScanner &scanner)
     {
-        ConnectionSession s(QString(), false, &scanner);
+        ConnectionSession s(shell, QString(), false, &scanner);
         s.initialize();
         return s;
     }
 
 private slots:
-    void init() { selectedDeviceName.clear(); }
-
     void scanBindsTheCatalogueRow_data()
     {
         QTest::addColumn<int>("row");
@@ -54,56 +52,56 @@ private slots:
         DeviceFixture f;
         const CEcrFirmPars &model = modelCatalogue().at(row);
         QCOMPARE(model.checksumKind, checksumKind);
-        DeviceFixture::makeSlots(model.country, model.firm);
+        f.makeSlots(model.country, model.firm);
         QVERIFY(f.startDevice(row));
-        PortScanner scanner;
+        PortScanner scanner(f.shell);
         QVERIFY(scanner.scanKnownDevices(nullptr));
         QCOMPARE(scanner.foundPorts.size(), 1);
         QCOMPARE(scanner.foundPorts.first().portName, QStringLiteral("ttyUSB0"));
         QCOMPARE(scanner.foundPorts.first().baudIndex, 11);
-        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(expectedRow));
-        QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).portName, QStringLiteral("ttyUSB0"));
-        QVERIFY(logPortErrors);
+        QCOMPARE(f.shell.currentDeviceSlot(), DeviceFixture::slotOfRow(expectedRow));
+        QCOMPARE(f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).portName, QStringLiteral("ttyUSB0"));
+        QVERIFY(linkState().logPortErrors());
     }
 
     void fallBackNeedsAnotherKind()
     {
         // Every Romanian edition-1 slot has kind 1; a kind-0 device NAKs them all.
         DeviceFixture f;
-        DeviceFixture::makeSlots(9, 1);
+        f.makeSlots(9, 1);
         QVERIFY(f.startDevice(160));
         f.device->setChecksumKind(0);
-        PortScanner scanner;
+        PortScanner scanner(f.shell);
         QVERIFY(scanner.scanKnownDevices(nullptr));
         QCOMPARE(scanner.foundPorts.size(), 1);
-        QCOMPARE(currentDeviceSlot, 0);
+        QCOMPARE(f.shell.currentDeviceSlot(), 0);
         QCOMPARE(f.device->requestCount(74), 0); // frames of kind 1 are refused unread
     }
 
     void scanOrderAndOwnPortFirst()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12, QStringLiteral("ttyUSB0")));
         Emulator second;
         EmulatorDeviceState state;
         QVERIFY(deviceStateForCatalogueRow(25, state));
         second.setState(state);
         QVERIFY(second.start(f.root.filePath(QStringLiteral("ttyS0"))));
-        PortScanner scanner;
+        PortScanner scanner(f.shell);
         QVERIFY(scanner.scanKnownDevices(nullptr));
         // From the end of the full list: ttyS0 first, then ttyUSB0, which ends selected.
         QCOMPARE(scanner.foundPorts.size(), 2);
         QCOMPARE(scanner.foundPorts.at(0).portName, QStringLiteral("ttyS0"));
         QCOMPARE(scanner.foundPorts.at(0).baudIndex, 5);
         QCOMPARE(scanner.foundPorts.at(1).portName, QStringLiteral("ttyUSB0"));
-        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        QCOMPARE(f.shell.currentDeviceSlot(), DeviceFixture::slotOfRow(12));
 
         // The selected slot's own port first; identified there, the others are only listed.
         f.device->clearLog();
         second.clearLog();
         QVERIFY(scanner.scanKnownDevices(nullptr));
-        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        QCOMPARE(f.shell.currentDeviceSlot(), DeviceFixture::slotOfRow(12));
         QCOMPARE(second.requestCount(74), 0);
         QCOMPARE(f.device->executionCount(90), 1);
     }
@@ -117,20 +115,20 @@ private slots:
             bool wasCanceled() const override { return true; }
         } progress;
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
-        PortScanner scanner;
+        PortScanner scanner(f.shell);
         QVERIFY(!scanner.scanKnownDevices(&progress));
         QCOMPARE(scanner.foundPorts.size(), 1); // opened and listed, not identified
         QCOMPARE(f.device->requestCount(74), 0);
-        QCOMPARE(currentDeviceSlot, 0);
+        QCOMPARE(f.shell.currentDeviceSlot(), 0);
     }
 
     void identificationPasses()
     {
         // Two slots: the first of another model type with a matching pattern.
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         const CEcrFirmPars selvan = modelCatalogue().at(25); // type 1, ^SelvanS-1\.01BG
         CDeviceSlot other;
         other.model = modelCatalogue().at(12); // type 0
@@ -138,34 +136,36 @@ private slots:
         CDeviceSlot own;
         own.model = selvan;
         own.model.idRegExp = QRegularExpression(QStringLiteral("^Nothing"));
-        deviceSlots = {other, own};
+        f.shell.deviceSlots() = {other, own};
         QVERIFY(f.startDevice(25));
         WSerial link;
         QVERIFY(link.openPort(QStringLiteral("ttyUSB0"), 11, false));
         int type = 99;
         CEcrIdent ident;
         QString idText, info;
-        QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, CancelCheck(), false), quint16(253));
+        QCOMPARE(identifyDevice(f.shell.deviceSlots(), &link, &type, &ident, &idText, &info, CancelCheck(), false),
+                 quint16(253));
         QCOMPARE(type, 0); // pass 2 binds the other type's slot and reports its type
         QCOMPARE(idText, identificationName(ident.firmver));
-        QCOMPARE(deviceSlots.at(0).portName, QStringLiteral("ttyUSB0"));
-        QCOMPARE(deviceSlots.at(0).model.ident, ident);
-        QVERIFY(deviceSlots.at(1).portName.isEmpty());
+        QCOMPARE(f.shell.deviceSlots().at(0).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(f.shell.deviceSlots().at(0).model.ident, ident);
+        QVERIFY(f.shell.deviceSlots().at(1).portName.isEmpty());
 
         // Nothing matches: the answer of 160 is the result (204 with an error bit).
-        deviceSlots[0].model.idRegExp = QRegularExpression(QStringLiteral("^Nothing"));
+        f.shell.deviceSlots()[0].model.idRegExp = QRegularExpression(QStringLiteral("^Nothing"));
         f.device->setHandler(160, [](const QByteArray &) {
             EmulatorReply r;
             r.status = QByteArray::fromHex("A18080808080");
             return r;
         });
-        QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, CancelCheck(), false), quint16(204));
+        QCOMPARE(identifyDevice(f.shell.deviceSlots(), &link, &type, &ident, &idText, &info, CancelCheck(), false),
+                 quint16(204));
         QCOMPARE(type, -1);
         QVERIFY(idText.isEmpty());
         // Cancelled after the first command: 201 and no further command.
         f.device->clearLog();
         QCOMPARE(identifyDevice(
-                     &link, &type, &ident, &idText, &info, [] { return true; }, false),
+                     f.shell.deviceSlots(), &link, &type, &ident, &idText, &info, [] { return true; }, false),
                  quint16(201));
         QCOMPARE(f.device->requestCount(90), 0);
         link.closePort();
@@ -174,7 +174,7 @@ private slots:
     void connectShowsAndAppliesDeviceInformation()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         EmulatorDeviceState state = f.device->state();
         state.tableSizes.printerLine = 42;
@@ -182,13 +182,13 @@ private slots:
         state.tableSizes.fuels = 3;
         state.status[5] = char(0x80 | 0x08); // fiscalized
         f.device->setState(state);
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QCOMPARE(s.view.portItems, QStringList{QStringLiteral("ttyUSB0")});
         s.view.checkSum = true;
         QVERIFY(s.identifyAtShow());
         QVERIFY(s.identified);
-        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        QCOMPARE(f.shell.currentDeviceSlot(), DeviceFixture::slotOfRow(12));
         const auto &info = s.view.info;
         QCOMPARE(info[InfoRow::DeviceNumber].value, QString::fromLatin1(state.identity.deviceNumber));
         QCOMPARE(info[InfoRow::FmNumber].value, QString::fromLatin1(state.identity.fiscalNumber));
@@ -205,10 +205,10 @@ private slots:
 
         int saved = 0;
         s.saveDeviceParams = [&](int slot) { saved = slot; };
-        s.view.modelItem = s.view.modelItems.indexOf(s.view.modelItems.value(currentDeviceSlot - 1));
+        s.view.modelItem = s.view.modelItems.indexOf(s.view.modelItems.value(f.shell.currentDeviceSlot() - 1));
         QVERIFY(s.accept());
-        QCOMPARE(saved, currentDeviceSlot);
-        const CDeviceSlot &slot = deviceSlots.at(currentDeviceSlot - 1);
+        QCOMPARE(saved, f.shell.currentDeviceSlot());
+        const CDeviceSlot &slot = f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1);
         QCOMPARE(slot.portName, QStringLiteral("ttyUSB0"));
         QCOMPARE(slot.baudIndex, 11);
         QCOMPARE(slot.model.limits.prnline, 42);
@@ -221,21 +221,21 @@ private slots:
     void checksumOffStillStoresTheDevicesChecksum()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow());
         QCOMPARE(s.view.info[InfoRow::FirmwareChecksum].value, QStringLiteral("FFFF"));
         QVERIFY(s.accept());
-        QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).model.ident.checksum,
+        QCOMPARE(f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).model.ident.checksum,
                  f.device->state().identity.firmwareChecksum);
     }
 
     void tableSizesAreBounded()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         QByteArray sizes;
         for (int i = 0; i < 24; ++i)
@@ -245,8 +245,8 @@ private slots:
             r.data = sizes;
             return r;
         });
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow());
         QCOMPARE(s.limits.prnline, 255);
         QCOMPARE(s.limits.operscnt, 999);
@@ -259,21 +259,21 @@ private slots:
     void shortTableSizesLeaveRows()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         f.device->setHandler(128, [](const QByteArray &) {
             EmulatorReply r;
             r.data = QByteArray("1,").repeated(23);
             return r;
         });
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow()); // identified; the information stays unread
         QVERIFY(s.view.info[InfoRow::PrinterLine].value.isEmpty());
         // OK writes no zeros for what was never read: the model keeps its sizes.
-        const CEcrLimits before = deviceSlots.at(currentDeviceSlot - 1).model.limits;
+        const CEcrLimits before = f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).model.limits;
         QVERIFY(s.accept());
-        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        const CEcrFirmPars &model = f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).model;
         QCOMPARE(model.limits.prnline, before.prnline);
         QCOMPARE(model.limits.artcscnt, before.artcscnt);
         QCOMPARE(model.limits.bulstat, QByteArray("BG204567890"));
@@ -285,7 +285,7 @@ private slots:
     void okTakesTheValuesRead()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         EmulatorIdentity id = f.device->identity();
         id.deviceNumber = "QT\x98\xFF"
@@ -293,15 +293,15 @@ private slots:
         id.firmwareChecksum = "1B2C";
         f.device->setIdentity(id);
         f.device->setStatus(QByteArray::fromHex("8080808080B8")); // fiscalized
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow());
         QCOMPARE(s.view.info[InfoRow::Status].value, QStringLiteral("Fiscalized"));
         QCOMPARE(s.view.info[InfoRow::FirmwareChecksum].value, QStringLiteral("FFFF"));
         for (InfoCell &cell : s.view.info)
             cell.value = QStringLiteral("shown");
         QVERIFY(s.accept());
-        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        const CEcrFirmPars &model = f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).model;
         QCOMPARE(model.ident.devnum,
                  QByteArray("QT\x98\xFF"
                             "01"));
@@ -333,13 +333,13 @@ private slots:
         QFETCH(int, country);
         QFETCH(bool, warned);
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         EmulatorIdentity id = f.device->identity();
         id.country = country;
         f.device->setIdentity(id);
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow());
         QVERIFY(s.identified);
         QCOMPARE(s.countryMismatch, warned);
@@ -353,50 +353,50 @@ private slots:
         QVERIFY(s.view.connectedLamp);
         QCOMPARE(s.view.statusText, QStringLiteral("Connected to ttyUSB0"));
         QCOMPARE(s.view.countryItem, 0);
-        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        QCOMPARE(f.shell.currentDeviceSlot(), DeviceFixture::slotOfRow(12));
         QCOMPARE(s.view.info[InfoRow::PrinterLine].value, QStringLiteral("32"));
         QVERIFY(s.accept());
-        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        const CEcrFirmPars &model = f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).model;
         QCOMPARE(model.ident.devnum, QByteArray("QT000001"));
         QCOMPARE(model.ident.devcountry, QByteArray::number(country));
         QCOMPARE(model.limits.prnline, 32);
-        QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).portName, QStringLiteral("ttyUSB0"));
     }
 
     void failedIdentificationKeepsTheRecordAndPort()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         f.device->setFaults([] {
             EmulatorFaults x;
             x.silent = true;
             return x;
         }());
-        currentDeviceSlot = 1;
-        deviceSlots[0].portName = QStringLiteral("ttyUSB7");
-        const CEcrLimits before = deviceSlots.at(0).model.limits;
+        f.shell.setCurrentDeviceSlot(1);
+        f.shell.deviceSlots()[0].portName = QStringLiteral("ttyUSB7");
+        const CEcrLimits before = f.shell.deviceSlots().at(0).model.limits;
         QString port;
         s.portIndex = -1;
         s.view.portItems.clear(); // nothing chosen or found, the combo not editable
         QVERIFY(!s.connectAndIdentify(false, QString(), port, -1, -1));
         QVERIFY(s.accept());
-        QCOMPARE(deviceSlots.at(0).model.limits, before);
-        QCOMPARE(deviceSlots.at(0).portName, QStringLiteral("ttyUSB7"));
+        QCOMPARE(f.shell.deviceSlots().at(0).model.limits, before);
+        QCOMPARE(f.shell.deviceSlots().at(0).portName, QStringLiteral("ttyUSB7"));
     }
 
     void firstModelItemChoosesTheFirstSlot()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
-        currentDeviceSlot = 3;
+        f.makeSlots(6, 0);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
+        f.shell.setCurrentDeviceSlot(3);
         s.view.modelItem = 0;
         QVERIFY(s.accept());
-        QCOMPARE(currentDeviceSlot, 1);
+        QCOMPARE(f.shell.currentDeviceSlot(), 1);
     }
 
     void openReceiptQuestion_data()
@@ -415,11 +415,11 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(int, command);
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         setReceiptsOpen(*f.device, fiscal, !fiscal);
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QStringList asked;
         s.askReceipt = [&](const QString &text, const QString &button) {
             asked << text << button;
@@ -436,11 +436,11 @@ private slots:
     void tolviSendsNoInformationCommands()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(34));
-        selectedDeviceName = QStringLiteral("Quorin Tolvi ");
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        f.shell.setSelectedDeviceName(QStringLiteral("Quorin Tolvi "));
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow());
         QCOMPARE(f.device->requestCount(99), 0);
         QCOMPARE(f.device->requestCount(128), 0);
@@ -470,22 +470,22 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(int, chosen);
         DeviceFixture f;
-        DeviceFixture::makeSlots(country, 0);
-        languageIndex = language;
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        f.makeSlots(country, 0);
+        f.shell.setLanguageIndex(language);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QCOMPARE(s.view.languageItems, items);
         QCOMPARE(s.view.languageItem, chosen);
         QCOMPARE(s.baudIndex, 5);
-        languageIndex = 0;
+        f.shell.setLanguageIndex(0);
     }
 
     void typedPortIsListedAndOpened()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
-        PortScanner scanner;
-        ConnectionSession s = session(scanner); // nothing to scan yet
+        f.makeSlots(6, 0);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner); // nothing to scan yet
         QVERIFY(s.view.portEditable);
         QVERIFY(f.startDevice(12, QStringLiteral("ttyACM3")));
         s.view.portText = QStringLiteral("ttyACM3");
@@ -499,9 +499,9 @@ private slots:
     void unlistedPortIsNotOpened()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
-        PortScanner scanner;
-        ConnectionSession s = session(scanner);
+        f.makeSlots(6, 0);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
         QString port = QStringLiteral("ttyUSB4");
         QVERIFY(!s.connectAndIdentify(false, QString(), port, 11, 0));
         QCOMPARE(s.view.statusText, QStringLiteral("Selected COM port (ttyUSB4) is not active/not be opened."));

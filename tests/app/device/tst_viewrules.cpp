@@ -2,7 +2,6 @@
 // actions, columns, rows, editors and name limits.
 
 #include "app/device/viewrules.h"
-#include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
@@ -328,11 +327,6 @@ private slots:
         Case ke = forRow(3, 106);
         ke.selected.limits.taxescnt = 8;
         ke.selected.limits.firsttaxedit = 0;
-        currentCountry = 3;
-        deviceSlots.clear();
-        CDeviceSlot slot;
-        slot.model = ke.first;
-        deviceSlots << slot;
         const std::optional<RowTargets> t = rowTargets(ke.inputs());
         QVERIFY(t);
         QCOMPARE(t->taxes, 8);
@@ -348,7 +342,6 @@ private slots:
         QVERIFY(addedTaxRowName(ro.inputs(), 1).startsWith(QStringLiteral("Commission Tax ")));
         ro.selected.displayNames = QStringLiteral("WQ40-HV 2");
         QVERIFY(addedTaxRowName(ro.inputs(), 1).startsWith(QStringLiteral("Tax Group ")));
-        deviceSlots.clear();
     }
 
     void editorsAndWidths()

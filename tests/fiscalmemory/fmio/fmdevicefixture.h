@@ -6,6 +6,7 @@
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "fiscalmemory/fmdevice.h"
+#include "fiscalmemory/fmhelper.h"
 #include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
@@ -66,6 +67,9 @@ struct FmDeviceFixture
     }
 };
 
+// A device of a country with the catalogue's default limits, as the read
+// window of the maker's edition hands it to a parser: its record chain
+// starts where the devices start theirs.
 inline FmDeviceFacts fmDevice(int country)
 {
     FmDeviceFacts facts;
@@ -73,5 +77,6 @@ inline FmDeviceFacts fmDevice(int country)
     facts.country = country;
     facts.taxGroups = 4;
     facts.model.country = country;
+    facts.chainSeed = CFmHelper::recordChainSeed;
     return facts;
 }

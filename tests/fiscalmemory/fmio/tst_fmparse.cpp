@@ -200,13 +200,17 @@ private slots:
         QFETCH(int, country);
         QFETCH(bool, fiveByteDates);
         const QByteArray bytes = fmSampleImage(country, 300, fiveByteDates);
-        // The records' places; erased bytes fill the rest of a record's slot.
+        // The records' places; erased bytes fill the rest of a record's
+        // slot, and a long erased stretch ends the records: the additional
+        // data above it is no record of the walk.
         QList<std::pair<qsizetype, int>> records;
-        for (qsizetype pos = 16; pos + 1 < bytes.size();) {
+        for (qsizetype pos = 16, erased = 0; pos + 1 < bytes.size() && erased < 1024;) {
             if (quint8(bytes.at(pos)) == 0xFF) {
                 ++pos;
+                ++erased;
                 continue;
             }
+            erased = 0;
             const int length = quint8(bytes.at(pos + 1));
             if (length == 0)
                 break;

@@ -203,7 +203,7 @@ private slots:
                 return true;
             }
         } events;
-        QTimer::singleShot(150, [] { stopRequested = true; });
+        QTimer::singleShot(150, [] { linkState().requestStop(); });
         const FmReadResult r = read(countryCode(Country::Kenya), false, &events);
         QCOMPARE(r.result, quint16(201));
         QVERIFY(r.image.size() > 0);
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(progress.walkedOf, qint64(r.image.size()));
         QVERIFY(!fx.requests(0xA0).contains("F1120"));
         QVERIFY(r.secondBlock.isEmpty());
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     void bulgarianWholeReadHasNoSecondBlock()
@@ -391,8 +391,9 @@ private slots:
         job.device = request.device;
         job.image = r.image;
         const QStringList lines = bgtest::shown(parseFmImage(job).lines);
-        QVERIFY(lines.contains("Daily 'Z' report 1 | Date | 01-01-2024 11:00:00"));
-        QVERIFY(lines.contains("Daily 'Z' report 2 | Date | 01-01-2024 13:00:00"));
+        // The device closes its first day on 2 January 2024 at 21:00, and every day after it.
+        QVERIFY(lines.contains("Daily 'Z' report 1 | Date | 02-01-2024 21:00:00"));
+        QVERIFY(lines.contains("Daily 'Z' report 2 | Date | 03-01-2024 21:00:00"));
         QVERIFY(!lines.join('\n').contains("Record With Wrong"));
     }
 

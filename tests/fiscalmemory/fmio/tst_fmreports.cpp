@@ -449,7 +449,11 @@ private slots:
             void setText(const QString &t) override { second = second || t.contains(QLatin1String("_Z_0002")); }
             int maximum() const override { return 1 << 30; }
             void reset() override {}
-            void setValue(int) override { stopRequested = stopRequested || second; }
+            void setValue(int) override
+            {
+                if (second)
+                    linkState().requestStop();
+            }
             bool second = false;
         } stopper;
         run.title = &stopper;

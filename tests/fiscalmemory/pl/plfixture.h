@@ -3,8 +3,8 @@
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
-#include "fiscalmemory/testing/fmimagebuilder_pl.h"
 #include "fmparsertestaccess.h"
+#include "testsupport/fmimagebuilder_pl.h"
 
 #include <QStringList>
 

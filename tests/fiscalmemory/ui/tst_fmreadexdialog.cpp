@@ -164,6 +164,49 @@ private slots:
         QVERIFY(rig->logged.join('\n').contains(QStringLiteral("160 fiscal memory")));
     }
 
+    // A Kazakh device read through the window: its daily reports show as
+    // the device closed them, and the stored CRC of every record agrees
+    // with the chain that the window's parser runs from the devices' start.
+    void kazakhReadShowsTheDaysAndASoundChain()
+    {
+        const int kazakhstan = countryCode(Country::Kazakhstan);
+        CEcrFirmPars model = modelWith("D1");
+        model.country = kazakhstan;
+        const EmulatedFmMemory memory = emulatedFmMemory(emulatedFmDevice(model), 3000, true);
+        rig->memory->setMemorySize(0x100000);
+        rig->memory->setImage(memory.bytes);
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kazakhstan, model), out.path()));
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is read successfully."));
+
+        QStringList shown;
+        int crcs = 0;
+        for (const FmTextRow &row : dialog.results()->rows()) {
+            shown << (row.record + " | " + row.data.simplified()).trimmed();
+            crcs += row.data.startsWith(QLatin1String("CRC32")) ? 1 : 0;
+        }
+        QVERIFY2(shown.filter(QStringLiteral("Wrong CRC")).isEmpty(), qPrintable(shown.join('\n')));
+        qint64 sales = 0;
+        int days = 0, records = 0;
+        for (const EmulatedFmEntry &e : memory.history) {
+            // The records a Kazakh device writes: opening, tax number, rates, CMOS errors, card changes, days.
+            records += e.kind == EmulatedFmEntry::HeaderLine || e.kind == EmulatedFmEntry::Software ? 0 : 1;
+            if (e.kind != EmulatedFmEntry::Day)
+                continue;
+            ++days;
+            for (qint64 sold : e.day.sales)
+                sales += sold;
+            const QString date = e.day.closed.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+            QVERIFY2(shown.contains(QStringLiteral("Daily 'Z' report %1 | Date %2").arg(e.day.number).arg(date)),
+                     qPrintable(date));
+            QVERIFY(shown.contains(QStringLiteral("| Non-nullable amount SALES %1.%2")
+                                       .arg(sales / 100)
+                                       .arg(sales % 100, 2, 10, QLatin1Char('0'))));
+        }
+        QVERIFY(days > 10);
+        QCOMPARE(crcs, records);
+    }
+
     // A Macedonian read fits the Record column to its lines; elsewhere it
     // keeps the width it was designed with.
     void recordColumnFitsTheLines_data()

@@ -253,9 +253,9 @@ private slots:
         const QString saved = m_out.filePath("ABC1234567_0001_Selvan M_PL_20240415_123000_Full.TXT");
         m_rig->prompts.chosenPaths << m_out.path();
         // A stop the link was left with is no stop of the window's work.
-        stopRequested = true;
+        linkState().requestStop();
         w->on_btnSave_clicked();
-        stopRequested = false;
+        linkState().clearStop();
         QCOMPARE(fileBytes(saved), fileBytes(QFINDTESTDATA("data/full_1_to_6.TXT")));
         QCOMPARE(m_rig->prompts.opened.last(), QUrl::fromLocalFile(saved));
         // Not over the old one: another name the user picks.
@@ -289,9 +289,9 @@ private slots:
     {
         auto w = openOnCard();
         QFile::remove(m_pdf.path);
-        stopRequested = true;
+        linkState().requestStop();
         w->on_btnPrint_clicked();
-        stopRequested = false;
+        linkState().clearStop();
         QCOMPARE(m_pdf.titles.last(), QStringLiteral("Print EJT Data"));
         QCOMPARE(m_pdf.docNames.last(), QStringLiteral("ABC1234567_History"));
         QCOMPARE(pdfPages(m_pdf.path), 1);

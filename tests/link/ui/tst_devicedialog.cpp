@@ -310,12 +310,12 @@ private slots:
     {
         DialogHost h = host();
         h.device.port.portName = QStringLiteral("ttyUSB7");
-        const bool wasLogging = logPortErrors;
-        logPortErrors = false;
+        const bool wasLogging = linkState().logPortErrors();
+        linkState().setLogPortErrors(false);
         ExampleDialog dialog(h);
         dialog.labelStatus->setText(QStringLiteral("before"));
         dialog.btnOK->click();
-        logPortErrors = wasLogging;
+        linkState().setLogPortErrors(wasLogging);
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral("before"));
         QVERIFY(dialog.btnOK->isEnabled());
         QVERIFY(dialog.editValue->isEnabled());
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(busySeen);
         QCOMPARE(requests(), QStringList{"188:P48,X"});
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
         QVERIFY(dialog.btnOK->isEnabled());
         QVERIFY(!dialog.btnStop->isEnabled());
         QVERIFY(dialog.isVisible());
@@ -375,7 +375,7 @@ private slots:
             dialog.btnStop->click(); // disabled: nothing
             QVERIFY(dialog.close());
             QVERIFY(!dialog.isVisible());
-            QVERIFY(!stopRequested);
+            QVERIFY(!linkState().stopRequested());
         }
         WSerial link(host().device);
         QVERIFY(link.openSelected());
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QCOMPARE(int(dialog.lastOutcome().result), 201);
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     void statusButton_data()
@@ -599,7 +599,7 @@ private slots:
         QTimer::singleShot(60, &dialog, [&] { dialog.btnStop->click(); });
         dialog.btnOK->click();
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
         QVERIFY(!dialog.keptSession()->isOpen());
         port->device.setFaults(EmulatorFaults());
         dialog.btnOK->click();
@@ -634,7 +634,7 @@ private slots:
         QVERIFY(!dialog.btnStop->isEnabled());
         QCOMPARE(dialog.progressBar->maximum(), 100);
         QCOMPARE(dialog.progressBar->value(), dialog.progressBar->minimum() - 1);
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
 
         // Run to its end, it says so; and the device is free again.
         QVERIFY(dialog.count(20, &made));

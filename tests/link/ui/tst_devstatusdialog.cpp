@@ -135,7 +135,7 @@ private slots:
         QString error;
         QVERIFY2(device->start(devRoot.filePath(QLatin1String(portName)), &error), qPrintable(error));
         recorder.messages.clear();
-        stopRequested = false;
+        linkState().clearStop();
     }
     void cleanup()
     {
@@ -432,7 +432,7 @@ private slots:
             dialog.close();
             QVERIFY(!dialog.isVisible());
         }
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
         WSerial link(context());
         QVERIFY(link.openSelected());
         QCOMPARE(link.transact(74, QByteArray()), quint16(0));
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(clock.elapsed() < 3000);
         QCOMPARE(errorBox(dialog), QStringLiteral(" User break"));
         QVERIFY(!dialog.isVisible());
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
         const QString syn = widget<QLabel>(dialog, "lineSynCount")->text();
         QVERIFY2(syn.startsWith(QLatin1String("SYN Count: ")), qPrintable(syn));
         QVERIFY(syn.mid(11).toInt() >= 10);

@@ -329,7 +329,7 @@ void TestReportDialogs::stopLeavesNoFile()
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
     QVERIFY(device.files().isEmpty());
     QVERIFY(device.prompts.opened.isEmpty());
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 }
 
 // The Z report asks for the password once the port is open; the log never holds it.

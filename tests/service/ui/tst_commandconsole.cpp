@@ -146,7 +146,7 @@ void TestCommandConsole::stopEndsTheCommand()
     dialog.btnSend->click();
     QVERIFY(stopUsable);
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
     QVERIFY(!dialog.btnCancel->isEnabled());
 }
 

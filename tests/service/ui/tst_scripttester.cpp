@@ -194,7 +194,7 @@ void TestScriptTester::stopDuringALongDelay()
     dialog.btnStart->click();
     QVERIFY(clock.elapsed() < 20000);
     QCOMPARE(commands(rig), QStringList{"44:1"});
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 }
 
 // Closing the dialog ends the run: no row and no further pass goes out.
@@ -331,7 +331,7 @@ void TestScriptTester::changedScriptAtClose()
     dialog.btnExit->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.xml"))));
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
 
     // Unchanged: nothing is asked; the settings keep the last file.
     ScriptTesterDialog next(rig.host(Country::Bulgaria));

@@ -187,13 +187,13 @@ void TestServiceDialogs::closingDuringRenewalStops()
     dialog.btnWrite->click();
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
     rig.port.device.setFaults(EmulatorFaults());
 
     AnnualServiceDialog idle(rig.host(Country::Bulgaria));
     idle.show();
     idle.close();
-    QVERIFY(!stopRequested);
+    QVERIFY(!linkState().stopRequested());
     AnnualServiceDialog next(rig.host(Country::Bulgaria));
     next.btnOK->click();
     QCOMPARE(next.labelStatus->text(), QStringLiteral(" OK"));

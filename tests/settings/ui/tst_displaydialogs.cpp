@@ -117,7 +117,7 @@ private slots:
     void cleanup()
     {
         setPrompts(nullptr);
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     // Read Table fills the rows the device has, a price typed and Program

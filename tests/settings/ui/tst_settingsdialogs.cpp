@@ -109,7 +109,7 @@ private slots:
     void cleanup()
     {
         setPrompts(nullptr);
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     void gprsLayouts_data()
@@ -619,7 +619,7 @@ private slots:
             GeoLocationDialog d(hostOf(rig));
             d.show();
             d.close();
-            QVERIFY(!stopRequested);
+            QVERIFY(!linkState().stopRequested());
         }
         GeoLocationDialog d(hostOf(rig));
         d.show();
@@ -632,7 +632,7 @@ private slots:
         click(&d, "btnOK");
         QCOMPARE(rig.requests(), QStringList({"188:R70"}));
         QVERIFY2(statusOf(&d).contains("User break"), qPrintable(statusOf(&d)));
-        QVERIFY(!stopRequested);
+        QVERIFY(!linkState().stopRequested());
     }
 
     // No device selected: the actions do nothing at all.

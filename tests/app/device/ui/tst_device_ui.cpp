@@ -113,9 +113,10 @@ private slots:
         } longer;
         QCoreApplication::installTranslator(&longer);
         const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
-        DeviceFixture::makeSlots(6, 0);
+        DeviceFixture f;
+        f.makeSlots(6, 0);
         SettingsWindow window;
-        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, false);
         const QFontMetrics metrics(dialog.table->font());
         for (int r = 0; r < dialog.table->rowCount(); ++r) {
             const QString name = cellText(dialog.table, r, 0);
@@ -127,9 +128,9 @@ private slots:
     void settingsDialogIdentifiesAndApplies()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
-        PortScanner scanner;
+        PortScanner scanner(f.shell);
         int saved = 0;
         QList<int> connected;
         SettingsWindow window;
@@ -139,7 +140,7 @@ private slots:
             if (on)
                 connected << slot;
         };
-        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, false);
         QCOMPARE(dialog.comboBaudRate->currentText(), QStringLiteral("9600"));
         QCOMPARE(dialog.comboPort->count(), 1);
         QVERIFY(dialog.groupBox_OtherSettings->isHidden());
@@ -158,8 +159,8 @@ private slots:
         dialog.btnOK->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(saved, slot);
-        QCOMPARE(deviceSlots.at(slot - 1).portName, QStringLiteral("ttyUSB0"));
-        QCOMPARE(deviceSlots.at(slot - 1).model.limits.bulstat, QByteArray("BG204567890"));
+        QCOMPARE(f.shell.deviceSlots().at(slot - 1).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(f.shell.deviceSlots().at(slot - 1).model.limits.bulstat, QByteArray("BG204567890"));
     }
 
     // An open receipt found at the show: the question over the dialog, with
@@ -177,16 +178,15 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, voids);
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
+        f.makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         setReceiptsOpen(*f.device, true, false);
         f.recorded.chosenButton = button;
-        const auto restoreName = qScopeGuard([old = applicationName] { applicationName = old; });
-        applicationName = QStringLiteral("Ledvar Test");
-        PortScanner scanner;
+        f.shell.setEdition({QStringLiteral("Ledvar Test"), QString(), QString()});
+        PortScanner scanner(f.shell);
         SettingsWindow window;
         window.scanner = &scanner;
-        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, false);
         dialog.show();
         QTRY_COMPARE(f.recorded.choices.size(), 1);
         const ChoiceRequest &asked = f.recorded.choices.first();
@@ -201,11 +201,11 @@ private slots:
     void settingsDialogWithoutDevice()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(3, 0);
-        PortScanner scanner;
+        f.makeSlots(3, 0);
+        PortScanner scanner(f.shell);
         SettingsWindow window;
         window.scanner = &scanner;
-        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, true);
         QVERIFY(dialog.comboPort->isEditable());
         QCOMPARE(dialog.btnClose->text(), QStringLiteral("Quit"));
         QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("PIN of Supplier"));
@@ -222,18 +222,18 @@ private slots:
     void settingsDialogModelListTellsNamesApart()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
-        PortScanner scanner;
+        f.makeSlots(6, 0);
+        PortScanner scanner(f.shell);
         SettingsWindow window;
         window.scanner = &scanner;
-        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, true);
         QComboBox *box = dialog.comboDeviceName;
         int several = -1;
         for (int i = 0; i < box->count() && several < 0; ++i)
-            if (deviceSlots.at(i).model.modelName().contains(QLatin1Char('\n')))
+            if (f.shell.deviceSlots().at(i).model.modelName().contains(QLatin1Char('\n')))
                 several = i;
         QVERIFY(several >= 0);
-        const QStringList names = deviceSlots.at(several).model.modelName().split(QLatin1Char('\n'));
+        const QStringList names = f.shell.deviceSlots().at(several).model.modelName().split(QLatin1Char('\n'));
         QCOMPARE(box->itemText(several), names.join(QStringLiteral(", ")));
     }
 
@@ -242,13 +242,12 @@ private slots:
     void settingsDialogTitleAfterASuccessfulRead()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
-        const auto restoreName = qScopeGuard([old = applicationName] { applicationName = old; });
-        applicationName = QStringLiteral("Ledvar Test");
-        PortScanner scanner;
+        f.makeSlots(6, 0);
+        f.shell.setEdition({QStringLiteral("Ledvar Test"), QString(), QString()});
+        PortScanner scanner(f.shell);
         SettingsWindow window;
         window.scanner = &scanner;
-        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, true);
         dialog.show();
         QTRY_VERIFY(dialog.windowTitle().endsWith(QStringLiteral("then press 'Read from device' button")));
         QVERIFY(f.startDevice(12));
@@ -261,9 +260,9 @@ private slots:
     void tabRowAndRowLimits()
     {
         DeviceFixture f;
-        DeviceFixture::makeSlots(4, 0);
-        currentDeviceSlot = 1; // Dravo M, Poland
-        CDeviceSlot &slot = deviceSlots[0];
+        f.makeSlots(4, 0);
+        f.shell.setCurrentDeviceSlot(1); // Dravo M, Poland
+        CDeviceSlot &slot = f.shell.deviceSlots()[0];
         slot.model.limits.operscnt = 3;
         slot.model.limits.paymscnt = 5;
         QTabWidget tabs;
@@ -275,7 +274,7 @@ private slots:
         }
         qint16 index[doc::DocTableCount];
         bool paused = false;
-        const DeviceContext in = deviceContext();
+        const DeviceContext in = f.shell.deviceContext();
         QVERIFY(applyTabRow(&tabs, pages, index, in, [&] { paused = tabs.count() == 0; }));
         QVERIFY(paused);
         QCOMPARE(index[doc::tableIndex(DocTable::Articles)], qint16(1));
@@ -297,7 +296,7 @@ private slots:
         // Shrinking keeps the first rows.
         setCellText(opers, 0, 1, QStringLiteral("Anna"));
         slot.model.limits.operscnt = 1;
-        applyRowLimits(deviceContext(), view, {});
+        applyRowLimits(f.shell.deviceContext(), view, {});
         QCOMPARE(opers->rowCount(), 1);
         QCOMPARE(cellText(opers, 0, 1), QStringLiteral("Anna"));
     }

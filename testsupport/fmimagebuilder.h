@@ -1,7 +1,7 @@
 #pragma once
-// Byte-exact fiscal-memory images for tests and for the emulator: a 16-byte
-// header, then records of type, length, payload and checksum, written as
-// upper-case hex. QtCore only.
+// Byte-exact fiscal-memory images for the tests and the benchmarks: a
+// 16-byte header, then records of type, length, payload and checksum,
+// written as upper-case hex. QtCore only.
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 // device's fixed cells and the payloads of its daily reports, byte for byte.
 // QtCore only.
 
-#include "fiscalmemory/testing/fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include <QList>
 #include <QRandomGenerator>

@@ -5,7 +5,7 @@
 
 #include "catalogue/country.h"
 #include "fiscalmemory/fmdevice.h"
-#include "fiscalmemory/testing/fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include <QDateTime>
 

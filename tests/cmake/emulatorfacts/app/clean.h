@@ -1,0 +1,3 @@
+#pragma once
+// Production code that includes what it may.
+#include "emulator/fiscalmemory/fmsampleimage.h"
