@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
-#include <initializer_list>
 #include <optional>
 
 namespace doc {
@@ -48,8 +47,6 @@ constexpr int DocTableCount = 19;
 struct TableSpec
 {
     DocTable table;
-    int columns;
-    int resultColumn;
     const char *title;    // default tab title (English source text)
     const char *sqlTable; // table name in the document file
     int deviceKeyColumn;  // the key under which the device knows the row; -1 none
@@ -73,9 +70,10 @@ struct TableSpec
     // The key column of its rows on the device for "Delete Selected": a row
     // with neither it nor column 0 never reached the device.
     int deleteKeyColumn;
-    // Its column captions where they are the same for every country and
-    // model ("MainWindow" context; null: no caption); empty where they vary.
-    std::initializer_list<const char *> captions = {};
+    // From its column list (doccolumns.h): how many, and the last one, which
+    // shows each row's result.
+    int columns = 0;
+    int resultColumn = 0;
 };
 using TableShape = TableSpec;
 

@@ -29,6 +29,9 @@ struct RouteEntry
 
 struct LabelLists
 {
+    // The tax groups' letters of the model in force, which the tax editors
+    // offer; set with the window's views, not by the loaders.
+    QStringList taxLetters;
     QStringList paymentLabels;
     QStringList unitLabels;
     QStringList additionalTaxLabels;

@@ -2,12 +2,17 @@
 
 #include "catalogue/countryprofile.h"
 #include "catalogue/oneof.h"
-#include "document/doctable.h"
+#include "document/doccolumns.h"
 
 #include <QCoreApplication>
 
 namespace {
 
+using doc::Caption;
+using doc::DocTable;
+
+// The captions a table's columns have on every model (document/doccolumns.cpp)
+// with what this country and model change.
 class Captions
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
@@ -17,211 +22,153 @@ public:
     bool variantIs(std::initializer_list<int> vs) const { return c.slotSelected && isOneOf(c.variant, vs); }
     bool country(Country code) const { return c.country == countryCode(code); }
 
-    QStringList params() const;
-    QStringList depts() const;
-    QStringList articles(QList<QRegularExpression> *patterns) const;
-    QStringList opers() const;
-    QStringList payments() const;
-    QStringList buyers() const;
-    QStringList measures() const;
-    QStringList currencies() const;
-    QStringList routes() const;
-    QStringList routePrices() const;
+    QStringList of(DocTable t) const;
+    // The articles' captions, from which their import patterns come too.
+    QVector<Caption> articles() const;
+
+private:
+    void depts(QStringList &l) const;
+    void opers(QStringList &l) const;
+    void payments(QStringList &l) const;
+    void buyers(QStringList &l) const;
+    void measures(QStringList &l) const;
+    void currencies(QStringList &l) const;
+    void routePrices(QStringList &l) const;
 
     const CaptionContext &c;
 };
 
-QStringList Captions::params() const
+// Columns from..from + texts.size() - 1 take these captions.
+void replace(QStringList &l, int from, const QStringList &texts)
 {
-    return {tr("Num"),   tr("Name"), tr("Alternative") + QLatin1Char(' ') + tr("Name"),
-            tr("Value"), tr("Info"), tr("Status")};
+    for (int i = 0; i < texts.size(); ++i)
+        l[from + i] = texts.at(i);
 }
 
-QStringList Captions::depts() const
+void Captions::depts(QStringList &l) const
 {
-    QStringList l{tr("Num"),      tr("Name"),     tr("Price"),    tr("Tax"),      tr("Digits"),  tr("Sell Qty"),
-                  tr("Sell Sum"), tr("Per. Qty"), tr("Per. Sum"), tr("Ref. Qty"), tr("Ref. Sum")};
     if (country(Country::Kenya))
-        l << QStringLiteral("N/A") << QStringLiteral("N/A") << QStringLiteral("Catering Levy")
-          << QStringLiteral("Service Charge");
+        replace(l, 11,
+                {QStringLiteral("N/A"), QStringLiteral("N/A"), QStringLiteral("Catering Levy"),
+                 QStringLiteral("Service Charge")});
     else if (variantIs({9}))
-        l << tr("Single Trans.") << tr("Ref. Sell Receipts") << tr("Buy Receipts") << tr("Ref. Buy Receipts");
-    else
-        l << tr("Sell Receipts") << tr("Ref. Sell Receipts") << tr("Buy Receipts") << tr("Ref. Buy Receipts");
+        l[11] = tr("Single Trans.");
 
     if (country(Country::Bulgaria) && c.slotSelected && c.modelName.contains(QStringLiteral("Selvan SA")))
-        l << tr("Not Used") << tr("Payment");
+        replace(l, 15, {tr("Not Used"), tr("Payment")});
     else if ((country(Country::Kazakhstan) && variantIs({2, 3, 4, 6})) || (country(Country::Latvia) && variantIs({7})))
-        l << tr("Measure") << tr("Not Used");
+        replace(l, 15, {tr("Measure"), tr("Not Used")});
     else if (country(Country::Romania))
-        l << tr("Measure") << tr("Price Type");
-    else
-        l << tr("Not Used") << tr("Not Used");
-    l << tr("Status");
-    return l;
+        replace(l, 15, {tr("Measure"), tr("Price Type")});
 }
 
-QStringList Captions::articles(QList<QRegularExpression> *patterns) const
+QVector<Caption> Captions::articles() const
 {
-    QStringList l;
-    const auto add = [&](const QString &caption, const char *pattern) {
-        l << caption;
-        if (patterns)
-            patterns->append(QRegularExpression(QString::fromLatin1(pattern)));
-    };
+    QVector<Caption> a;
+    for (const doc::DocColumn &column : doc::columnList(DocTable::Articles))
+        a << column.caption;
     const bool kz34 = country(Country::Kazakhstan) && variantIs({3, 4});
     const bool kz456 = country(Country::Kazakhstan) && variantIs({4, 5, 6});
-
-    add(tr("Num"), "^(Num|Number)$");
-    add(tr("Name"), "^Name$");
-    if (kz34)
-        add(tr("Name KZ"), "^Name KZ$");
-    else
-        add(QStringLiteral("Name Other"), "^Name Other$");
-    if (kz456) {
-        add(tr("Sale Price"), "^Sale Price$");
-        add(tr("Buy Price"), "^Buy Price$");
-    } else {
-        add(tr("Price"), "^Price$");
-        add(tr("N/A"), "^N/A$");
+    if (kz34) {
+        a[2] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Name KZ"));
+        a[7] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "NTIN"));
     }
-    add(tr("Tax"), "^Tax$");
-    add(tr("Barcode"), "^Barcode$");
-    if (kz34)
-        add(tr("NTIN"), "^NTIN$");
-    else
-        add(tr("N/A"), "^N/A$");
-    if (country(Country::Poland))
-        add(tr("Pack No"), "^Pack No$");
-    else
-        add(tr("Dept"), "^Dept$");
-    if (country(Country::Poland))
-        add(tr("Single Trans."), "^Single Trans.$");
-    else if (country(Country::Romania))
-        add(QStringLiteral("Alte Taxe"), "^Alte Taxe$");
-    else
-        add(tr("Categ."), "^Categ.$");
-    add(tr("Excise"), "^Excise$");
+    if (kz456) {
+        a[3] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Sale Price"));
+        a[4] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Buy Price"));
+    }
+    if (country(Country::Poland)) {
+        a[8] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Pack No"));
+        a[9] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Single Trans."));
+    } else if (country(Country::Romania)) {
+        a[9] = doc::plainCaption("Alte Taxe");
+    }
     if (country(Country::Kazakhstan) && variantIs({2, 3, 4, 6}))
-        add(tr("Measure"), "^Measure$");
+        a[11] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Measure"));
     else if (country(Country::Romania) && variantIs({8}))
-        add(tr("Additional Tax Link"), "^Additional Tax Link$");
+        a[11] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Additional Tax Link"));
     else if (country(Country::Romania) && variantIs({9}))
-        add(tr("Single Trans."), "^Single Trans.$");
-    else
-        add(tr("Flag"), "^Flag$");
-    add(tr("St. Qty"), "^(St. Qty|Quantity)$");
-    add(tr("Sell Qty"), "^(Sell Qty|Sell Quantity)$");
-    add(tr("Sell Sum"), "^Sell Sum$");
+        a[11] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Single Trans."));
     if (country(Country::Kenya))
-        add(tr("HS Code"), "^HS Code$");
-    else
-        add(tr("Ref. Qty"), "^Ref. Qty$");
-    add(tr("Ref. Sum"), "^Ref. Sum$");
-    add(tr("Sell Receipts"), "^Sell Receipts$");
-    add(tr("Ref. Sell Receipts"), "^Ref. Sell Receipts$");
-    add(tr("Buy Receipts"), "^Buy Receipts$");
-    add(tr("Ref. Buy Receipts"), "^Ref. Buy Receipts$");
-    add(tr("Image"), "^Image$");
-    add(QString(), "");
-    add(QString(), "");
-    add(tr("Status"), "^Status$");
-    return l;
+        a[15] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "HS Code"));
+    return a;
 }
 
-QStringList Captions::opers() const
+void Captions::opers(QStringList &l) const
 {
-    const QString total = QStringLiteral(" ; ") + tr("Total");
-    QStringList l{tr("Num"),
-                  tr("Name"),
-                  tr("Password"),
-                  tr("New Password"),
-                  tr("VAT Number"),
-                  tr("Fiscal Receipts"),
-                  tr("Sales") + total,
-                  tr("Discounts") + total,
-                  tr("Surcharges") + total,
-                  tr("Voids") + total};
     if (country(Country::Poland))
-        l << tr("Advanced Payment") + total << QString() << QString() << tr("Status");
-    else
-        l << tr("Refund on Claim") << tr("Refund on Error") << tr("Refund Other") << tr("Status");
-    return l;
+        replace(l, 10, {tr("Advanced Payment") + QStringLiteral(" ; ") + tr("Total"), QString(), QString()});
 }
 
-QStringList Captions::payments() const
+void Captions::payments(QStringList &l) const
 {
     if (country(Country::Bulgaria))
-        return {tr("Num"), tr("Name"), tr("Exchange Rate to BGN"), tr("Tag Num to NAP"), tr("Status")};
-    return {tr("Num"), tr("Name"), tr("Value"), tr("Use Rounding"), tr("Status")};
+        replace(l, 2, {tr("Exchange Rate to BGN"), tr("Tag Num to NAP")});
 }
 
-QStringList Captions::buyers() const
+void Captions::buyers(QStringList &l) const
 {
     const QString unused = tr("Not Used");
-    if (country(Country::Bulgaria))
-        return {tr("BULSTAT"),          tr("Vat Number"),       tr("Recipient"),  tr("Buyer"), tr("Address - Line 1"),
-                tr("Address - Line 2"), tr("Address - Line 3"), tr("TIN Backup"), tr("Status")};
-    if (country(Country::CostaRica))
-        return {QStringLiteral("CED"),        tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused,
-                QStringLiteral("CED Backup"), tr("Status")};
-    if (country(Country::Estonia) || country(Country::Latvia))
-        return {tr("TIN"), tr("Name"), tr("Address"), unused, unused, unused, unused, tr("TIN Backup"), tr("Status")};
-    if (country(Country::Kenya))
-        return {QStringLiteral("PIN"), tr("Name"),  unused, unused, unused, unused, unused,
-                tr("TIN Backup"),      tr("Status")};
-    if (country(Country::Romania))
-        return {QStringLiteral("C.I.F."), tr("Name"),  tr("Address"), unused, unused, unused, unused,
-                tr("TIN Backup"),         tr("Status")};
-    if (country(Country::Slovenia))
-        return {tr("D.S."),  tr("Str"), tr("Nas 1"),      tr("Nas 2"), tr("Ost 1"),
-                tr("Ost 2"), unused,    tr("TIN Backup"), tr("Status")};
-    if (country(Country::Tanzania))
-        return {tr("CUST ID"),
-                tr("CUST Name"),
-                tr("CUST ID Type (VRN in old devices)"),
-                tr("CUST Mobile (Address in old devices)"),
-                unused,
-                unused,
-                unused,
-                tr("TIN Backup"),
-                tr("Status")};
-    return {tr("TIN"), tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused, tr("TIN Backup"), tr("Status")};
+    if (country(Country::Bulgaria)) {
+        replace(l, 0,
+                {tr("BULSTAT"), tr("Vat Number"), tr("Recipient"), tr("Buyer"), tr("Address - Line 1"),
+                 tr("Address - Line 2"), tr("Address - Line 3")});
+    } else if (country(Country::CostaRica)) {
+        l[0] = QStringLiteral("CED");
+        l[7] = QStringLiteral("CED Backup");
+    } else if (country(Country::Estonia) || country(Country::Latvia)) {
+        replace(l, 1, {tr("Name"), tr("Address"), unused});
+    } else if (country(Country::Kenya)) {
+        replace(l, 0, {QStringLiteral("PIN"), tr("Name"), unused, unused});
+    } else if (country(Country::Romania)) {
+        replace(l, 0, {QStringLiteral("C.I.F."), tr("Name"), tr("Address"), unused});
+    } else if (country(Country::Slovenia)) {
+        replace(l, 0, {tr("D.S."), tr("Str"), tr("Nas 1"), tr("Nas 2"), tr("Ost 1"), tr("Ost 2")});
+    } else if (country(Country::Tanzania)) {
+        replace(l, 0,
+                {tr("CUST ID"), tr("CUST Name"), tr("CUST ID Type (VRN in old devices)"),
+                 tr("CUST Mobile (Address in old devices)")});
+    }
 }
 
-QStringList Captions::measures() const
+void Captions::measures(QStringList &l) const
 {
-    const bool codes = countryProfile(c.country).has(MeasureCodes);
-    return {tr("Num"), tr("Name"), codes ? tr("Code") : tr("Decimal Point"), tr("Status")};
+    if (countryProfile(c.country).has(MeasureCodes))
+        l[2] = tr("Code");
 }
 
-QStringList Captions::currencies() const
+void Captions::currencies(QStringList &l) const
 {
-    QStringList l{tr("Num"), tr("Currency Alphabetic Abbreviation")};
     if (variantIs({9}))
-        l << tr("Not Used") << tr("Rate") << tr("Not Used") << tr("Print In Receipt") << tr("Not Used");
-    else
-        l << tr("Base") << tr("Selling Rate") << tr("Buying Rate") << tr("Selling Percentage")
-          << tr("Buying Percentage");
-    l << QString() << tr("Status");
-    return l;
+        replace(l, 2, {tr("Not Used"), tr("Rate"), tr("Not Used"), tr("Print In Receipt"), tr("Not Used")});
 }
 
-QStringList Captions::routes() const
-{
-    QStringList l{tr("Num"), tr("Password")};
-    for (int n = 1; n <= 20; ++n)
-        l << tr("Station") + QStringLiteral(" %1").arg(n);
-    l << QString() << tr("Status");
-    return l;
-}
-
-QStringList Captions::routePrices() const
+void Captions::routePrices(QStringList &l) const
 {
     if (c.languageIndex == 1)
-        return {tr("Route number"), tr("From station"), tr("To station"), tr("Price"), tr("Status")};
-    return {tr("Route") + QLatin1Char(' ') + tr("Num"), tr("Station") + QStringLiteral(" 1"),
-            tr("Station") + QStringLiteral(" 2"), tr("Price"), tr("Status")};
+        replace(l, 0, {tr("Route number"), tr("From station"), tr("To station")});
+}
+
+QStringList Captions::of(DocTable t) const
+{
+    if (t == DocTable::Articles) {
+        QStringList l;
+        for (const Caption &caption : articles())
+            l << caption.shown();
+        return l;
+    }
+    QStringList l = doc::defaultCaptions(t);
+    switch (t) {
+    case DocTable::Depts: depts(l); break;
+    case DocTable::Opers: opers(l); break;
+    case DocTable::Payments: payments(l); break;
+    case DocTable::BuyersTins: buyers(l); break;
+    case DocTable::Measures: measures(l); break;
+    case DocTable::Currencies: currencies(l); break;
+    case DocTable::RoutePrices: routePrices(l); break;
+    default: break;
+    }
+    return l;
 }
 
 } // namespace
@@ -230,34 +177,15 @@ QStringList columnCaptions(int table, const CaptionContext &context)
 {
     if (table < 0 || table >= captionTableCount)
         return {};
-    using doc::DocTable;
-    const DocTable t = doc::tableAt(table);
-    const doc::TableSpec &facts = doc::tableSpec(t);
-    if (facts.captions.size() > 0) {
-        QStringList fixed;
-        for (const char *text : facts.captions)
-            fixed << (text ? Captions::tr(text) : QString());
-        return fixed;
-    }
-    const Captions c(context);
-    switch (t) {
-    case DocTable::Params: return c.params();
-    case DocTable::Depts: return c.depts();
-    case DocTable::Articles: return c.articles(nullptr);
-    case DocTable::Opers: return c.opers();
-    case DocTable::Payments: return c.payments();
-    case DocTable::BuyersTins: return c.buyers();
-    case DocTable::Measures: return c.measures();
-    case DocTable::Currencies: return c.currencies();
-    case DocTable::Routes: return c.routes();
-    case DocTable::RoutePrices: return c.routePrices();
-    default: return {};
-    }
+    return Captions(context).of(doc::tableAt(table));
 }
 
 QList<QRegularExpression> articleCaptionPatterns(const CaptionContext &context)
 {
+    const doc::ColumnList &columns = doc::columnList(DocTable::Articles);
+    const QVector<Caption> captions = Captions(context).articles();
     QList<QRegularExpression> patterns;
-    Captions(context).articles(&patterns);
+    for (int i = 0; i < captions.size(); ++i)
+        patterns.append(QRegularExpression(captions.at(i).pattern(columns.at(i).alias)));
     return patterns;
 }

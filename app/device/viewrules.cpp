@@ -4,6 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/oneof.h"
 #include "catalogue/windowcontext.h"
+#include "document/doccolumns.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -593,7 +594,17 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
 
 QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
 {
+    // The editors its column list gives on every model, then this country's and model's.
     QList<EditorSpec> e;
+    const doc::ColumnList &columns = doc::columnList(t);
+    for (int c = 0; c < columns.count; ++c)
+        if (columns.at(c).editor.kind != EditorKind::None) {
+            EditorSpec spec;
+            static_cast<doc::CellEditor &>(spec) = columns.at(c).editor.cellEditor();
+            spec.table = t;
+            spec.column = c;
+            e << spec;
+        }
     const CountryProfile &p = in.profile();
     using K = EditorKind;
     switch (t) {
@@ -602,7 +613,6 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
             e << editor(t, 3, K::LongLong, 0, 9999999999LL);
         break;
     case DocTable::Depts:
-        e << decimalEditor(t, 2, 3) << editor(t, 4, K::Int, 0, 0);
         if (in.isCountry(Country::Romania) || (in.isCountry(Country::Latvia) && in.isVariant(7)))
             e << editor(t, 15, K::TagMeasure);
         if (in.traits.selvanSa)
@@ -611,26 +621,21 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
             e << editor(t, 16, K::TagPriceType);
         break;
     case DocTable::Articles:
-        e << editor(t, 0, K::Int, 1, 100000) << decimalEditor(t, 3, 3) << decimalEditor(t, 4, 3)
-          << editor(t, 6, K::Digit) << editor(t, 7, K::Digit);
         if (in.isCountry(Country::Poland))
             e << editor(t, 9, K::Int, 0, 1);
         if (in.isCountry(Country::Kazakhstan))
             e << editor(t, 11, K::TagMeasure);
         if (in.isVariant(8))
             e << editor(t, 11, K::TagAdditionalTax);
-        e << decimalEditor(t, 12, 3);
         if (in.isCountry(Country::Kenya))
             e << textEditor(t, 15, 12, QStringLiteral("^[.0-9]{0,12}$"));
         if (in.isVariant(13))
             e << editor(t, 21, K::Image);
         break;
     case DocTable::Opers:
-        e << editor(t, 0, K::Int, 1, 100);
         if (in.isCountry(Country::Slovenia))
             e << editor(t, 4, K::VatNoSI);
         break;
-    case DocTable::Lines: e << editor(t, 0, K::Int, 1, 100); break;
     case DocTable::Taxes:
         if (p.has(TaxValueEditor)) {
             e << editor(t, 1, K::TaxValue);
@@ -643,11 +648,9 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
         }
         break;
     case DocTable::Payments:
-        e << decimalEditor(t, 2, 3);
         if (in.isCountry(Country::Bulgaria))
             e << editor(t, 3, K::TagNap);
         break;
-    case DocTable::Packings: e << decimalEditor(t, 1, 3); break;
     case DocTable::BuyersTins:
         switch (p.buyerForm) {
         case BuyerForm::Baltic: e << editor(t, 0, K::TinLV); break;
@@ -657,13 +660,6 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
         case BuyerForm::Romanian: break;
         }
         break;
-    case DocTable::Currencies: e << editor(t, 2, K::CurrencyBase); break;
-    case DocTable::Routes:
-        for (int col = 2; col <= 21; ++col)
-            e << editor(t, col, K::TagStation);
-        break;
-    case DocTable::RoutePrices: e << decimalEditor(t, 3, 2); break;
-    case DocTable::ParkingInfo: e << decimalEditor(t, 2, 2); break;
     default: break;
     }
     return e;

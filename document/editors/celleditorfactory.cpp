@@ -1,37 +1,42 @@
 #include "document/editors/celleditorfactory.h"
 
+#include "document/documentview.h"
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
 
 namespace doc {
 
+namespace {
+
+QStringList LabelLists::*listOf(EditorForm::Items items)
+{
+    switch (items) {
+    case EditorForm::TaxLetters: return &LabelLists::taxLetters;
+    case EditorForm::PaymentLabels: return &LabelLists::paymentLabels;
+    case EditorForm::UnitLabels: return &LabelLists::unitLabels;
+    case EditorForm::AdditionalTaxLabels: return &LabelLists::additionalTaxLabels;
+    case EditorForm::StationLabels: return &LabelLists::stationLabels;
+    case EditorForm::Own: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QAbstractItemDelegate *makeCellEditor(const CellEditor &e, DocumentView *view, QObject *owner)
 {
-    using K = EditorKind;
-    switch (e.kind) {
-    case K::Int: return new IntDelegate(int(e.low), int(e.high), owner);
-    case K::LongLong: return new LongLongDelegate(e.low, e.high, owner);
-    case K::Double: return new DoubleDelegate(0, 0, e.decimals, owner);
-    case K::Digit: return new DigitDelegate(owner);
-    case K::String: return new stringDelegate(e.maxLength, e.pattern, owner);
-    case K::VatNoSI: return new CVatNoDelegate_SI(owner);
-    case K::TinLV: return new CTINDelegate_LV(owner);
-    case K::TinSI: return new CTINDelegate_SI(owner);
-    case K::TinKE: return new CTINDelegate_KE(owner);
-    case K::TaxValue: return new TaxValueDelegate(owner, e.flag);
-    case K::TagNap: return new TagNapDelegate(owner);
-    case K::TagMeasure: return new TagMeasureDelegate(view, owner);
-    case K::TagAdditionalTax: return new TagAdditionalTaxDelegate(view, owner);
-    case K::TagPaymentType: return new TagPaymentTypeDelegate(view, owner);
-    case K::TagPriceType: return new TagPriceTypeDelegate(owner);
-    case K::TagStation: return new TagStationDelegate(view, owner);
-    case K::CurrencyBase: return new CurrencyBaseDelegate(owner);
-    case K::Image: return new ImageDelegate(owner);
-    case K::Department: return new DepartmentDelegate(int(e.low), int(e.high), owner);
-    case K::Packing: return new PackingDelegate(int(e.low), int(e.high), owner);
-    case K::Tax: return e.items.isEmpty() ? new TaxDelegate(owner) : new TaxDelegate(e.items, owner);
-    case K::None:
-    case K::ClearRow: return nullptr;
+    EditorForm form = editorForm(e);
+    switch (form.shape) {
+    case EditorForm::Line: return new LineRuleDelegate(form.line, owner);
+    case EditorForm::Combo: {
+        // The view's lists are read when the editor opens and when it commits.
+        std::function<QStringList()> items = std::move(form.items);
+        if (QStringList LabelLists::*list = listOf(form.itemsFrom))
+            items = [view, list] { return view ? view->labels.*list : QStringList(); };
+        return new ComboRuleDelegate(form.combo, std::move(items), form.visibleItems, owner);
+    }
+    case EditorForm::Picture: return new ImageDelegate(owner);
+    case EditorForm::None: break;
     }
     return nullptr;
 }

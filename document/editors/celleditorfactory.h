@@ -9,8 +9,9 @@ class QObject;
 namespace doc {
 class DocumentView;
 
-// A child of owner; null for None and ClearRow. The label-list editors read
-// their items from view (none without one).
+// The one delegate of the editor's form (cellrules.h: editorForm), a child of
+// owner; null for None and ClearRow. The label-list editors and a tax editor
+// without labels of its own read their items from view (none without one).
 QAbstractItemDelegate *makeCellEditor(const CellEditor &editor, DocumentView *view, QObject *owner);
 
 } // namespace doc

@@ -210,6 +210,67 @@ QString ComboRule::commit(const QStringList &items, const QString &original, con
     return QString();
 }
 
+EditorForm editorForm(const CellEditor &e)
+{
+    using K = EditorKind;
+    EditorForm f;
+    const auto line = [&f](LineRule rule) {
+        f.shape = EditorForm::Line;
+        f.line = std::move(rule);
+        return f;
+    };
+    const auto combo = [&f](ComboRule rule, std::function<QStringList()> items, int visibleItems,
+                            EditorForm::Items from = EditorForm::Own) {
+        f.shape = EditorForm::Combo;
+        f.combo = std::move(rule);
+        f.items = std::move(items);
+        f.itemsFrom = from;
+        f.visibleItems = visibleItems;
+        return f;
+    };
+    // Items made with the editor; the translated tag lists follow the language.
+    const auto fixed = [](QStringList items) { return [items] { return items; }; };
+    const int low = int(e.low), high = int(e.high);
+    switch (e.kind) {
+    case K::Int: return line(LineRule::intRange(low, high));
+    case K::LongLong: return line(LineRule::longLongRange(e.low, e.high));
+    case K::Double: return line(LineRule::doubleRange(0, 0, e.decimals));
+    case K::Digit: return line(LineRule::digits());
+    case K::String: return line(LineRule::string(e.maxLength, e.pattern));
+    case K::TinLV: return line(LineRule::tin(LineRule::TinLV));
+    case K::TinSI: return line(LineRule::tin(LineRule::TinSI));
+    case K::TinKE: return line(LineRule::tin(LineRule::TinKE));
+    case K::VatNoSI: return combo(ComboRule(ComboRule::VatNoSI), fixed({QStringLiteral("-")}), 0);
+    case K::TaxValue: return combo(ComboRule(ComboRule::TaxValue), fixed(taxValueItems(e.flag)), 0);
+    case K::TagNap:
+        return combo(
+            ComboRule(), [] { return paymentTagItems(); }, 11);
+    case K::TagPriceType:
+        return combo(
+            ComboRule(), [] { return priceTypeItems(); }, 11);
+    case K::CurrencyBase: return combo(ComboRule(), fixed(currencyBaseItems()), 11);
+    case K::TagMeasure: return combo(ComboRule(), {}, 11, EditorForm::UnitLabels);
+    case K::TagAdditionalTax: return combo(ComboRule(), {}, 11, EditorForm::AdditionalTaxLabels);
+    case K::TagPaymentType: return combo(ComboRule(), {}, 11, EditorForm::PaymentLabels);
+    case K::TagStation: return combo(ComboRule(), {}, 11, EditorForm::StationLabels);
+    case K::Department:
+        return combo(ComboRule(ComboRule::Department, low, high),
+                     fixed(low != high ? departmentItems(low, high) : QStringList()), 0);
+    case K::Packing:
+        return combo(ComboRule(ComboRule::Packing, low, high),
+                     fixed(low != high ? numberItems(low, high) : QStringList{QStringLiteral("1")}), 0);
+    case K::Tax:
+        // Its own labels where its owner gives them, else the tax letters of the model in force.
+        if (!e.items.isEmpty())
+            return combo(ComboRule(), fixed(e.items), 0);
+        return combo(ComboRule(), {}, 0, EditorForm::TaxLetters);
+    case K::Image: f.shape = EditorForm::Picture; break;
+    case K::None:
+    case K::ClearRow: break;
+    }
+    return f;
+}
+
 QStringList paymentTagItems()
 {
     static const char *const names[] = {"CACHE",

@@ -5,9 +5,12 @@
 // the empty text. An editor closed on the text it was opened with leaves the
 // cell as it was (also a text that is not one of its items).
 
+#include "document/editors/celleditor.h"
+
 #include <QString>
 #include <QStringList>
 #include <QValidator>
+#include <functional>
 #include <memory>
 
 namespace doc {
@@ -55,6 +58,22 @@ private:
     Kind kind_;
     std::shared_ptr<QValidator> validator_;
 };
+
+// What the delegate of a CellEditor is: a line edit with its rule, a
+// drop-down with its rule and items, or an article's picture.
+struct EditorForm
+{
+    enum Shape { None, Line, Combo, Picture };
+    // Where a drop-down's items come from: its own, or a list of the view's.
+    enum Items { Own, TaxLetters, PaymentLabels, UnitLabels, AdditionalTaxLabels, StationLabels };
+    Shape shape = None;
+    LineRule line;
+    ComboRule combo;
+    std::function<QStringList()> items; // Own: asked when the editor opens and when it commits
+    Items itemsFrom = Own;
+    int visibleItems = 0; // 0: the drop-down's default
+};
+EditorForm editorForm(const CellEditor &editor);
 
 // Item lists of the combo editors with lists of their own.
 QStringList paymentTagItems();                    // "0   - CACHE" .. "10  - reserved 2"

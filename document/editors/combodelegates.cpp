@@ -1,7 +1,6 @@
 #include "document/editors/combodelegates.h"
 
 #include "document/cells.h"
-#include "document/documentview.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -10,28 +9,14 @@
 
 namespace {
 const char *const openedWith = "ledvarOpenedWith";
-
-QStringList &taxLetters()
-{
-    static QStringList l{QStringLiteral("1"), QStringLiteral("2")};
-    return l;
-}
-QStringList &packings()
-{
-    static QStringList l{QStringLiteral("1")};
-    return l;
-}
-QStringList &currencyBases()
-{
-    static QStringList l = doc::currencyBaseItems();
-    return l;
-}
 } // namespace
 
 ComboRuleDelegate::ComboRuleDelegate(doc::ComboRule rule, std::function<QStringList()> items, int visibleItems,
                                      QObject *parent)
     : QItemDelegate(parent), rule_(std::move(rule)), items_(std::move(items)), visibleItems_(visibleItems)
 {
+    if (!items_)
+        items_ = [] { return QStringList(); };
 }
 
 void ComboRuleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -98,136 +83,6 @@ void ComboRuleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     }
     if (stored != index.data(Qt::DisplayRole).toString())
         model->setData(index, stored, Qt::EditRole);
-}
-
-TaxDelegate::TaxDelegate(QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(), [] { return taxLetters(); }, 0, parent)
-{
-}
-TaxDelegate::TaxDelegate(const QStringList &own, QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(), [own] { return own; }, 0, parent)
-{
-}
-void TaxDelegate::setTaxLetterList(const QStringList &letters)
-{
-    taxLetters() = letters;
-}
-QStringList TaxDelegate::taxLetterList()
-{
-    return taxLetters();
-}
-
-PackingDelegate::PackingDelegate(int bottom, int top, QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(doc::ComboRule::Packing, bottom, top), [] { return packings(); }, 0, parent)
-{
-    if (bottom != top)
-        packings() = doc::numberItems(bottom, top);
-}
-void PackingDelegate::setPackingList(const QStringList &list)
-{
-    packings() = list;
-}
-QStringList PackingDelegate::packingList()
-{
-    return packings();
-}
-
-TaxValueDelegate::TaxValueDelegate(QObject *parent, bool freeValue)
-    : ComboRuleDelegate(
-        doc::ComboRule(doc::ComboRule::TaxValue), [this] { return list_; }, 0, parent),
-      list_(doc::taxValueItems(freeValue))
-{
-}
-
-TagNapDelegate::TagNapDelegate(QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(), [] { return doc::paymentTagItems(); }, 11, parent)
-{
-}
-
-CurrencyBaseDelegate::CurrencyBaseDelegate(QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(), [] { return currencyBases(); }, 11, parent)
-{
-}
-void CurrencyBaseDelegate::setCurrencyBaseList(const QStringList &list)
-{
-    currencyBases() = list;
-}
-QString CurrencyBaseDelegate::currencyBaseText(const QString &index)
-{
-    const int n = index.trimmed().toInt();
-    return n >= 0 && n < currencyBases().size() ? currencyBases().at(n) : QString();
-}
-
-TagPriceTypeDelegate::TagPriceTypeDelegate(QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(), [] { return doc::priceTypeItems(); }, 11, parent)
-{
-}
-
-DepartmentDelegate::DepartmentDelegate(int bottom, int top, QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(doc::ComboRule::Department, bottom, top),
-        [items = bottom != top ? doc::departmentItems(bottom, top) : QStringList()] { return items; }, 0, parent)
-{
-}
-
-CVatNoDelegate_SI::CVatNoDelegate_SI(QObject *parent)
-    : ComboRuleDelegate(
-        doc::ComboRule(doc::ComboRule::VatNoSI), [this] { return list_; }, 0, parent)
-{
-}
-
-namespace {
-std::function<QStringList()> labelsOf(doc::DocumentView *view, QStringList doc::LabelLists::*list)
-{
-    return [view, list] { return view ? view->labels.*list : QStringList(); };
-}
-QString lookup(doc::DocumentView *view, QStringList doc::LabelLists::*list, const QString &number)
-{
-    return view ? doc::labelForNumber(view->labels.*list, number) : QString();
-}
-} // namespace
-
-TagMeasureDelegate::TagMeasureDelegate(doc::DocumentView *view, QObject *parent)
-    : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::unitLabels), 11, parent), view_(view)
-{
-}
-QString TagMeasureDelegate::measureUnitText(const QString &n) const
-{
-    return lookup(view_, &doc::LabelLists::unitLabels, n);
-}
-
-TagAdditionalTaxDelegate::TagAdditionalTaxDelegate(doc::DocumentView *view, QObject *parent)
-    : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::additionalTaxLabels), 11, parent),
-      view_(view)
-{
-}
-QString TagAdditionalTaxDelegate::additionalTaxText(const QString &n) const
-{
-    return lookup(view_, &doc::LabelLists::additionalTaxLabels, n);
-}
-
-TagPaymentTypeDelegate::TagPaymentTypeDelegate(doc::DocumentView *view, QObject *parent)
-    : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::paymentLabels), 11, parent), view_(view)
-{
-}
-QString TagPaymentTypeDelegate::paymentTypeText(const QString &n) const
-{
-    return lookup(view_, &doc::LabelLists::paymentLabels, n);
-}
-
-TagStationDelegate::TagStationDelegate(doc::DocumentView *view, QObject *parent)
-    : ComboRuleDelegate(doc::ComboRule(), labelsOf(view, &doc::LabelLists::stationLabels), 11, parent), view_(view)
-{
-}
-QString TagStationDelegate::stationText(const QString &n) const
-{
-    return lookup(view_, &doc::LabelLists::stationLabels, n);
 }
 
 void ImageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

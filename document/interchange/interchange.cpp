@@ -1,6 +1,7 @@
 #include "document/interchange/interchange.h"
 
 #include "catalogue/windowcontext.h"
+#include "document/doccolumns.h"
 #include "document/textrows.h"
 
 #include <QCoreApplication>
@@ -10,20 +11,37 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <vector>
 
 namespace doc {
 
 namespace {
 
+// In Interchange order; the columns come from the tables' column lists.
 const InterchangeShape shapes[] = {
-    {DocTable::Articles, 23, "LEDVAR_PLUS", QT_TRANSLATE_NOOP("MainWindow", "PLU codes Table is empty."), 0, 23},
-    {DocTable::BuyersTins, 7, "LEDVAR_BUYERS", QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0, 7},
-    {DocTable::GprsParameters, 3, "LEDVAR_COMMUNICATION_PARAMETERS",
-     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, 3},
+    {DocTable::Articles, "LEDVAR_PLUS", QT_TRANSLATE_NOOP("MainWindow", "PLU codes Table is empty."), 0, 23, true},
+    {DocTable::BuyersTins, "LEDVAR_BUYERS", QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0, 7, false},
+    {DocTable::GprsParameters, "LEDVAR_COMMUNICATION_PARAMETERS",
+     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, 3, false},
 };
+
+InterchangeShape withColumns(InterchangeShape s)
+{
+    const ColumnList &columns = columnList(s.table);
+    for (const DocColumn &c : columns)
+        s.fields += c.exchanged ? 1 : 0;
+    s.fixedColumns.fill(-1, s.fields);
+    for (int c = 0; c < columns.count; ++c) {
+        const int field = columns.at(c).fixedField;
+        if (field >= 0 && field < s.fields)
+            s.fixedColumns[field] = c;
+    }
+    return s;
+}
 
 class Utf8Codec : public DocTextCodec
 {
@@ -123,24 +141,24 @@ QString openFailed(const QString &f)
     return MainWindowTexts::tr("Failed to open file %1 for writing.").arg(f);
 }
 
-// Article columns that an import must not fill: the device key and the status.
-bool importable(Interchange k, int column)
+// A column of the table that an import may fill.
+bool importable(const ColumnList &columns, int column)
 {
-    return column >= 0 && column < tableShape(interchangeShape(k).table).columns
-        && !(k == Interchange::Articles && column >= 23);
+    return column >= 0 && column < columns.count && columns.at(column).fromFiles;
 }
 
-// Places header captions on articles columns: first by an equal current
-// caption, then by the first fitting pattern; each serves one caption only.
+// Places header captions on the columns (all but the status): first by an
+// equal current caption, then by the first fitting pattern; each serves one
+// caption only.
 class CaptionMatcher
 {
 public:
-    explicit CaptionMatcher(const ArticleCaptions &a) : captions_(a.captions.mid(0, 24))
+    CaptionMatcher(const ArticleCaptions &a, int columns) : captions_(a.captions.mid(0, columns - 1))
     {
         for (const QString &p : a.patterns)
             patterns_.append(QRegularExpression(p));
         used_.fill(false, patterns_.size());
-        while (captions_.size() < 24)
+        while (captions_.size() < columns - 1)
             captions_.append(QString());
         capUsed_.fill(false, captions_.size());
     }
@@ -170,18 +188,6 @@ private:
     QVector<QRegularExpression> patterns_;
     QVector<bool> used_;
 };
-
-// Column of the fixed articles layout for field i (0-based); -1 dropped.
-int fixedArticleColumn(int i)
-{
-    if (i <= 3)
-        return i;
-    if (i <= 7)
-        return i + 1;
-    if (i <= 20)
-        return i + 4;
-    return -1;
-}
 
 QString quoteCsv(const QString &v)
 {
@@ -455,7 +461,13 @@ private:
 
 const InterchangeShape &interchangeShape(Interchange k)
 {
-    return shapes[static_cast<int>(k)];
+    static const std::array<InterchangeShape, std::size(shapes)> all = [] {
+        std::array<InterchangeShape, std::size(shapes)> a;
+        for (size_t i = 0; i < a.size(); ++i)
+            a[i] = withColumns(shapes[i]);
+        return a;
+    }();
+    return all[size_t(k)];
 }
 
 const DocTextCodec &utf8TextCodec()
@@ -653,8 +665,9 @@ class XmlRows
 public:
     XmlRows(Interchange k, const QString &fileName, const ArticleCaptions &articles,
             const InterchangeProgress &progress, ImportResult &res)
-        : m_kind(k), m_shape(interchangeShape(k)), m_fileName(fileName), m_progress(progress), m_res(res),
-          m_matcher(articles), m_map(24, -1), m_row(m_shape.table), m_values(size_t(m_shape.fields + 1))
+        : m_shape(interchangeShape(k)), m_columns(columnList(m_shape.table)), m_fileName(fileName),
+          m_progress(progress), m_res(res), m_matcher(articles, tableShape(m_shape.table).columns),
+          m_map(m_shape.fields + 1, -1), m_row(m_shape.table), m_values(size_t(m_shape.fields + 1))
     {
         m_res.rows = TextRows(tableShape(m_shape.table).columns);
     }
@@ -678,8 +691,8 @@ public:
         if (name == QLatin1String("Properties")) {
             m_expected = valueOf(a, QStringLiteral("RowsCount")).toInt();
             m_res.rows.reserve(qBound(0, m_expected, 1 << 20));
-        } else if (name == QLatin1String("Header") && m_kind == Interchange::Articles) {
-            for (int c = 2; c <= 23; ++c)
+        } else if (name == QLatin1String("Header") && m_shape.byCaptions) {
+            for (int c = 2; c <= m_shape.fields; ++c)
                 m_map[c] =
                     m_matcher.place(valueOf(a, QStringLiteral("Col%1").arg(c, 2, 10, QLatin1Char('0'))).toString());
             m_map[1] = 0;
@@ -740,12 +753,10 @@ private:
         }
         for (int j = 1; j <= m_shape.fields; ++j) {
             const QStringView v = m_values[size_t(j)];
-            int col = j - 1;
-            if (m_kind == Interchange::Articles)
-                col = byCaptions ? m_map[j] : fixedArticleColumn(j - 1);
-            if (importable(m_kind, col))
+            const int col = byCaptions ? m_map[j] : m_shape.fixedColumns[j - 1];
+            if (importable(m_columns, col))
                 m_row.set(col, v);
-            if (j == 1 && importable(m_kind, m_shape.xmlCopyColumn))
+            if (j == 1 && importable(m_columns, m_shape.xmlCopyColumn))
                 m_row.set(m_shape.xmlCopyColumn, v);
         }
         m_row.appendTo(m_res.rows);
@@ -753,8 +764,8 @@ private:
             m_stopped = true;
     }
 
-    const Interchange m_kind;
     const InterchangeShape &m_shape;
+    const ColumnList &m_columns;
     const QString &m_fileName;
     const InterchangeProgress &m_progress;
     ImportResult &m_res;
@@ -1334,9 +1345,9 @@ ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCode
     QStringList header;
     for (QStringView v : next(empty, s.fields))
         header.append(v.toString());
-    CaptionMatcher matcher(articles);
+    CaptionMatcher matcher(articles, tableShape(s.table).columns);
     QVector<int> map(s.fields, -1);
-    if (k == Interchange::Articles && !empty) {
+    if (s.byCaptions && !empty) {
         for (int i = 0; i < header.size(); ++i)
             map[i] = matcher.place(header.at(i));
         map[0] = 0;
@@ -1344,6 +1355,7 @@ ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCode
     if (empty && !reader.atEnd() && !reader.onlyBlankLeft())
         res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(1);
     RowBuilder row(s.table);
+    const ColumnList &columns = columnList(s.table);
     while (!empty && !reader.atEnd()) {
         const int line = reader.line();
         const std::vector<QStringView> &fields = next(empty, s.fields);
@@ -1360,10 +1372,8 @@ ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCode
         row.clear();
         const bool byCaptions = matcher.matches >= 2;
         for (int i = 0; i < int(fields.size()); ++i) {
-            int col = i;
-            if (k == Interchange::Articles)
-                col = byCaptions ? map[i] : fixedArticleColumn(i);
-            if (importable(k, col))
+            const int col = byCaptions ? map[i] : s.fixedColumns[i];
+            if (importable(columns, col))
                 row.set(col, fields[size_t(i)]);
         }
         row.appendTo(res.rows);

@@ -15,11 +15,16 @@ enum class Interchange { Articles, Buyers, GprsParameters };
 struct InterchangeShape
 {
     DocTable table;
-    int fields; // columns written: 0 .. fields - 1
     const char *doctype;
     const char *emptyMessage;
     int maxRows;       // rows read at most, 0 for no limit
     int xmlCopyColumn; // the XML readers also write "Col1" here; -1 none
+    bool byCaptions;   // the readers place the fields by the header's captions
+    // From the table's column list (doccolumns.h): the columns written,
+    // 0 .. fields - 1, and the column each field of a file without a usable
+    // header goes to (-1: none).
+    int fields = 0;
+    QVector<int> fixedColumns;
 };
 const InterchangeShape &interchangeShape(Interchange k);
 

@@ -1,5 +1,7 @@
 #include "document/store/docstore.h"
 
+#include "document/doccolumns.h"
+
 #include "catalogue/windowcontext.h"
 
 #include <QCoreApplication>
@@ -29,295 +31,90 @@ namespace doc {
 
 namespace {
 
-// How the key placeholder of a row is formed and when a row is skipped.
-enum class KeyRule {
-    UInt,          // column 0 as unsigned decimal, bound as signed 32 bit; skip otherwise
-    UIntNamed,     // as UInt, but a row with an empty column 1 is skipped first
-    Text,          // column 0 as text; skip empty
-    RowIndex,      // position from 0; skip empty column 0
-    RowIndexPlus1, // position from 1; skip empty column 0
-    RowPlus1UInt,  // position from 1; column 0 must convert (bound as a second value)
-    NameKey,       // column 0 as text, nothing skipped
-};
-
+// A table's statements and where its values go, made from its column list.
 struct StoreStatements
 {
-    DocTable table;
-    const char *saver;
+    DocTable table = DocTable::Params;
+    const StoredTable *stored = nullptr; // saver, key and replacing
     QString create;
     QString insert;
     QString select;
-    KeyRule key;
-    bool replaces;                   // INSERT OR REPLACE: later rows replace earlier ones
-    QVector<int> binds;              // columns for the placeholders after the key, in statement order;
-                                     // -2 stands for the key's number (route prices)
-    QVector<int> loadTo;             // column of each selected value; -1 not used
-    QVector<QPair<int, int>> copies; // (from column, to column) after loading
+    QVector<int> binds;  // column of each placeholder after the key; -2: column 0's number
+    QVector<int> loadTo; // column of each selected value
+    QVector<int> copies; // columns that take column 0's text again after loading
 };
 
-QString routeCreate()
+bool byPosition(KeyRule k)
 {
-    QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS ticket_routes (id INT PRIMARY KEY");
-    for (int n = 1; n <= 20; ++n)
-        s += QStringLiteral(", station%1 TEXT").arg(n);
-    return s + QLatin1Char(')');
-}
-QString routeInsert()
-{
-    QString s = QStringLiteral("INSERT INTO ticket_routes (id");
-    for (int n = 1; n <= 20; ++n)
-        s += QStringLiteral(", station%1").arg(n);
-    s += QStringLiteral(") VALUES (:id");
-    for (int n = 1; n <= 20; ++n)
-        s += QStringLiteral(", :station%1").arg(n);
-    return s + QLatin1Char(')');
-}
-QString routeSelect()
-{
-    QString s = QStringLiteral("SELECT id");
-    for (int n = 1; n <= 20; ++n)
-        s += QStringLiteral(", station%1").arg(n);
-    return s + QStringLiteral(" FROM ticket_routes");
-}
-QVector<int> range(int from, int to)
-{
-    QVector<int> v;
-    for (int c = from; c <= to; ++c)
-        v.append(c);
-    return v;
+    return k == KeyRule::RowIndex || k == KeyRule::RowIndexPlus1 || k == KeyRule::RowPlus1UInt;
 }
 
-const QVector<StoreStatements> &specs()
+StoreStatements statementsOf(DocTable t)
 {
-    static const QVector<StoreStatements> s = {
-        {DocTable::Params,
-         "dbSaveParams",
-         "CREATE TABLE IF NOT EXISTS sysparams (id INT PRIMARY KEY, name1 TEXT, name2 TEXT, value TEXT)",
-         "INSERT OR REPLACE INTO sysparams (id, name1, name2, value) VALUES (:id, :name1, :name2, :value)",
-         "SELECT id, name1, name2, value FROM sysparams",
-         KeyRule::UInt,
-         true,
-         {1, 2, 3},
-         {0, 1, 2, 3},
-         {}},
-        {DocTable::Depts,
-         "dbSaveDepts",
-         "CREATE TABLE IF NOT EXISTS depts (id     INT PRIMARY KEY, name\tTEXT, price\tTEXT, tax\tTEXT, "
-         "digits\tTEXT, stqty\tTEXT, selsum\tTEXT, perqty\tTEXT, persum\tTEXT, refqty\tTEXT, refsum\tTEXT, "
-         "measure\tTEXT, pricetype\tTEXT)",
-         "INSERT OR REPLACE INTO depts (id,  name,  price,  tax,  digits,  stqty,  selsum,  perqty,  persum,  "
-         "refqty,  refsum,  measure,   pricetype ) VALUES (:id, :name, :price, :tax, :digits, :stqty, :selsum, "
-         ":perqty, :persum, :refqty, :refsum, :measure,  :pricetype )",
-         "SELECT id, name, price, tax, digits, stqty, selsum, perqty, persum, refqty, refsum, measure, pricetype "
-         "FROM depts",
-         KeyRule::UInt,
-         true,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16},
-         {}},
-        {DocTable::Articles,
-         "dbSaveArticles",
-         "CREATE TABLE IF NOT EXISTS articles (id         INT PRIMARY KEY, artnumber\tTEXT, name\t\tTEXT, "
-         "nameKZ\t\tTEXT, price\t\tTEXT, price_buy  TEXT, tax\t\tTEXT, barcode\tTEXT, NTIN       TEXT, "
-         "dept\t\tTEXT, excise\t\tTEXT, flag\t\tTEXT, stqty\t\tTEXT, category\tTEXT, selqty     TEXT, "
-         "selsum\t\tTEXT, refqty\t\tTEXT, refsum     TEXT)",
-         "INSERT OR REPLACE INTO articles (id,  artnumber,  name,  nameKZ,  price,  price_buy,  tax,  barcode,  "
-         "NTIN,  dept,  excise,  flag,  stqty,  category,  selqty,  selsum,  refqty,  refsum) VALUES (:id, "
-         ":artnumber, :name, :nameKZ, :price, :price_buy, :tax, :barcode, :NTIN, :dept, :excise, :flag, :stqty, "
-         ":category, :selqty, :selsum, :refqty, :refsum) ",
-         "SELECT artnumber, name, nameKZ, price, price_buy, tax, barcode, NTIN, dept, excise, flag, stqty, "
-         "category, selqty, selsum, refqty, refsum FROM articles",
-         KeyRule::UInt,
-         true,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16},
-         {{0, 23}}},
-        {DocTable::Opers,
-         "dbSaveOpers",
-         "CREATE TABLE IF NOT EXISTS opers (id          INT PRIMARY KEY, name\t\t TEXT, pass\t\t TEXT, "
-         "newpass\t TEXT, oper_vat_no TEXT, oper_refund_on_claim\t TEXT, oper_refund_on_error\t TEXT, "
-         "oper_refund_other       TEXT)",
-         "INSERT OR REPLACE INTO opers (id,  name,  pass,  newpass,  oper_vat_no,  oper_refund_on_claim,  "
-         "oper_refund_on_error,  oper_refund_other) VALUES (:id, :name, :pass, :newpass, :oper_vat_no, "
-         ":oper_refund_on_claim, :oper_refund_on_error, :oper_refund_other)",
-         "SELECT id, name, pass, newpass, oper_vat_no, oper_refund_on_claim, oper_refund_on_error, "
-         "oper_refund_other FROM opers",
-         KeyRule::UInt,
-         true,
-         {1, 2, 3, 4, 10, 11, 12},
-         {0, 1, 2, 3, 4, 10, 11, 12},
-         {}},
-        {DocTable::Lines,
-         "dbSaveLines",
-         "CREATE TABLE IF NOT EXISTS logoLines (id INT PRIMARY KEY, lineText TEXT)",
-         "INSERT OR REPLACE INTO logoLines (id,  lineText) VALUES (:id, :lineText)",
-         "SELECT lineText FROM logoLines",
-         KeyRule::RowIndex,
-         true,
-         {1},
-         {1},
-         {}},
-        {DocTable::Taxes,
-         "dbSaveTaxes",
-         "CREATE TABLE IF NOT EXISTS taxes (name TEXT PRIMARY KEY, value TEXT)",
-         "INSERT OR REPLACE INTO taxes (name, value) VALUES (:name, :value)",
-         "SELECT name, value FROM taxes",
-         KeyRule::NameKey,
-         true,
-         {1},
-         {0, 1},
-         {}},
-        {DocTable::Payments,
-         "dbSavePayments",
-         "CREATE TABLE IF NOT EXISTS payments (id INT PRIMARY KEY, name TEXT, value TEXT, rounding TEXT)",
-         "INSERT INTO payments (id, name, value, rounding) VALUES (:id, :name, :value, :rounding)",
-         "SELECT id, name, value, rounding FROM payments",
-         KeyRule::Text,
-         false,
-         {1, 2, 3},
-         {0, 1, 2, 3},
-         {}},
-        {DocTable::Packings,
-         "dbSavePackings",
-         "CREATE TABLE IF NOT EXISTS packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, qty2 TEXT, qty3 TEXT, "
-         "qty4 TEXT)",
-         "INSERT INTO packings (id,  name,  qty1,  qty2,  qty3,  qty4) VALUES (:id, :name, :qty1, :qty2, :qty3, "
-         ":qty4) ",
-         "SELECT id, name, qty1, qty2, qty3, qty4 FROM packings",
-         KeyRule::UInt,
-         false,
-         {1, 2, 3, 4, 5},
-         {0, 1, 2, 3, 4, 5},
-         {}},
-        {DocTable::BuyersTins,
-         "dbSaveBuyersData",
-         "CREATE TABLE IF NOT EXISTS buyerstin (id INT PRIMARY KEY, line1 TEXT, line2 TEXT, nametin TEXT, "
-         "phone TEXT, line4 TEXT, line5 TEXT, line6 TEXT)",
-         "INSERT INTO buyerstin (id, line1, line2, phone, line4, line5, line6, nametin ) VALUES (:id, :line1, "
-         ":line2, :phone, :line4, :line5, :line6, :nametin) ",
-         "SELECT line1, line2, nametin, phone, line4, line5, line6 FROM buyerstin",
-         KeyRule::RowIndexPlus1,
-         false,
-         {1, 2, 3, 4, 5, 6, 0},
-         {1, 2, 0, 3, 4, 5, 6},
-         {{0, 7}}},
-        {DocTable::Texts,
-         "dbSaveCommentLines",
-         "CREATE TABLE IF NOT EXISTS comment_lines (id INT PRIMARY KEY, comment_data TEXT)",
-         "INSERT INTO comment_lines (id,  comment_data) VALUES (:id, :comment_data) ",
-         "SELECT id, comment_data FROM comment_lines",
-         KeyRule::UInt,
-         false,
-         {1},
-         {0, 1},
-         {}},
-        {DocTable::Measures,
-         "dbSaveMeasures",
-         "CREATE TABLE IF NOT EXISTS measuring_units (id INT PRIMARY KEY, measure_name TEXT, decimal_point TEXT)",
-         "INSERT INTO measuring_units (id,  measure_name, decimal_point) VALUES (:id, :measure_name, "
-         ":decimal_point) ",
-         "SELECT id, measure_name, decimal_point FROM measuring_units",
-         KeyRule::UInt,
-         false,
-         {1, 2},
-         {0, 1, 2},
-         {}},
-        {DocTable::AdditionalTaxes,
-         "dbSaveAdditionalTaxes",
-         "CREATE TABLE IF NOT EXISTS additional_taxes (id INT PRIMARY KEY, name TEXT)",
-         "INSERT INTO additional_taxes (id,  name) VALUES (:id, :name) ",
-         "SELECT id, name FROM additional_taxes",
-         KeyRule::UIntNamed,
-         false,
-         {1},
-         {0, 1},
-         {}},
-        {DocTable::Currencies,
-         "dbSaveCurrencies",
-         "CREATE TABLE IF NOT EXISTS currencies (id INT PRIMARY KEY, name TEXT, base TEXT, rate1 TEXT, rate2 TEXT, "
-         "percent1 TEXT, percent2 TEXT)",
-         "INSERT INTO currencies (id,  name, base, rate1, rate2, percent1, percent2) VALUES (:id, :name, :base, "
-         ":rate1, :rate2, :percent1, :percent2) ",
-         "SELECT id, name, base, rate1, rate2, percent1, percent2 FROM currencies",
-         KeyRule::UInt,
-         false,
-         range(1, 6),
-         range(0, 6),
-         {{0, 7}}},
-        {DocTable::Routes,
-         "dbSaveTicketRoutes",
-         routeCreate(),
-         routeInsert(),
-         routeSelect(),
-         KeyRule::UInt,
-         false,
-         range(2, 21),
-         range(0, 0) + range(2, 21),
-         {{0, 22}}},
-        {DocTable::Stations,
-         "dbSaveTicketStations",
-         "CREATE TABLE IF NOT EXISTS ticket_stations (id INT PRIMARY KEY, name TEXT)",
-         "INSERT INTO ticket_stations (id,  name) VALUES (:id, :name) ",
-         "SELECT id, name FROM ticket_stations",
-         KeyRule::UInt,
-         false,
-         {1},
-         {0, 1},
-         {{0, 2}}},
-        {DocTable::Discounts,
-         "dbSaveTicketDiscounts",
-         "CREATE TABLE IF NOT EXISTS ticket_discounts (id INT PRIMARY KEY, name TEXT, value TEXT)",
-         "INSERT INTO ticket_discounts (id,  name, value) VALUES (:id, :name, :value) ",
-         "SELECT id, name, value FROM ticket_discounts",
-         KeyRule::UInt,
-         false,
-         {1, 2},
-         {0, 1, 2},
-         {}},
-        {DocTable::RoutePrices,
-         "dbSaveTicketRoutePrices",
-         "CREATE TABLE IF NOT EXISTS ticket_route_prices (id INT PRIMARY KEY, route_no INT, station1 TEXT, "
-         "station2 TEXT, price TEXT)",
-         "INSERT INTO ticket_route_prices (id,  route_no,  station1,  station2,  price) VALUES (:id, :route_no, "
-         ":station1, :station2, :price) ",
-         "SELECT id, route_no, station1, station2, price FROM ticket_route_prices",
-         KeyRule::RowPlus1UInt,
-         false,
-         {-2, 1, 2, 3},
-         {-1, 0, 1, 2, 3},
-         {}},
-        {DocTable::ParkingInfo,
-         "dbSaveParkingInfo",
-         "CREATE TABLE IF NOT EXISTS parking_info (id INT PRIMARY KEY, parking_name TEXT, price TEXT, dept INT, "
-         "minutes INT)",
-         "INSERT INTO parking_info (id,  parking_name,  price,  dept,  minutes) VALUES (:id, :parking_name, "
-         ":price,  :dept, :minutes) ",
-         "SELECT id, parking_name, price, dept, minutes FROM parking_info",
-         KeyRule::UInt,
-         false,
-         {1, 2, 3, 4},
-         {0, 1, 2, 3, 4},
-         {}},
-        {DocTable::GprsParameters,
-         "dbSaveGprsParameters",
-         "CREATE TABLE IF NOT EXISTS gprsparameters (id INT PRIMARY KEY, name TEXT, value TEXT)",
-         "INSERT INTO gprsparameters (id,  name,  value) VALUES (:id, :name, :value) ",
-         "SELECT id, name, value FROM gprsparameters",
-         KeyRule::UInt,
-         false,
-         {1, 2},
-         {0, 1, 2},
-         {}},
-    };
+    const StoredTable &table = storedTable(t);
+    const ColumnList &columns = columnList(t);
+    const QString name = QString::fromLatin1(tableShape(t).sqlTable);
+    // The SQL columns after the key stand in the tab's order, a column kept
+    // after another right behind that one.
+    QVector<int> order;
+    for (int c = 0; c < columns.count; ++c)
+        if (columns.at(c).sqlName && !columns.at(c).sqlAfter)
+            order << c;
+    for (int c = 0; c < columns.count; ++c) {
+        const DocColumn &column = columns.at(c);
+        if (!column.sqlName || !column.sqlAfter)
+            continue;
+        int at = order.size();
+        for (int i = 0; i < order.size(); ++i)
+            if (qstrcmp(columns.at(order.at(i)).sqlName, column.sqlAfter) == 0)
+                at = i + 1;
+        order.insert(at, c);
+    }
+    StoreStatements s;
+    s.table = t;
+    s.stored = &table;
+    const QString key = QString::fromLatin1(table.keyName);
+    QStringList defs{key + QLatin1String(table.keyGap) + QLatin1String(table.keyType)};
+    QStringList names{key};
+    QStringList values{QLatin1Char(':') + key};
+    QStringList selected;
+    // The stored key fills column 0 on Open, unless it is the row's position
+    // or column 0 is kept in a column of its own.
+    if (!byPosition(table.key) && !columns.at(0).sqlName) {
+        selected << key;
+        s.loadTo << 0;
+    }
+    for (int c : std::as_const(order)) {
+        const DocColumn &column = columns.at(c);
+        const QString n = QString::fromLatin1(column.sqlName);
+        defs << n + QLatin1String(column.sqlGap) + QLatin1String(column.sqlType);
+        names << n;
+        values << QLatin1Char(':') + n;
+        selected << n;
+        s.binds << (column.sqlNumber ? -2 : c);
+        s.loadTo << c;
+    }
+    for (int c = 0; c < columns.count; ++c)
+        if (columns.at(c).firstAgain)
+            s.copies << c;
+    const QString comma = QStringLiteral(", ");
+    s.create = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, defs.join(comma));
+    s.insert = QStringLiteral("%1 %2 (%3) VALUES (%4)")
+                   .arg(table.replaces ? QStringLiteral("INSERT OR REPLACE INTO") : QStringLiteral("INSERT INTO"), name,
+                        names.join(comma), values.join(comma));
+    s.select = QStringLiteral("SELECT %1 FROM %2").arg(selected.join(comma), name);
     return s;
 }
 
 const StoreStatements &specFor(DocTable t)
 {
-    for (const StoreStatements &s : specs())
-        if (s.table == t)
-            return s;
-    return specs().front();
+    static const std::array<StoreStatements, DocTableCount> all = [] {
+        std::array<StoreStatements, DocTableCount> a;
+        for (int i = 0; i < DocTableCount; ++i)
+            a[size_t(i)] = statementsOf(tableAt(i));
+        return a;
+    }();
+    return all[size_t(tableIndex(t))];
 }
 
 // Order of work of a save and an open (the device row comes first).
@@ -673,7 +470,7 @@ bool readableTable(QSqlDatabase &db, const QString &sqlName, const QString &sele
 
 QString saveTable(QSqlDatabase &db, const StoreStatements &s, const RowSource &rows, QStringList &warnings)
 {
-    const QString saver = QString::fromLatin1(s.saver);
+    const QString saver = QString::fromLatin1(s.stored->saver);
     const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
     QSqlQuery q(db);
     // What the save replaces was confirmed before (foreignTables); a view or
@@ -690,9 +487,10 @@ QString saveTable(QSqlDatabase &db, const StoreStatements &s, const RowSource &r
         return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(insert.error());
 
     QHash<QString, int> seen; // key -> row, for tables where a later row replaces an earlier one
-    const bool reportReplaced = s.replaces && s.key != KeyRule::RowIndex;
+    const KeyRule key = s.stored->key;
+    const bool reportReplaced = s.stored->replaces && key != KeyRule::RowIndex;
     for (int r = 0; r < rows.size(); ++r) {
-        const RowKey k = rowKey(s.key, rows, r);
+        const RowKey k = rowKey(key, rows, r);
         if (!k.keep)
             continue;
         if (reportReplaced) {
@@ -718,8 +516,8 @@ QString saveTable(QSqlDatabase &db, const StoreStatements &s, const RowSource &r
                 insert.bindText(p++, rows.cell(r, col));
         }
         if (!insert.exec()) {
-            if (s.table == DocTable::BuyersTins)
-                return QStringLiteral("dbSaveBuyersData failed:%1'%2''%3%4")
+            if (s.stored->insertFailed)
+                return QString::fromLatin1(s.stored->insertFailed)
                     .arg(QStringLiteral("\n"), insert.sql(), QStringLiteral("\n"), insert.error());
             return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(insert.error()) + QLatin1Char('\n')
                 + MainWindowTexts::tr("Row %1").arg(r + 1);
@@ -1018,14 +816,12 @@ LoadResult openDocument(const QString &fileName, const LoadOptions &o)
                 std::fill(spans.begin(), spans.end(), std::pair<size_t, size_t>(0, 0));
                 for (int i = 0; i < n; ++i) {
                     const int c = s.loadTo[i];
-                    if (c < 0)
-                        continue;
                     const size_t from = buffer.size();
                     select.appendText(i, buffer);
                     spans[size_t(c)] = {from, buffer.size() - from};
                 }
-                for (const auto &copy : s.copies)
-                    spans[size_t(copy.second)] = spans[size_t(copy.first)];
+                for (int copy : s.copies)
+                    spans[size_t(copy)] = spans[0];
                 for (int c = 0; c < columns; ++c)
                     cells[size_t(c)] =
                         QStringView(buffer.data() + spans[size_t(c)].first, qsizetype(spans[size_t(c)].second));

@@ -23,9 +23,16 @@ void RowEditors::set(int row, const RowEditor &editor)
         return;
     QAbstractItemDelegate *d = nullptr;
     switch (editor.kind) {
-    case RowEditor::Double: d = new DoubleDelegate(editor.minimum, editor.maximum, editor.decimals, m_widget); break;
-    case RowEditor::Int: d = new IntDelegate(int(editor.minimum), int(editor.maximum), m_widget); break;
-    case RowEditor::LongLong: d = new LongLongDelegate(qint64(editor.minimum), qint64(editor.maximum), m_widget); break;
+    case RowEditor::Double:
+        d = new LineRuleDelegate(doc::LineRule::doubleRange(editor.minimum, editor.maximum, editor.decimals), m_widget);
+        break;
+    case RowEditor::Int:
+        d = new LineRuleDelegate(doc::LineRule::intRange(int(editor.minimum), int(editor.maximum)), m_widget);
+        break;
+    case RowEditor::LongLong:
+        d = new LineRuleDelegate(doc::LineRule::longLongRange(qint64(editor.minimum), qint64(editor.maximum)),
+                                 m_widget);
+        break;
     case RowEditor::None: break;
     }
     m_widget->setItemDelegateForRow(row, d);

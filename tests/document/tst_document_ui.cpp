@@ -1,7 +1,7 @@
 #include "document/cells.h"
 #include "document/documentview.h"
+#include "document/editors/celleditorfactory.h"
 #include "document/editors/combodelegates.h"
-#include "document/editors/linedelegates.h"
 #include "document/store/docstore.h"
 #include "document/tablecolumns.h"
 #include "document/wtablewidget.h"
@@ -82,6 +82,7 @@ private slots:
     void contextMenus();
     void lineEditorThroughWidget();
     void comboLeavesUnchangedTextAlone();
+    void labelEditorsReadTheViewsLists();
     void imageEditorWithoutChoiceKeepsText();
     void viewRowsAndLabels();
     void filledRowsLookLikeAddedRows_data();
@@ -153,37 +154,79 @@ void TestDocumentUi::contextMenus()
 void TestDocumentUi::lineEditorThroughWidget()
 {
     std::unique_ptr<QTableWidget> t(oneCell("20"));
-    IntDelegate d(1, 100);
+    QObject owner;
+    QAbstractItemDelegate *d = makeCellEditor(cellEditor(EditorKind::Int, 1, 100), nullptr, &owner);
     const auto typeOver = [](const QString &s) {
         return std::function<void(QLineEdit *)>([s](QLineEdit *e) {
             e->selectAll();
             QTest::keyClicks(e, s);
         });
     };
-    QCOMPARE(edit<QLineEdit>(&d, t.get(), typeOver("150")), QStringLiteral("20"));
-    QCOMPARE(edit<QLineEdit>(&d, t.get(), typeOver("55")), QStringLiteral("55"));
+    QCOMPARE(edit<QLineEdit>(d, t.get(), typeOver("150")), QStringLiteral("20"));
+    QCOMPARE(edit<QLineEdit>(d, t.get(), typeOver("55")), QStringLiteral("55"));
     t->item(0, 0)->setText("");
-    QCOMPARE(edit<QLineEdit>(&d, t.get(), typeOver("150")), QString());
-    CTINDelegate_LV tin;
+    QCOMPARE(edit<QLineEdit>(d, t.get(), typeOver("150")), QString());
+    QAbstractItemDelegate *tin = makeCellEditor(cellEditor(EditorKind::TinLV), nullptr, &owner);
     t->item(0, 0)->setText("12345678901");
-    QCOMPARE(edit<QLineEdit>(&tin, t.get(), typeOver("999")), QStringLiteral("12345678901"));
+    QCOMPARE(edit<QLineEdit>(tin, t.get(), typeOver("999")), QStringLiteral("12345678901"));
 }
 
 void TestDocumentUi::comboLeavesUnchangedTextAlone()
 {
     std::unique_ptr<QTableWidget> t(oneCell("from device"));
-    TaxDelegate::setTaxLetterList({"A", "B"});
-    TaxDelegate d;
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *) {}), QStringLiteral("from device"));
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *c) { c->setCurrentIndex(1); }), QStringLiteral("B"));
-    QCOMPARE(edit<QComboBox>(&d, t.get(),
+    DocumentView v;
+    v.labels.taxLetters = QStringList{"A", "B"};
+    QObject owner;
+    QAbstractItemDelegate *d = makeCellEditor(cellEditor(EditorKind::Tax), &v, &owner);
+    QCOMPARE(edit<QComboBox>(d, t.get(), [](QComboBox *) {}), QStringLiteral("from device"));
+    QCOMPARE(edit<QComboBox>(d, t.get(), [](QComboBox *c) { c->setCurrentIndex(1); }), QStringLiteral("B"));
+    QCOMPARE(edit<QComboBox>(d, t.get(),
                              [](QComboBox *c) {
                                  c->lineEdit()->selectAll();
                                  QTest::keyClicks(c->lineEdit(), "Z");
                              }),
              QStringLiteral("B"));
-    TaxDelegate::setTaxLetterList({"C"}); // the list at commit time decides
-    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox *c) { c->setEditText("A"); }), QString());
+    v.labels.taxLetters = QStringList{"C"}; // the list at commit time decides
+    QCOMPARE(edit<QComboBox>(d, t.get(), [](QComboBox *c) { c->setEditText("A"); }), QString());
+}
+
+// A drop-down over one of the view's lists offers what the list holds when
+// it opens and accepts what it holds when it commits; without a view, nothing.
+void TestDocumentUi::labelEditorsReadTheViewsLists()
+{
+    std::unique_ptr<QTableWidget> t(oneCell(""));
+    DocumentView v;
+    v.labels.unitLabels = QStringList{"1 - kg", "2 - pcs"};
+    QObject owner;
+    QAbstractItemDelegate *units = makeCellEditor(cellEditor(EditorKind::TagMeasure), &v, &owner);
+    QStringList offered;
+    int visible = 0;
+    const auto look = [&](QComboBox *c) {
+        offered.clear();
+        for (int i = 0; i < c->count(); ++i)
+            offered << c->itemText(i);
+        visible = c->maxVisibleItems();
+    };
+    QCOMPARE(edit<QComboBox>(units, t.get(),
+                             [&](QComboBox *c) {
+                                 look(c);
+                                 c->setCurrentIndex(1);
+                             }),
+             QStringLiteral("2 - pcs"));
+    QCOMPARE(offered, (QStringList{"1 - kg", "2 - pcs"}));
+    QCOMPARE(visible, 11);
+    v.labels.unitLabels.clear();
+    t->item(0, 0)->setText("");
+    QCOMPARE(edit<QComboBox>(units, t.get(),
+                             [&](QComboBox *c) {
+                                 look(c);
+                                 c->setEditText("2 - pcs");
+                             }),
+             QString());
+    QVERIFY(offered.isEmpty());
+    QAbstractItemDelegate *stations = makeCellEditor(cellEditor(EditorKind::TagStation), nullptr, &owner);
+    QCOMPARE(edit<QComboBox>(stations, t.get(), look), QString());
+    QVERIFY(offered.isEmpty());
 }
 
 void TestDocumentUi::imageEditorWithoutChoiceKeepsText()
@@ -318,9 +361,8 @@ void TestDocumentUi::openFillsTabsAndLabels()
     v.apply(openDocument(dir.filePath("p.db"), o));
     QCOMPARE(payments.rowCount(), 1);
     QCOMPARE(cellText(&payments, 0, 1), QStringLiteral("Cash"));
-    TagPaymentTypeDelegate lookup(&v);
-    QCOMPARE(lookup.paymentTypeText("0"), QStringLiteral("0 - BY CHOICE"));
-    QCOMPARE(lookup.paymentTypeText("1"), QStringLiteral("1 - Cash"));
+    QCOMPARE(labelForNumber(v.labels.paymentLabels, "0"), QStringLiteral("0 - BY CHOICE"));
+    QCOMPARE(labelForNumber(v.labels.paymentLabels, "1"), QStringLiteral("1 - Cash"));
 }
 
 namespace {
@@ -397,9 +439,11 @@ void TestDocumentUi::sizedItemsAndWaits()
 void TestDocumentUi::dialogTableThroughTheView()
 {
     TableColumns fuels;
+    CellEditor tax = cellEditor(EditorKind::Tax);
+    tax.items = QStringList{"A", "B", "V"};
     fuels.columns = {readOnlyColumn("No", 50),
                      editableColumn("Name", 100),
-                     editableColumn("Tax", 80, cellEditor(EditorKind::Tax)),
+                     editableColumn("Tax", 80, tax),
                      editableColumn("Price", 80),
                      editableColumn("Home", 0, cellEditor(EditorKind::Int, 0, 1)),
                      editableColumn("Naphtha", 0, cellEditor(EditorKind::Int, 0, 1)),
@@ -420,7 +464,6 @@ void TestDocumentUi::dialogTableThroughTheView()
     setCellText(&t, 0, 4, "0");
     QCOMPARE(editCell<QLineEdit>(&t, 0, 4, typeOver("2")), QStringLiteral("0"));
     QCOMPARE(editCell<QLineEdit>(&t, 0, 4, typeOver("1")), QStringLiteral("1"));
-    TaxDelegate::setTaxLetterList({"A", "B", "V"});
     QCOMPARE(editCell<QComboBox>(&t, 0, 2, [](QComboBox *c) { c->setCurrentIndex(2); }), QStringLiteral("V"));
     QVERIFY(!t.itemDelegateForColumn(1));
 

@@ -11,6 +11,7 @@ Q_DECLARE_METATYPE(DeviceContext)
 using namespace doc;
 
 Q_DECLARE_METATYPE(doc::LineRule)
+Q_DECLARE_METATYPE(doc::CellEditor)
 
 class TestRules : public QObject
 {
@@ -20,6 +21,8 @@ private slots:
     void lineEditors();
     void comboEditors_data();
     void comboEditors();
+    void editorOfEveryKind_data();
+    void editorOfEveryKind();
     void labelLookups_data();
     void labelLookups();
     void paymentTagNumbers_data();
@@ -148,6 +151,151 @@ void TestRules::comboEditors()
     QFETCH(QStringList, candidates);
     const ComboRule rule(ComboRule::Kind(kind), 0, kind == ComboRule::Packing ? 50 : 20);
     QTEST(rule.commit(items, original, candidates), "stored");
+}
+
+namespace {
+CellEditor withDecimals(int decimals)
+{
+    CellEditor e = cellEditor(EditorKind::Double);
+    e.decimals = decimals;
+    return e;
+}
+CellEditor text(int maxLength, const QString &pattern = QString())
+{
+    CellEditor e = cellEditor(EditorKind::String);
+    e.maxLength = maxLength;
+    e.pattern = pattern;
+    return e;
+}
+CellEditor freeTaxValue()
+{
+    CellEditor e = cellEditor(EditorKind::TaxValue);
+    e.flag = true;
+    return e;
+}
+CellEditor taxWith(const QStringList &labels)
+{
+    CellEditor e = cellEditor(EditorKind::Tax);
+    e.items = labels;
+    return e;
+}
+QStringList numbers(int from, int to)
+{
+    QStringList l;
+    for (int n = from; n <= to; ++n)
+        l << QString::number(n);
+    return l;
+}
+} // namespace
+
+// Each editor kind is one line edit or one drop-down given its rule: the
+// rule, the items and how many the drop-down shows are those of the editor
+// the kind names. A list of the view's is given as "1 - kg", "2 - pcs".
+void TestRules::editorOfEveryKind_data()
+{
+    QTest::addColumn<CellEditor>("editor");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("itemsFrom");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QString>("stored");
+    using K = EditorKind;
+    const int line = EditorForm::Line, combo = EditorForm::Combo, own = EditorForm::Own;
+    const QStringList none;
+    QTest::newRow("int 1..100: 150 over 20")
+        << cellEditor(K::Int, 1, 100) << line << own << none << 0 << "20" << QStringList{"150", "20"} << "20";
+    QTest::newRow("int 0..0: any int") << cellEditor(K::Int) << line << own << none << 0 << "" << QStringList{"-5"}
+                                       << "-5";
+    QTest::newRow("long long: beyond top") << cellEditor(K::LongLong, 0, 9999999999LL) << line << own << none << 0 << ""
+                                           << QStringList{"10000000000"} << "";
+    QTest::newRow("double: comma to point, no limits")
+        << withDecimals(3) << line << own << none << 0 << "" << QStringList{"1,23456"} << "1.23456";
+    QTest::newRow("digits: letters keep old")
+        << cellEditor(K::Digit) << line << own << none << 0 << "34" << QStringList{"12a", "34"} << "34";
+    QTest::newRow("text: cut to its length")
+        << text(5) << line << own << none << 0 << "" << QStringList{"abcdefgh"} << "abcde";
+    QTest::newRow("text: pattern") << text(12, "^[.0-9]{0,12}$") << line << own << none << 0 << "" << QStringList{"12a"}
+                                   << "";
+    QTest::newRow("tin lv: 10 digits") << cellEditor(K::TinLV) << line << own << none << 0 << ""
+                                       << QStringList{"1234567890"} << "";
+    QTest::newRow("tin si: 8") << cellEditor(K::TinSI) << line << own << none << 0 << "" << QStringList{"ab12CD34"}
+                               << "ab12CD34";
+    QTest::newRow("tin ke: small first letter")
+        << cellEditor(K::TinKE) << line << own << none << 0 << "" << QStringList{"a123456789B"} << "";
+    QTest::newRow("vat si: dash") << cellEditor(K::VatNoSI) << combo << own << QStringList{"-"} << 0 << ""
+                                  << QStringList{"-"} << "-";
+    QTest::newRow("tax value: 12,5") << cellEditor(K::TaxValue) << combo << own << QStringList{"Not Used"} << 0 << ""
+                                     << QStringList{"12,5"} << "12.5";
+    QTest::newRow("tax value: free value") << freeTaxValue() << combo << own << QStringList{"Not Used", "Free Value"}
+                                           << 0 << "" << QStringList{"Free Value"} << "Free Value";
+    QStringList tags;
+    for (const char *name : {"CACHE", "CHEQUE", "coupon", "on external coupons", "on wrapping", "internal service",
+                             "by damage", "on credit / debit cards", "on bank transfers", "NHIF"})
+        tags << QStringLiteral("%1   - %2").arg(tags.size()).arg(QLatin1String(name));
+    tags << QStringLiteral("10  - reserved 2");
+    QTest::newRow("payment tags") << cellEditor(K::TagNap) << combo << own << tags << 11 << ""
+                                  << QStringList{"1   - CHEQUE"} << "1   - CHEQUE";
+    QTest::newRow("price types") << cellEditor(K::TagPriceType) << combo << own
+                                 << QStringList{"0 - default", "1 - fixed", "2 - minimum", "3 - maximum"} << 11 << ""
+                                 << QStringList{"4 - other"} << "";
+    QTest::newRow("currency bases") << cellEditor(K::CurrencyBase) << combo << own
+                                    << QStringList{"0", "1", "10", "100", "1000"} << 11 << "" << QStringList{"100"}
+                                    << "100";
+    const QStringList labels{"1 - kg", "2 - pcs"};
+    QTest::newRow("measuring units") << cellEditor(K::TagMeasure) << combo << int(EditorForm::UnitLabels) << labels
+                                     << 11 << "" << QStringList{"2 - pcs"} << "2 - pcs";
+    QTest::newRow("additional taxes") << cellEditor(K::TagAdditionalTax) << combo
+                                      << int(EditorForm::AdditionalTaxLabels) << labels << 11 << "1 - kg"
+                                      << QStringList{"kg", "1 - kg"} << "1 - kg";
+    QTest::newRow("payment types") << cellEditor(K::TagPaymentType) << combo << int(EditorForm::PaymentLabels) << labels
+                                   << 11 << "" << QStringList{"1 - kg"} << "1 - kg";
+    QTest::newRow("stations") << cellEditor(K::TagStation) << combo << int(EditorForm::StationLabels) << labels << 11
+                              << "" << QStringList{"3 - Airport"} << "";
+    QStringList departments = numbers(0, 20);
+    departments[0] = QStringLiteral("Inactive");
+    QTest::newRow("departments 0..20: 21 over 5")
+        << cellEditor(K::Department, 0, 20) << combo << own << departments << 0 << "5" << QStringList{"21", "5"} << "5";
+    QTest::newRow("departments without a range: any number")
+        << cellEditor(K::Department) << combo << own << none << 0 << "" << QStringList{"99999"} << "99999";
+    QTest::newRow("packings 0..50: 007 as typed")
+        << cellEditor(K::Packing, 0, 50) << combo << own << numbers(0, 50) << 0 << "" << QStringList{"007"} << "007";
+    QTest::newRow("packings 0..50: 51") << cellEditor(K::Packing, 0, 50) << combo << own << numbers(0, 50) << 0 << ""
+                                        << QStringList{"51"} << "";
+    QTest::newRow("tax: its own labels") << taxWith({"A", "B"}) << combo << own << QStringList{"A", "B"} << 0 << ""
+                                         << QStringList{"B"} << "B";
+    QTest::newRow("picture") << cellEditor(K::Image) << int(EditorForm::Picture) << own << none << 0 << "" << none
+                             << "";
+    QTest::newRow("the view's own line edit")
+        << cellEditor(K::None) << int(EditorForm::None) << own << none << 0 << "" << none << "";
+    QTest::newRow("a row cleared, no editor")
+        << cellEditor(K::ClearRow) << int(EditorForm::None) << own << none << 0 << "" << none << "";
+    QTest::newRow("tax: the model's letters")
+        << cellEditor(K::Tax) << combo << int(EditorForm::TaxLetters) << labels << 0 << "" << QStringList{"A"} << "";
+}
+
+void TestRules::editorOfEveryKind()
+{
+    QFETCH(CellEditor, editor);
+    QFETCH(int, itemsFrom);
+    QFETCH(QStringList, items);
+    QFETCH(QString, original);
+    QFETCH(QStringList, candidates);
+    const EditorForm form = editorForm(editor);
+    QTEST(int(form.shape), "shape");
+    QTEST(form.visibleItems, "visible");
+    QCOMPARE(int(form.itemsFrom), itemsFrom);
+    if (form.shape == EditorForm::Line) {
+        QTEST(form.line.commit(original, candidates), "stored");
+        return;
+    }
+    if (form.shape != EditorForm::Combo)
+        return;
+    // A list of the view's is the view's to give.
+    if (itemsFrom == EditorForm::Own)
+        QCOMPARE(form.items(), items);
+    QTEST(form.combo.commit(items, original, candidates), "stored");
 }
 
 void TestRules::labelLookups_data()
@@ -365,7 +513,6 @@ void TestRules::tableRowsInOrder()
         const TableSpec &facts = tableSpec(tableAt(i));
         QCOMPARE(tableIndex(facts.table), i);
         QCOMPARE(facts.resultColumn, facts.columns - 1);
-        QVERIFY(facts.captions.size() == 0 || int(facts.captions.size()) == facts.columns);
         read.insert(tableIndex(readAllOrder()[size_t(i)]));
         program.insert(tableIndex(programAllOrder()[size_t(i)]));
     }

@@ -71,6 +71,51 @@ bool makeFile(const QString &file, const QStringList &statements)
     return ok;
 }
 
+// The schema text of a table as the file keeps it: each column's name, the
+// white space after it and its type, joined by ", ".
+struct SqlColumn
+{
+    const char *name;
+    QString gap;
+    const char *type;
+};
+QString createText(const char *table, std::initializer_list<SqlColumn> columns)
+{
+    QStringList defs;
+    for (const SqlColumn &c : columns)
+        defs << QLatin1String(c.name) + c.gap + QLatin1String(c.type);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+        .arg(QLatin1String(table), defs.join(QStringLiteral(", ")));
+}
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+QString tabs(int n, int thenBlanks = 0)
+{
+    return QString(n, QLatin1Char('\t')) + blanks(thenBlanks);
+}
+
+// The schema text sqlite_master holds for a table of the file.
+QString storedSchema(const QString &file, const QString &table)
+{
+    QString sql;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+            q.addBindValue(table);
+            if (q.exec() && q.next())
+                sql = q.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
+    return sql;
+}
+
 } // namespace
 
 class TestStore : public QObject
@@ -84,6 +129,9 @@ private slots:
     void roundTrip();
     void schemaAsSqliteSeesIt_data();
     void schemaAsSqliteSeesIt();
+    void schemaTextAsStored_data();
+    void schemaTextAsStored();
+    void deptsSchemaText();
     void deviceRowKeepsEveryByte();
     void failedSaveLeavesOldFile();
     void absentTabsSurviveInFile();
@@ -266,6 +314,122 @@ void TestStore::schemaAsSqliteSeesIt()
     const QString name =
         table < 0 ? QStringLiteral("device") : QString::fromLatin1(tableShape(tableAt(table)).sqlTable);
     QCOMPARE(sqliteColumns(f, name), columns);
+}
+
+// Other programs read the schema text itself: every blank and tab after a
+// column's name stays as the files have always had it.
+void TestStore::schemaTextAsStored_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("schema");
+    const auto text = [](const char *t) { return QString::fromLatin1(t); };
+    QTest::newRow("sysparams") << int(DocTable::Params)
+                               << text("CREATE TABLE IF NOT EXISTS sysparams (id INT PRIMARY KEY, name1 TEXT, name2 "
+                                       "TEXT, value TEXT)");
+    QTest::newRow("articles") << int(DocTable::Articles)
+                              << createText("articles",
+                                            {{"id", blanks(9), "INT PRIMARY KEY"},
+                                             {"artnumber", tabs(1), "TEXT"},
+                                             {"name", tabs(2), "TEXT"},
+                                             {"nameKZ", tabs(2), "TEXT"},
+                                             {"price", tabs(2), "TEXT"},
+                                             {"price_buy", blanks(2), "TEXT"},
+                                             {"tax", tabs(2), "TEXT"},
+                                             {"barcode", tabs(1), "TEXT"},
+                                             {"NTIN", blanks(7), "TEXT"},
+                                             {"dept", tabs(2), "TEXT"},
+                                             {"excise", tabs(2), "TEXT"},
+                                             {"flag", tabs(2), "TEXT"},
+                                             {"stqty", tabs(2), "TEXT"},
+                                             {"category", tabs(1), "TEXT"},
+                                             {"selqty", blanks(5), "TEXT"},
+                                             {"selsum", tabs(2), "TEXT"},
+                                             {"refqty", tabs(2), "TEXT"},
+                                             {"refsum", blanks(5), "TEXT"}});
+    QTest::newRow("opers") << int(DocTable::Opers)
+                           << createText("opers",
+                                         {{"id", blanks(10), "INT PRIMARY KEY"},
+                                          {"name", tabs(2, 1), "TEXT"},
+                                          {"pass", tabs(2, 1), "TEXT"},
+                                          {"newpass", tabs(1, 1), "TEXT"},
+                                          {"oper_vat_no", blanks(1), "TEXT"},
+                                          {"oper_refund_on_claim", tabs(1, 1), "TEXT"},
+                                          {"oper_refund_on_error", tabs(1, 1), "TEXT"},
+                                          {"oper_refund_other", blanks(7), "TEXT"}});
+    QTest::newRow("logoLines") << int(DocTable::Lines)
+                               << text("CREATE TABLE IF NOT EXISTS logoLines (id INT PRIMARY KEY, lineText TEXT)");
+    QTest::newRow("taxes") << int(DocTable::Taxes)
+                           << text("CREATE TABLE IF NOT EXISTS taxes (name TEXT PRIMARY KEY, value TEXT)");
+    QTest::newRow("payments") << int(DocTable::Payments)
+                              << text("CREATE TABLE IF NOT EXISTS payments (id INT PRIMARY KEY, name TEXT, value TEXT, "
+                                      "rounding TEXT)");
+    QTest::newRow("packings") << int(DocTable::Packings)
+                              << text("CREATE TABLE IF NOT EXISTS packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, "
+                                      "qty2 TEXT, qty3 TEXT, qty4 TEXT)");
+    QTest::newRow("buyerstin") << int(DocTable::BuyersTins)
+                               << text("CREATE TABLE IF NOT EXISTS buyerstin (id INT PRIMARY KEY, line1 TEXT, line2 "
+                                       "TEXT, nametin TEXT, phone TEXT, line4 TEXT, line5 TEXT, line6 TEXT)");
+    QTest::newRow("comment_lines") << int(
+        DocTable::Texts) << text("CREATE TABLE IF NOT EXISTS comment_lines (id INT PRIMARY KEY, comment_data TEXT)");
+    QTest::newRow("measuring_units") << int(DocTable::Measures)
+                                     << text("CREATE TABLE IF NOT EXISTS measuring_units (id INT PRIMARY KEY, "
+                                             "measure_name TEXT, decimal_point TEXT)");
+    QTest::newRow("additional_taxes")
+        << int(DocTable::AdditionalTaxes)
+        << text("CREATE TABLE IF NOT EXISTS additional_taxes (id INT PRIMARY KEY, name TEXT)");
+    QTest::newRow("currencies") << int(DocTable::Currencies)
+                                << text("CREATE TABLE IF NOT EXISTS currencies (id INT PRIMARY KEY, name TEXT, base "
+                                        "TEXT, rate1 TEXT, rate2 TEXT, percent1 TEXT, percent2 TEXT)");
+    QString routes = QStringLiteral("CREATE TABLE IF NOT EXISTS ticket_routes (id INT PRIMARY KEY");
+    for (int n = 1; n <= 20; ++n)
+        routes += QStringLiteral(", station%1 TEXT").arg(n);
+    QTest::newRow("ticket_routes") << int(DocTable::Routes) << routes + QLatin1Char(')');
+    QTest::newRow("ticket_stations") << int(
+        DocTable::Stations) << text("CREATE TABLE IF NOT EXISTS ticket_stations (id INT PRIMARY KEY, name TEXT)");
+    QTest::newRow("ticket_discounts") << int(DocTable::Discounts)
+                                      << text("CREATE TABLE IF NOT EXISTS ticket_discounts (id INT PRIMARY KEY, name "
+                                              "TEXT, value TEXT)");
+    QTest::newRow("ticket_route_prices") << int(DocTable::RoutePrices)
+                                         << text("CREATE TABLE IF NOT EXISTS ticket_route_prices (id INT PRIMARY KEY, "
+                                                 "route_no INT, station1 TEXT, station2 TEXT, price TEXT)");
+    QTest::newRow("parking_info") << int(DocTable::ParkingInfo)
+                                  << text("CREATE TABLE IF NOT EXISTS parking_info (id INT PRIMARY KEY, parking_name "
+                                          "TEXT, price TEXT, dept INT, minutes INT)");
+    QTest::newRow("gprsparameters") << int(DocTable::GprsParameters)
+                                    << text("CREATE TABLE IF NOT EXISTS gprsparameters (id INT PRIMARY KEY, name TEXT, "
+                                            "value TEXT)");
+}
+
+void TestStore::schemaTextAsStored()
+{
+    QFETCH(int, table);
+    QFETCH(QString, schema);
+    DocumentData d;
+    d.tables[table] = DocRows{};
+    const QString f = path(QStringLiteral("schematext%1.db").arg(table));
+    QVERIFY(saveDocument(f, d).ok);
+    QCOMPARE(createStatement(tableAt(table)), schema);
+    // SQLite keeps the statement from the table's name on, without "IF NOT EXISTS".
+    QCOMPARE(storedSchema(f, QString::fromLatin1(tableShape(tableAt(table)).sqlTable)),
+             QString(schema).remove(QStringLiteral("IF NOT EXISTS ")));
+}
+
+// The departments' schema: a run of blanks after "id", a tab between every
+// other name and its type.
+void TestStore::deptsSchemaText()
+{
+    DocumentData d;
+    d[DocTable::Depts] = DocRows{};
+    const QString f = path(QStringLiteral("deptsschema.db"));
+    QVERIFY(saveDocument(f, d).ok);
+    QStringList defs{QStringLiteral("id +INT PRIMARY KEY")};
+    for (const char *name : {"name", "price", "tax", "digits", "stqty", "selsum", "perqty", "persum", "refqty",
+                             "refsum", "measure", "pricetype"})
+        defs << QLatin1String(name) + QStringLiteral("\tTEXT");
+    const QRegularExpression schema(
+        QStringLiteral("^CREATE TABLE depts \\(%1\\)$").arg(defs.join(QStringLiteral(", "))));
+    const QString stored = storedSchema(f, QStringLiteral("depts"));
+    QVERIFY2(schema.match(stored).hasMatch(), qPrintable(stored));
 }
 
 void TestStore::deviceRowKeepsEveryByte()

@@ -4,7 +4,6 @@
 #include "document/cells.h"
 #include "document/documentview.h"
 #include "document/editors/celleditorfactory.h"
-#include "document/editors/combodelegates.h"
 
 #include "document/wtablewidget.h"
 
@@ -195,8 +194,8 @@ void applyTaxLetters(const DeviceContext &in, doc::DocumentView &view, QObject *
         return;
     for (int r = 0; taxRowCaption && r < view.table(DocTable::Taxes)->rowCount(); ++r)
         taxRowCaption(r);
-    auto *delegate = new TaxDelegate(owner);
-    TaxDelegate::setTaxLetterList(taxLetters(in));
+    view.labels.taxLetters = taxLetters(in);
+    QAbstractItemDelegate *delegate = doc::makeCellEditor(doc::cellEditor(EditorKind::Tax), &view, owner);
     if (view.shown(DocTable::Articles) && articlesTaxEditor(in))
         view.table(DocTable::Articles)->setItemDelegateForColumn(5, delegate);
     if (view.shown(DocTable::Depts))
