@@ -546,7 +546,8 @@ void MainWindow::changeCountry()
     if (firm == oldFirm && country == oldCountry)
         return;
 
-    // The choice is kept whatever the answer: the next start offers it.
+    // The choice is kept whatever the answer: the next start offers it, or
+    // opens it at once when the user asked not to be asked again.
     QSettings s;
     s.setValue(QStringLiteral("DontAskMe"), dontAsk);
     s.setValue(QStringLiteral("DontAskMe_LastCountry"), country);
@@ -570,9 +571,9 @@ void MainWindow::changeCountry()
         m_shell.setCurrentCountry(oldCountry);
         m_shell.setRestartApplication(false);
     }
-    prompts()->information(
-        m_shell.applicationName(),
-        tr("The program goes on with %1; its next start offers %2.").arg(countryName(oldCountry), chosen));
+    const QString next = dontAsk ? tr("The program goes on with %1; its next start opens %2 without asking.")
+                                 : tr("The program goes on with %1; its next start offers %2.");
+    prompts()->information(m_shell.applicationName(), next.arg(countryName(oldCountry), chosen));
 }
 
 void MainWindow::restartWithAdminRights()

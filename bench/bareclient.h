@@ -3,6 +3,8 @@
 // answers read with plain system calls, no Qt and no link logic, against the
 // same device. What the link takes beyond this is ours.
 
+#include "bench/benchfigures.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -16,15 +18,6 @@
 #include <unistd.h>
 
 namespace bench {
-
-// The processor time of the calling thread so far: on a loaded machine the
-// wall clock of a paced exchange is mostly waiting for the other side.
-inline double threadCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 struct BareRun
 {

@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks share: their arguments, the clock, and the two figures
-// they print (a rate unpaced, and paced time against the pure wire time).
+// What the benchmarks share: their arguments, the clock, the two figures
+// they print (a rate unpaced, and paced time against the pure wire time) and
+// the memory peak of a piece of work.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -24,6 +27,16 @@ inline int argument(int argc, char **argv, const char *name, int fallback)
 inline double secondsSince(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e9;
+}
+
+// The processor time of the calling thread so far: on a loaded machine the
+// wall clock of a paced exchange is mostly waiting for the other side, and
+// that of a piece of work partly the other processes' turns.
+inline double threadCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // 10 bits a byte on the wire.
@@ -61,5 +74,37 @@ inline double printPaced(int baud, const char *what, int count, double seconds, 
                 1e6 * (seconds - wire) / (count > 0 ? count : 1), target);
     return ratio;
 }
+
+// A line of /proc/self/status in bytes ("VmRSS:", "VmHWM:"); -1 when not there (Linux only).
+inline qint64 statusBytes(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The memory a piece of work took at its most over what the process held
+// before it: the peak is reset at the start, so each piece shows its own.
+class PeakMeter
+{
+public:
+    PeakMeter()
+    {
+        QFile file(QStringLiteral("/proc/self/clear_refs"));
+        m_resets = file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+        m_before = statusBytes("VmRSS:");
+    }
+    // Bytes; -1 when the system cannot tell.
+    qint64 grown() const { return m_resets && m_before >= 0 ? statusBytes("VmHWM:") - m_before : -1; }
+
+private:
+    bool m_resets = false;
+    qint64 m_before = -1;
+};
 
 } // namespace bench

@@ -158,6 +158,7 @@ int main(int argc, char *argv[])
     installReportHandlers(emulator, reports);
     const auto settings = installSettingsHandlers(emulator, params, items);
     const auto service = installServiceHandlers(emulator);
+    service->setServiceFields(ServiceDevice::keepsServiceFields(model.country, model.variant));
     // Its electronic journal in the layout of the country it reports, over
     // the service area's 195 (the SD card's change); the Tanzanian journal
     // is the receipt report's.

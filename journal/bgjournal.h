@@ -3,8 +3,10 @@
 // (the document and text lines laid out as printed) and its export rows
 // (documents and sale lines as records, subtotal discounts and surcharges
 // spread over the sale lines, each document's total). One pass over the
-// file, line by line; the records of one document at a time are held, so
-// memory does not grow with the journal.
+// file, line by line through one buffer. The rows of one document number
+// wait for their total: of them only the amounts are held in memory (their
+// texts go to a temporary file once they are many), and a subtotal costs
+// in proportion to the lines, whatever the document's length.
 
 #include <QString>
 

@@ -1,14 +1,22 @@
 #include "journal/journalexport.h"
 
 #include "catalogue/devicecodec.h"
+#include "journal/filelines.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace jrn {
 
 namespace {
+
+// How much of a journal the sales ledger reads at a time; how many
+// characters of an export go to the code page and the file at a time.
+constexpr qsizetype kLedgerPiece = 1 << 20;
+constexpr qsizetype kExportPiece = 1 << 15;
 
 QString windowText(const char *text)
 {
@@ -39,15 +47,31 @@ const char *const ledgerTitles[] = {"Buyer's TIN", "Buyer's Name", "FS No", "RF 
 
 enum Field { Tin, BuyerName, FsNo, RfNo, Txbl1, Tax1, Txbl2, Tax2, Txbl3, Tax3, Total, SalesDate };
 
+// The labels of the ledger's tests in the order they are tried, each with
+// the field it fills; the date of sale is tried between TOTAL and RF No.
+struct LedgerLabel
+{
+    const char *text;
+    Field field;
+};
+const LedgerLabel ledgerLabels[] = {
+    {"Buyer's TIN", Tin}, {"Buyer's Name", BuyerName},
+    {"TXBL1", Txbl1},     {"TAX1", Tax1},
+    {"TXBL2", Txbl2},     {"TAX2", Tax2},
+    {"TXBL3", Txbl3},     {"TAX3", Tax3},
+    {"TOTAL", Total},     {"RF No", RfNo},
+    {"FS No", FsNo},
+};
+
 // The text after the first separator up to the next one (or the end);
 // none when the line has no separator.
-bool between(const QString &line, QChar separator, QString *value)
+bool between(QStringView line, QChar separator, QString *value)
 {
     const qsizetype first = line.indexOf(separator);
     if (first < 0)
         return false;
     const qsizetype second = line.indexOf(separator, first + 1);
-    *value = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+    *value = (second < 0 ? line.sliced(first + 1) : line.sliced(first + 1, second - first - 1)).toString();
     return true;
 }
 
@@ -75,15 +99,26 @@ void ExportFile::write(const QString &text)
 {
     if (m_failed)
         return;
-    const QByteArray bytes = m_codec->fromUnicode(text);
+    m_pending += text;
+    if (m_pending.size() >= kExportPiece)
+        writePending();
+}
+
+void ExportFile::writePending()
+{
+    if (m_failed || m_pending.isEmpty())
+        return;
+    const QByteArray bytes = m_codec->fromUnicode(m_pending);
     if (m_file.write(bytes) != bytes.size())
         m_failed = true;
+    m_pending.resize(0);
 }
 
 bool ExportFile::commit(QString *error)
 {
     const QString name = m_file.fileName();
     QString message;
+    writePending();
     if (m_rows == 0)
         message = windowText(QT_TRANSLATE_NOOP("MainWindow", "Trying to export empty data."));
     else if (!m_opened)
@@ -147,8 +182,8 @@ void SalesLedger::take(const QString &text)
     const QString crlf = QStringLiteral("\r\n");
     qsizetype from = 0;
     for (qsizetype at; (at = m_pending.indexOf(crlf, from)) >= 0; from = at + 2)
-        handleLine(m_pending.mid(from, at - from));
-    m_pending.remove(0, from);
+        handleLine(QStringView(m_pending).sliced(from, at - from));
+    dropFront(m_pending, from);
 }
 
 void SalesLedger::finish()
@@ -160,60 +195,86 @@ void SalesLedger::finish()
 
 // A line of the text: each "E R C A" in it ends a receipt (what stands
 // before it is that receipt's last line) and begins the next.
-void SalesLedger::handleLine(const QString &text)
+void SalesLedger::handleLine(QStringView text)
 {
     const QString marker = QStringLiteral("E R C A");
     qsizetype from = 0;
     for (qsizetype at; (at = text.indexOf(marker, from)) >= 0; from = at + marker.size()) {
-        receiptLine(text.mid(from, at - from));
+        receiptLine(text.sliced(from, at - from));
         endReceipt();
     }
-    receiptLine(text.mid(from));
+    receiptLine(text.sliced(from));
 }
 
-void SalesLedger::receiptLine(QString line)
+void SalesLedger::receiptLine(QStringView text)
 {
-    line.remove(QLatin1Char(','));
+    // Amounts lose their thousands separators; names and TINs their commas too.
+    QString cleaned;
+    if (text.contains(QLatin1Char(','))) {
+        cleaned = text.toString();
+        cleaned.remove(QLatin1Char(','));
+        text = cleaned;
+    }
     if (m_nameNext)
-        m_fields[BuyerName] = line.trimmed();
+        m_fields[BuyerName] = text.trimmed().toString();
     if (m_totalNext)
-        m_fields[Total] = QString(line).remove(QLatin1Char('*')).trimmed();
+        m_fields[Total] = text.toString().remove(QLatin1Char('*')).trimmed();
     m_nameNext = m_totalNext = false;
 
-    const auto has = [&line](const char *label) { return line.contains(QLatin1String(label)); };
+    // Which labels the line holds, and its slashes, in one pass.
+    unsigned found = 0;
+    int slashes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('/')) {
+            ++slashes;
+            continue;
+        }
+        for (size_t k = 0; k < std::size(ledgerLabels); ++k)
+            if (c == QLatin1Char(ledgerLabels[k].text[0])
+                && text.sliced(i).startsWith(QLatin1String(ledgerLabels[k].text)))
+                found |= 1u << k;
+    }
+    // The first test the line passes: the labels in their order, the date before the two numbers.
     QString value;
-    if (has("Buyer's TIN")) {
-        if (between(line, QLatin1Char(':'), &value))
-            m_fields[Tin] = value;
-    } else if (has("Buyer's Name")) {
-        if (between(line.trimmed(), QLatin1Char(':'), &value) && !value.isEmpty())
-            m_fields[BuyerName] = value;
-        else
-            m_nameNext = true;
-    } else if (has("TXBL1") || has("TAX1") || has("TXBL2") || has("TAX2") || has("TXBL3") || has("TAX3")) {
-        const Field field = has("TXBL1") ? Txbl1
-            : has("TAX1")                ? Tax1
-            : has("TXBL2")               ? Txbl2
-            : has("TAX2")                ? Tax2
-            : has("TXBL3")               ? Txbl3
-                                         : Tax3;
-        if (between(line, QLatin1Char('*'), &value))
-            m_fields[field] = value;
-    } else if (has("TOTAL")) {
-        if (between(line, QLatin1Char('*'), &value))
-            m_fields[Total] = value;
-        else
-            m_totalNext = true;
-    } else if (line.count(QLatin1Char('/')) == 2) {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        if (line.split(blanks, Qt::SkipEmptyParts).size() >= 2)
-            m_fields[SalesDate] = line;
-    } else if (has("RF No")) {
-        if (between(line, QLatin1Char('.'), &value))
-            m_fields[RfNo] = value;
-    } else if (has("FS No")) {
-        if (between(line, QLatin1Char('.'), &value))
-            m_fields[FsNo] = value;
+    for (size_t k = 0; k < std::size(ledgerLabels); ++k) {
+        const Field field = ledgerLabels[k].field;
+        if (field == RfNo && slashes == 2) {
+            static const QRegularExpression blanks(QStringLiteral("\\s+"));
+            if (text.toString().split(blanks, Qt::SkipEmptyParts).size() >= 2)
+                m_fields[SalesDate] = text.toString();
+            return;
+        }
+        if (!(found & (1u << k)))
+            continue;
+        switch (field) {
+        case Tin:
+            if (between(text, QLatin1Char(':'), &value))
+                m_fields[Tin] = value;
+            break;
+        case BuyerName:
+            if (between(text.trimmed(), QLatin1Char(':'), &value) && !value.isEmpty())
+                m_fields[BuyerName] = value;
+            else
+                m_nameNext = true;
+            break;
+        case Total:
+            if (between(text, QLatin1Char('*'), &value))
+                m_fields[Total] = value;
+            else
+                m_totalNext = true;
+            break;
+        case RfNo:
+        case FsNo:
+            if (between(text, QLatin1Char('.'), &value))
+                m_fields[field] = value;
+            break;
+        default:
+            if (between(text, QLatin1Char('*'), &value))
+                m_fields[field] = value;
+            break;
+        }
+        return;
     }
 }
 
@@ -249,21 +310,31 @@ bool exportSalesLedger(const QString &journalPath, qint64 length, const QString 
         out.write(QLatin1Char('\n') + line);
         out.countRow();
     });
-    // A piece ends at a line feed, so no character of the code page is cut.
+    // The file in pieces through one buffer: each up to its last line feed,
+    // so no character of the code page is cut; the rest waits for the next.
+    QByteArray buffer;
     qint64 left = length;
     while (left > 0) {
-        QByteArray piece = in.readLine(qMin<qint64>(left, 1 << 16) + 1);
-        if (piece.isEmpty())
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + qsizetype(qMin<qint64>(left, kLedgerPiece)));
+        const qint64 n = in.read(buffer.data() + kept, buffer.size() - kept);
+        buffer.resize(kept + qsizetype(qMax<qint64>(0, n)));
+        if (n <= 0)
             break;
+        left -= n;
         if (!opened) {
             opened = true;
             if (out.open())
                 out.write(SalesLedger::header());
         }
-        piece.truncate(qMin<qint64>(piece.size(), left));
-        left -= piece.size();
-        ledger.take(c->toUnicode(piece));
+        const qsizetype cut = left == 0 ? buffer.size() : c->lineEndsAreBytes() ? buffer.lastIndexOf('\n') + 1 : 0;
+        if (cut > 0) {
+            ledger.take(c->toUnicode(QByteArray::fromRawData(buffer.constData(), cut)));
+            dropFront(buffer, cut);
+        }
     }
+    if (!buffer.isEmpty())
+        ledger.take(c->toUnicode(buffer));
     ledger.finish();
     // Text that matches nothing still makes a file of the header alone.
     if (opened && out.rows() == 0)

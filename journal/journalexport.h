@@ -31,8 +31,11 @@ public:
     bool commit(QString *error);
 
 private:
+    void writePending();
+
     QSaveFile m_file;
     const DeviceCodec *m_codec;
+    QString m_pending; // written in the code page a piece at a time
     int m_rows = 0;
     bool m_opened = false;
     bool m_failed = false;
@@ -68,8 +71,8 @@ public:
     void finish();
 
 private:
-    void handleLine(const QString &line);
-    void receiptLine(QString line);
+    void handleLine(QStringView line);
+    void receiptLine(QStringView line);
     void endReceipt();
 
     std::function<void(const QString &)> m_emit;

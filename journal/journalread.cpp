@@ -235,14 +235,19 @@ void Read::afterExchange(const DeviceOutcome &outcome)
     if (stopResult(result) && file.journalBytes() > 0)
         m_out.stoppedSaved = keepStoppedRead();
     if (result != ResultOk && !m_out.stoppedSaved) {
-        // A Bulgarian file stays, marked; other files of a read that did not
-        // end well are not left as if they held the journal.
-        if (m_reader == Reader::Bulgaria && !stopResult(result))
-            file.finish(failedMark());
-        else
+        // What came before a failure stays, saying so at its end: the
+        // Bulgarian journal as it streamed, the documents a walk had written.
+        // Other files of a read that did not end well are not left as if they
+        // held the journal, nor is a digest that would seal one whole.
+        const bool keeps = m_reader == Reader::Bulgaria || m_read.documentWalk;
+        if (keeps && !stopResult(result)) {
+            if (file.finish(failedMark()) == ResultOk)
+                m_out.journalPath = file.path();
+        } else {
             file.discard();
-        if (m_reader == Reader::Bulgaria && !stopResult(result))
-            m_out.journalPath = file.path();
+        }
+        if (m_read.documentWalk)
+            QFile::remove(m_paths.digest);
         return;
     }
     if (m_reader == Reader::Bulgaria) {
@@ -348,7 +353,9 @@ void Read::finishText()
     const quint16 result = m_out.result;
     m_out.status = resultText(result, m_statusBytes);
     const bool success = result == ResultOk || m_out.stoppedSaved;
-    QString text = success          ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
+    // A walk that was stopped is never called read: it says what it kept.
+    QString text = m_out.stoppedSaved && m_read.documentWalk ? stoppedKeptText()
+        : success                   ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
         : result == ResultUserBreak ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
                                     : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));
     if (!m_fileError.isEmpty() && !success)
@@ -426,14 +433,20 @@ QByteArray closingData(const QByteArray &raw)
     return raw.mid(start + 4, end - start - 4);
 }
 
+// Marked apart from tr(): lupdate reads no mark inside what it takes for a
+// tr() call, and these texts stand nowhere else.
+const char *const failedToOpen = QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing");
+const char *const currentlySelected = QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: ");
+const char *const selectAnother = QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder");
+const char *const alreadyExists =
+    QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?");
+
 QString openFailureText(const QString &path, int number, const QString &folder)
 {
-    QString text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing")).arg(path)
-        + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
+    QString text = tr(failedToOpen).arg(path) + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
     if (number == EIO)
-        text += QStringLiteral("\n\n") + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: "))
-            + QLatin1Char(' ') + folder + QLatin1Char('\n')
-            + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
+        text += QStringLiteral("\n\n") + tr(currentlySelected) + QLatin1Char(' ') + folder + QLatin1Char('\n')
+            + tr(selectAnother) + QLatin1Char('.');
     return text;
 }
 
@@ -442,10 +455,8 @@ bool confirmOutput(JournalReadWindow &window, const QString &folder, QString *pa
     window.showTitle(QStringLiteral("Opening file: ") + *path);
     if (!QFileInfo::exists(*path))
         return true;
-    const Prompts::Button answer = prompts()->information(
-        messageTitle(),
-        tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?")).arg(*path),
-        Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+    const Prompts::Button answer = prompts()->information(messageTitle(), tr(alreadyExists).arg(*path),
+                                                          Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
     if (answer == Prompts::Yes || answer == Prompts::YesToAll)
         return true;
     const QString other = window.otherFile(folder);
@@ -462,6 +473,12 @@ void sayFileFailure(JournalFile &file, const QString &folder, QString *error)
     else
         *error = file.error();
     file.finish();
+}
+
+QString stoppedKeptText()
+{
+    return tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped.")) + QLatin1Char('\n')
+        + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "The data read before the stop are saved."));
 }
 
 bool keepStoppedRead()

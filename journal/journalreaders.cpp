@@ -2,6 +2,7 @@
 
 #include "catalogue/devicecodec.h"
 #include "catalogue/devicecontext.h"
+#include "journal/filelines.h"
 #include "journal/journalfile.h"
 #include "journal/journalnames.h"
 #include "journal/journalreadparts.h"
@@ -66,8 +67,7 @@ QString closingText(const JournalReadOutcome &out, const QString &name)
 {
     QString text;
     if (out.stoppedSaved)
-        text = QCoreApplication::translate("EjtReadDialog2", "Reading EJT from device stopped.") + QLatin1Char('\n')
-            + QCoreApplication::translate("EjtReadDialog2", "The data read before the stop are saved.");
+        text = stoppedKeptText();
     else if (out.result == ResultOk)
         text = QCoreApplication::translate("EjtReadDialog2", "EJT is read successfully.");
     else if (out.result == ResultUserBreak)
@@ -177,40 +177,6 @@ protected:
     QString m_error;
 };
 
-// Lines of a file read in pieces; the last one may lack its line end.
-class FileLines
-{
-public:
-    explicit FileLines(QFile &file) : m_file(file), m_total(qMax<qint64>(1, file.size())) {}
-    // The next line without its line end; false at the end.
-    bool next(QByteArray *line)
-    {
-        if (m_file.atEnd())
-            return false;
-        *line = m_file.readLine();
-        if (line->isEmpty())
-            return false;
-        if (m_first) {
-            m_first = false;
-            if (line->startsWith(utf8Mark))
-                line->remove(0, utf8Mark.size());
-        }
-        if (line->endsWith('\n'))
-            line->chop(1);
-        if (line->endsWith('\r'))
-            line->chop(1);
-        return true;
-    }
-    qint64 done() const { return m_file.pos(); }
-    qint64 total() const { return m_total; }
-    bool failed() const { return m_file.error() != QFileDevice::NoError; }
-
-private:
-    QFile &m_file;
-    qint64 m_total;
-    bool m_first = true;
-};
-
 bool endsWithLineEnd(const QString &line)
 {
     return line.endsWith(QLatin1Char('\n'));
@@ -258,8 +224,9 @@ Copied copyJournal(const Copy &copy)
         put(utf8Mark);
 
     FileLines lines(raw);
-    QByteArray bytes;
+    QByteArrayView bytes;
     qint64 count = 0;
+    const QByteArray block = notFoundBlock(copy.reportName, copy.lastAnswer);
     while (!failed && lines.next(&bytes)) {
         if (copy.progress && ++count % 256 == 0 && !copy.progress(lines.done(), lines.total())) {
             out.result = ResultUserBreak;
@@ -276,17 +243,25 @@ Copied copyJournal(const Copy &copy)
             put(text(line));
             continue;
         }
+        bool copied = true;
         if (tagAt(line, "D\t", 1)) {
             line.remove(0, 3);
             helper.formatDocHeader(line);
         } else if (tagAt(line, "N G ", 3)) {
-            continue;
+            copied = false;
         } else if (tagAt(line, "N ", 3) || tagAt(line, "T ", 3)) {
             line.remove(0, 7);
         } else if (tagAt(line, "B ", 3)) {
             line.remove(0, 7);
             helper.formatOutputLine(line);
         } else {
+            copied = false;
+        }
+        // A line not copied before the copy has begun stands there as a block
+        // that says nothing was found; once it has begun, it is dropped.
+        if (!copied) {
+            if (!out.found)
+                put(block);
             continue;
         }
         out.found = true;
@@ -297,11 +272,9 @@ Copied copyJournal(const Copy &copy)
         out.error = raw.errorString();
         return out;
     }
-    // One block for a journal without a document, whatever came instead.
-    if (!out.found) {
-        const QByteArray block = notFoundBlock(copy.reportName, copy.lastAnswer);
-        put(copy.exportRows ? codec->fromUnicode(QString::fromUtf8(block)) : block);
-    }
+    // The rows without their start marker end with the block.
+    if (copy.exportRows && !out.found)
+        put(codec->fromUnicode(QString::fromUtf8(block)));
     if (copy.stoppedSaved)
         put(copy.exportRows ? codec->fromUnicode(stoppedMark()) : stoppedMark().toUtf8());
     if (failed) {

@@ -34,6 +34,8 @@ QString openFailureText(const QString &path, int number, const QString &folder);
 void sayFileFailure(JournalFile &file, const QString &folder, QString *error);
 // The question after a stop: keep what came before it?
 bool keepStoppedRead();
+// The result of a stopped read whose data were kept.
+QString stoppedKeptText();
 
 // The data field of the frame that closed a stream: what the device last answered.
 QByteArray closingData(const QByteArray &raw);

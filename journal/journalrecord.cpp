@@ -1,7 +1,8 @@
 #include "journal/journalrecord.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+
+#include <cmath>
 
 namespace jrn {
 
@@ -14,19 +15,32 @@ QString objectText(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
-const QString zero()
+const QString &zero()
 {
-    return QStringLiteral("0") + csvDecimalSeparator + QStringLiteral("00");
+    static const QString text = QStringLiteral("0") + csvDecimalSeparator + QStringLiteral("00");
+    return text;
 }
 
 QString decimal(QString text)
 {
+    // Replacing finds the point and copies the text even to put it back.
+    if (csvDecimalSeparator == QLatin1String("."))
+        return text;
     return text.replace(QLatin1Char('.'), csvDecimalSeparator);
 }
 
 // Ordinary values as they are; one that would break the row, quoted.
 QString csvValue(QString value)
 {
+    const auto plain = [](QStringView v) {
+        for (const QChar c : v)
+            if (c == QChar(0) || c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r')
+                || c == QLatin1Char('\n'))
+                return false;
+        return true;
+    };
+    if (plain(value))
+        return value;
     value.remove(QChar(0));
     if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
         && !value.contains(QLatin1Char('\n')))
@@ -115,17 +129,113 @@ QString JournalRecord::toCsvLine()
     price = price.isEmpty() ? zero() : decimal(price);
     quantity = decimal(quantity);
     totalAmount = totalAmount.isEmpty() ? zero() : decimal(totalAmount);
+    return documentColumns() + saleColumns() + amountText(amount) + QLatin1Char(';') + csvValue(totalAmount)
+        + closingColumns();
+}
+
+QString JournalRecord::documentColumns() const
+{
+    QString columns;
+    columns.reserve(deviceNumber.size() + docType.size() + docNumber.size() + docDateTime.size() + unp.size() + 5);
+    for (const QString *v : {&deviceNumber, &docType, &docNumber, &docDateTime, &unp}) {
+        columns += csvValue(*v);
+        columns += QLatin1Char(';');
+    }
+    return columns;
+}
+
+QString JournalRecord::saleColumns() const
+{
+    const QString normalPrice = price.isEmpty() ? zero() : decimal(price);
     bool number = false;
-    const double priceValue = QString(price).replace(csvDecimalSeparator, QStringLiteral(".")).toDouble(&number);
-    const QString quantityValue = quantity.isEmpty() || (number && priceValue < 0) ? zero() : quantity;
-    const QString amountValue = decimal(QStringLiteral("%1").arg(amount, 0, 'f', 2));
-    const QStringList values = {deviceNumber,  docType,     docNumber,       docDateTime,         unp,
-                                itemName,      price,       quantityValue,   amountValue,         totalAmount,
-                                invoiceNumber, receiverEik, refundDocNumber, refundInvoiceNumber, refundReason};
-    QStringList row;
-    for (const QString &v : values)
-        row << csvValue(v);
-    return row.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    const double priceValue = csvDecimalSeparator == QLatin1String(".")
+        ? decimalValue(normalPrice, &number)
+        : decimalValue(QString(normalPrice).replace(csvDecimalSeparator, QStringLiteral(".")), &number);
+    QString columns;
+    columns.reserve(itemName.size() + normalPrice.size() + quantity.size() + 8);
+    columns += csvValue(itemName);
+    columns += QLatin1Char(';');
+    columns += csvValue(normalPrice);
+    columns += QLatin1Char(';');
+    columns += quantity.isEmpty() || (number && priceValue < 0) ? zero() : csvValue(decimal(quantity));
+    columns += QLatin1Char(';');
+    return columns;
+}
+
+QString JournalRecord::closingColumns() const
+{
+    QString columns;
+    columns.reserve(invoiceNumber.size() + receiverEik.size() + refundDocNumber.size() + refundInvoiceNumber.size()
+                    + refundReason.size() + 7);
+    for (const QString *v : {&invoiceNumber, &receiverEik, &refundDocNumber, &refundInvoiceNumber, &refundReason}) {
+        columns += QLatin1Char(';');
+        columns += csvValue(*v);
+    }
+    columns += QStringLiteral("\r\n");
+    return columns;
+}
+
+QString JournalRecord::amountText(double amount)
+{
+    if (!(std::fabs(amount) < 1e15))
+        return decimal(QString::number(amount, 'f', 2));
+    // The exact binary value in hundredths, a half rounded up, as Qt writes
+    // it: |amount| is m / 2^k with m a 53-bit integer, and m * 100 fits in 64 bits.
+    int exponent = 0;
+    const quint64 m = quint64(std::ldexp(std::frexp(std::fabs(amount), &exponent), 53));
+    const int k = 53 - exponent;
+    quint64 cents = 0;
+    if (k <= 0) {
+        cents = (m << -k) * 100;
+    } else if (k < 64) {
+        const quint64 x = m * 100;
+        cents = (x >> k) + ((x & ((quint64(1) << k) - 1)) >= (quint64(1) << (k - 1)) ? 1 : 0);
+    }
+    char text[24];
+    char *p = text + sizeof text;
+    *--p = char('0' + cents % 10);
+    *--p = char('0' + cents / 10 % 10);
+    cents /= 100;
+    *--p = '.';
+    do {
+        *--p = char('0' + cents % 10);
+        cents /= 10;
+    } while (cents != 0);
+    if (amount < 0)
+        *--p = '-';
+    return decimal(QString::fromLatin1(p, text + sizeof text - p));
+}
+
+double decimalValue(QStringView text, bool *ok)
+{
+    static const double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    // A sign, at most fifteen digits and a point with digits after it: the
+    // digits and their power of ten are exact doubles, so their quotient is
+    // the decimal rounded once, as toDouble rounds it.
+    const qsizetype n = text.size();
+    const bool negative = n > 0 && text[0] == QLatin1Char('-');
+    quint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    qsizetype i = negative ? 1 : 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9' && count < 15) {
+            digits = digits * 10 + (c - u'0');
+            ++count;
+            decimals += point;
+        } else if (c == u'.' && !point && count > 0) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < n || count == 0 || (point && decimals == 0))
+        return text.toDouble(ok);
+    if (ok)
+        *ok = true;
+    const double value = double(digits) / tens[decimals];
+    return negative ? -value : value;
 }
 
 } // namespace jrn

@@ -5,6 +5,7 @@
 // its rows under the fixed header (JournalCsv, journalexport.h).
 
 #include <QString>
+#include <QStringView>
 
 namespace jrn {
 
@@ -44,6 +45,22 @@ struct JournalRecord
     // quantity and total are kept normalised in the record. A value that
     // holds ";", a quote or a line break is quoted, its quotes doubled.
     QString toCsvLine();
+
+    // The row in pieces around its amount and total, so that a row whose
+    // amount a later line may still change needs no record kept: the
+    // document's values (columns 1 to 5), the sale line's (6 to 8, its price
+    // and quantity normalised as above), each value followed by ";"; and
+    // the closing ones (";", columns 11 to 15, CR LF).
+    QString documentColumns() const;
+    QString saleColumns() const;
+    QString closingColumns() const;
+    // The amount or total as the row writes it: two decimals, as
+    // QString::number(amount, 'f', 2) writes them.
+    static QString amountText(double amount);
 };
+
+// The text as QString::toDouble reads it (false in ok when it is no number),
+// the journal's plain decimals without the locale's machinery.
+double decimalValue(QStringView text, bool *ok = nullptr);
 
 } // namespace jrn

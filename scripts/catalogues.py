@@ -2,9 +2,12 @@
 """The nine translation catalogues and the English plural forms: check them, and move
 translations in and out (LL "en" is the English plural forms).
 
-  catalogues.py check [TS...]          fail on an unfinished or vanished entry, or a
+  catalogues.py check [--sources DIR] [TS...]
+                                       fail on an unfinished or vanished entry, or a
                                        translation whose placeholders differ from its source,
-                                       or that gains or loses its source's accelerator
+                                       or that gains or loses its source's accelerator; and
+                                       on a text the sources under DIR (the program's own by
+                                       default) look up by context that a catalogue lacks
   catalogues.py export LL [TS]         the entries of one language still to translate, as JSON
   catalogues.py apply LL FILE.json     fill that language's entries from FILE.json
 
@@ -53,7 +56,105 @@ def translations(msg):
     return tr, texts
 
 
-def check(paths):
+# The program's sources: every area's folder, not the tests, benchmarks,
+# emulator and scripts beside them, nor a build tree.
+NOT_SOURCES = {"tests", "bench", "emulator", "testsupport", "scripts", "resources", "cmake"}
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+LITERALS = r"%s(?:\s*%s)*" % (LITERAL, LITERAL)
+# translate("Context", "text") and QT_TRANSLATE_NOOP("Context", "text"), a
+# text of adjacent literals included.
+BY_LITERAL = re.compile(r"\b(?:translate|QT_TRANSLATE_NOOP3?)\s*\(\s*(%s)\s*,\s*(%s)" % (LITERAL, LITERALS))
+# translate("Context", names[n]): the texts of an array of the same file.
+BY_ARRAY = re.compile(r"\btranslate\s*\(\s*(%s)\s*,\s*(\w+)\s*\[[^\]]*\]\s*\)" % LITERAL)
+MARK = re.compile(r"\bQT_TRANSLATE_NOOP3?\s*\(\s*(%s)\s*,\s*(%s)" % (LITERAL, LITERALS))
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "'": "'", "\\": "\\", "?": "?", "0": "\0"}
+
+
+def c_string(literals):
+    """The text of adjacent C++ string literals, their escapes resolved."""
+    out = []
+    for lit in re.findall(LITERAL, literals):
+        body = lit[1:-1]
+        i = 0
+        while i < len(body):
+            c = body[i]
+            if c == "\\" and i + 1 < len(body):
+                n = body[i + 1]
+                if n == "x":
+                    digits = re.match(r"[0-9a-fA-F]{1,2}", body[i + 2:]).group(0)
+                    out.append(chr(int(digits, 16)))
+                    i += 2 + len(digits)
+                    continue
+                out.append(ESCAPES.get(n, n))
+                i += 2
+                continue
+            out.append(c)
+            i += 1
+    return bytes(ord(ch) for ch in "".join(out)).decode("utf-8", "replace") if all(
+        ord(ch) < 256 for ch in "".join(out)) else "".join(out)
+
+
+def array_texts(text, name, before):
+    """The texts of `name`'s initializer that stands last before a look-up in
+    a source file: each literal, or the text of each QT_TRANSLATE_NOOP mark
+    with its context."""
+    found = [m for m in re.finditer(r"\b%s\s*\[\s*\w*\s*\]\s*=\s*\{" % re.escape(name), text)
+             if m.start() < before]
+    if not found:
+        return None
+    m = found[-1]
+    body = text[m.end():text.index("}", m.end())]
+    found = [(c_string(ctx), c_string(src)) for ctx, src in MARK.findall(body)]
+    rest = MARK.sub("", body)
+    found += [(None, c_string(lit)) for lit in re.findall(LITERALS, rest)]
+    return found
+
+
+def source_files(root):
+    for folder, dirs, files in os.walk(root):
+        if folder == root:
+            dirs[:] = [d for d in dirs if d not in NOT_SOURCES and not d.startswith(("build", "."))]
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h")):
+                yield os.path.join(folder, name)
+
+
+def looked_up(root):
+    """Every text the sources look up by context: (context, text, where)."""
+    found = []
+    for path in source_files(root):
+        text = open(path, encoding="utf-8", errors="replace").read()
+        where = os.path.relpath(path, root)
+        for ctx, src in BY_LITERAL.findall(text):
+            found.append((c_string(ctx), c_string(src), where))
+        for lookup in BY_ARRAY.finditer(text):
+            ctx, name = lookup.groups()
+            texts = array_texts(text, name, lookup.start())
+            if texts is None:
+                continue
+            for marked, src in texts:
+                # A text marked for another context is not found under this one.
+                found.append((c_string(ctx) if marked is None else marked, src, where))
+                if marked is not None and marked != c_string(ctx):
+                    found.append((c_string(ctx), src, where))
+    return found
+
+
+def check_sources(root, paths):
+    problems = []
+    wanted = looked_up(root)
+    for path in paths:
+        if os.path.abspath(path) == os.path.abspath(ENGLISH):
+            continue
+        held = {(ctx, msg.findtext("source") or "") for ctx, msg in messages(ET.parse(path).getroot())}
+        short = os.path.basename(path)
+        for ctx, src, where in wanted:
+            if src and (ctx, src) not in held:
+                problems.append("%s: %s looks up %r in %s, which the catalogue lacks" % (short, where, src, ctx))
+    return sorted(set(problems))
+
+
+def check(paths, sources=os.path.join(HERE, "..")):
     problems = []
     for path in paths:
         root = ET.parse(path).getroot()
@@ -83,6 +184,7 @@ def check(paths):
                         problems.append("%s: placeholders %s in %r" % (where, got, text))
                 elif got != wanted:
                     problems.append("%s: placeholders %s in %r, the source has %s" % (where, got, text, wanted))
+    problems += check_sources(sources, paths)
     for p in problems:
         print(p)
     if problems:
@@ -157,7 +259,11 @@ def apply(lang, table_path):
 
 def main(argv):
     if len(argv) >= 1 and argv[0] == "check":
-        return check(argv[1:] or [catalogue(l) for l in LANGUAGES + ["en"]])
+        args = argv[1:]
+        sources = os.path.join(HERE, "..")
+        if len(args) >= 2 and args[0] == "--sources":
+            sources, args = args[1], args[2:]
+        return check(args or [catalogue(l) for l in LANGUAGES + ["en"]], sources)
     if len(argv) in (2, 3) and argv[0] == "export":
         return export(argv[1], argv[2] if len(argv) == 3 else catalogue(argv[1]))
     if len(argv) == 3 and argv[0] == "apply":

@@ -8,7 +8,7 @@
 namespace svc {
 
 ScriptRun::ScriptRun(doc::RowTable &table, const DeviceContext &device,
-                     std::function<DeviceOutcome(const DeviceRequest &)> send, std::function<bool(int)> wait,
+                     std::function<DeviceOutcome(const DeviceRequest &)> send, std::function<bool(int, Wait)> wait,
                      std::function<bool()> stopped)
     : m_table(table), m_device(device), m_send(std::move(send)), m_wait(std::move(wait)), m_stopped(std::move(stopped))
 {
@@ -25,7 +25,7 @@ void ScriptRun::run(int startRow, const ScriptOptions &options)
     m_loopCount = 0;
     while (!m_stopped()) {
         runPass(startRow, options);
-        if (!options.repeat || !m_wait(qMax(0, options.repeatDelayMs)))
+        if (!options.repeat || !m_wait(qMax(0, options.repeatDelayMs), Wait::UntilStop))
             break;
     }
 }
@@ -67,7 +67,7 @@ bool ScriptRun::runPass(int startRow, const ScriptOptions &options)
         case ScriptKeyword::Delay:
             if (progress)
                 progress(i + 1);
-            if (!m_wait(qMax(0, numberIn(i))))
+            if (!m_wait(qMax(0, numberIn(i)), Wait::Whole))
                 return false;
             i = next;
             continue;
@@ -82,7 +82,7 @@ bool ScriptRun::runPass(int startRow, const ScriptOptions &options)
         }
         if (progress)
             progress(shown);
-        if (!m_wait(0))
+        if (!m_wait(0, Wait::UntilStop))
             return false;
         i = next;
     }
@@ -112,13 +112,13 @@ bool ScriptRun::sendRow(int row, const ScriptOptions &options)
     if (progress)
         progress(row + 1);
     const DeviceOutcome out = m_send(request);
-    if (options.commandDelay && !m_wait(qMax(0, options.commandDelayMs)))
-        return false;
+    // The row's outcome is shown also when the run stops after its delay.
+    const bool goOn = !options.commandDelay || m_wait(qMax(0, options.commandDelayMs), Wait::Whole);
     const QString text = statusText(out);
     // Coloured by what the user reads: " OK" in the result's text.
     const bool ok = resultText(out.result, out.statusBytes, true).contains(QLatin1String(" OK"));
     m_table.setResult(row, ok ? ResultOk : (out.result ? out.result : ResultStatus), text);
-    return ok || !options.stopOnError;
+    return goOn && (ok || !options.stopOnError);
 }
 
 } // namespace svc

@@ -123,48 +123,68 @@ QString describe(DeviceSession &session, const QVector<ParamChange> &changes)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool change(DeviceSession &session, const DeviceContext &device, DisplayType type, DeviceOutcome *outcome)
+ChangeReport change(DeviceSession &session, const DeviceContext &device, DisplayType type)
 {
-    DeviceOutcome &out = *outcome;
-    out = DeviceOutcome();
-    // One step more of the change; false once a step failed or was stopped.
-    // What changes the device counts only with 0: a status error is a refusal.
-    const auto send = [&session, &out](int command, const QByteArray &data, bool read = false) {
+    ChangeReport report;
+    DeviceOutcome &out = report.last;
+    // One command of the change; a result other than 0 is said in the
+    // report under what it did.
+    const auto send = [&session, &report, &out](int command, const QByteArray &data, const QString &what) {
         session.run(DeviceRequest(command, data), out);
         out.text = resultText(out.result, out.statusBytes);
-        return read ? succeeded(out.result) : out.result == ResultOk;
+        if (out.result != ResultOk && !out.stopped())
+            report.refusals << what + QStringLiteral(": ") + out.text.trimmed();
+        return out.result;
     };
+    bool displayAnswered = true;
     for (const QByteArray &g : geometryData(type)) {
-        if (!send(cmd::DisplayGeometry, g))
-            return false;
+        const quint16 r = send(cmd::DisplayGeometry, g, Texts::tr("Display size %1").arg(QString::fromLatin1(g)));
+        if (out.stopped())
+            return report;
+        if (!succeeded(r)) {
+            displayAnswered = false;
+            break;
+        }
     }
-    if (type != DisplayType::Stm32 || stm32TakesCharacters(device)) {
+    // Without its size the graphic display is not set up further.
+    if (!displayAnswered && type == DisplayType::Stm32)
+        return report;
+    if (displayAnswered && (type != DisplayType::Stm32 || stm32TakesCharacters(device))) {
         for (const QByteArray &row : characterTable(type)) {
-            if (!send(cmd::Packings, row))
-                return false;
+            const quint16 r =
+                send(cmd::Packings, row, Texts::tr("Display characters from %1").arg(QString::fromLatin1(row.left(2))));
+            if (out.stopped())
+                return report;
+            if (!succeeded(r))
+                break;
         }
     }
     for (const ParamChange &c : parameterChanges(device, type)) {
         const QByteArray number = QByteArray::number(c.number);
         if (c.length != -1) {
-            if (!send(cmd::SystemParameters, "R" + number, true))
-                return false;
+            const quint16 r =
+                send(cmd::SystemParameters, "R" + number, Texts::tr("Reading system parameter %1").arg(c.number));
+            if (out.stopped() || !succeeded(r))
+                return report;
             const int comma = out.answer.indexOf(',');
             const QByteArray current = comma < 0 ? QByteArray() : out.answer.mid(comma + 1);
             if (current.size() != c.length) {
-                out.text = Texts::tr("Failed to change the system parameters: ")
-                    + Texts::tr("Data length %1 of system parameter %2 does not match the specified "
-                                "length of %3.")
-                          .arg(current.size())
-                          .arg(c.number)
-                          .arg(c.length);
-                return false;
+                report.refusals << Texts::tr("Failed to change the system parameters: ")
+                        + Texts::tr("Data length %1 of system parameter %2 does not match the specified "
+                                    "length of %3.")
+                              .arg(current.size())
+                              .arg(c.number)
+                              .arg(c.length);
+                return report;
             }
         }
-        if (!send(cmd::SystemParameters, "P" + number + ',' + c.value))
-            return false;
+        const quint16 r = send(cmd::SystemParameters, "P" + number + ',' + c.value,
+                               Texts::tr("Writing system parameter %1").arg(c.number));
+        if (out.stopped() || !succeeded(r))
+            return report;
     }
-    return true;
+    report.parametersWritten = true;
+    return report;
 }
 
 } // namespace custdisplay

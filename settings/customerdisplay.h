@@ -5,14 +5,13 @@
 // country and edition.
 
 #include "catalogue/devicecontext.h"
+#include "link/devicesession.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
-
-class DeviceSession;
-struct DeviceOutcome;
 
 namespace custdisplay {
 
@@ -43,12 +42,25 @@ QString describeLine(const DeviceContext &device, const ParamChange &change, con
 // The lines of a list, one "N" a change on the open session ("" for none).
 QString describe(DeviceSession &session, const QVector<ParamChange> &changes);
 
-// The change on the open session: each step only after the one before it
-// succeeded (0; a parameter's read also 204, its answer whole), the
-// parameters only after the whole display step, a current value of the
-// wrong length a failure; a stop ends it at once.
-// True only when every step succeeded; the outcome's text is the status
-// label's.
-bool change(DeviceSession &session, const DeviceContext &device, DisplayType type, DeviceOutcome *outcome);
+// What a change did: the last command's outcome (its text is the status
+// label's), a sentence for each step the printer refused or answered with
+// an error in its status, and whether the parameters were all written.
+struct ChangeReport
+{
+    DeviceOutcome last;
+    QStringList refusals;
+    bool parametersWritten = false;
+    bool stopped() const { return last.stopped(); }
+    // Every command answered without an error.
+    bool complete() const { return !stopped() && refusals.isEmpty() && parametersWritten; }
+};
+
+// The change on the open session. A display command goes out only after
+// the one before it was answered (0, or 204 with its answer whole); one the
+// printer refuses ends the display's commands, and the parameters are
+// written all the same, except after a refused geometry of the STM32L031.
+// The first parameter refused, or whose current value has the wrong length,
+// ends the parameters. A stop ends everything at once.
+ChangeReport change(DeviceSession &session, const DeviceContext &device, DisplayType type);
 
 } // namespace custdisplay

@@ -677,8 +677,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
 
 void ConnectionSession::applyDeviceInfo()
 {
+    // The language is the user's choice only where the start shows it; a
+    // new document or another slot keeps the one in force.
     languageItem = view.languageItem;
-    if (languageItem >= 0) {
+    if (startMode && languageItem >= 0) {
         const QString chosen = view.languageItems.value(languageItem);
         for (int i = 0; i <= 10; ++i)
             if (languageName(i) == chosen) {

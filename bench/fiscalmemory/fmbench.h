@@ -107,38 +107,6 @@ inline QByteArray timesSha1sum(double seconds, double sha1sum)
     return ", " + QByteArray::number(seconds / sha1sum, 'f', 1) + " times sha1sum (target <= 4)";
 }
 
-// A line of /proc/self/status in bytes ("VmRSS:", "VmHWM:"); -1 when not there (Linux only).
-inline qint64 statusBytes(const char *key)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
-// The memory a walk took at its most over what the process held before it:
-// the peak is reset at the start, so each walk shows its own.
-class PeakMeter
-{
-public:
-    PeakMeter()
-    {
-        QFile file(QStringLiteral("/proc/self/clear_refs"));
-        resets = file.open(QIODevice::WriteOnly) && file.write("5") == 1;
-        before = statusBytes("VmRSS:");
-    }
-    // Bytes; -1 when the system cannot tell.
-    qint64 grown() const { return resets && before >= 0 ? statusBytes("VmHWM:") - before : -1; }
-
-private:
-    bool resets = false;
-    qint64 before = -1;
-};
-
 // What one walk took and made.
 struct Figures
 {
@@ -155,7 +123,7 @@ struct Figures
 template <class Walk> Figures timed(FmReportLines &lines, const Walk &walk)
 {
     Figures f;
-    const PeakMeter peak;
+    const bench::PeakMeter peak;
     QElapsedTimer timer;
     const ProcessorTime start = ProcessorTime::now();
     timer.start();

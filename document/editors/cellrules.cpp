@@ -273,17 +273,17 @@ EditorForm editorForm(const CellEditor &e)
 
 QStringList paymentTagItems()
 {
-    static const char *const names[] = {"CACHE",
-                                        "CHEQUE",
-                                        "coupon",
-                                        "on external coupons",
-                                        "on wrapping",
-                                        "internal service",
-                                        "by damage",
-                                        "on credit / debit cards",
-                                        "on bank transfers",
-                                        "NHIF",
-                                        "reserved 2"};
+    static const char *const names[] = {QT_TRANSLATE_NOOP("TagNapDelegate", "CACHE"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "CHEQUE"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "coupon"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "on external coupons"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "on wrapping"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "internal service"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "by damage"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "on credit / debit cards"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "on bank transfers"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "NHIF"),
+                                        QT_TRANSLATE_NOOP("TagNapDelegate", "reserved 2")};
     QStringList l;
     for (int n = 0; n <= 10; ++n)
         l << (n < 10 ? QStringLiteral("%1   - ") : QStringLiteral("%1  - ")).arg(n)
@@ -293,7 +293,9 @@ QStringList paymentTagItems()
 
 QStringList priceTypeItems()
 {
-    static const char *const names[] = {"default", "fixed", "minimum", "maximum"};
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("TagPriceTypeDelegate", "default"), QT_TRANSLATE_NOOP("TagPriceTypeDelegate", "fixed"),
+        QT_TRANSLATE_NOOP("TagPriceTypeDelegate", "minimum"), QT_TRANSLATE_NOOP("TagPriceTypeDelegate", "maximum")};
     QStringList l;
     for (int n = 0; n < 4; ++n)
         l << QStringLiteral("%1 - ").arg(n) + QCoreApplication::translate("TagPriceTypeDelegate", names[n]);

@@ -347,8 +347,9 @@ std::shared_ptr<DisplayDevice> installDisplayHandlers(Emulator &emu, std::shared
 {
     const EmulatedTableLayout layout = params->layout();
     presetDisplayParameters(*params, layout);
-    ParamTables::SysParam flag = params->sysParam(5);
-    if (flag.value.isEmpty())
+    // Parameter 5 is the client QR code's: its flag first, then the two
+    // characters the device keeps behind it.
+    if (params->sysParam(5).value.size() < 3)
         params->setSysParam(5, {"101", "Print client QR code", QByteArray()});
     if (!params->hasText(607))
         params->setText(607, "Thank you");

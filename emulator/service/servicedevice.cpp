@@ -1,5 +1,6 @@
 #include "emulator/service/servicedevice.h"
 
+#include "catalogue/country.h"
 #include "emulator/emulator.h"
 #include "emulator/replies.h"
 #include "link/commands.h"
@@ -60,6 +61,12 @@ void ServiceDevice::setServiceFields(bool shown)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_serviceFields = shown;
+}
+
+bool ServiceDevice::keepsServiceFields(int country, int variant)
+{
+    constexpr int blockVariant = 9;
+    return country == countryCode(Country::Romania) && variant == blockVariant;
 }
 
 QByteArray ServiceDevice::lastServiceDateWrite() const

@@ -39,6 +39,8 @@ public:
     void setServiceDate(const QDate &date);
     QDate serviceDate() const;
     void setServiceFields(bool shown);
+    // Which devices keep those fields: the Romanian ones of variant 9.
+    static bool keepsServiceFields(int country, int variant);
     QByteArray lastServiceDateWrite() const; // the data of the last 193 "P"
 
     // 210: its answer's fields, and the code that renews it.

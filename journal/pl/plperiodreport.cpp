@@ -592,6 +592,24 @@ FmReportLines plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCardRecord
     return run.run(walked, keepGoing);
 }
 
+namespace {
+// A text longer than a printed line in lines of at most width characters,
+// broken at the last blank that fits, or within a word that does not.
+QStringList wrapped(const QString &text, int width)
+{
+    QStringList parts;
+    QString rest = text;
+    while (rest.size() > width) {
+        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), width);
+        const qsizetype cut = blank > 0 ? blank : width;
+        parts << rest.left(cut).trimmed();
+        rest = rest.mid(cut).trimmed();
+    }
+    parts << rest;
+    return parts;
+}
+} // namespace
+
 QList<PlReportRow> plReportRows(const FmReportLines &lines, int width)
 {
     QList<PlReportRow> rows;
@@ -600,12 +618,22 @@ QList<PlReportRow> plReportRows(const FmReportLines &lines, int width)
         if (!rows.isEmpty() && !line.recordName.isEmpty())
             rows.append(PlReportRow());
         const qsizetype value = line.value.size();
-        QString text;
-        if (!line.label.isEmpty())
-            text = line.label.leftJustified(qMax<qsizetype>(0, width - 1 - value)) + QLatin1Char(' ') + line.value;
-        else
-            text = line.value.rightJustified(value + (width - value) / 2);
-        rows.append(PlReportRow{line.recordName, text});
+        QStringList texts;
+        if (line.label.isEmpty()) {
+            for (const QString &part : wrapped(line.value, width))
+                texts << part.rightJustified(part.size() + (width - part.size()) / 2);
+        } else if (line.label.size() + 1 + value <= width) {
+            texts << line.label.leftJustified(width - 1 - value) + QLatin1Char(' ') + line.value;
+        } else {
+            // Label and value do not fit one printed line: the label on its
+            // own, the value under it at the line's right end.
+            texts = wrapped(line.label, width);
+            for (const QString &part : wrapped(line.value, width))
+                texts << part.rightJustified(width);
+        }
+        rows.append(PlReportRow{line.recordName, texts.first()});
+        for (qsizetype i = 1; i < texts.size(); ++i)
+            rows.append(PlReportRow{QString(), texts.at(i)});
     }
     return rows;
 }

@@ -43,7 +43,8 @@ FmReportLines plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCardRecord
 // The report's rows as the report table shows them: the record name, and
 // the label and value as one line of width characters (the value at the
 // right end, or centred without a label); an empty row before each record
-// name but the first row's.
+// name but the first row's. No row is longer than width: a label that leaves
+// no room for its value takes a row of its own, the value the row under it.
 struct PlReportRow
 {
     QString name;

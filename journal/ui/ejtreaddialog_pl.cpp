@@ -108,6 +108,12 @@ EjtReadDialog_PL::EjtReadDialog_PL(const DialogHost &host) : DeviceDialog(host, 
         table->verticalHeader()->setDefaultSectionSize(m_rowHeight);
         table->setTextElideMode(Qt::ElideNone);
     }
+    // A document's lines and the excise listing: a line wider than the view
+    // wraps at its blanks in a row as high as it needs, so it is seen whole
+    // and the listing's values are in view without scrolling.
+    tableDetails->setWordWrap(true);
+    tableDetails->verticalHeader()->setMinimumSectionSize(m_rowHeight);
+    tableDetails->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tableHistory->setSelectionMode(QAbstractItemView::SingleSelection);
     tableList->setSelectionMode(QAbstractItemView::SingleSelection);
     tableList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -366,6 +372,19 @@ void EjtReadDialog_PL::appendFmRow(const QString &name, const QString &text)
     model->insertRowAt(row);
     model->setCell(row, 0, name);
     model->setCell(row, 1, text);
+}
+
+void EjtReadDialog_PL::fitRecordColumn()
+{
+    const doc::DocTableModel &m = *tableFM->docModel();
+    const QFontMetrics metrics(tableFM->font());
+    int widest = tableFM->horizontalHeader()->sectionSizeHint(0);
+    for (int r = 0; r < m.rowCount(); ++r)
+        widest = qMax(widest, metrics.horizontalAdvance(m.cell(r, 0)) + 2 * metrics.averageCharWidth());
+    // The record names take what they need, at most the designed width, so
+    // that the printout lines beside them, values at their right end, are in
+    // view at the window's first size.
+    tableFM->setColumnWidth(0, qMin(widest, m.columns().columns.at(0).width));
 }
 
 void EjtReadDialog_PL::clearFmTable()
@@ -653,6 +672,7 @@ void EjtReadDialog_PL::on_btnSearchFm_clicked()
     });
     for (const PlReportRow &row : std::as_const(rows))
         appendFmRow(row.name, row.text);
+    fitRecordColumn();
     setReportControlsEnabled(true);
 }
 

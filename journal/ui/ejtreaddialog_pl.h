@@ -80,6 +80,9 @@ private:
     // The cash registers of the reports folder; their number.
     int refreshCatalogue();
     void showCardHistory(const EjtEcrEntryPL &entry);
+    // The report's record names as wide as they need, the designed width
+    // the most.
+    void fitRecordColumn();
     // One row at the end of a one-column table: 0 plain, 4 a marked line,
     // another kind a result whose copy failed its check; the row's value
     // when not -1.

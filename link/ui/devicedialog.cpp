@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -117,6 +118,21 @@ QSize DeviceDialog::frameSize(const FrameSize &rule, const QSize &designed, int 
     case Sizing::Designed: break;
     }
     return QSize(dpi.scaleX(width), dpi.scaleY(height));
+}
+
+void DeviceDialog::fitHeightToContents()
+{
+    QLayout *l = layout();
+    if (!l)
+        return;
+    // Measured in the style it will be shown in (an edition's style sheet).
+    ensurePolished();
+    l->activate();
+    const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    if (needed > minimumHeight())
+        setMinimumHeight(needed);
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size)

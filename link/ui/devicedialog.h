@@ -140,6 +140,10 @@ protected:
     // Called by the dialog once its form is set up: the size for the screen,
     // no context-help button, the frame's widgets and their buttons.
     void setUpFrame(const FrameWidgets &widgets, const FrameSize &size = Sizing::CappedHeight);
+    // Texts set after the form (a device's names, a longer language) that
+    // wrap at the window's width: the window made as high as they need, and
+    // kept at least so high, never lower than it is.
+    void fitHeightToContents();
 
     // For a dialog that talks to the device for its whole life (a command
     // console): one link from now on, so that its frame sequence and last

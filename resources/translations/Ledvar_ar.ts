@@ -2037,6 +2037,10 @@ Do you want to overwrite it?</source>
         <source>Invalid value or not set</source>
         <translation>Անվավեր արժեք կամ սահմանված չէ</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Ընթերցումը չկարդաց բոլոր դաշտերը՝ լրացրեք դրանցից յուրաքանչյուրը՝ դրանք սահմանելու համար։</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ current device&apos;s&apos; EJT</source>
     <message>
         <source>Please, select one of the</source>
         <translation>Խնդրում ենք ընտրել հետևյալներից մեկը</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Չհաջողվեց բացել %1 ֆայլը գրելու համար</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Ընտրված է: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Փորձեք ընտրել այլ թղթապանակ</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 ֆայլն արդեն գոյություն ունի։
+Ցանկանո՞ւմ եք վերագրանցել այն։</translation>
     </message>
 </context>
 <context>
@@ -6492,6 +6514,10 @@ Save anyway?</source>
         <source>EJT Copies Viewer</source>
         <translation>ԷՄ պատճենների դիտում</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Ծրագիրը շարունակում է %1-ով. հաջորդ գործարկումը կբացի %2-ը՝ առանց հարցնելու։</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6730,6 +6756,34 @@ and plugin the new display.</source>
 Խնդրում ենք կրկին ստուգել ջամփերները,
 վերագործարկել տպիչը
 և միացնել նոր ցուցասարքը։</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Էկրանի չափը %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Էկրանի նիշերը՝ սկսած %1-ից</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Համակարգային պարամետր %1-ի ընթերցում</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Համակարգային պարամետր %1-ի գրանցում</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Համակարգային պարամետրերը գրանցված են։</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Ոչ բոլոր համակարգային պարամետրերն են գրանցված։</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Էկրանի փոփոխությունը չի ավարտվել՝</translation>
     </message>
 </context>
 <context>
@@ -8148,6 +8202,72 @@ Reported by the device: %2</source>
     <message>
         <source>Description</source>
         <translation>Նկարագրություն</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>ԿԱՆԽԻԿ</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ՉԵԿ</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>կուպոն</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>արտաքին կուպոններով</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>տարայի համար</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>ներքին սպասարկում</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>վնասի համար</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>կրեդիտ / դեբետ քարտերով</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>բանկային փոխանցումներով</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>NHIF</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>պահուստային 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>լռելյայն</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>ֆիքսված</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>նվազագույն</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>առավելագույն</translation>
     </message>
 </context>
 <context>

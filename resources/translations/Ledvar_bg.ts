@@ -2037,6 +2037,10 @@ Do you want to overwrite it?</source>
         <source>Invalid value or not set</source>
         <translation>Невалидна стойност или не е зададена</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Прочитането не прочете всички полета: въведете всяко от тях, за да ги запишете.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ current device&apos;s&apos; EJT</source>
     <message>
         <source>Please, select one of the</source>
         <translation>Моля, изберете едно от</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Файлът %1 не може да бъде отворен за запис</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Текущо избрано: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Опитайте да изберете друга папка</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Файлът %1 вече съществува.
+Искате ли да го презапишете?</translation>
     </message>
 </context>
 <context>
@@ -6492,6 +6514,10 @@ Save anyway?</source>
         <source>EJT Copies Viewer</source>
         <translation>Преглед на копия на КЛЕН</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Програмата продължава с %1; следващото ѝ стартиране отваря %2, без да пита.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6730,6 +6756,34 @@ and plugin the new display.</source>
 Моля, проверете отново джъмперите,
 рестартирайте принтера
 и включете новия дисплей.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Размер на дисплея %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Знаци на дисплея от %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Четене на системен параметър %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Запис на системен параметър %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Системните параметри са записани.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Не всички системни параметри са записани.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Смяната на дисплея не е завършена:</translation>
     </message>
 </context>
 <context>
@@ -8148,6 +8202,72 @@ Reported by the device: %2</source>
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>В БРОЙ</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ЧЕК</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>талон</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>външни талони</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>амбалаж</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>вътрешно обслужване</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>повреди</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>с кредитни / дебитни карти</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>банкови преводи</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>НЗОК</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>резерв 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>по подразбиране</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>фиксирана</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>минимална</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>максимална</translation>
     </message>
 </context>
 <context>

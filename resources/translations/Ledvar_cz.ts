@@ -2037,6 +2037,10 @@ Chcete jej přepsat?</translation>
         <source>Invalid value or not set</source>
         <translation>Neplatná hodnota nebo nenastaveno</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Čtení nenačetlo všechna pole: vyplňte každé z nich, chcete-li je nastavit.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ EJT aktuálního zařízení</translation>
     <message>
         <source>Please, select one of the</source>
         <translation>Vyberte prosím jednu z možností</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Soubor %1 nelze otevřít pro zápis</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Aktuálně zvoleno: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Zkuste zvolit jinou složku</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6519,10 @@ Přesto uložit?</translation>
         <source>EJT Copies Viewer</source>
         <translation>Prohlížeč kopií EJT</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Program pokračuje se zemí %1; při příštím spuštění otevře %2 bez dotazu.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6735,6 +6761,34 @@ and plugin the new display.</source>
 Zkontrolujte znovu propojky,
 restartujte tiskárnu
 a připojte nový displej.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Velikost displeje %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Znaky displeje od %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Čtení systémového parametru %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Zápis systémového parametru %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Systémové parametry byly zapsány.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Ne všechny systémové parametry byly zapsány.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Změna displeje nebyla dokončena:</translation>
     </message>
 </context>
 <context>
@@ -8153,6 +8207,72 @@ Hlášená zařízením: %2</translation>
     <message>
         <source>Description</source>
         <translation>Popis</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>HOTOVOST</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ŠEK</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>kupón</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>externí kupóny</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>obaly</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>interní služba</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>škoda</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>kreditní / debetní karty</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>bankovní převody</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>NHIF</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>rezervováno 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>výchozí</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>pevná</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimální</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximální</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,10 @@ Möchten Sie sie überschreiben?</translation>
         <source>Invalid value or not set</source>
         <translation>Ungültiger Wert oder nicht gesetzt</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Das Lesen hat nicht alle Felder gelesen: Geben Sie jedes ein, um sie zu setzen.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ des aktuellen Geräts füllen</translation>
     <message>
         <source>Please, select one of the</source>
         <translation>Bitte wählen Sie eines der folgenden</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Aktuell gewählt: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -6492,6 +6514,10 @@ Trotzdem speichern?</translation>
         <source>EJT Copies Viewer</source>
         <translation>EJT-Kopien ansehen</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Das Programm arbeitet weiter mit %1; beim nächsten Start öffnet es %2, ohne zu fragen.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6730,6 +6756,34 @@ and plugin the new display.</source>
 Bitte die Brücken noch einmal prüfen,
 den Drucker neu starten
 und das neue Display anschließen.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Displaygröße %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Displayzeichen ab %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Lesen des Systemparameters %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Schreiben des Systemparameters %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Die Systemparameter wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Nicht alle Systemparameter wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Der Displaywechsel wurde nicht abgeschlossen:</translation>
     </message>
 </context>
 <context>
@@ -8148,6 +8202,72 @@ Vom Gerät gemeldet: %2</translation>
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>BAR</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>SCHECK</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>externe Gutscheine</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>Verpackung</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>interner Service</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>Schadensfall</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>Kredit-/Debitkarten</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>Banküberweisungen</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>NHIF</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>reserviert 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>

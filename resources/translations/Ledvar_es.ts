@@ -2037,6 +2037,10 @@ Do you want to overwrite it?</source>
         <source>Invalid value or not set</source>
         <translation>Valor no válido o no establecido</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>La lectura no leyó todos los campos: rellene cada uno para establecerlos.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ el DE del equipo actual</translation>
     <message>
         <source>Please, select one of the</source>
         <translation>Seleccione una de las opciones</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>No se pudo abrir el archivo %1 para escritura</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Selección actual: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Intente seleccionar otra carpeta</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
     </message>
 </context>
 <context>
@@ -6492,6 +6514,10 @@ Save anyway?</source>
         <source>EJT Copies Viewer</source>
         <translation>Visor de copias del DE</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>El programa sigue con %1; su próximo inicio abrirá %2 sin preguntar.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6730,6 +6756,34 @@ and plugin the new display.</source>
 Compruebe de nuevo los puentes,
 reinicie la impresora
 y conecte el nuevo visor.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Tamaño del visor %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Caracteres del visor desde %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Lectura del parámetro de sistema %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Escritura del parámetro de sistema %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Los parámetros de sistema se escribieron.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>No se escribieron todos los parámetros de sistema.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>El cambio de visor no se completó:</translation>
     </message>
 </context>
 <context>
@@ -8148,6 +8202,72 @@ Indicado por el equipo: %2</translation>
     <message>
         <source>Description</source>
         <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>EFECTIVO</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>CHEQUE</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>con cupones externos</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>por envases</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>servicio interno</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>por daños</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>con tarjetas de crédito / débito</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>por transferencia bancaria</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>NHIF</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>reservado 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fijo</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>máximo</translation>
     </message>
 </context>
 <context>

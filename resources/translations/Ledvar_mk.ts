@@ -2037,6 +2037,10 @@ Do you want to overwrite it?</source>
         <source>Invalid value or not set</source>
         <translation>Неважечка вредност или не е поставена</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Читањето не ги прочита сите полиња: внесете го секое од нив за да ги поставите.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ current device&apos;s&apos; EJT</source>
     <message>
         <source>Please, select one of the</source>
         <translation>Ве молиме, изберете едно од</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Датотеката %1 не може да се отвори за запишување</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Моментално избрано: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Обидете се да изберете друга папка</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Датотеката %1 веќе постои.
+Дали сакате да ја презапишете?</translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6519,10 @@ Save anyway?</source>
         <source>EJT Copies Viewer</source>
         <translation>Преглед на копии на ЕЖ</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Програмата продолжува со %1; нејзиното следно стартување ја отвора %2 без прашање.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6735,6 +6761,34 @@ and plugin the new display.</source>
 Ве молиме проверете ги повторно џамперите,
 рестартирајте го печатачот
 и приклучете го новиот дисплеј.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Големина на дисплејот %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Знаци на дисплејот од %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Читање на системски параметар %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Запишување на системски параметар %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Системските параметри се запишани.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Не се запишани сите системски параметри.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Промената на дисплејот не е завршена:</translation>
     </message>
 </context>
 <context>
@@ -8153,6 +8207,72 @@ Reported by the device: %2</source>
     <message>
         <source>Description</source>
         <translation>Опис</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>ГОТОВИНА</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ЧЕК</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>купон</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>надворешни купони</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>амбалажа</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>внатрешна услуга</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>оштетување</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>со кредитни / дебитни картички</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>со банкарски трансфери</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>НЗОК</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>резерва 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>стандардна</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>фиксна</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>минимална</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>максимална</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Invalid value or not set</source>
         <translation>Nieprawidłowa wartość lub nie ustawiono</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Odczyt nie odczytał wszystkich pól: wypełnij każde z nich, aby je ustawić.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ EJT bieżącego urządzenia</translation>
     <message>
         <source>Please, select one of the</source>
         <translation>Wybierz jedno z</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Obecnie wybrano: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Spróbuj wybrać inny folder</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6519,10 @@ Zapisać mimo to?</translation>
         <source>EJT Copies Viewer</source>
         <translation>Przeglądarka kopii EJT</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Program działa dalej z krajem %1; przy następnym uruchomieniu otworzy %2 bez pytania.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6735,6 +6761,34 @@ and plugin the new display.</source>
 Sprawdź ponownie zworki,
 uruchom ponownie drukarkę
 i podłącz nowy wyświetlacz.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Rozmiar wyświetlacza %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Znaki wyświetlacza od %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Odczyt parametru systemowego %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Zapis parametru systemowego %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Parametry systemowe zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Nie wszystkie parametry systemowe zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Zmiana wyświetlacza nie została zakończona:</translation>
     </message>
 </context>
 <context>
@@ -8153,6 +8207,72 @@ Zgłoszony przez urządzenie: %2</translation>
     <message>
         <source>Description</source>
         <translation>Opis</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>GOTÓWKA</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>CZEK</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>bony zewnętrzne</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>opakowania zwrotne</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>usługa wewnętrzna</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>z tytułu szkody</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>karty kredytowe / debetowe</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>przelewy bankowe</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>NHIF</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>zarezerwowane 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>domyślna</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>stała</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimalna</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maksymalna</translation>
     </message>
 </context>
 <context>

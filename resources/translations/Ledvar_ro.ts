@@ -2037,6 +2037,10 @@ Doriți să îl suprascrieți?</translation>
         <source>Invalid value or not set</source>
         <translation>Valoare invalidă sau nesetată</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Citirea nu a citit toate câmpurile: completați-le pe fiecare pentru a le seta.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ JE al aparatului curent</translation>
     <message>
         <source>Please, select one of the</source>
         <translation>Vă rugăm să alegeți una dintre</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Selectat acum: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Încercați să selectați alt folder</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Fișierul %1 există deja.
+Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6519,10 @@ Salvați oricum?</translation>
         <source>EJT Copies Viewer</source>
         <translation>Vizualizare copii JE</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Programul continuă cu %1; următoarea pornire deschide %2 fără să întrebe.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6735,6 +6761,34 @@ and plugin the new display.</source>
 Verificați din nou jumperii,
 reporniți imprimanta
 și conectați noul afișaj.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Dimensiunea afișajului %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Caracterele afișajului de la %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Citirea parametrului de sistem %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Scrierea parametrului de sistem %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Parametrii de sistem au fost scriși.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Nu toți parametrii de sistem au fost scriși.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Schimbarea afișajului nu a fost finalizată:</translation>
     </message>
 </context>
 <context>
@@ -8153,6 +8207,72 @@ Raportată de aparat: %2</translation>
     <message>
         <source>Description</source>
         <translation>Descriere</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>NUMERAR</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>CEC</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupon</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>cu cupoane externe</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>pe ambalaj</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>serviciu intern</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>pentru daune</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>cu carduri de credit / debit</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>prin transfer bancar</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>NHIF</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>rezervat 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>implicit</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fix</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minim</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maxim</translation>
     </message>
 </context>
 <context>

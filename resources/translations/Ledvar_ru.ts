@@ -2037,6 +2037,10 @@ Do you want to overwrite it?</source>
         <source>Invalid value or not set</source>
         <translation>Неверное значение или не задано</translation>
     </message>
+    <message>
+        <source>Get did not read every field: give each of them to set them.</source>
+        <translation>Чтение не прочитало все поля: заполните каждое из них, чтобы их установить.</translation>
+    </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
@@ -3113,6 +3117,24 @@ current device&apos;s&apos; EJT</source>
     <message>
         <source>Please, select one of the</source>
         <translation>Выберите одно из</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Не удалось открыть файл %1 для записи</translation>
+    </message>
+    <message>
+        <source>Currently selected: </source>
+        <translation>Сейчас выбрано: </translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Попробуйте выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Файл %1 уже существует.
+Перезаписать его?</translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6519,10 @@ Save anyway?</source>
         <source>EJT Copies Viewer</source>
         <translation>Просмотр копий ЭКЛ</translation>
     </message>
+    <message>
+        <source>The program goes on with %1; its next start opens %2 without asking.</source>
+        <translation>Программа продолжает работу со страной %1; при следующем запуске откроется %2 без вопроса.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
@@ -6735,6 +6761,34 @@ and plugin the new display.</source>
 Проверьте ещё раз перемычки,
 перезапустите принтер
 и подключите новый дисплей.</translation>
+    </message>
+    <message>
+        <source>Display size %1</source>
+        <translation>Размер дисплея %1</translation>
+    </message>
+    <message>
+        <source>Display characters from %1</source>
+        <translation>Символы дисплея с %1</translation>
+    </message>
+    <message>
+        <source>Reading system parameter %1</source>
+        <translation>Чтение системного параметра %1</translation>
+    </message>
+    <message>
+        <source>Writing system parameter %1</source>
+        <translation>Запись системного параметра %1</translation>
+    </message>
+    <message>
+        <source>The system parameters were written.</source>
+        <translation>Системные параметры записаны.</translation>
+    </message>
+    <message>
+        <source>The system parameters were not all written.</source>
+        <translation>Записаны не все системные параметры.</translation>
+    </message>
+    <message>
+        <source>The display change was not completed:</source>
+        <translation>Смена дисплея не завершена:</translation>
     </message>
 </context>
 <context>
@@ -8153,6 +8207,72 @@ Reported by the device: %2</source>
     <message>
         <source>Description</source>
         <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>TagNapDelegate</name>
+    <message>
+        <source>CACHE</source>
+        <translation>НАЛИЧНЫЕ</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ЧЕК</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>купон</translation>
+    </message>
+    <message>
+        <source>on external coupons</source>
+        <translation>внешние купоны</translation>
+    </message>
+    <message>
+        <source>on wrapping</source>
+        <translation>упаковка</translation>
+    </message>
+    <message>
+        <source>internal service</source>
+        <translation>внутреннее обслуживание</translation>
+    </message>
+    <message>
+        <source>by damage</source>
+        <translation>порча</translation>
+    </message>
+    <message>
+        <source>on credit / debit cards</source>
+        <translation>кредитными / дебетовыми картами</translation>
+    </message>
+    <message>
+        <source>on bank transfers</source>
+        <translation>банковскими переводами</translation>
+    </message>
+    <message>
+        <source>NHIF</source>
+        <translation>НЗОК</translation>
+    </message>
+    <message>
+        <source>reserved 2</source>
+        <translation>резерв 2</translation>
+    </message>
+</context>
+<context>
+    <name>TagPriceTypeDelegate</name>
+    <message>
+        <source>default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>фиксированная</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>минимальная</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>максимальная</translation>
     </message>
 </context>
 <context>

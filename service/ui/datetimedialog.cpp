@@ -22,6 +22,47 @@ DateTimeDialog::DateTimeDialog(const DialogHost &host, bool serviceDateMode)
     dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     groupBox_DaysAndBlock->setVisible(m_serviceFields);
     groupBox_ServicePassword->setVisible(m_serviceFields);
+
+    // What the user gives is known, whatever Get read before.
+    connect(dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_showing)
+            setKnown(Date, true);
+    });
+    connect(lineEdit_WarnDaysBeforeBlock, &QLineEdit::textEdited, this, [this] { setKnown(WarnDays, true); });
+    connect(checkBox_Block, &QCheckBox::clicked, this, [this] { setKnown(Block, true); });
+    connect(lineEdit_ServicePassword, &QLineEdit::textEdited, this, [this] { setKnown(Password, true); });
+}
+
+int DateTimeDialog::fieldsShown() const
+{
+    return m_serviceFields ? Date | WarnDays | Block | Password : Date;
+}
+
+void DateTimeDialog::setKnown(int fields, bool known)
+{
+    m_known = known ? m_known | fields : m_known & ~fields;
+    if (!busy())
+        enableSet();
+}
+
+void DateTimeDialog::enableSet()
+{
+    btnSet->setEnabled(allKnown());
+    btnSet->setToolTip(allKnown() ? QString() : tr("Get did not read every field: give each of them to set them."));
+}
+
+void DateTimeDialog::enableControls(bool on)
+{
+    DeviceDialog::enableControls(on);
+    if (on)
+        enableSet();
+}
+
+void DateTimeDialog::showDate(const QDateTime &value)
+{
+    m_showing = true;
+    dateTimeEdit->setDateTime(value);
+    m_showing = false;
 }
 
 void DateTimeDialog::exchangeStarts()
@@ -29,31 +70,39 @@ void DateTimeDialog::exchangeStarts()
     if (!m_getting)
         return;
     // Below the edit's minimum: it shows its minimum, or the "not set" text.
-    dateTimeEdit->setDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    showDate(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
 }
 
 void DateTimeDialog::on_btnOK_clicked()
 {
     DeviceRequest request = m_serviceDateMode ? svc::readServiceDate() : svc::readClock();
-    request.answered = [this](quint16 result, const QByteArray &answer) {
+    int read = 0;
+    request.answered = [this, &read](quint16 result, const QByteArray &answer) {
         if (result == ResultOk || result == ResultStatus)
-            showAnswer(answer);
+            read = showAnswer(answer);
     };
     m_getting = true;
-    exchange(request);
+    const DeviceOutcome out = exchange(request);
     m_getting = false;
+    // A port that did not open left the form as it was.
+    if (out.opened) {
+        setKnown(fieldsShown(), false);
+        setKnown(read, true);
+    }
 }
 
-void DateTimeDialog::showAnswer(QByteArray answer)
+int DateTimeDialog::showAnswer(QByteArray answer)
 {
     if (m_serviceDateMode && answer.startsWith('P'))
         answer.remove(0, 1);
     QDateTime value;
+    int read = 0;
     if (!m_serviceDateMode) {
         value = svc::parseDateTimeAnswer(device().decode(answer));
     } else if (m_serviceFields) {
         const svc::ServiceDateFields fields = svc::splitServiceDateAnswer(answer);
         if (fields.complete) {
+            read = WarnDays | Block | Password;
             lineEdit_WarnDaysBeforeBlock->setText(QString::fromLatin1(fields.warnDays));
             checkBox_Block->setChecked(fields.block);
             lineEdit_ServicePassword->setText(fields.password);
@@ -64,16 +113,18 @@ void DateTimeDialog::showAnswer(QByteArray answer)
     }
     if (value.isValid()) {
         dateTimeEdit->setSpecialValueText(QString());
-        dateTimeEdit->setDateTime(value);
+        showDate(value);
+        read |= Date;
     } else {
         dateTimeEdit->setSpecialValueText(tr("Invalid value or not set"));
     }
+    return read;
 }
 
 void DateTimeDialog::on_btnSet_clicked()
 {
     const DeviceContext &dev = device();
-    if (!dev.hasDevice() || busy())
+    if (!dev.hasDevice() || busy() || !allKnown())
         return;
     const QDateTime when = dateTimeEdit->dateTime();
     DeviceRequest request;

@@ -215,20 +215,20 @@ void ScriptTesterDialog::on_btnOpen_clicked()
         critical(tr("The KTest file could not be read") + QStringLiteral(": ") + failed);
 }
 
-bool ScriptTesterDialog::save()
+ScriptTesterDialog::Saved ScriptTesterDialog::save()
 {
     const QString start = m_lastFile.isEmpty() ? m_lastFolder : QFileInfo(QDir(m_lastFolder), m_lastFile).filePath();
     const QString name = chooser().saveFile(start, m_lastFile, scriptFiles, tr("Save"));
     if (name.isEmpty())
-        return false;
+        return Saved::Cancelled;
     m_lastFile = name;
     m_lastFolder = QFileInfo(name).absolutePath();
     if (!saveScriptFile(name)) {
         critical(tr("The KTest file could not be written") + QStringLiteral(": ") + name);
-        return false;
+        return Saved::Failed;
     }
     labelStatus->setText(tr("KTest file saved") + QStringLiteral(": ") + name);
-    return true;
+    return Saved::Yes;
 }
 
 void ScriptTesterDialog::on_btnSave_clicked()
@@ -276,12 +276,13 @@ void ScriptTesterDialog::on_btnHelp_clicked()
     prompts()->information(tr("Help"), text);
 }
 
-bool ScriptTesterDialog::waitWatching(int ms)
+bool ScriptTesterDialog::waitWatching(int ms, svc::ScriptRun::Wait how)
 {
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::processEvents();
-    while (!m_stop && !closing() && clock.elapsed() < ms) {
+    const bool heedsStop = how == svc::ScriptRun::Wait::UntilStop;
+    while (!(heedsStop && m_stop) && !closing() && clock.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
     }
@@ -310,7 +311,8 @@ void ScriptTesterDialog::on_btnStart_clicked()
                 session.run(request, out);
                 return out;
             },
-            [this](int ms) { return waitWatching(ms); }, [this] { return m_stop || closing(); });
+            [this](int ms, svc::ScriptRun::Wait how) { return waitWatching(ms, how); },
+            [this] { return m_stop || closing(); });
         run.progressMaximum = [this](int maximum) { progressBar->setMaximum(maximum); };
         run.progress = [this](int value) { progressBar->setValue(value); };
         run.run(start, options);
@@ -343,11 +345,13 @@ void ScriptTesterDialog::parseStatus()
 void ScriptTesterDialog::reject()
 {
     if (!m_leaving) {
+        // Cancel in the chooser is the user's answer: the dialog closes. A
+        // file that could not be written keeps the script, with the dialog.
         if (m_changed
             && question(tr("The content of the KTest file is changed.\nDo you want to save changes before exit?"))
                 == Prompts::Yes
-            && !save())
-            return; // the script stays, with the dialog
+            && save() == Saved::Failed)
+            return;
         m_leaving = true;
     }
     m_stop = true;

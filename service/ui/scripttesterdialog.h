@@ -3,9 +3,11 @@
 // on one link and kept in XML files. Each command row gets its outcome in
 // its status cell; the table's "Parse Status" opens that row's status
 // bytes. A changed script is offered for saving before it is replaced or
-// the dialog closes, and a save that does not happen keeps the dialog open.
+// the dialog closes: a save the user cancels lets the dialog close, one that
+// fails to write keeps it open with the script.
 #include "link/ui/devicedialog.h"
 #include "service/scriptfile.h"
+#include "service/scriptrun.h"
 #include "ui_scripttesterdialog.h"
 
 class ScriptTesterDialog : public DeviceDialog, public Ui_ScriptTesterDialog
@@ -49,8 +51,9 @@ private:
     int insertTestRow(int at = -1);
     void removeAllRows();
     bool askToReplace();
-    bool save();
-    bool waitWatching(int ms);
+    enum class Saved { Yes, Cancelled, Failed };
+    Saved save();
+    bool waitWatching(int ms, svc::ScriptRun::Wait how);
 
     bool m_stop = false;
     bool m_changed = false;

@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 FuelDialog::FuelDialog(const DialogHost &host) : DeviceDialog(host)
 {
     m_ui.setupUi(this);
@@ -22,13 +24,14 @@ FuelDialog::FuelDialog(const DialogHost &host) : DeviceDialog(host)
     // letters stay as they are.
     m_table.device = device();
     m_table.taxLabels = fuels::taxLabels(device());
+    // The default width first: setting it sizes every column anew.
+    m_ui.tableClient->horizontalHeader()->setDefaultSectionSize(105);
     m_ui.tableClient->setColumns(fuels::columns(device(), m_table.taxLabels));
     m_table.rows = m_ui.tableClient->docModel();
     m_ui.tableClient->verticalHeader()->hide();
-    m_ui.tableClient->horizontalHeader()->setDefaultSectionSize(105);
-    m_ui.tableClient->horizontalHeader()->setStretchLastSection(true);
     m_ui.tableClient->horizontalHeader()->setCascadingSectionResizes(true);
     m_ui.tableClient->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    fitColumns();
 
     connect(m_ui.tableClient->progSelAction, &QAction::triggered, this, &FuelDialog::programSelected);
     connect(m_ui.tableClient->readSelAction, &QAction::triggered, this, &FuelDialog::readSelected);
@@ -51,8 +54,55 @@ void FuelDialog::walk(const QString &name, const std::function<quint16(DeviceSes
         result = run(session);
         return result;
     }));
-    if (ran && tableWide && fuels::endsTableWalk(result))
+    if (!ran)
+        return;
+    fitColumns();
+    if (tableWide && fuels::endsTableWalk(result))
         showCommError(this, result == ResultUserBreak);
+}
+
+int FuelDialog::fittedWidth(int column) const
+{
+    const WTableWidget *table = m_ui.tableClient;
+    // The cells' width as the view measures them (public on the base view).
+    const QAbstractItemView *view = table;
+    return std::max({table->docModel()->columns().columns.at(column).width,
+                     table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column)});
+}
+
+void FuelDialog::fitColumns()
+{
+    WTableWidget *table = m_ui.tableClient;
+    for (int c = 0; c < table->docModel()->columnCount(); ++c) {
+        if (!table->isColumnHidden(c))
+            table->setColumnWidth(c, fittedWidth(c));
+    }
+    stretchWhileTheyFit();
+}
+
+void FuelDialog::stretchWhileTheyFit()
+{
+    WTableWidget *table = m_ui.tableClient;
+    QHeaderView *header = table->horizontalHeader();
+    int needed = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (!table->isColumnHidden(c))
+            needed += fittedWidth(c);
+    }
+    // Stretched when they do not all fit, the last column would be squeezed
+    // into what is left: it keeps its width and the view scrolls instead.
+    const bool fits = needed <= table->viewport()->width();
+    header->setStretchLastSection(fits);
+    if (!fits) {
+        const int last = header->logicalIndex(header->count() - 1);
+        table->setColumnWidth(last, fittedWidth(last));
+    }
+}
+
+void FuelDialog::resizeEvent(QResizeEvent *event)
+{
+    DeviceDialog::resizeEvent(event);
+    stretchWhileTheyFit();
 }
 
 void FuelDialog::readTable()

@@ -24,10 +24,18 @@ private slots:
     void programSelected();
     void showRowStatus();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // One walk over the table on the open link; the communication error box
     // after a table-wide walk that a link failure ended.
     void walk(const QString &name, const std::function<quint16(DeviceSession &)> &run, bool tableWide);
+    // Each shown column as wide as its caption and its cells need, never
+    // narrower than designed; the last fills the view while they all fit.
+    void fitColumns();
+    void stretchWhileTheyFit();
+    int fittedWidth(int column) const;
 
     Ui::FuelDialog m_ui;
     fuels::Table m_table;

@@ -12,15 +12,22 @@ PrinterDisplayDialog::PrinterDisplayDialog(const DialogHost &host) : DeviceDialo
                                    {m_ui.radioDisplay1, m_ui.radioDisplay2, m_ui.radioDisplaySTM32, m_ui.getLastError,
                                     m_ui.btnCancel, m_ui.btnOK}));
     const DeviceContext &dev = device();
-    if (!dev.hasDevice())
-        return;
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + tr("for") + QLatin1Char(' ') + dev.model->modelName());
-    if (!custdisplay::offersStm32(dev)) {
-        m_ui.radioDisplaySTM32->hide();
-        m_ui.frameSTM32->hide();
+    if (dev.hasDevice()) {
+        setWindowTitle(windowTitle() + QLatin1Char(' ') + tr("for") + QLatin1Char(' ') + dev.model->modelName());
+        if (!custdisplay::offersStm32(dev)) {
+            m_ui.radioDisplaySTM32->hide();
+            m_ui.frameSTM32->hide();
+        }
+        if (dev.isFamily(3))
+            describeTypes(host);
     }
-    if (!dev.isFamily(3))
-        return;
+    // Every list's lines in view, however many the printer names.
+    fitHeightToContents();
+}
+
+void PrinterDisplayDialog::describeTypes(const DialogHost &host)
+{
+    const DeviceContext &dev = device();
     m_ui.label_Display1_1->setText(tr("Power PCB JP102 - Position 1-2 (from the side of USB)"));
     m_ui.label_Display2_1->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
     m_ui.label_DisplaySTM32_201->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
@@ -63,18 +70,25 @@ DisplayType PrinterDisplayDialog::chosenType() const
 void PrinterDisplayDialog::on_btnOK_clicked()
 {
     const DisplayType type = chosenType();
-    DeviceOutcome out;
+    custdisplay::ChangeReport report;
     bool ran = false;
-    bool changed = false;
     exchange(DeviceRequest::steps(QStringLiteral("133, 132, 150 display change"), [&](DeviceSession &session) {
         ran = true;
-        changed = custdisplay::change(session, device(), type, &out);
-        return out.result;
+        report = custdisplay::change(session, device(), type);
+        return report.last.result;
     }));
     if (!ran)
         return;
-    m_ui.labelStatus->setText(out.text);
-    if (changed)
+    m_ui.labelStatus->setText(report.last.text);
+    if (report.stopped())
+        return;
+    if (report.complete()) {
         information(tr("Display change completed successfully.\n\nPlease, check again jumpers,\nrestart printer,\nand "
                        "plugin the new display."));
+        return;
+    }
+    const QString written = report.parametersWritten ? tr("The system parameters were written.")
+                                                     : tr("The system parameters were not all written.");
+    critical(tr("The display change was not completed:") + QStringLiteral("\n\n")
+             + report.refusals.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + written);
 }

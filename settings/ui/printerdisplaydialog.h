@@ -20,6 +20,9 @@ private slots:
 
 private:
     custdisplay::DisplayType chosenType() const;
+    // The jumpers of a family-3 printer, and each type's parameter changes
+    // with the names the printer gives them.
+    void describeTypes(const DialogHost &host);
 
     Ui::PrinterDisplayDialog m_ui;
 };

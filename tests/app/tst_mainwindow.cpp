@@ -23,6 +23,7 @@
 #include "testsupport/memorysecretstore.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -42,6 +43,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -499,7 +501,8 @@ QStringList sharedAccelerators(const QString &where, const QStringList &texts)
 } // namespace
 
 // Started in a language, the tabs carry its captions, each shown whole even
-// when the row is wider than the window.
+// when the row is wider than the window, and so does every shown column's
+// caption of every table (German's "Verbrauchst." of the PLU codes).
 void TestMainWindow::tabsTranslatedAndWhole_data()
 {
     QTest::addColumn<int>("language");
@@ -530,6 +533,18 @@ void TestMainWindow::tabsTranslatedAndWhole()
     for (int i = 0; i < bar->count(); ++i)
         QVERIFY2(bar->tabRect(i).width() > metrics.horizontalAdvance(bar->tabText(i)) + bar->iconSize().width(),
                  qPrintable(bar->tabText(i)));
+    for (int t = 0; t < MainWindow::tableCount; ++t) {
+        if (w->tabOfTable(t) < 0)
+            continue;
+        const QHeaderView *header = ui->table(t)->horizontalHeader();
+        const QFontMetrics captions(header->font());
+        for (int c = 0; c < header->count(); ++c) {
+            const QString caption = header->model()->headerData(c, Qt::Horizontal).toString();
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0 || caption.isEmpty())
+                continue;
+            QVERIFY2(header->sectionSize(c) > captions.horizontalAdvance(caption), qPrintable(caption));
+        }
+    }
     // The date pickers' calendars name the months in the language too.
     QCOMPARE(QLocale().standaloneMonthName(3), march);
 }
@@ -645,21 +660,30 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
 {
     MainWindow *w = startedWindow();
     const int slotCount = m_shell.deviceSlots().size();
-    w->setFirmAndCountryChooser([](QString &firm, QString &country, bool &dontAsk) {
-        firm = "Quorin Technology";
-        country = "Romania";
-        dontAsk = true;
-    });
-    // "No" to the restart: the window goes on as it was and says that the
-    // choice waits for the next start.
-    m_answers.answers = {Prompts::No};
-    w->changeCountry();
-    QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
-    QCOMPARE(m_answers.informations, QStringList{"The program goes on with Bulgaria; its next start offers Romania."});
-    QCOMPARE(m_shell.currentCountry(), 6);
-    QVERIFY(!m_shell.restartApplication());
-    QCOMPARE(m_shell.deviceSlots().size(), slotCount);
-    QCOMPARE(QSettings().value("DontAskMe_LastCountry").toInt(), 9);
+    // "No" to the restart: the window goes on as it was and says what the
+    // next start does with the choice: offer it, or open it without asking.
+    const std::pair<bool, const char *> notes[] = {
+        {false, "The program goes on with Bulgaria; its next start offers Romania."},
+        {true, "The program goes on with Bulgaria; its next start opens Romania without asking."}};
+    for (const auto &[ask, note] : notes) {
+        const bool dontAskAgain = ask;
+        w->setFirmAndCountryChooser([dontAskAgain](QString &firm, QString &country, bool &dontAsk) {
+            firm = "Quorin Technology";
+            country = "Romania";
+            dontAsk = dontAskAgain;
+        });
+        m_answers.questions.clear();
+        m_answers.informations.clear();
+        m_answers.answers = {Prompts::No};
+        w->changeCountry();
+        QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
+        QCOMPARE(m_answers.informations, QStringList{QString::fromLatin1(note)});
+        QCOMPARE(m_shell.currentCountry(), 6);
+        QVERIFY(!m_shell.restartApplication());
+        QCOMPARE(m_shell.deviceSlots().size(), slotCount);
+        QCOMPARE(QSettings().value("DontAskMe_LastCountry").toInt(), 9);
+        QCOMPARE(QSettings().value("DontAskMe").toBool(), dontAskAgain);
+    }
 
     // "Yes": the window closes at once, without the quit question.
     m_answers.questions.clear();
@@ -713,11 +737,47 @@ void TestMainWindow::noSlotsEndsQuietly()
     delete w;
 }
 
+namespace {
+// The pixels of a check box's indicator that differ from its window's
+// background (its frame and box), and the dark ones among them (the mark).
+QPair<int, int> indicatorPixels(bool checked)
+{
+    QWidget window;
+    auto *box = new QCheckBox(QStringLiteral("Block after service date"), &window);
+    box->setChecked(checked);
+    window.resize(240, 40);
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).translated(box->pos());
+    const QRgb background = shot.pixel(window.width() - 2, window.height() - 2);
+    QPair<int, int> found{0, 0};
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            found.first += p != background;
+            found.second += qGray(p) < 100;
+        }
+    return found;
+}
+} // namespace
+
 void TestMainWindow::firmStyleSheets()
 {
     QWidget window;
     applyFirmStyle(2);
     QVERIFY(qApp->styleSheet().contains("rgb(215,220,247)"));
+    // Check boxes keep a box to tick, and show the tick.
+    for (int firm : {2, 1}) {
+        applyFirmStyle(firm);
+        const QPair<int, int> unchecked = indicatorPixels(false);
+        QVERIFY2(unchecked.first > 20, qPrintable(QString::number(unchecked.first)));
+        QCOMPARE(unchecked.second, 0);
+        QVERIFY(indicatorPixels(true).second > 5);
+    }
     applyFirmStyle(1);
     QVERIFY(qApp->styleSheet().contains("rgb(232,232,232)"));
     setProgramWindowIcon(&window);

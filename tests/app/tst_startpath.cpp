@@ -544,6 +544,40 @@ private slots:
         QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
     }
 
+    // Started in English on a Bulgarian device, then New: its dialog shows
+    // no language to choose, and its OK leaves the window in English.
+    void newKeepsTheLanguageInForce()
+    {
+        DeviceFixture f;
+        QVERIFY(f.startDevice(defaultCatalogueRow()));
+        User user;
+        user.then(
+            QStringLiteral("the start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; }, [] { okInEnglish(startDialog()); });
+        auto before = std::make_shared<QStringList>();
+        user.then(
+            QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+            [before] {
+                *before = tabTexts(shownWindow());
+                shownWindow()->form()->actionNew->trigger();
+            });
+        user.then(
+            QStringLiteral("the connection settings of New, connected"),
+            [] { return startDialog() && startDialog()->session.identified; },
+            [] {
+                SettingsDialog *d = startDialog();
+                QVERIFY(!d->groupBox_OtherSettings->isVisible());
+                click(d->btnOK);
+            });
+        QStringList tabs;
+        workThenQuit(user, nullptr, &tabs);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(before->contains(QStringLiteral("PLU Codes")));
+        QCOMPARE(tabs, *before);
+        QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/LangIndex")).toInt(), 0);
+    }
+
     // A device that says it belongs to another country: the warning, then
     // the device is the window's to work with.
     void deviceOfAnotherCountryIsWarnedOfAndUsed()

@@ -5,6 +5,7 @@
 #include "app/device/connection.h"
 #include "catalogue/countryrules.h"
 #include "cataloguemessages.h"
+#include "document/editors/cellrules.h"
 #include "document/interchange/interchange.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
@@ -147,6 +148,14 @@ void TestTexts::helpersFindTheirTexts_data()
             .value(2)
             .value;
     }) << QStringLiteral("@Not Used");
+    // The Payments tab's tag names and the PLU codes' price types, looked up
+    // by their delegates' names.
+    QTest::newRow("document: payment tag")
+        << std::function<QString()>([] { return doc::paymentTagText(QStringLiteral("7")); })
+        << QStringLiteral("7   - @on credit / debit cards");
+    QTest::newRow("document: price type")
+        << std::function<QString()>([] { return doc::priceTypeText(QStringLiteral("3")); })
+        << QStringLiteral("3 - @maximum");
     QTest::newRow("app: connection info row")
         << std::function<QString()>([] { return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia)); })
         << QStringLiteral("@Reg Number");

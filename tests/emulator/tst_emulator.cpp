@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "catalogue/country.h"
 #include "catalogue/modelcatalogue.h"
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
@@ -746,6 +747,36 @@ private slots:
         const Answer apn = parse(client.transact(request(2, 0x29, 188, "R8")), 2);
         QCOMPARE(quint8(apn.status.at(1)) & 0x02, 0);
         QVERIFY2(apn.data.startsWith("8,"), apn.data.constData());
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The program's device keeps what its dialogs read: parameter 5 with the
+    // client QR flag and two characters behind it, and on a Romanian row of
+    // variant 9 the service date with its block fields and password.
+    void programKeepsWhatItsDialogsRead()
+    {
+        client.close();
+        emu.reset();
+        int row = -1;
+        for (int r = 0; r < int(modelCatalogue().size()) && row < 0; ++r)
+            if (modelCatalogue().at(r).country == countryCode(Country::Romania) && modelCatalogue().at(r).variant == 9)
+                row = r;
+        QVERIFY(row >= 0);
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("ttyUSB0"));
+        QProcess program;
+        program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
+                      QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
+                                  QStringLiteral("--row"), QString::number(row)});
+        QVERIFY(program.waitForReadyRead(30000));
+        program.readLine();
+        QVERIFY(client.open(link));
+        const QByteArray qr = parse(client.transact(request(2, 0x21, 150, "R5")), 2).data;
+        QVERIFY2(qr.startsWith("5,") && qr.size() >= 5, qr.constData());
+        const QByteArray service = parse(client.transact(request(2, 0x22, 193, "R")), 2).data;
+        QVERIFY2(service.startsWith('P') && service.count(',') == 3, service.constData());
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);

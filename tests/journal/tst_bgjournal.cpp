@@ -10,6 +10,9 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+
 using namespace jrn;
 
 namespace {
@@ -74,6 +77,21 @@ QString saleRow(int number, const QString &line, const QString &total, const QSt
         .arg(line, total, more);
 }
 
+// Rows compared one by one, so a difference shows as the first row that differs.
+bool sameRows(const QString &got, const QString &expected)
+{
+    const QStringList a = got.split(QStringLiteral("\r\n")), b = expected.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
+        if (a.at(i) != b.at(i)) {
+            qWarning("row %lld: %s\nexpected: %s", static_cast<long long>(i), qPrintable(a.at(i)), qPrintable(b.at(i)));
+            return false;
+        }
+    }
+    if (a.size() != b.size())
+        qWarning("%lld rows, expected %lld", static_cast<long long>(a.size()), static_cast<long long>(b.size()));
+    return a.size() == b.size();
+}
+
 } // namespace
 
 class TestBgJournal : public QObject
@@ -86,8 +104,14 @@ private slots:
     void typeAndReasonKeepWhatTheyDoNotKnow();
     void csvRow();
     void clearing();
+    void decimalsAsQtReadsThem_data();
+    void decimalsAsQtReadsThem();
+    void amountsAsQtWritesThem_data();
+    void amountsAsQtWritesThem();
     void rows_data();
     void rows();
+    void subtotalAfterEverySaleLine();
+    void runOfNumbersPastThirtyTwoBits();
     void copy_data();
     void copy();
     void unreadableJournal();
@@ -192,6 +216,62 @@ void TestBgJournal::clearing()
     QVERIFY(r.docNumber.isEmpty() && r.docDateTime.isEmpty() && r.docType.isEmpty() && r.refundReason.isEmpty());
 }
 
+void TestBgJournal::decimalsAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *t : {"1.50",
+                          "0.1",
+                          "-2.345",
+                          "-0",
+                          "007",
+                          "0.000000000000001",
+                          "123456789012345",
+                          "1234567890123456",
+                          "99999999999999.9",
+                          "9007199254740993",
+                          "1e3",
+                          "",
+                          "-",
+                          "abc",
+                          ".5",
+                          "5.",
+                          "1.2.3",
+                          "+1",
+                          " 1",
+                          "1 ",
+                          "1,50",
+                          "\xd9\xa1"})
+        QTest::newRow(t) << QString::fromUtf8(t);
+}
+
+// The journal's numbers read quickly are the numbers QString::toDouble reads, to the bit.
+void TestBgJournal::decimalsAsQtReadsThem()
+{
+    QFETCH(QString, text);
+    bool qtOk = false, ok = false;
+    const double qt = text.toDouble(&qtOk);
+    const double ours = decimalValue(text, &ok);
+    QCOMPARE(ok, qtOk);
+    QVERIFY(std::memcmp(&qt, &ours, sizeof qt) == 0);
+}
+
+void TestBgJournal::amountsAsQtWritesThem_data()
+{
+    QTest::addColumn<double>("amount");
+    // Halves of a cent held exactly, and ones just beside them; nothing
+    // and less than a cent below it; the largest the quick way writes.
+    for (const double v : {0.125, 0.375, 2.675, 1.005, -0.125, 0.0, -0.0, -0.001, -0.005, 0.004999, 12345.67, -3.0,
+                           1e14 + 0.5, 999999999999999.9, 1e15, 1e300, 5e-324})
+        QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
+}
+
+// The amounts written quickly are the texts QString::number writes.
+void TestBgJournal::amountsAsQtWritesThem()
+{
+    QFETCH(double, amount);
+    QCOMPARE(JournalRecord::amountText(amount), QString::number(amount, 'f', 2));
+}
+
 void TestBgJournal::rows_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -262,6 +342,96 @@ void TestBgJournal::rows()
     QVERIFY(p.copy.isEmpty());
 }
 
+// A long document with a subtotal after each sale line, and now and then
+// a percentage: each subtotal shared over every line of the document so far
+// by the line's amount, as its lines stood.
+void TestBgJournal::subtotalAfterEverySaleLine()
+{
+    QStringList lines{doc(1, 65, 0, 1)};
+    QList<double> amounts;
+    QList<qint64> prices;
+    for (int i = 0; i < 1500; ++i) {
+        const qint64 cents = 100 + (i * 37) % 900;
+        prices << cents;
+        lines << QStringLiteral(" S\tI%1\t1.000\t%2").arg(i).arg(cents) << QStringLiteral(" M\tSUBT-S1");
+        amounts << cents / 100.0;
+        // The discount of a cent, the current line's share last.
+        const auto share = [&amounts](double a) {
+            double total = 0;
+            for (const double v : amounts)
+                total += v;
+            for (double &v : amounts)
+                v = (v * 100 / total) * a / 100 + v;
+        };
+        share(-0.01);
+        if (i % 100 == 99) {
+            lines << QStringLiteral(" M\tSUBT-%150");
+            // 1.5 % off; the line of the largest amount (of equal ones the
+            // later, the current one only when larger) takes what the
+            // two-decimal totals differ by.
+            const double p = -1.5;
+            double total = 0, largest = 0, newSum = 0;
+            qsizetype noted = amounts.size() - 1;
+            for (const double v : amounts)
+                total += v;
+            for (qsizetype k = amounts.size() - 2; k >= 0; --k) {
+                if (std::fabs(amounts.at(k)) > largest) {
+                    largest = std::fabs(amounts.at(k));
+                    noted = k;
+                }
+            }
+            if (std::fabs(amounts.last()) > largest)
+                noted = amounts.size() - 1;
+            for (double &v : amounts) {
+                v = p * v / 100 + v;
+                newSum += v;
+            }
+            const auto cents = [](double v) { return QString::number(v, 'f', 2).toDouble(); };
+            amounts[noted] += cents(p * total / 100 + total) - cents(newSum);
+        }
+    }
+    double sum = 0;
+    for (const double v : amounts)
+        sum += v;
+    QString rows;
+    for (int i = 0; i < amounts.size(); ++i)
+        rows += saleRow(1,
+                        QStringLiteral("I%1;%2.%3;1.000;%4")
+                            .arg(i)
+                            .arg(prices.at(i) / 100)
+                            .arg(prices.at(i) % 100, 2, 10, QLatin1Char('0'))
+                            .arg(amounts.at(i), 0, 'f', 2),
+                        QStringLiteral("%1").arg(sum, 0, 'f', 2));
+    const Parsed p = parsed(lines, Export);
+    QCOMPARE(p.outcome.result, quint16(ResultOk));
+    QVERIFY(sameRows(p.rows, rows));
+}
+
+// Documents whose numbers are no 32-bit number all count as number 0: one
+// run, one total over all of them, however many there are; the names of
+// its goods (Cyrillic, as a Bulgarian device prints them) come out whole.
+void TestBgJournal::runOfNumbersPastThirtyTwoBits()
+{
+    QStringList lines;
+    QString rows;
+    const int documents = 50000;
+    const QString bread = QString::fromUtf8("\xd0\xa5\xd0\xbb\xd1\x8f\xd0\xb1"); // bread
+    for (qint64 n = 10000000000LL; n < 10000000000LL + documents; ++n) {
+        const QString name = bread + QString::number(n % 7);
+        lines << QStringLiteral(" D\t%1 05.03.2024 10:00:00\t65\t0\t0\t0\tUNP-%1\t0\t0").arg(n)
+              << QStringLiteral(" S\t%1\t1.000\t1.00").arg(name);
+        rows += QStringLiteral(
+                    "QT000123;Fiscal Bon Sale - 65;%1;05.03.2024 10:00:00;UNP-%1;%2;1.00;1.000;1.00;%3.00;;;;;\r\n")
+                    .arg(n)
+                    .arg(name)
+                    .arg(documents);
+    }
+    const Parsed p = parsed(lines, Export);
+    QCOMPARE(p.outcome.result, quint16(ResultOk));
+    QCOMPARE(p.outcome.rows, documents);
+    QVERIFY(sameRows(p.rows, rows));
+}
+
 void TestBgJournal::copy_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -291,6 +461,9 @@ void TestBgJournal::copy_data()
         << QStringList{"001N   A", "002N G LOGO"} << int(Copy) << bom + "A\n";
     QTest::newRow("stopped and kept: the mark at the end")
         << QStringList{"001N   A"} << int(Copy | Stopped) << bom + "A\n\n\nReading EJT from device stopped.!!!\n";
+    const QString wide(100000, QLatin1Char('w'));
+    QTest::newRow("a line longer than the reading's buffer is one line")
+        << QStringList{"001N   " + wide, "002N   A"} << int(Copy) << bom + wide.toLatin1() + "\nA\n";
     QTest::newRow("a dropped document is still in the copy")
         << QStringList{doc(2), "001N   SOLD"} << int(Copy | Export | NonFiscalOnly)
         << bom + "=== Bon 0000002 05.03.2024 10:00:00 \r\nSOLD\n";

@@ -115,6 +115,13 @@ void TestJournalExport::ledger_data()
     QTest::newRow("a date without time, and two slashes never a number")
         << QByteArray("E R C A\r\n16/04/2021\r\nFS No.1/2/3\r\n")
         << ledgerLine({"", "", "", "", "", "", "", "", "", "", "", "FS No.1/2/3"});
+    QByteArray many, manyLines;
+    for (int n = 1; n <= 60000; ++n) {
+        const QByteArray number = QByteArray::number(n).rightJustified(8, '0');
+        many += "E R C A\r\nFS No." + number + "\r\nTOTAL *" + QByteArray::number(n) + ".00\r\n";
+        manyLines += ledgerLine({"", "", number, "", "", "", "", "", "", "", QString::number(n) + ".00", ""});
+    }
+    QTest::newRow("receipts beyond the pieces the journal is read in") << many << manyLines;
     QTest::newRow("a line that matches nothing: the header alone") << QByteArray("HELLO\r\n") << QByteArray();
     QTest::newRow("a NUL ends the text") << QByteArray("E R C A\r\nFS No.9\r\n") + QByteArray(1, '\0') + "FS No.10\r\n"
                                          << ledgerLine({"", "", "9", "", "", "", "", "", "", "", "", ""});

@@ -166,7 +166,8 @@ private slots:
     void bgOutputsFromTheDevice_data();
     void bgOutputsFromTheDevice();
     void bgPrintedLeavesNoFile();
-    void bgNothingFoundIsOneBlock();
+    void bgLinesNotCopied_data();
+    void bgLinesNotCopied();
     void bgNothingOnTheDevice();
     void bgLinkFailureIsNoEmptyJournal();
     void bgStop_data();
@@ -180,7 +181,8 @@ private slots:
     void etRangeRefused();
 };
 
-// The short copy of a stream, byte for byte: a document line laid out as
+// The short copy of a stream, byte for byte: a line before the first
+// document a block that says nothing was found, a document line laid out as
 // the receipt's header, text lines cut, graphic and untagged lines dropped,
 // a "B" line padded to the printer's width, the raw journal gone.
 void TestJournalReaders::bgShortCopy()
@@ -198,7 +200,7 @@ void TestJournalReaders::bgShortCopy()
     QCOMPARE(out.text, QStringLiteral("EJT is read successfully."));
     QCOMPARE(r.files(), QStringList{bgBase + QStringLiteral("by_Doc1_to_5_.txt")});
     QCOMPARE(bytesOf(r.path(r.files().value(0))),
-             bom
+             bom + "===NOT_FOUND_RECEIPTS_FOR_by_Doc1_to_5_sales===\nP\n"
                  + "=== Bon 0000001 04.03.2024 =====\r\n"
                    "QUORIN LEDVAR LTD\n"
                    "TOTAL 1.50\n"
@@ -291,19 +293,38 @@ void TestJournalReaders::bgPrintedLeavesNoFile()
     QVERIFY(window.titles.contains(QStringLiteral("Please, wait... Reading data and write it to a file: ")));
 }
 
-// The device found nothing and says so in a line of its own: one block,
-// and the message names the report.
-void TestJournalReaders::bgNothingFoundIsOneBlock()
+// Each line not copied before the copy begins stands as a block that says
+// nothing was found; once the copy has begun, such lines are dropped.
+void TestJournalReaders::bgLinesNotCopied_data()
 {
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QByteArray>("copy");
+    QTest::addColumn<bool>("notFound");
+    const QByteArray block = "===NOT_FOUND_RECEIPTS_FOR_by_Doc1_to_5_sales===\nP\n";
+    QTest::newRow("nothing found, said in a line of the device's own")
+        << QList<QByteArray>{"LINE ONE\r\n", "000N G NO DOCUMENTS FOUND\r\n", "LINE TWO\r\n"}
+        << bom + block + block + block << true;
+    QTest::newRow("graphic lines before the first document")
+        << QList<QByteArray>{"001N G LOGO\r\n", "002N G LOGO\r\n", " D\t0000001 04.03.2024\r\n",
+                             "003N   SOLD\r\n", "004N G LOGO\r\n", "AFTER\r\n"}
+        << bom + block + block + "=== Bon 0000001 04.03.2024 =====\r\nSOLD\n"
+        << false;
+}
+
+void TestJournalReaders::bgLinesNotCopied()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QByteArray, copy);
+    QFETCH(bool, notFound);
     Readers r;
     QVERIFY(r.start(Country::Bulgaria));
-    r.port.device.setStream(cmd::Journal, 1, {"LINE ONE\r\n", "000N G NO DOCUMENTS FOUND\r\n", "LINE TWO\r\n"},
-                            answered("P"));
+    r.port.device.setStream(cmd::Journal, 1, lines, answered("P"));
     const JournalReadOutcome out = r.readBg(bgDocuments(1, 5, bg::Document::Sale, bg::Output::Short));
-    QCOMPARE(bytesOf(r.path(bgBase + QStringLiteral("by_Doc1_to_5_.txt"))),
-             bom + "===NOT_FOUND_RECEIPTS_FOR_by_Doc1_to_5_sales===\nP\n");
-    QVERIFY(out.notFound);
-    QCOMPARE(out.text, QStringLiteral("EJT is read successfully.\nNot found any receipts for by_Doc1_to_5_sales"));
+    QCOMPARE(bytesOf(r.path(bgBase + QStringLiteral("by_Doc1_to_5_.txt"))), copy);
+    QCOMPARE(out.notFound, notFound);
+    QCOMPARE(out.text,
+             notFound ? QStringLiteral("EJT is read successfully.\nNot found any receipts for by_Doc1_to_5_sales")
+                      : QStringLiteral("EJT is read successfully."));
 }
 
 // Our device keeps no X reports: it says so in one line, and the read ends.

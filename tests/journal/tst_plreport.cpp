@@ -104,6 +104,7 @@ private slots:
     void rateTables();
     void currencyChangeAfterThePeriodIsNotTaken();
     void cmosResetsOverTheLimit();
+    void rowsWithinThePrintedLine();
     void noDeviceNoReport();
 
 private:
@@ -170,9 +171,10 @@ void TestPlReport::periods_data()
                                       << QStringList{"05-01-24                          31-01-24",
                                                      "0001                                  0003"}
                                       << "631.50";
+    // Its message is longer than a printed line: two lines, each centred.
     QTest::newRow("a range the wrong way round")
         << numbers(5, 2, true)
-        << QStringList{QString(21, ' '), "No records found for the selected report numbers",
+        << QStringList{QString(21, ' '), " No records found for the selected report", QString(17, ' ') + "numbers",
                        "0005                                  0002"}
         << "<none>";
     QTest::newRow("a period without reports")
@@ -279,6 +281,25 @@ void TestPlReport::cmosResetsOverTheLimit()
     QCOMPARE(countOf(plPeriodReport(withResets.mid(0, 0), m_card, numbers(1, 1, true), polishDevice()),
                      "LIMIT EXCEEDED CMOS RESETS"),
              0);
+}
+
+// The printed frame is one printer line: a turnover of thirteen characters
+// makes the NAL line 45, so its label stands on a row of its own and the
+// value at the right end of the row under it; no row is longer than 42.
+void TestPlReport::rowsWithinThePrintedLine()
+{
+    const QList<EjtCopyPL> big = {dailyCopy(1, at(2024, 1, 2, 21), 1234567890.12)};
+    const QList<PlReportRow> rows = plReportRows(plPeriodReport(big, m_card, numbers(1, 1, true), polishDevice()), 42);
+    for (const PlReportRow &r : rows)
+        QVERIFY2(r.text.size() <= 42, qPrintable(r.text));
+    const QString label = QStringLiteral("Total Turnover Tax Groups (NAL)");
+    int at = -1;
+    for (int i = 0; i < rows.size() && at < 0; ++i)
+        if (rows.at(i).text == label)
+            at = i;
+    QVERIFY(at >= 0);
+    QCOMPARE(rows.value(at + 1).text, QStringLiteral("1234567890.12").rightJustified(42));
+    QCOMPARE(rows.value(at + 1).name, QString());
 }
 
 void TestPlReport::noDeviceNoReport()

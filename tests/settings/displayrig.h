@@ -4,6 +4,7 @@
 // and a session of the program's own on the port it serves.
 
 #include "emulator/display/displaydevice.h"
+#include "emulator/tables/factorytables.h"
 #include "link/devicesession.h"
 #include "tests/settings/settingsrig.h"
 
@@ -14,11 +15,14 @@ struct DisplayRig : SettingsRig
     using SettingsRig::SettingsRig;
 
     // The device served, its handlers installed; the port is left to the
-    // sessions and dialogs of the test.
-    bool start()
+    // sessions and dialogs of the test. asServed: its tables first preset
+    // from the factory, as the emulator program serves it.
+    bool start(bool asServed = false)
     {
         if (!SettingsRig::start(false))
             return false;
+        if (asServed)
+            presetFactoryTables(port.device, *params, *items);
         display = installDisplayHandlers(port.device, params);
         return true;
     }

@@ -4,6 +4,7 @@
 #include "tests/settings/displayrig.h"
 
 #include "catalogue/devicecodec.h"
+#include "emulator/refusals.h"
 #include "settings/customerdisplay.h"
 #include "settings/displaylogo.h"
 #include "settings/fuels.h"
@@ -260,39 +261,84 @@ private slots:
         c.firm = edition;
         DeviceSession session(c);
         QVERIFY(session.open());
-        DeviceOutcome out;
-        QVERIFY(custdisplay::change(session, c, custdisplay::DisplayType(type), &out));
+        const custdisplay::ChangeReport report = custdisplay::change(session, c, custdisplay::DisplayType(type));
         QTEST(rig.requests(), "sent");
-        QCOMPARE(out.text, QStringLiteral(" OK"));
+        QVERIFY(report.complete());
+        QCOMPARE(report.last.text, QStringLiteral(" OK"));
     }
 
-    // A refused display command, a refused parameter or a value of the
-    // wrong length: nothing more is sent and the change has not succeeded.
-    void displayChangeFailures()
+    void displayChangeRefusals_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("refusal"); // as the emulator program takes it
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("said"); // the beginning of each refusal's sentence
+        QTest::addColumn<bool>("written");
+        const QStringList params16{"150:R21", "150:P21,4", "150:R25", "150:P25,4"};
+        const QString identity80 = "132:80,808182838485868788898A8B8C8D8E8F909192939495969798999A9B9C9D9E9F";
+        const QString identityA0 = "132:A0,A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF";
+        // The size refused: no characters, the parameters all the same.
+        QTest::newRow("1 x 16, size refused") << 0 << "133:R,1=not-allowed" << (QStringList{"133:R,1"} + params16)
+                                              << QStringList{"Display size R,1: Command Not Allowed"} << true;
+        // An error in the status is no refusal: the change goes on, and it is said.
+        QTest::newRow("1 x 16, size with a status error")
+            << 0 << "133:R,1=7"
+            << (QStringList{"133:R,1", "133:C,16", "132:80,", "132:A0,", "132:C0,", "132:E0,"} + params16)
+            << QStringList{"Display size R,1: "} << true;
+        QTest::newRow("2 x 20, a character row refused")
+            << 1 << "132:A0,=not-allowed" << (QStringList{"133:R,2", "133:C,20", identity80, identityA0} + params16)
+            << QStringList{"Display characters from A0: Command Not Allowed"} << true;
+        // The graphic display without its size takes nothing more.
+        QTest::newRow("STM32, size refused") << 2 << "133:R,2=not-allowed" << QStringList{"133:R,2"}
+                                             << QStringList{"Display size R,2: Command Not Allowed"} << false;
+        QTest::newRow("1 x 16, a parameter refused")
+            << 0 << "150:P21=not-allowed"
+            << QStringList{"133:R,1", "133:C,16", "132:80,", "132:A0,", "132:C0,", "132:E0,", "150:R21", "150:P21,4"}
+            << QStringList{"Writing system parameter 21: Command Not Allowed"} << false;
+    }
+    // A refusal ends the display's commands or the parameters where the
+    // printer needs it to, and each is said in words with what it was.
+    void displayChangeRefusals()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, said);
+        QFETCH(bool, written);
+        DisplayRig rig(6, 3, 1);
+        QVERIFY(rig.start());
+        QString error;
+        QVERIFY2(installRefusal(rig.port.device, refusal, &error), qPrintable(error));
+        const DeviceContext c = rig.dialogContext();
+        DeviceSession session(c);
+        QVERIFY(session.open());
+        const custdisplay::ChangeReport report = custdisplay::change(session, c, custdisplay::DisplayType(type));
+        const QStringList requests = rig.requests();
+        QCOMPARE(requests.size(), sent.size());
+        for (int i = 0; i < sent.size(); ++i)
+            QVERIFY2(requests.at(i).startsWith(sent.at(i)), qPrintable(requests.at(i)));
+        QCOMPARE(report.refusals.size(), said.size());
+        for (int i = 0; i < said.size(); ++i)
+            QVERIFY2(report.refusals.at(i).startsWith(said.at(i)), qPrintable(report.refusals.at(i)));
+        QCOMPARE(report.parametersWritten, written);
+        QVERIFY(!report.complete());
+    }
+
+    // A current value of the wrong length: the parameters end there, said.
+    void displayChangeWrongLength()
     {
         DisplayRig rig(6, 3, 1);
         QVERIFY(rig.start());
-        DeviceContext c = rig.dialogContext();
-        {
-            rig.display->refuse(133, "R,1", 1);
-            DeviceSession session(c);
-            QVERIFY(session.open());
-            DeviceOutcome out;
-            QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars1x16, &out));
-            QCOMPARE(rig.requests(), QStringList{"133:R,1"});
-            QCOMPARE(out.result, quint16(204));
-        }
-        {
-            rig.params->setSysParam(25, {"4", "Customer display port", QByteArray()});
-            DeviceSession session(c);
-            QVERIFY(session.open());
-            DeviceOutcome out;
-            QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars2x20, &out));
-            QCOMPARE(rig.requests().mid(6), (QStringList{"150:R21", "150:P21,4", "150:R25"}));
-            QCOMPARE(out.text,
-                     QStringLiteral("Failed to change the system parameters: Data length 1 of system "
-                                    "parameter 25 does not match the specified length of 2."));
-        }
+        rig.params->setSysParam(25, {"4", "Customer display port", QByteArray()});
+        const DeviceContext c = rig.dialogContext();
+        DeviceSession session(c);
+        QVERIFY(session.open());
+        const custdisplay::ChangeReport report = custdisplay::change(session, c, custdisplay::DisplayType::Chars2x20);
+        QCOMPARE(rig.requests().mid(6), (QStringList{"150:R21", "150:P21,4", "150:R25"}));
+        QCOMPARE(report.refusals,
+                 QStringList{QStringLiteral("Failed to change the system parameters: Data length 1 of system "
+                                            "parameter 25 does not match the specified length of 2.")});
+        QVERIFY(!report.parametersWritten);
     }
 
     // The printer's names of the parameters, one line a parameter it names.

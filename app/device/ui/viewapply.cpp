@@ -128,8 +128,10 @@ void applyColumnSetup(DocTable table, WTableWidget *widget, const DeviceContext 
     widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     if (table == DocTable::BuyersTins && buyersResizeToContents(in))
         widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A caption of a longer language widens its column rather than being cut.
+    const QHeaderView *header = widget->horizontalHeader();
     for (const ColumnWidth &w : columnWidths(table, in))
-        widget->setColumnWidth(w.column, w.width);
+        widget->setColumnWidth(w.column, w.width > 0 ? qMax(w.width, header->sectionSizeHint(w.column)) : 0);
     applyEditors(widget, columnEditors(table, in), view, owner);
 }
 

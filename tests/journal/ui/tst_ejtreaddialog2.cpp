@@ -99,6 +99,31 @@ void toFile(EjtReadDialog2 &d, const QString &folder)
     d.editEjtDir->setText(folder);
 }
 
+// What a walk of fiscal receipts from..to writes when the device answers
+// only its first `answered` lines: each such receipt's lines that came, one
+// whose number line did not come being of no kind.
+QByteArray walkedReceipts(const EmulatedJournalSetup &setup, int from, int to, qint64 answered)
+{
+    QByteArray out;
+    qint64 line = 1;
+    for (int n = 1; n <= setup.documents && line <= answered; ++n) {
+        QByteArray document;
+        qint64 number = -1;
+        for (const QByteArray &l :
+             EmulatedJournalBook::walkLines(setup, EmulatedJournalBook::document(setup, n - 1), line)) {
+            if (line++ > answered)
+                break;
+            document += l + "\r\n";
+            const qsizetype at = l.indexOf("\tN\tFS No.");
+            if (number < 0 && at >= 0)
+                number = l.mid(at + 9).trimmed().toLongLong();
+        }
+        if (number >= from && number <= to)
+            out += document;
+    }
+    return out;
+}
+
 } // namespace
 
 class TestEjtReadDialog2 : public QObject
@@ -119,6 +144,8 @@ private slots:
     void stopAndKeep();
     void walkWithDigest();
     void stoppedWalkHasNoDigest();
+    void walkThatFailsKeepsWhatCame_data();
+    void walkThatFailsKeepsWhatCame();
     void existingFile();
     void fileThatCannotBeMade();
     void romanianStatusAfterAGoodReadOnly();
@@ -439,8 +466,8 @@ void TestEjtReadDialog2::walkWithDigest()
     QVERIFY(device.files().isEmpty());
 }
 
-// A stopped walk kept: marked, and no digest seals it; an older digest of
-// that name is gone.
+// A stopped walk kept: marked, no digest seals it, and the read says it
+// stopped and what it kept.
 void TestEjtReadDialog2::stoppedWalkHasNoDigest()
 {
     JournalDevice device;
@@ -457,10 +484,51 @@ void TestEjtReadDialog2::stoppedWalkHasNoDigest()
         &d, [&] { return device.port.device.executionCount(cmd::JournalLine) >= 30; }, [&] { d.btnStop->click(); });
     d.btnEjtRead->click();
     QCOMPARE(d.labelStatus->text().left(11), QStringLiteral(" User break"));
+    QCOMPARE(d.lineEditResult->toPlainText(),
+             QStringLiteral("Reading EJT from device stopped.\nThe data read before the stop are saved."));
     const QString data = device.file(QStringLiteral("*_Doc1_to_30_a.txt"));
     QVERIFY(!data.isEmpty());
     QVERIFY(bytesOf(data).endsWith("\n\nReading EJT from device stopped.!!!\n"));
     QVERIFY(device.file(QStringLiteral("*_Doc1_to_30_b.txt")).isEmpty());
+}
+
+void TestEjtReadDialog2::walkThatFailsKeepsWhatCame_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::newRow("Costa Rica") << int(Country::CostaRica);
+    QTest::newRow("Ethiopia") << int(Country::Ethiopia);
+}
+
+// The device falls silent in the middle of the walk: the read failed, the
+// receipts written before stay in the file, which says so at its end, and
+// no digest claims the file whole.
+void TestEjtReadDialog2::walkThatFailsKeepsWhatCame()
+{
+    QFETCH(int, country);
+    JournalDevice device;
+    const EmulatedJournalSetup setup = journalOf(Country(country), 40);
+    QVERIFY(device.start(setup));
+    // At the pace of the line, so the device falls silent well before the end.
+    EmulatorFaults paced;
+    paced.baud = 38400;
+    device.port.device.setFaults(paced);
+    EjtReadDialog2 d(device.host(Country(country)));
+    toFile(d, device.documents.path());
+    readNumbers(d, 1, 40);
+    d.radioFull->setChecked(true);
+    EmulatorFaults silent = paced;
+    silent.silent = true;
+    whenever(
+        &d, [&] { return device.port.device.executionCount(cmd::JournalLine) >= 40; },
+        [&] { device.port.device.setFaults(silent); });
+    d.btnEjtRead->click();
+    QCOMPARE(d.lineEditResult->toPlainText(), QStringLiteral("Reading EJT from device failed."));
+    const qint64 answered = device.port.device.executionCount(cmd::JournalLine);
+    QVERIFY(answered >= 40 && answered < 100);
+    const QString data = device.file(QStringLiteral("*_Doc1_to_40_a.txt"));
+    QVERIFY2(!data.isEmpty(), qPrintable(device.files().join(QLatin1Char(' '))));
+    QCOMPARE(bytesOf(data), walkedReceipts(setup, 1, 40, answered) + "\n\nReading EJT from device failed.!!!\n");
+    QCOMPARE(device.files().size(), 1);
 }
 
 // A file of that name: overwritten when the user says so, else another one

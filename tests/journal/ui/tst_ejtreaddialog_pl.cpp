@@ -235,6 +235,55 @@ private slots:
         QCOMPARE(w->tableList->rowCount(), 0);
     }
 
+    // At the window's first size the excise listing's lines stand whole,
+    // wrapped where they are wider than the view, their values in view; so do
+    // the report's lines, their values at the right end.
+    void listingAndReportInView()
+    {
+        auto w = openOnCard();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->tabWidget->setCurrentIndex(1);
+        w->radioButton_ByItemName->setChecked(true);
+        w->lineEdit_ItemName->setText("CHLEB");
+        w->checkBox_Excise->setChecked(true);
+        w->on_btnSearch_clicked();
+        QCoreApplication::processEvents();
+        const WTableWidget *listing = w->tableDetails;
+        QVERIFY(listing->rowCount() > 5);
+        const QFontMetrics letters(listing->font());
+        QCOMPARE(listing->columnViewportPosition(0) + listing->columnWidth(0), listing->viewport()->width());
+        const QStringList lines = column(listing);
+        int wrapped = 0;
+        for (int r = 0; r < lines.size(); ++r) {
+            const QRect needs =
+                letters.boundingRect(QRect(0, 0, listing->columnWidth(0) - 8, 10000), Qt::TextWordWrap, lines.at(r));
+            wrapped += needs.height() > letters.height();
+            QVERIFY2(listing->rowHeight(r) >= needs.height(), qPrintable(lines.at(r)));
+        }
+        // The sale's line is wider than the view: it wraps.
+        QVERIFY(wrapped > 0);
+
+        w->tabWidget->setCurrentIndex(2);
+        w->radioNumber->setChecked(true);
+        w->spinBox_ReportNoFm1->setRange(0, 99);
+        w->spinBox_ReportNoFm2->setRange(0, 99);
+        w->spinBox_ReportNoFm1->setValue(1);
+        w->spinBox_ReportNoFm2->setValue(6);
+        w->on_btnSearchFm_clicked();
+        QCoreApplication::processEvents();
+        const WTableWidget *report = w->tableFM;
+        QVERIFY(report->rowCount() > 20);
+        QVERIFY2(report->columnViewportPosition(1) + report->columnWidth(1) <= report->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(report->columnViewportPosition(1))
+                                .arg(report->columnWidth(1))
+                                .arg(report->viewport()->width())));
+        const QFontMetrics reportLetters(report->font());
+        for (const QString &line : column(report, 1))
+            QVERIFY2(report->columnWidth(1) > reportLetters.horizontalAdvance(line), qPrintable(line));
+    }
+
     // A report of the cash register's copies on every card, saved in the
     // chosen folder under the card's name; a file there already is asked about.
     void savesAReport()

@@ -1,6 +1,6 @@
 // The command tester as a user works it against our emulated device: what
 // the device receives for loops, delays and breaks, the status cells, the
-// stop on error, Stop during a long delay, and the script files kept
+// stop on error, Stop during a delay, and the script files kept
 // byte for byte, with the question before a changed script is lost.
 #include "servicerig.h"
 
@@ -176,7 +176,8 @@ void TestScriptTester::startAtTheLastSelectedCommand()
     QCOMPARE(commands(rig), (QStringList{"44:3", "44:4"}));
 }
 
-// A DELAY of a minute ends at once on Stop; nothing after it runs.
+// Stop while a DELAY is under way: the delay runs out, then the run ends
+// before the next row. The pause before a repeat ends at Stop.
 void TestScriptTester::stopDuringALongDelay()
 {
     ServiceRig rig;
@@ -184,17 +185,40 @@ void TestScriptTester::stopDuringALongDelay()
     answerAll(rig, {44});
     QTemporaryDir dir;
     ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
-    setScript(dialog, rig.prompts, {row("44", "1"), row("DELAY", "60000"), row("44", "2")}, dir.path());
+    setScript(dialog, rig.prompts, {row("44", "1"), row("DELAY", "1500"), row("44", "2")}, dir.path());
     dialog.checkBoxRepeat->setChecked(true);
-    whenever(
-        &dialog, [&] { return dialog.btnStop->isEnabled() && rig.port.device.executionCount(44) == 1; },
-        [&] { dialog.btnStop->click(); });
     QElapsedTimer clock;
+    qint64 stoppedAt = -1;
+    // The DELAY row's progress is shown as its wait begins.
+    whenever(
+        &dialog, [&] { return dialog.btnStop->isEnabled() && dialog.progressBar->value() == 2; },
+        [&] {
+            stoppedAt = clock.elapsed();
+            dialog.btnStop->click();
+        });
     clock.start();
     dialog.btnStart->click();
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(stoppedAt >= 0 && stoppedAt < 1000);
+    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(commands(rig), QStringList{"44:1"});
     QVERIFY(!linkState().stopRequested());
+
+    setScript(dialog, rig.prompts, {row("44", "3")}, dir.path());
+    dialog.lineWaitIntervalBeforeRepeat->setText(QStringLiteral("60000"));
+    // Stop a moment into the pause after the pass (its one row shown done).
+    QElapsedTimer paused;
+    whenever(
+        &dialog,
+        [&] {
+            if (dialog.btnStop->isEnabled() && dialog.progressBar->value() == 1 && !paused.isValid())
+                paused.start();
+            return paused.isValid() && paused.elapsed() > 300;
+        },
+        [&] { dialog.btnStop->click(); });
+    clock.restart();
+    dialog.btnStart->click();
+    QVERIFY(clock.elapsed() < 20000);
+    QCOMPARE(commands(rig), QStringList{"44:3"});
 }
 
 // Closing the dialog ends the run: no row and no further pass goes out.
@@ -305,8 +329,8 @@ void TestScriptTester::filesThatDoNotRead()
     QVERIFY(dialog.changed());
 }
 
-// Yes to saving, then a cancelled chooser or a failed write: the tester
-// stays open with its script; No closes it.
+// Yes to saving, then a file that cannot be written: the tester stays open
+// with its script. A name that writes, or Cancel in the chooser, closes it.
 void TestScriptTester::changedScriptAtClose()
 {
     ServiceRig rig;
@@ -317,32 +341,44 @@ void TestScriptTester::changedScriptAtClose()
     dialog.on_btnNewRow_clicked();
     dialog.table->docModel()->setCell(0, 0, QStringLiteral("44"));
     rig.prompts.answer = Prompts::Yes;
-    rig.prompts.chosenPaths.clear();
+    rig.prompts.chosenPaths = {dir.path()};
     dialog.btnExit->click();
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.table->rowCount(), 1);
     QCOMPARE(rig.prompts.asked.last(),
              QStringLiteral("The content of the KTest file is changed.\nDo you want to save changes before exit?"));
-    rig.prompts.chosenPaths = {dir.path()};
+    QVERIFY2(rig.prompts.shown.last().startsWith(QLatin1String("The KTest file could not be written")),
+             qPrintable(rig.prompts.shown.last()));
+    rig.prompts.chosenPaths = {dir.filePath(QStringLiteral("kept.xml"))};
     QCloseEvent event;
     QCoreApplication::sendEvent(&dialog, &event);
-    QVERIFY(dialog.isVisible());
-    rig.prompts.chosenPaths = {dir.filePath(QStringLiteral("kept.xml"))};
-    dialog.btnExit->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.xml"))));
     QVERIFY(!linkState().stopRequested());
 
     // Unchanged: nothing is asked; the settings keep the last file.
-    ScriptTesterDialog next(rig.host(Country::Bulgaria));
-    QCOMPARE(next.table->rowCount(), 1);
-    QCOMPARE(next.labelStatus->text(),
-             QStringLiteral("KTest file opened: ") + dir.filePath(QStringLiteral("kept.xml")));
-    next.show();
-    const int asked = int(rig.prompts.asked.size());
-    next.btnExit->click();
-    QCOMPARE(int(rig.prompts.asked.size()), asked);
-    QVERIFY(!next.isVisible());
+    {
+        ScriptTesterDialog next(rig.host(Country::Bulgaria));
+        QCOMPARE(next.table->rowCount(), 1);
+        QCOMPARE(next.labelStatus->text(),
+                 QStringLiteral("KTest file opened: ") + dir.filePath(QStringLiteral("kept.xml")));
+        next.show();
+        const int asked = int(rig.prompts.asked.size());
+        next.btnExit->click();
+        QCOMPARE(int(rig.prompts.asked.size()), asked);
+        QVERIFY(!next.isVisible());
+    }
+
+    // Changed, Yes, and the chooser cancelled: the user's answer, the tester
+    // closes and the file keeps what it had.
+    const QByteArray kept = fileBytes(dir.filePath(QStringLiteral("kept.xml")));
+    ScriptTesterDialog last(rig.host(Country::Bulgaria));
+    last.show();
+    last.on_btnNewRow_clicked();
+    rig.prompts.chosenPaths.clear();
+    last.btnExit->click();
+    QVERIFY(!last.isVisible());
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("kept.xml"))), kept);
 }
 
 void TestScriptTester::templateRows()

@@ -1,14 +1,20 @@
 // The small service dialogs as a user works them against our emulated
 // device: the SD card change, the firmware information, the annual service
-// and the clock and service date.
+// and the clock and service date, and the status line of those and of the
+// currency dialog.
 #include "servicerig.h"
 
+#include "emulator/refusals.h"
 #include "service/ui/annualservicedialog.h"
 #include "service/ui/datetimedialog.h"
+#include "service/ui/euroadoptiondialog.h"
 #include "service/ui/firmwareinfodialog.h"
 #include "service/ui/sdchangedialog.h"
 
+#include <QLabel>
 #include <QSettings>
+
+#include <memory>
 
 using fixture::ServiceRig;
 
@@ -26,6 +32,9 @@ private slots:
     void clockGetAndSet();
     void clockPasswordAskedOnce();
     void serviceDateWithFields();
+    void setAfterAFailedGet();
+    void statusShownWhole_data();
+    void statusShownWhole();
     void noDeviceSendsNothing();
 };
 
@@ -303,6 +312,121 @@ void TestServiceDialogs::serviceDateWithFields()
     rig.service->setServiceFields(false);
     plain.btnOK->click();
     QCOMPARE(plain.dateTimeEdit->text(), QStringLiteral("31-01-26"));
+}
+
+// A Get that did not read the device leaves Set off until the user has given
+// every field: Set then writes what the user gave, never the edit's minimum.
+void TestServiceDialogs::setAfterAFailedGet()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.service->setServiceFields(true);
+    EmulatorFaults silent;
+    silent.silent = true;
+
+    DateTimeDialog dialog(rig.host(Country::Romania, 9), true);
+    dialog.show();
+    rig.port.device.setFaults(silent);
+    dialog.btnOK->click();
+    rig.port.device.setFaults(EmulatorFaults());
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" Not responding"));
+    QVERIFY(!dialog.btnSet->isEnabled());
+    dialog.dateTimeEdit->setDate(QDate(2026, 1, 31));
+    QTest::keyClicks(dialog.lineEdit_WarnDaysBeforeBlock, QStringLiteral("5"));
+    dialog.checkBox_Block->click();
+    QVERIFY(!dialog.btnSet->isEnabled());
+    QTest::keyClicks(dialog.lineEdit_ServicePassword, QStringLiteral("1234"));
+    QVERIFY(dialog.btnSet->isEnabled());
+    rig.requests();
+    dialog.btnSet->click();
+    QCOMPARE(rig.requests(), QStringList{"193:P310126,5,1,1234"});
+    QCOMPARE(rig.service->serviceDate(), QDate(2026, 1, 31));
+    // A Get that reads them all gives Set back at once.
+    rig.port.device.setFaults(silent);
+    dialog.btnOK->click();
+    rig.port.device.setFaults(EmulatorFaults());
+    QVERIFY(!dialog.btnSet->isEnabled());
+    dialog.btnOK->click();
+    QVERIFY(dialog.btnSet->isEnabled());
+    QCOMPARE(dialog.lineEdit_ServicePassword->text(), QStringLiteral("1234"));
+
+    // The clock the same: the date given, Set is back.
+    DateTimeDialog clock(rig.host(Country::Bulgaria), false);
+    clock.show();
+    rig.port.device.setFaults(silent);
+    clock.btnOK->click();
+    rig.port.device.setFaults(EmulatorFaults());
+    QVERIFY(!clock.btnSet->isEnabled());
+    rig.requests();
+    clock.btnSet->click();
+    QVERIFY(rig.requests().isEmpty());
+    clock.dateTimeEdit->setDateTime(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)));
+    QVERIFY(clock.btnSet->isEnabled());
+}
+
+void TestServiceDialogs::statusShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dialog");
+    for (const char *language : {"", "ru"})
+        for (const char *dialog : {"Date and Time", "Service Date", "Annual Service", "Currency"})
+            QTest::addRow("%s, %s", dialog, *language ? language : "en")
+                << QString::fromLatin1(language) << QString::fromLatin1(dialog);
+}
+
+// A refusal's text with its status bytes stands whole in the status line, in
+// a window that keeps its width.
+void TestServiceDialogs::statusShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, dialog);
+    const CatalogueInUse catalogue(language);
+    QVERIFY(catalogue.loaded());
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QString error;
+    for (const char *rule : {"62=not-allowed", "193=not-allowed", "210=not-allowed", "201=not-allowed"})
+        QVERIFY2(installRefusal(rig.port.device, QLatin1String(rule), &error), qPrintable(error));
+    std::unique_ptr<DeviceDialog> shown;
+    QAbstractButton *get = nullptr;
+    QLabel *status = nullptr;
+    if (dialog == QLatin1String("Currency")) {
+        auto *d = new EuroAdoptionDialog(rig.host(Country::Bulgaria, 13));
+        get = d->btnOK;
+        status = d->labelStatus;
+        shown.reset(d);
+    } else if (dialog == QLatin1String("Annual Service")) {
+        auto *d = new AnnualServiceDialog(rig.host(Country::Bulgaria));
+        get = d->btnOK;
+        status = d->labelStatus;
+        shown.reset(d);
+    } else {
+        auto *d = new DateTimeDialog(rig.host(Country::Bulgaria), dialog == QLatin1String("Service Date"));
+        get = d->btnOK;
+        status = d->labelStatus;
+        shown.reset(d);
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QTRY_VERIFY(get->isEnabled());
+    QCoreApplication::processEvents();
+    const int width = shown->width();
+    get->click();
+    QTRY_VERIFY2(status->text().endsWith(QLatin1Char(']')), qPrintable(status->text()));
+    QCoreApplication::processEvents();
+    // Its lines laid out as the window's layouts settle: the text within the
+    // label, wrapped or on one line.
+    const auto whole = [status] {
+        const QFontMetrics letters(status->font());
+        const QRect room = status->contentsRect();
+        if (!status->wordWrap())
+            return letters.horizontalAdvance(status->text()) <= room.width();
+        return letters.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, status->text()).height()
+            <= room.height();
+    };
+    QTRY_VERIFY2(whole(), qPrintable(status->text()));
+    QVERIFY(shown->rect().contains(QRect(status->mapTo(shown.get(), QPoint(0, 0)), status->size())));
+    QCOMPARE(shown->width(), width);
 }
 
 void TestServiceDialogs::noDeviceSendsNothing()

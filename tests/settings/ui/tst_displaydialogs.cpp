@@ -1,4 +1,5 @@
-// The fuel table and the receipt QR template as a user works their dialogs,
+// The display change, the fuel table and the receipt QR template as a user
+// works their dialogs,
 // against our emulated device through the real link: what the buttons send,
 // what the tables and the status line show, the QR field list kept sound by
 // the dialog's own buttons, and what a failed read or a missing command
@@ -10,12 +11,15 @@
 #include "document/wtablewidget.h"
 #include "settings/fuels.h"
 #include "settings/ui/fueldialog.h"
+#include "settings/ui/printerdisplaydialog.h"
 #include "settings/ui/settingsdialogs.h"
 #include "settings/ui/specialqrcodedialog.h"
+#include "testsupport/dialogfixture.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -77,6 +81,26 @@ DialogHost fuelHost(DisplayRig &rig)
     return h;
 }
 
+// A Macedonian fuel station that refuses its second fuel's read, its dialog
+// shown and the table read.
+struct RefusedFuelRead
+{
+    RefusedFuelRead() : rig(7, 2, 0)
+    {
+        fuelStation(rig);
+        started = rig.start();
+        if (!started)
+            return;
+        rig.display->refuse(170, "R2", 1, DisplayDevice::Refusal::NotAllowed);
+        dialog = std::make_unique<FuelDialog>(fuelHost(rig));
+        dialog->show();
+        click(dialog.get(), "btnRead");
+    }
+    DisplayRig rig;
+    bool started = false;
+    std::unique_ptr<FuelDialog> dialog;
+};
+
 // The QR template's rows as codes.
 QStringList qrRows(QWidget *dialog)
 {
@@ -120,6 +144,57 @@ private slots:
         QVERIFY(!linkState().stopRequested());
     }
 
+    // A Bulgarian family-3 printer names six parameters for the graphic
+    // display: every line of every list stands whole in the window.
+    void displayListsInView()
+    {
+        DisplayRig rig(6, 3, 1);
+        QVERIFY(rig.start());
+        PrinterDisplayDialog d(hostOf(rig));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(child<QLabel>(&d, "label_DisplaySTM32_202")->text().split(QLatin1Char('\n')).size(), 6);
+        for (QLabel *label : d.findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&d) || label->text().isEmpty())
+                continue;
+            const QRect where(label->mapTo(&d, QPoint(0, 0)), label->size());
+            QVERIFY2(d.rect().contains(where), qPrintable(label->objectName()));
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
+        }
+    }
+
+    // A printer that refuses the display's size gets its parameters all the
+    // same, and the box says what it refused rather than success.
+    void displayChangeSaysWhatWasRefused()
+    {
+        DisplayRig rig(6, 3, 1);
+        QVERIFY(rig.start());
+        rig.display->refuse(133, "R,1", 1, DisplayDevice::Refusal::NotAllowed);
+        PrinterDisplayDialog d(hostOf(rig));
+        d.show();
+        rig.requests();
+        click(&d, "btnOK");
+        QCOMPARE(rig.requests(), (QStringList{"133:R,1", "150:R21", "150:P21,4", "150:R25", "150:P25,4"}));
+        QCOMPARE(rig.params->sysParam(21).value, QByteArray("4"));
+        QCOMPARE(m_prompts.shown.size(), 1);
+        const QString box = m_prompts.shown.first();
+        QVERIFY2(box.startsWith(QLatin1String("The display change was not completed:\n\nDisplay size R,1: Command Not "
+                                              "Allowed")),
+                 qPrintable(box));
+        QVERIFY2(box.endsWith(QLatin1String("\n\nThe system parameters were written.")), qPrintable(box));
+
+        // Nothing refused (the printer's values as before the change): the
+        // success and the jumpers to check.
+        rig.params->setSysParam(21, {"01", "Customer display type", QByteArray()});
+        rig.params->setSysParam(25, {"01", "Customer display port", QByteArray()});
+        m_prompts.shown.clear();
+        click(&d, "btnOK");
+        QCOMPARE(m_prompts.shown.size(), 1);
+        QVERIFY2(m_prompts.shown.first().startsWith(QLatin1String("Display change completed successfully.")),
+                 qPrintable(m_prompts.shown.first()));
+    }
+
     // Read Table fills the rows the device has, a price typed and Program
     // Table sends it back; each row's Status says how its transfer went.
     void fuelReadEditProgram()
@@ -153,21 +228,48 @@ private slots:
     // Table leaves that row alone and sends the others.
     void fuelRefusedRowIsNotWritten()
     {
-        DisplayRig rig(7, 2, 0);
-        fuelStation(rig);
-        QVERIFY(rig.start());
-        rig.display->refuse(170, "R2", 1, DisplayDevice::Refusal::NotAllowed);
-        FuelDialog d(fuelHost(rig));
-        d.show();
-        WTableWidget *table = child<WTableWidget>(&d, "tableClient");
-        click(&d, "btnRead");
+        RefusedFuelRead read;
+        QVERIFY(read.started);
+        DisplayRig &rig = read.rig;
+        WTableWidget *table = child<WTableWidget>(read.dialog.get(), "tableClient");
         QVERIFY(table->docModel()->cell(1, fuels::Status).startsWith(QLatin1String("Command Not Allowed")));
         rig.requests();
-        click(&d, "btnWrite");
+        click(read.dialog.get(), "btnWrite");
         const QStringList sent = rig.requests();
         QCOMPARE(sent.size(), 2);
         QVERIFY(!sent.join(QLatin1Char(' ')).contains(QLatin1String("170:P2,")));
         QCOMPARE(table->docModel()->cell(1, fuels::Status), QStringLiteral(" Not programmed - its read failed"));
+    }
+
+    void fuelColumnsShowTheirTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Russian") << QStringLiteral("ru");
+    }
+    // Every shown column is as wide as its caption and its cells: a refused
+    // read's Status text with its status bytes stands whole.
+    void fuelColumnsShowTheirTexts()
+    {
+        QFETCH(QString, language);
+        const CatalogueInUse catalogue(language);
+        QVERIFY(catalogue.loaded());
+        RefusedFuelRead read;
+        QVERIFY(read.started);
+        WTableWidget *table = child<WTableWidget>(read.dialog.get(), "tableClient");
+        const doc::DocTableModel &m = *table->docModel();
+        QVERIFY(m.cell(1, fuels::Status).contains(QLatin1Char('[')));
+        const QFontMetrics captions(table->horizontalHeader()->font());
+        const QFontMetrics cells(table->font());
+        for (int c = 0; c < m.columnCount(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const QString caption = m.headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(table->columnWidth(c) > captions.horizontalAdvance(caption), qPrintable(caption));
+            for (int r = 0; r < m.rowCount(); ++r)
+                QVERIFY2(table->columnWidth(c) > cells.horizontalAdvance(m.cell(r, c)), qPrintable(m.cell(r, c)));
+        }
     }
 
     // A port that does not open is said, not passed over in silence.
@@ -261,6 +363,27 @@ private slots:
         const QStringList sent = rig.requests();
         QVERIFY2(sent.contains(QStringLiteral("85:P,CLB,SN,PLU,TAM,CLE")), qPrintable(sent.join(QLatin1Char(' '))));
         QCOMPARE(rig.display->qrFields(), (QList<QByteArray>{"CLB", "SN", "PLU", "TAM", "CLE"}));
+    }
+
+    // Our device as the emulator program serves it, its parameters from the
+    // factory: Set writes the flag into its parameter 5 and the template.
+    void qrSetOnTheServedDevice()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start(true));
+        SpecialQrCodeDialog d(hostOf(rig));
+        d.show();
+        click(&d, "btnGet");
+        QVERIFY(child<QCheckBox>(&d, "checkBoxUseClientQr")->isChecked());
+        child<QCheckBox>(&d, "checkBoxUseClientQr")->click();
+        rig.requests();
+        click(&d, "btnSet");
+        QCOMPARE(rig.requests(),
+                 (QStringList{"150:R5", "150:P5,001", "85:P,CLB,SN,DT,TAM,CLE", "149:P607,Thank you",
+                              "149:P608,Please come again"}));
+        QCOMPARE(statusOf(&d), QString());
+        QVERIFY(m_prompts.shown.isEmpty());
+        QCOMPARE(rig.params->sysParam(5).value, QByteArray("001"));
     }
 
     // After a read that failed, Set is refused before the port is used
