@@ -169,6 +169,7 @@ const FmCountrySpec &fmCountrySpec(int country)
 {
     if (country >= 0 && country <= countryCount)
         return specs()[size_t(country)];
+    // Every code outside the table has the same defaults: one row serves them all.
     static const FmCountrySpec outside = specOf(country);
     return outside;
 }
