@@ -158,6 +158,11 @@ inline const FmCountrySpec &fmCountrySpec(Country country)
     return fmCountrySpec(countryCode(country));
 }
 
+// Tax groups of a country's records: its own fixed count, or the device's
+// count, 4 to fmMaxTaxGroups.
+constexpr int fmMaxTaxGroups = 32;
+int fmTaxGroupCount(int country, int deviceGroups);
+
 // The report line width for the device: its country's narrowest, or the
 // selected model's printer line when wider.
 int fmReportLineWidth(const DeviceContext &device);

@@ -169,19 +169,21 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     // The stored number only confirms the count: a number out of sequence is
     // replaced by the running count, so either way the count goes up by one.
     if (payload.size() >= dateChars + 4)
-        ++lastZNumber;
+        ++record.state.lastZNumber;
 
     FmFieldCursor dateCursor(payload, 0);
     const FmDateField &date = m_date;
-    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &lastReportDate);
+    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &record.state.lastReportDate);
 
     if (record.lines) {
         // "Daily 'Z' report 7", kept as its title and number.
-        const FmNumberedName name{titleOf(3), quint64(qMax(0, lastZNumber))};
+        const FmNumberedName name{titleOf(3), quint64(qMax(0, record.state.lastZNumber))};
         if (hasDate)
-            record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, lastZNumber, lastReportDate);
+            record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, record.state.lastZNumber,
+                                      record.state.lastReportDate);
         else
-            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+            record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
+                                      record.state.lastReportDate);
     }
 
     if (layout == FmDailyLayout::DateOnly)
@@ -200,7 +202,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         }
         // The extended layout's byte is not the decimal places of its amounts.
         if (!extended && ok && places >= 0 && places <= 3)
-            decimals = quint8(places);
+            record.state.decimals = quint8(places);
     }
 
     double turnoverTotal = 0;
@@ -210,7 +212,8 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, nullptr))
                 continue;
-            const SignedAmount5 amount = readSignedAmount5(payload.constData() + cursor.position() - 10, decimals);
+            const SignedAmount5 amount =
+                readSignedAmount5(payload.constData() + cursor.position() - 10, record.state.decimals);
             if (total)
                 *total += amount.value;
             if (amount.ok)
@@ -221,7 +224,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 
     if (extended) {
         groupAmounts(QT_TR_NOOP("VAT Tax Group"), nullptr);
-        decodeExtendedTail(record, cursor, decimals);
+        decodeExtendedTail(record, cursor, record.state.decimals);
         return;
     }
 
@@ -241,5 +244,5 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         appendLine(record, tr("Current EJT Number"), ejtNumber);
 
     if (layout == FmDailyLayout::BonNumber)
-        decodeGeorgianAdditionalData(record, cursor, decimals, turnoverTotal);
+        decodeGeorgianAdditionalData(record, cursor, record.state.decimals, turnoverTotal);
 }

@@ -26,12 +26,12 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     case 5: {
         if (cursor.take(1, &field))
             line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
-        if (!taxRates)
+        if (record.state.taxRates.empty())
             break;
-        // The array was sized at the walk's start; never write past it.
-        const int groups = qMin(record.taxGroups, taxRateCount);
+        // The table was sized at the walk's start; never write past it.
+        const int groups = qMin(record.taxGroups, int(record.state.taxRates.size()));
         for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
-            const QString rate = decodeTaxRate(field, &taxRates[i]);
+            const QString rate = decodeTaxRate(field, &record.state.taxRates[size_t(i)]);
             line(coreGroupText(QT_TR_NOOP("Tax Rate"), i, record), rate);
         }
         break;
@@ -101,7 +101,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         return;
     }
     if (record.type == 21)
-        currencyChangeDateText = date.toString();
+        record.state.currencyChangeDateText = date.toString();
     record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
     QString &field = scratchField;
@@ -162,8 +162,8 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         if (cursor.take(1, &field))
             line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(3, &field)) {
-            currencyName = hexToText(field, false);
-            line(tr("Name"), currencyName);
+            record.state.currencyName = hexToText(field, false);
+            line(tr("Name"), record.state.currencyName);
         }
         break;
     default: break;

@@ -175,6 +175,7 @@ QString CFmHelper::hexToText(const QString &field, bool filter) const
             continue;
         bytes[count++] = char(b);
     }
+    const FmDeviceFacts &device = m_facts.device;
     return device.codec ? device.codec->toUnicode(QByteArray::fromRawData(bytes, count))
                         : QString::fromLatin1(bytes, count);
 }
@@ -408,15 +409,15 @@ bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date,
     // Dates of the countries' patterns only; an empty date, a field that is
     // not hexadecimal, a five-byte date that is not a date and a field of
     // the other width take the long way.
-    if (dateFormat.count < 0 || chars != (fiveByteDates ? 10 : 8))
+    if (m_facts.dateFormat.count < 0 || chars != (m_facts.fiveByteDates ? 10 : 8))
         return false;
     qint64 seconds = 0;
     if (dateSeconds(hex, int(chars), &seconds) != FieldDate::Seconds)
         return false;
-    date->style = fiveByteDates ? &m_plainDateStyle : &m_recordDateStyle;
+    date->style = m_facts.fiveByteDates ? &m_facts.plainDateStyle : &m_facts.recordDateStyle;
     date->seconds = seconds;
-    previousDate = lastDate;
-    lastDate.setSeconds(seconds);
+    m_state.previousDate = m_state.lastDate;
+    m_state.lastDate.setSeconds(seconds);
     if (dateOut)
         *dateOut = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     return true;
@@ -457,84 +458,85 @@ QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &
 
 QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
 {
-    previousDate = lastDate;
+    m_state.previousDate = m_state.lastDate;
     if (out)
         *out = QDateTime();
     const FmCountrySpec &rules = countryRules();
-    const int country = device.country;
-    const int chars = fiveByteDates ? 10 : 8;
+    const int country = m_facts.device.country;
+    const int chars = m_facts.fiveByteDates ? 10 : 8;
 
     // A whole field of hex digits, the common case: read in place, its
     // text written over it.
     // (A longer five-byte field is read by its first ten.)
     const qsizetype n = text.size();
     qint64 seconds = 0;
-    const FieldDate read =
-        (fiveByteDates ? n >= chars : n == chars) ? dateSeconds(unitsOf(text), chars, &seconds) : FieldDate::NotHex;
+    const FieldDate read = (m_facts.fiveByteDates ? n >= chars : n == chars)
+        ? dateSeconds(unitsOf(text), chars, &seconds)
+        : FieldDate::NotHex;
     if (read == FieldDate::Zero && n == chars) {
         text = rules.noDateText;
         return text;
     }
     if (read == FieldDate::Zero || read == FieldDate::NoDate) {
-        lastDate = QDateTime();
+        m_state.lastDate = QDateTime();
         text = QString();
         return text;
     }
     if (read == FieldDate::Seconds) {
-        lastDate.setSeconds(seconds);
+        m_state.lastDate.setSeconds(seconds);
         if (out)
             *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-        if (dateFormat.count >= 0)
-            setFmDate(text, fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds);
+        if (m_facts.dateFormat.count >= 0)
+            setFmDate(text, m_facts.fiveByteDates ? m_facts.plainDateStyle : m_facts.recordDateStyle, seconds);
         else
-            text = formatWith(dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
-                              !fiveByteDates, country);
+            text = formatWith(m_facts.dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
+                              !m_facts.fiveByteDates, country);
         return text;
     }
 
     // What is not such a field: five bytes that do not read stay as they
     // are, four-byte fields are read as one number, bytes reversed.
-    if (fiveByteDates)
+    if (m_facts.fiveByteDates)
         return text;
     reverseHexBytes(text);
     if (!parseSigned(text, signed64Max, &seconds))
         return text;
     if (seconds < secondsBeforeYear10000) {
         const QDateTime dateTime = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-        lastDate = dateTime;
+        m_state.lastDate = dateTime;
         if (out)
             *out = dateTime;
         DateParts parts = fmDatePartsOf(seconds);
-        if (inSummerTime(keepsSummerTime, parts))
+        if (inSummerTime(m_facts.keepsSummerTime, parts))
             parts = fmDatePartsOf(seconds + 3600);
-        setDateText(text, parts, dateFormat, rules.datePattern, dateTime, true, country);
+        setDateText(text, parts, m_facts.dateFormat, rules.datePattern, dateTime, true, country);
         return text;
     }
     // Days, then the rest in seconds, from 1970 on the wall clock (held as UTC).
     const QDateTime dateTime =
         QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addDays(seconds / 86400).addSecs(seconds % 86400);
-    lastDate = dateTime;
+    m_state.lastDate = dateTime;
     if (out)
         *out = dateTime;
-    text = formatWith(dateFormat, rules.datePattern, dateTime, true, country);
+    text = formatWith(m_facts.dateFormat, rules.datePattern, dateTime, true, country);
     return text;
 }
 
 bool CFmHelper::isBeforePreviousDate(const QDateTime *dateTime) const
 {
-    if (!dateTime || !dateTime->isValid() || !previousDate.isValid())
+    if (!dateTime || !dateTime->isValid() || !m_state.previousDate.isValid())
         return false;
-    const qint64 previous =
-        previousDate.hasSeconds() ? previousDate.seconds() * 1000 : previousDate.toDateTime().toMSecsSinceEpoch();
+    const qint64 previous = m_state.previousDate.hasSeconds() ? m_state.previousDate.seconds() * 1000
+                                                              : m_state.previousDate.toDateTime().toMSecsSinceEpoch();
     return previous - dateTime->toMSecsSinceEpoch() > 36000000;
 }
 
 bool CFmHelper::isLaterYear(const QDateTime *dateTime) const
 {
-    if (!dateTime || !dateTime->isValid() || !previousDate.isValid())
+    if (!dateTime || !dateTime->isValid() || !m_state.previousDate.isValid())
         return false;
-    const int previous =
-        previousDate.hasSeconds() ? fmDatePartsOf(previousDate.seconds()).year : previousDate.date().year();
+    const int previous = m_state.previousDate.hasSeconds() ? fmDatePartsOf(m_state.previousDate.seconds()).year
+                                                           : m_state.previousDate.date().year();
     return dateTime->date().year() > previous;
 }
 
@@ -544,6 +546,6 @@ bool CFmHelper::isFutureDate(const QDateTime *dateTime)
         return false;
     if (fmCurrentDateTime().daysTo(*dateTime) > 1)
         return true;
-    referenceDate = *dateTime;
+    m_state.referenceDate = *dateTime;
     return false;
 }

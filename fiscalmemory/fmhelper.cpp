@@ -3,6 +3,7 @@
 #include "catalogue/devicetime.h"
 #include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmwalker.h"
+#include "link/prompts.h"
 
 #include <QtGlobal>
 
@@ -68,27 +69,31 @@ bool complementFrom(QByteArray &hex, qsizetype pos)
 }
 }
 
+FmParserFacts::FmParserFacts(const FmCountrySpec &rules, const FmDeviceFacts &device)
+    : device(device), rules(rules), fiveByteDates(device.fiveByteDates), dateWidth(device.fiveByteDates ? 10 : 8),
+      dateFormat(compileFmDatePattern(rules.datePattern)), keepsSummerTime(followsSummerTimeEU(device.country)),
+      recordSpecs(numberedRecordSpecs(baseRecordLengths())),
+      maxHexLength(2 * longestRecord(recordSpecs, device.country))
+{
+    recordDateStyle = {dateFormat, keepsSummerTime};
+    plainDateStyle = {dateFormat, false};
+}
+
 CFmHelper::CFmHelper(const FmDeviceFacts &device, QObject *parent)
     : CFmHelper(fmCountrySpec(device.country), device, parent)
 {
 }
 
 CFmHelper::CFmHelper(const FmCountrySpec &rules, const FmDeviceFacts &device, QObject *parent)
-    : QObject(parent), device(device), fiveByteDates(device.fiveByteDates), countrySpec(&rules)
+    : QObject(parent), m_facts(rules, device)
 {
     // The dialogs of the maker's editions own their parser: its chain starts
     // where the devices start theirs.
+    m_state.runningCrc = plainChainStart;
     if (device.chainSeed)
-        runningCrc = *device.chainSeed;
+        m_state.runningCrc = *device.chainSeed;
     else if (parent && device.firm < 2)
-        runningCrc = rules.chainSeed;
-    dateFormat = compileDateFormat(rules.datePattern);
-    fixedTaxGroups = fmCountrySpec(device.country).taxGroups;
-    keepsSummerTime = followsSummerTimeEU(device.country);
-    m_recordDateStyle = {dateFormat, keepsSummerTime};
-    m_plainDateStyle = {dateFormat, false};
-    recordSpecs = numberedRecordSpecs(baseRecordLengths());
-    maxHexLength = 2 * longestRecord(recordSpecs, device.country);
+        m_state.runningCrc = rules.chainSeed;
     CFmHelper::resetState();
 }
 
@@ -96,28 +101,83 @@ CFmHelper::~CFmHelper() = default;
 
 void CFmHelper::resetState()
 {
-    fdNumber.clear();
-    fmNumber.clear();
-    vatNumber.clear();
-    tinDateText.clear();
-    currencyName.clear();
-    currencyChangeDateText.clear();
-    initialRecordDate = QDateTime(QDate(), QTime());
-    identityFound = false;
-    stopWalk = false;
-    checksumOk = false;
-    previousChecksumOk = false;
-    lastZNumber = 0;
-    lastDate = invalidDate();
-    previousDate = invalidDate();
-    referenceDate = invalidDate();
-    messageLines.clear();
+    // The running figures of the last walk (its last report's date, the
+    // decimals, the chain) stay; what names the device and the record dates go.
+    FmParseState &s = m_state;
+    s.fdNumber.clear();
+    s.fmNumber.clear();
+    s.vatNumber.clear();
+    s.tinDateText.clear();
+    s.currencyName.clear();
+    s.currencyChangeDateText.clear();
+    s.initialRecordDate = QDateTime(QDate(), QTime());
+    s.identityFound = false;
+    s.stopWalk = false;
+    s.checksumOk = false;
+    s.lastZNumber = 0;
+    s.lastDate = invalidDate();
+    s.previousDate = invalidDate();
+    s.referenceDate = invalidDate();
+    s.queuedLines.clear();
 }
 
 int CFmHelper::taxGroupCount(int country) const
 {
-    const int fixed = country == device.country ? fixedTaxGroups : fmCountrySpec(country).taxGroups;
-    return fixed > 0 ? fixed : qBound(4, deviceTaxGroupCount, maxTaxGroups);
+    return fmTaxGroupCount(country, m_state.deviceTaxGroups);
+}
+
+bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
+{
+    return false;
+}
+
+bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines, quint8 mode,
+                           FmWalkProgress *progress)
+{
+    m_state.identityFound = false;
+    setWalkStopped(false);
+    setWalkFailure(QString());
+    const FmCountrySpec &rules = countryRules();
+    if (rules.needsLines && !lines)
+        return false;
+    if (!device().selected) {
+        if (rules.tellsMissingDevice)
+            prompts()->information(messageTitle(), tr("To perform this action, device must be connected to the PC."));
+        return false;
+    }
+    m_state.deviceTaxGroups = device().taxGroups;
+    if (!rules.walks)
+        return false;
+
+    resetState();
+    m_state.secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
+    m_state.taxRates.assign(size_t(taxGroupCount(device().country)), 0.0);
+    m_state.stopWalk = false;
+
+    FmWalker walker(*this, rules);
+    FmWalker::Options options;
+    options.progress = progress;
+    walker.run(image, lines, mode, options);
+    m_walkStopped = walker.state().stopped;
+
+    m_state.taxRates.clear();
+    return m_state.identityFound;
+}
+
+bool CFmHelper::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
+                               FmReportLines *lines, FmWalkProgress *progress)
+{
+    m_state.secondBlockStart = read.secondBlockStart;
+    return parseImage(image, &secondBlockIn, lines, 0, progress);
+}
+
+FmAdditionalDataAt CFmHelper::locateAdditionalData(const QByteArray &image, FmWalkProgress *progress)
+{
+    const QByteArray none;
+    parseImage(image, &none, nullptr, 1, progress);
+    FmAdditionalDataAt at;
+    at.address = m_state.secondBlockStart;
+    return at;
 }
 
 QString CFmHelper::hexByteSum(const QString &hex)
@@ -163,11 +223,11 @@ QString CFmHelper::checkRunningCrc(QString &storedCrc)
     }
     if (!ok)
         stored = storedCrc.toUInt(&ok, 16);
-    if (!ok || stored != runningCrc) {
+    if (!ok || stored != m_state.runningCrc) {
         const auto eight = [](quint32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
-        messageLines.append(
-            FmReportLine(tr("Record With Wrong CRC"),
-                         QStringLiteral("Read: %1 Calculated: %2").arg(eight(stored), eight(runningCrc)), QString()));
+        m_state.queuedLines.append(FmReportLine(
+            tr("Record With Wrong CRC"),
+            QStringLiteral("Read: %1 Calculated: %2").arg(eight(stored), eight(m_state.runningCrc)), QString()));
     }
     return storedCrc.toLower();
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The base fiscal-memory parser: walks an image (hex text of typed,
 // length-prefixed, checksummed records) and turns it into report lines.
-// The country parsers derive from it and reuse its state and decoders; what
-// differs per country is an FmCountrySpec, not code here.
+// The country parsers derive from it and reuse its decoders; what differs
+// per country is an FmCountrySpec, not code here. The parser's facts, fixed
+// when it is made, and the walk's state, emptied before each image, are two
+// values of fmparserstate.h; the decoders find the state in the record they
+// are handed.
 //
 // Other parts of the system name some members differently; these are the
 // same things:
 //   secondBlock            additionalData
 //   secondBlockStart       additionalDataAddress
-//   deviceTaxGroupCount    numTaxGroups, tax-group count
+//   deviceTaxGroups        numTaxGroups, tax-group count
 //   decimals               decimalPlaces, amountDecimals
 //   vatNumber              taxNumber
 //   tinDateText            taxNumberDateText, tax-number record date
@@ -23,6 +26,7 @@
 
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmdevice.h"
+#include "fiscalmemory/fmparserstate.h"
 #include "fiscalmemory/fmrecordtable.h"
 #include "fiscalmemory/fmreportmemory.h"
 #include "fiscalmemory/fmtypes.h"
@@ -43,7 +47,8 @@
 class FmWalkProgress;
 
 // What the decoder of one record sees: the call's arguments, the device and
-// the country's rules, and the values the frame derives for every record type.
+// the country's rules, the values the frame derives for every record type,
+// and the walk's state the decoders share.
 struct FmRecordContext
 {
     const QByteArray &image;
@@ -51,13 +56,14 @@ struct FmRecordContext
     QString *text;
     FmReportLines *lines; // may be null: decode for the fields only
     int type;
-    bool checksumOk;
+    bool checksumOk; // as the walk hands the record; the walk's own verdict is state.checksumOk
     quint8 mode;
     int country;   // of the device
     int dateWidth; // hex characters of the record date: 8, or 10 with five-byte dates
     int taxGroups;
     const FmCountrySpec &rules;
     const FmDeviceFacts &device;
+    FmParseState &state;
 
     // A line of the record, when it has a line list; the list keeps its own
     // copy of the value (the caller's buffer stays its own).
@@ -181,14 +187,14 @@ public:
     // walkStopped tells a stop.
     virtual FmAdditionalDataAt locateAdditionalData(const QByteArray &image, FmWalkProgress *progress = nullptr);
 
-    const FmCountrySpec &countryRules() const { return *countrySpec; }
+    const FmCountrySpec &countryRules() const { return m_facts.rules; }
     // Binds the base decoders to their record types, as the base rows of the countries have them.
     static void bindBaseDecoders(FmCountrySpec &rules);
 
-    int maxRecordHexLength() const { return maxHexLength; }
+    int maxRecordHexLength() const { return m_facts.maxHexLength; }
     // Tax groups of a country: its own count, or the device's count, 4 to maxTaxGroups.
     int taxGroupCount(int country) const;
-    static constexpr int maxTaxGroups = 32;
+    static constexpr int maxTaxGroups = fmMaxTaxGroups;
     // The translated title of a record type, empty for types without a decoder.
     static QString recordTitle(int type);
     // "record 'Title'", the name on the first line of most records.
@@ -232,43 +238,22 @@ public:
     // Seed of the record-integrity chain for the maker's editions (the rows' default).
     static constexpr quint32 recordChainSeed = fmRecordChainSeed;
 
+    // What the parser was made with.
+    const FmParserFacts &facts() const { return m_facts; }
     // The device the parser reads, as the caller described it.
-    const FmDeviceFacts device;
-    // The walk was ended by its progress (a stop request) before the end of the image.
-    bool walkStopped = false;
+    const FmDeviceFacts &device() const { return m_facts.device; }
+    // Where the walk stands, or stood at its end: what the decoders have
+    // found so far.
+    const FmParseState &state() const { return m_state; }
+    // Where the additional data the next walk reads lies on the device (the
+    // address pass found it).
+    void setSecondBlockStart(qint64 address) { m_state.secondBlockStart = address; }
+
+    // The last walk was ended by its progress (a stop request) before the end of the image.
+    bool walkStopped() const { return m_walkStopped; }
     // Why the last walk made nothing of the image, for the window to show
     // (an image that cannot be read); empty when it ran.
-    QString walkFailure;
-
-    // Fields the country parsers share, by these names.
-    QString fdNumber;
-    QString fmNumber;
-    QDateTime initialRecordDate;
-    QString vatNumber;
-    QString tinDateText;
-    QString currencyName;
-    QString currencyChangeDateText;
-    QList<FmRecordSpec> recordSpecs;
-    QByteArray secondBlock;
-    qint64 secondBlockStart = 0;
-    std::unique_ptr<double[]> taxRates; // taxRateCount entries, only during a walk
-    int taxRateCount = 0;
-    int deviceTaxGroupCount = 0;
-    quint8 decimals = 2;
-    quint32 runningCrc = plainChainStart;
-    bool fiveByteDates = false;
-    int lastZNumber = 0;
-    QDateTime lastReportDate;
-    bool identityFound = false;
-    bool stopWalk = false;
-    int maxHexLength = 0;
-    int recordLength = 0;
-    bool checksumOk = false;
-    bool previousChecksumOk = false;
-    FmDecodedDate lastDate;
-    FmDecodedDate previousDate;
-    QDateTime referenceDate;
-    QList<FmReportLine> messageLines; // queued diagnostics, a few at a time
+    const QString &walkFailure() const { return m_walkFailure; }
 
 protected:
     // The decoders of the record types, called by parseRecord; the base
@@ -334,16 +319,28 @@ protected:
     // A line with hexToLong of the field of bytes (at most 4) at hex, read in place.
     static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
 
+    // The walk's state, for what a country parser does around the records.
+    FmParseState &walkState() { return m_state; }
+    // The outcome of a walk a country parser runs itself.
+    void setWalkStopped(bool stopped) { m_walkStopped = stopped; }
+    void setWalkFailure(const QString &failure) { m_walkFailure = failure; }
+
     // A decoder's record date, read record after record into the same field.
     FmDateField m_date;
 
 private:
     friend class FmFieldReader; // the quick road of dates
+    friend class FmWalker;      // the record at hand, the chain and the queued diagnostics
+    // The tests' seam: the state a decoder meets, set before a record is handed to it.
+    friend class FmParserTestAccess;
     // The cache's numbers of the texts the base makes; the callers' own start at 0.
     enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
     QString ownTranslation(const char *source) const;
 
-    const FmCountrySpec *countrySpec;
+    const FmParserFacts m_facts;
+    FmParseState m_state;
+    bool m_walkStopped = false;
+    QString m_walkFailure;
     FmTextCache texts;
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
@@ -358,12 +355,6 @@ private:
     // needs no text of its own; false (nothing decoded) when they take the
     // long way.
     bool quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut);
-
-    DateFormat dateFormat;
-    FmDateStyle m_recordDateStyle; // four-byte dates: the summer hour where the country keeps it
-    FmDateStyle m_plainDateStyle;  // five-byte dates: as the device wrote them
-    int fixedTaxGroups = 0;        // of the device's country
-    bool keepsSummerTime = false;  // the device's country
 };
 
 // A record date in the country's pattern, one hour later in summer time when

@@ -23,21 +23,21 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 {
     const QString &name = titleOf(1);
     FmFieldCursor dateCursor(record.payload, 0);
-    if (takeRecordDate(record, dateCursor, &m_date, &initialRecordDate))
+    if (takeRecordDate(record, dateCursor, &m_date, &record.state.initialRecordDate))
         record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     else
         addLine(record, name, QString(), QString());
 
     const int numberBytes = record.rules.extendedLayout ? 11 : 8;
     FmFieldCursor cursor(record.payload, record.dateWidth);
-    takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &fdNumber);
-    takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &fmNumber);
+    takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &record.state.fdNumber);
+    takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &record.state.fmNumber);
     QString &field = scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Version"), hexByteToDecimal(field));
 
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
@@ -45,7 +45,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
     const QString &name = nameOf(2);
     FmFieldCursor dateCursor(record.payload, 0);
     if (takeRecordDate(record, dateCursor, &m_date)) {
-        tinDateText = m_date.toString();
+        record.state.tinDateText = m_date.toString();
         record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     } else {
         addLine(record, name, QString(), QString());
@@ -57,12 +57,12 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
         addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
 
     if (record.rules.extendedLayout) {
-        takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &vatNumber);
+        takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &record.state.vatNumber);
         takeTextField(*this, record, cursor, 15, false, tr("VAT"));
         return;
     }
 
-    takeTextField(*this, record, cursor, 9, false, tr("Vat Number"), &vatNumber);
+    takeTextField(*this, record, cursor, 9, false, tr("Vat Number"), &record.state.vatNumber);
     takeTextField(*this, record, cursor, 6, false, tr("Reg.Number"));
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Vat Type"), hexByteToDecimal(field));
@@ -73,7 +73,8 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
     FmFieldCursor dateCursor(record.payload, 0);
     // Additional data belongs to the daily report read last: its first line
     // carries that report's number and the record's own date.
-    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, record.type == 15 ? &lastReportDate : nullptr);
+    const bool hasDate =
+        takeRecordDate(record, dateCursor, &m_date, record.type == 15 ? &record.state.lastReportDate : nullptr);
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString &counter = scratchField;
     const bool hasCounter = cursor.take(1, &counter);
@@ -82,9 +83,11 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
         const QString &name = titleOf(15);
         if (record.lines) {
             if (hasDate)
-                record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
+                record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), m_date, record.state.lastZNumber,
+                                          record.state.lastReportDate);
             else
-                record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+                record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
+                                          record.state.lastReportDate);
         }
         if (hasDate && hasCounter)
             addLine(record, name, tr("Counter"), hexByteToDecimal(counter));

@@ -1,5 +1,7 @@
 #pragma once
-// The parser of a device's fiscal memory, chosen by its country.
+// The parser of a device's fiscal memory, chosen by its country. Each
+// country folder names its parser and the countries it reads in its
+// parser.cmake; the build lists them for fmParserFor.
 
 #include "fiscalmemory/fmdevice.h"
 

@@ -89,7 +89,7 @@ const QString &CFmHelper::groupLabel(int group) const
     static const QString none = QStringLiteral("#");
     if (group < 0 || group >= maxTaxGroups)
         return none;
-    return texts.get(&key, GroupLabel - group, [this, group] { return device.taxGroupLabel(group); });
+    return texts.get(&key, GroupLabel - group, [this, group] { return device().taxGroupLabel(group); });
 }
 
 namespace {
@@ -161,9 +161,10 @@ void CFmHelper::bindBaseDecoders(FmCountrySpec &rules)
 void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, QString *text, FmReportLines *lines,
                             int type, bool checksumOk, quint8 mode)
 {
+    const FmDeviceFacts &device = m_facts.device;
     if (!device.selected)
         return;
-    const FmCountrySpec &rules = *countrySpec;
+    const FmCountrySpec &rules = m_facts.rules;
     const FmRecordContext record{image,
                                  payload,
                                  text,
@@ -172,10 +173,11 @@ void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, 
                                  checksumOk,
                                  mode,
                                  device.country,
-                                 fiveByteDates ? 10 : 8,
+                                 m_facts.dateWidth,
                                  taxGroupCount(device.country),
                                  rules,
-                                 device};
+                                 device,
+                                 m_state};
     if (text)
         text->clear();
 

@@ -10,7 +10,6 @@
 #include "fiscalmemory/fmreportmemory.h"
 #include "link/crcparser.h"
 #include "link/hexdigits.h"
-#include "link/prompts.h"
 
 #include <QCoreApplication>
 
@@ -204,7 +203,10 @@ bool allOf(const QByteArray &text, char c)
 }
 }
 
-FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules) : parser(parser), rules(rules) {}
+FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules)
+    : parser(parser), rules(rules), m_state(parser.m_state), m_facts(parser.facts())
+{
+}
 
 QString FmWalker::message(const char *text) const
 {
@@ -220,16 +222,16 @@ QString FmWalker::message(const char *text) const
 
 void FmWalker::queue(const QString &name, const QString &label)
 {
-    parser.messageLines.append(FmReportLine(name, label, QString()));
+    m_state.queuedLines.append(FmReportLine(name, label, QString()));
 }
 
 Q_ALWAYS_INLINE void FmWalker::flushMessages(FmReportLines *lines)
 {
-    if (Q_LIKELY(parser.messageLines.isEmpty()))
+    if (Q_LIKELY(m_state.queuedLines.isEmpty()))
         return;
     if (lines)
-        lines->append(parser.messageLines);
-    parser.messageLines.clear();
+        lines->append(m_state.queuedLines);
+    m_state.queuedLines.clear();
 }
 
 bool FmWalker::report(qint64 size, bool now)
@@ -274,22 +276,22 @@ void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quin
     // Garbage that merely has a record's shape stays passed-over data.
     if (!t.ok && impossibleDamage(payload, s.pendingType))
         return;
-    const qsizetype queued = parser.messageLines.size();
-    const bool heldOk = parser.checksumOk;
-    const int heldLength = parser.recordLength;
-    parser.checksumOk = t.ok;
-    parser.recordLength = s.pendingLength;
+    const qsizetype queued = m_state.queuedLines.size();
+    const bool heldOk = m_state.checksumOk;
+    const int heldLength = m_state.recordLength;
+    m_state.checksumOk = t.ok;
+    m_state.recordLength = s.pendingLength;
     decode(image, payload, lines, s.pendingType, t.ok, mode);
-    parser.checksumOk = heldOk;
-    parser.recordLength = heldLength;
+    m_state.checksumOk = heldOk;
+    m_state.recordLength = heldLength;
     if (!t.ok)
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
               readLabel(QStringView(t.read), QLatin1String("Calculated"), QStringView(t.calculated)));
     // Its own diagnostics follow its lines at once, ahead of the record that
     // ended the stretch and of what that one has queued.
     if (lines)
-        lines->append(parser.messageLines.mid(queued));
-    parser.messageLines.remove(queued, parser.messageLines.size() - queued);
+        lines->append(m_state.queuedLines.mid(queued));
+    m_state.queuedLines.remove(queued, m_state.queuedLines.size() - queued);
     const qsizetype taken = 2 * qsizetype(s.pendingLength);
     s.unrecognized = QByteArray::fromRawData(s.unrecognized.constData() + taken, s.unrecognized.size() - taken);
     s.unrecognizedStart += taken;
@@ -326,8 +328,8 @@ void FmWalker::prepare()
 {
     // The rows of the device's country: the expected length of the first
     // row of each type, and all rows in table order.
-    const int country = parser.device.country;
-    const int dateExtra = parser.fiveByteDates ? 1 : 0;
+    const int country = m_facts.device.country;
+    const int dateExtra = m_facts.fiveByteDates ? 1 : 0;
     expectedOfType.fill(-1);
     countryRows.clear();
     for (const FmRecordLength &row : rules.recordLengths) {
@@ -338,7 +340,7 @@ void FmWalker::prepare()
         if (row.type >= 1 && row.type <= 22 && expectedOfType[size_t(row.type)] < 0)
             expectedOfType[size_t(row.type)] = expected;
     }
-    skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * parser.maxHexLength;
+    skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * m_facts.maxHexLength;
     chained = rules.chain == FmChain::Crc32;
     m_latestDate = fmCurrentDateTime().toSecsSinceEpoch() + 86400;
 }
@@ -363,11 +365,10 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
     c.type = qMax(0, readType);
     walk.lastType = c.type;
     if (c.typeOk && rules.recordTypeOf)
-        c.type = rules.recordTypeOf(c.type, parser.fiveByteDates);
+        c.type = rules.recordTypeOf(c.type, m_facts.fiveByteDates);
     c.ownLength = qMax(0, readLength);
-    parser.previousChecksumOk = parser.checksumOk;
-    parser.checksumOk = false;
-    parser.recordLength = c.ownLength;
+    m_state.checksumOk = false;
+    m_state.recordLength = c.ownLength;
     return c;
 }
 
@@ -391,7 +392,7 @@ Q_ALWAYS_INLINE bool FmWalker::framedAsRead(const QByteArray &image, const Candi
 Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int expected)
 {
     const bool holds = framedAsRead(image, c);
-    parser.checksumOk = holds;
+    m_state.checksumOk = holds;
     if (holds || expected == c.ownLength)
         return holds;
     return reframe(image, c, expected);
@@ -409,9 +410,9 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
     if (holds(expected, noPendingType, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
               readLabel(c.ownLength, QLatin1String("Expected"), expected));
-        parser.checksumOk = true;
+        m_state.checksumOk = true;
         c.lengthOk = true;
-        parser.recordLength = expected;
+        m_state.recordLength = expected;
         return true;
     }
     c.typeOk = false;
@@ -423,7 +424,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
                   readLabel(c.type, QLatin1String("Expected"), row.first));
             c.typeOk = true;
             c.type = row.first;
-            parser.recordLength = row.second;
+            m_state.recordLength = row.second;
             return true;
         }
     }
@@ -442,7 +443,7 @@ bool FmWalker::impossibleDamage(const QByteArray &payload, int type) const
 {
     // A day's grace either side: a clock set a little back or ahead is no damage.
     constexpr qint64 day = 86400;
-    const qint64 date = payloadDate(payload, parser.fiveByteDates);
+    const qint64 date = payloadDate(payload, m_facts.fiveByteDates);
     if (date < 0)
         return true;
     if (date > 0 && walk.earliestSoundDate > 0 && date < walk.earliestSoundDate - day)
@@ -457,11 +458,11 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
 {
     if (chained && recordLength > 5) {
         const int bytes = rules.chainedBytes
-            ? qBound(0, rules.chainedBytes(c.type, recordLength, parser.fiveByteDates), recordLength - 1)
+            ? qBound(0, rules.chainedBytes(c.type, recordLength, m_facts.fiveByteDates), recordLength - 1)
             : recordLength - 5;
-        parser.runningCrc = crc.crc32OfHexText(
+        m_state.runningCrc = crc.crc32OfHexText(
             QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
-            ~parser.runningCrc);
+            ~m_state.runningCrc);
     }
     if (!walk.unrecognized.isEmpty()) {
         decodePending(image, lines, mode);
@@ -471,7 +472,7 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
     if (!byLookAhead) {
         const qsizetype at = c.pos + 4;
         const qint64 date =
-            at < image.size() ? payloadDate(image.constData() + at, image.size() - at, parser.fiveByteDates) : 0;
+            at < image.size() ? payloadDate(image.constData() + at, image.size() - at, m_facts.fiveByteDates) : 0;
         if (date > 0 && (walk.earliestSoundDate < 0 || date < walk.earliestSoundDate))
             walk.earliestSoundDate = date;
     }
@@ -540,7 +541,7 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
     const int expected = c.typeOk && c.type >= 1 && c.type <= 22 ? expectedOfType[size_t(c.type)] : -1;
     if (expected >= 0) {
         const bool repaired = repair(image, c, expected);
-        const int recordLength = parser.recordLength;
+        const int recordLength = m_state.recordLength;
         // With no record pending, this one's shape is the pending one: data
         // in front of it is read as a record like it.
         if (walk.pendingType == noPendingType)
@@ -592,7 +593,7 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
 
     unsigned steps = 0;
     if (report(size, true)) {
-        while (!parser.stopWalk && walk.pos + 1 < size) {
+        while (!m_state.stopWalk && walk.pos + 1 < size) {
             flushMessages(lines);
             if ((++steps & 63) == 0 && !report(size, false))
                 break;
@@ -615,60 +616,4 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
     options = nullptr;
     m_noting = nullptr;
     m_reading = nullptr;
-}
-
-bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
-{
-    return false;
-}
-
-bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines, quint8 mode,
-                           FmWalkProgress *progress)
-{
-    identityFound = false;
-    walkStopped = false;
-    walkFailure.clear();
-    const FmCountrySpec &rules = countryRules();
-    if (rules.needsLines && !lines)
-        return false;
-    if (!device.selected) {
-        if (rules.tellsMissingDevice)
-            prompts()->information(messageTitle(), tr("To perform this action, device must be connected to the PC."));
-        return false;
-    }
-    deviceTaxGroupCount = device.taxGroups;
-    if (!rules.walks)
-        return false;
-
-    resetState();
-    secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
-    taxRateCount = taxGroupCount(device.country);
-    taxRates.reset(new double[taxRateCount]());
-    stopWalk = false;
-
-    FmWalker walker(*this, rules);
-    FmWalker::Options options;
-    options.progress = progress;
-    walker.run(image, lines, mode, options);
-    walkStopped = walker.state().stopped;
-
-    taxRates.reset();
-    taxRateCount = 0;
-    return identityFound;
-}
-
-bool CFmHelper::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
-                               FmReportLines *lines, FmWalkProgress *progress)
-{
-    secondBlockStart = read.secondBlockStart;
-    return parseImage(image, &secondBlockIn, lines, 0, progress);
-}
-
-FmAdditionalDataAt CFmHelper::locateAdditionalData(const QByteArray &image, FmWalkProgress *progress)
-{
-    const QByteArray none;
-    parseImage(image, &none, nullptr, 1, progress);
-    FmAdditionalDataAt at;
-    at.address = secondBlockStart;
-    return at;
 }

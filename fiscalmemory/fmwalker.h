@@ -5,6 +5,7 @@
 // country with a walk of its own runs this walker with its own rules.
 
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmparserstate.h"
 #include "fiscalmemory/fmtypes.h"
 #include "link/crcparser.h"
 
@@ -170,7 +171,7 @@ private:
     bool step(const QByteArray &image, FmReportLines *lines, quint8 mode);
     Candidate candidate(const QByteArray &image);
     // The record holds as its length byte frames it, or after a length or
-    // type repair (with its line queued); parser.recordLength is its length then.
+    // type repair (with its line queued); the state's recordLength is its length then.
     bool repair(const QByteArray &image, Candidate &c, int expected);
     // Whether the record at c carries its checksum as its length byte
     // frames it: read off the memo, or summed (and noted).
@@ -206,6 +207,8 @@ private:
 
     CFmHelper &parser;
     const FmCountrySpec &rules;
+    FmParseState &m_state;        // the parser's: the record at hand, the chain, the queued diagnostics
+    const FmParserFacts &m_facts; // the parser's
     FmWalkState walk;
     // Of the device's country: the expected length of the first row of each
     // type, and every row (type, expected length) in table order.

@@ -28,12 +28,12 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     int zReports = 0;
     const fmbench::Figures f = fmbench::bestOf(runs, [&] {
         CFmHelperBG parser(device);
-        parser.secondBlockStart = totals.blockStart;
+        parser.setSecondBlockStart(totals.blockStart);
         FmReportLines lines;
         const fmbench::Figures one = fmbench::timed(lines, [&](FmReportLines &kept) {
             parser.parseImage(image, &totals.block, withLines ? &kept : nullptr, 0, nullptr);
         });
-        zReports = parser.lastZNumber;
+        zReports = parser.state().lastZNumber;
         return one;
     });
     std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "

@@ -98,27 +98,27 @@ void hundredthsLine(const FmRecordContext &record, const QString &label, const c
 }
 }
 
-void CFmHelperBG::setDecimals(const QByteArray &payload, int at)
+void CFmHelperBG::setDecimals(const FmRecordContext &record, int at)
 {
-    if (payload.size() < at + 2)
+    if (record.payload.size() < at + 2)
         return;
-    const int places = hexByteOf(payload.constData() + at);
+    const int places = hexByteOf(record.payload.constData() + at);
     if (places >= 0 && places <= 3)
-        decimals = quint8(places);
+        record.state.decimals = quint8(places);
 }
 
 bool CFmHelperBG::impossibleWhenDamaged(int type, const QByteArray &payload) const
 {
     // Further than a year of daily reports from the next one expected.
     constexpr int farOff = 400;
-    if ((type != 3 && type != 20) || lastZNumber < 1)
+    if ((type != 3 && type != 20) || state().lastZNumber < 1)
         return false;
-    const int at = fiveByteDates ? 10 : 8;
+    const int at = facts().fiveByteDates ? 10 : 8;
     if (payload.size() < at + 4)
         return false;
     bool ok = false;
     const int n = hexToUnsigned(payload.constData() + at, 2).toInt(&ok);
-    return !ok || qAbs(n - (lastZNumber + 1)) > farOff;
+    return !ok || qAbs(n - (state().lastZNumber + 1)) > farOff;
 }
 
 void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tolerance)
@@ -137,35 +137,35 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
         z.numberText = hexToUnsigned(p.constData() + at, 2);
         n = z.numberText.toInt();
     }
-    if (!checksumOk) {
+    if (!record.state.checksumOk) {
         // A damaged report that still reads as the next one holds its place:
         // the sound report after it, or its own sound copy, is in sequence.
-        if (n - lastZNumber == 1)
+        if (n - record.state.lastZNumber == 1)
             m_skippedZNumber = n;
         return;
     }
     const int skipped = std::exchange(m_skippedZNumber, -1);
-    if (n - lastZNumber == 1 || (skipped > 0 && n - skipped == 1)) {
-        lastZNumber = n;
+    if (n - record.state.lastZNumber == 1 || (skipped > 0 && n - skipped == 1)) {
+        record.state.lastZNumber = n;
         return;
     }
-    const int expected = lastZNumber + 1;
+    const int expected = record.state.lastZNumber + 1;
     z.inOrder = tolerance > 0 && n - expected <= tolerance;
     z.numberText = QStringLiteral("%1 (%2?)").arg(z.numberText).arg(expected).leftJustified(40);
     // The count goes on from this report's own number: a gap or a damaged
     // number flags the reports around it, not every later one.
-    lastZNumber = n;
+    record.state.lastZNumber = n;
 }
 
 void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z)
 {
-    const int entries = qMin(hasRefundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
-    const int groups = entries / (hasRefundGroups ? 2 : 1);
+    const int entries = qMin(m_refundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
+    const int groups = entries / (m_refundGroups ? 2 : 1);
     // All entries at once where they are there and hexadecimal; one the
     // payload does not hold is not read.
     std::array<SignedAmount5, turnoverEntries> amounts;
     FmFieldReader reader(*this, record, cursor.position());
-    readSignedAmounts(reader, entries, decimals, amounts.data());
+    readSignedAmounts(reader, entries, record.state.decimals, amounts.data());
     cursor.moveTo(reader.position());
     for (int i = 0; i < entries; ++i) {
         const SignedAmount5 &amount = amounts[size_t(i)];
@@ -173,12 +173,12 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
             continue;
         if (amount.value > 0 && record.lines)
             amountLine(record, composed(Composed::TurnoverGroup, i), amount);
-        if (checksumOk && z.inOrder && !amount.negative) {
-            turnoverSums[size_t(i)] += amount.value;
+        if (record.state.checksumOk && z.inOrder && !amount.negative) {
+            m_sums.turnoverSums[size_t(i)] += amount.value;
             // Refunds count against the day's total.
-            z.groupTotal += hasRefundGroups && i >= groups && amount.value > 0 ? -amount.value : amount.value;
+            z.groupTotal += m_refundGroups && i >= groups && amount.value > 0 ? -amount.value : amount.value;
         } else {
-            damagedTurnoverSums[size_t(i)] += amount.value;
+            m_sums.damagedTurnoverSums[size_t(i)] += amount.value;
         }
     }
 }
@@ -190,20 +190,22 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
     if (dated)
-        lastReportDate = date;
+        record.state.lastReportDate = date;
     if (record.lines) {
         QString &name = m_zName;
         name.truncate(0);
         name.append(recordNameOf(record.type)).append(QLatin1Char(' ')).append(z.numberText);
         if (dated)
-            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, lastZNumber, lastReportDate);
+            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, record.state.lastZNumber,
+                                      record.state.lastReportDate);
         else
-            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+            record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
+                                      record.state.lastReportDate);
         // Only a report made with lines can fall out of order by its date.
         if (dated && dateCheck(record, date, dateText))
             z.inOrder = false;
     }
-    setDecimals(record.payload, record.dateWidth + 4);
+    setDecimals(record, record.dateWidth + 4);
     FmFieldCursor cursor(record.payload, record.dateWidth + 6);
     addTurnover(record, cursor, z);
     return cursor;
@@ -227,7 +229,7 @@ void CFmHelperBG::decodeZReport(const FmRecordContext &record)
     const char *addressField = cursor.takeChars(4);
     if (!addressField)
         return;
-    if (checksumOk && z.inOrder)
+    if (record.state.checksumOk && z.inOrder)
         decodeAdditionalData(record, addressField, z.groupTotal);
 }
 
@@ -251,18 +253,18 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const char
     if (address < quint64(imageChars) && imageChars > 2 * qint64(address) + 1) {
         source = &record.image;
         at = 2 * qint64(address);
-    } else if (secondBlock.isEmpty()) {
+    } else if (record.state.secondBlock.isEmpty()) {
         if (record.mode != 0) {
             // The first pass: the caller reads the block from here and walks again.
-            secondBlockStart = qint64(address);
-            stopWalk = true;
+            record.state.secondBlockStart = qint64(address);
+            record.state.stopWalk = true;
             return;
         }
-    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4) && secondBlockStart >= 0
-               && qint64(address) >= secondBlockStart) {
-        const qint64 offset = 2 * (qint64(address) - secondBlockStart);
-        if (offset + 1 < secondBlock.size()) {
-            source = &secondBlock;
+    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4) && record.state.secondBlockStart >= 0
+               && qint64(address) >= record.state.secondBlockStart) {
+        const qint64 offset = 2 * (qint64(address) - record.state.secondBlockStart);
+        if (offset + 1 < record.state.secondBlock.size()) {
+            source = &record.state.secondBlock;
             at = offset;
         }
     }
@@ -297,7 +299,7 @@ void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
         unsignedLine(record, text(QT_TR_NOOP("Bon Number")), bon, 4);
     if (ejt && shown)
         unsignedLine(record, text(QT_TR_NOOP("Current EJT Number")), ejt + 2, 1);
-    if (!checksumOk || !z.inOrder)
+    if (!record.state.checksumOk || !z.inOrder)
         return;
     decodeClosing(record, record.payload, cursor.position(), 2, z.groupTotal);
 }
@@ -348,12 +350,12 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
         return label.append(after);
     };
     double refundTotal = 0;
-    if (hasRefundGroups) {
+    if (m_refundGroups) {
         for (int r = 0; r < 3; ++r) {
             const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            const SignedAmount5 amount = readSignedAmount5(entry + countChars, decimals);
+            const SignedAmount5 amount = readSignedAmount5(entry + countChars, record.state.decimals);
             refundTotal += amount.value;
             if (amount.value > 0)
                 amountLine(record, countLabel(Composed::RefundReason, r, entry), amount);
@@ -382,7 +384,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry || !shown)
                 continue;
             amountLine(record, countLabel(Composed::Operation, bit, entry),
-                       readSignedAmount5(entry + countChars, decimals));
+                       readSignedAmount5(entry + countChars, record.state.decimals));
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))
@@ -390,13 +392,13 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const char *entry = cursor.takeChars(5);
             if (!entry)
                 continue;
-            const SignedAmount5 amount = readSignedAmount5(entry, decimals);
+            const SignedAmount5 amount = readSignedAmount5(entry, record.state.decimals);
             if (shown)
                 amountLine(record, composed(Composed::Payment, t), amount);
             if (erased(entry)) {
-                damagedPaymentSums[size_t(t)] += amount.value;
+                m_sums.damagedPaymentSums[size_t(t)] += amount.value;
             } else {
-                paymentSums[size_t(t)] += amount.value;
+                m_sums.paymentSums[size_t(t)] += amount.value;
                 paymentTotal += amount.value;
             }
         }

@@ -137,10 +137,11 @@ QString CFmHelperBG::compose(Composed kind, int index) const
     return QString();
 }
 
-CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent) : CFmHelper(bulgarianSpec(), device, parent)
+CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
+    : CFmHelper(bulgarianSpec(), device, parent),
+      m_refundGroups(device.selected && device.model.modelType != 11 && device.model.variant == 1)
 {
-    deviceTaxGroupCount = 8;
-    hasRefundGroups = device.selected && device.model.modelType != 11 && device.model.variant == 1;
+    walkState().deviceTaxGroups = 8;
 }
 
 CFmHelperBG::~CFmHelperBG() = default;
@@ -170,9 +171,9 @@ const FmCountrySpec &CFmHelperBG::bulgarianSpec()
 
 int CFmHelperBG::cellBytes() const
 {
-    if (!hasRefundGroups)
+    if (!m_refundGroups)
         return 107;
-    return currencyChangeValue < 0 ? 142 : 219;
+    return m_sums.currencyChangeValue < 0 ? 142 : 219;
 }
 
 bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines,
@@ -180,7 +181,7 @@ bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBl
 {
     m_skippedZNumber = -1;
     const bool result = CFmHelper::parseImage(image, secondBlockIn, lines, mode, progress);
-    if (device.selected && !walkStopped)
+    if (device().selected && !walkStopped())
         buildTotalReport(lines);
     return result;
 }
@@ -188,7 +189,7 @@ bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBl
 FmAdditionalDataAt CFmHelperBG::locateAdditionalData(const QByteArray &image, FmWalkProgress *progress)
 {
     FmAdditionalDataAt at = CFmHelper::locateAdditionalData(image, progress);
-    at.currencyIndex = currencyChangeValue;
+    at.currencyIndex = m_sums.currencyChangeValue;
     return at;
 }
 
@@ -196,10 +197,10 @@ FmAdditionalDataAt CFmHelperBG::locateAdditionalData(const QByteArray &image, Fm
 // the arrays is cleared and converted, whatever the device's tax count.
 void CFmHelperBG::clearSums()
 {
-    turnoverSums.fill(0);
-    damagedTurnoverSums.fill(0);
-    paymentSums.fill(0);
-    damagedPaymentSums.fill(0);
+    m_sums.turnoverSums.fill(0);
+    m_sums.damagedTurnoverSums.fill(0);
+    m_sums.paymentSums.fill(0);
+    m_sums.damagedPaymentSums.fill(0);
 }
 
 void CFmHelperBG::convertSums(double rate)
@@ -207,13 +208,13 @@ void CFmHelperBG::convertSums(double rate)
     if (!(rate > 0) || !std::isfinite(rate))
         return;
     const auto convert = [rate](double &sum) { sum = double(roundAmount(sum / rate * 100000)) / 100000; };
-    for (double &sum : turnoverSums)
+    for (double &sum : m_sums.turnoverSums)
         convert(sum);
-    for (double &sum : damagedTurnoverSums)
+    for (double &sum : m_sums.damagedTurnoverSums)
         convert(sum);
-    for (double &sum : paymentSums)
+    for (double &sum : m_sums.paymentSums)
         convert(sum);
-    for (double &sum : damagedPaymentSums)
+    for (double &sum : m_sums.damagedPaymentSums)
         convert(sum);
 }
 
@@ -228,23 +229,23 @@ bool CFmHelperBG::buildTotalReport(FmReportLines *lines) const
 {
     if (!lines)
         return false;
-    lines->emplaceBack(text(QT_TR_NOOP("TOTAL REPORT")) + totalReportSuffix, QString(), QString());
+    lines->emplaceBack(text(QT_TR_NOOP("TOTAL REPORT")) + m_sums.totalReportSuffix, QString(), QString());
     // Every group the records fill is listed when it holds turnover; the
     // first half of the device's groups also when it holds none.
     const int groups = turnoverEntries / 2;
-    const int filled = hasRefundGroups ? turnoverEntries : groups;
-    const int alwaysShown = qBound(0, deviceTaxGroupCount, groups) / 2;
+    const int filled = m_refundGroups ? turnoverEntries : groups;
+    const int alwaysShown = qBound(0, state().deviceTaxGroups, groups) / 2;
     for (int i = 0; i < filled; ++i) {
         const size_t e = size_t(i);
-        if (i < alwaysShown || turnoverSums[e] > 0)
-            lines->emplaceBack(QString(), composed(Composed::AmountGroup, i), twoDecimals(turnoverSums[e]));
-        if (damagedTurnoverSums[e] > 0)
+        if (i < alwaysShown || m_sums.turnoverSums[e] > 0)
+            lines->emplaceBack(QString(), composed(Composed::AmountGroup, i), twoDecimals(m_sums.turnoverSums[e]));
+        if (m_sums.damagedTurnoverSums[e] > 0)
             lines->emplaceBack(QString(), composed(Composed::AmountGroupDamaged, i),
-                               twoDecimals(damagedTurnoverSums[e]));
+                               twoDecimals(m_sums.damagedTurnoverSums[e]));
     }
     for (int j = 0; j < paymentTypes; ++j)
-        if (paymentSums[size_t(j)] != 0)
-            lines->emplaceBack(QString(), composed(Composed::Payment, j), twoDecimals(paymentSums[size_t(j)]));
+        if (m_sums.paymentSums[size_t(j)] != 0)
+            lines->emplaceBack(QString(), composed(Composed::Payment, j), twoDecimals(m_sums.paymentSums[size_t(j)]));
     return true;
 }
 
@@ -304,8 +305,8 @@ void CFmHelperBG::decodeChangeCurrency(const FmRecordContext &record)
     if (record.payload.size() >= record.dateWidth + 2)
         field = QString::fromLatin1(record.payload.constData() + record.dateWidth, 2);
     const QString value = field.isEmpty() ? QString() : hexByteToDecimal(field);
-    if (checksumOk)
-        currencyChangeValue = value.toInt();
+    if (record.state.checksumOk)
+        m_sums.currencyChangeValue = value.toInt();
 }
 
 void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
@@ -339,14 +340,14 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
     // The checksum of the record itself: one taken only because a sound
     // record follows it is damaged, and moves neither the zone nor the sums.
     enum class Unconverted { No, ZeroRate, Damaged } unconverted = Unconverted::No;
-    const bool sound = record.checksumOk && checksumOk;
-    const bool changeover = (currencyZone == 0 || currencyZone == 1) && isEuroZone(zone);
+    const bool sound = record.checksumOk && record.state.checksumOk;
+    const bool changeover = (m_sums.currencyZone == 0 || m_sums.currencyZone == 1) && isEuroZone(zone);
     if (!sound) {
         if (changeover)
             unconverted = Unconverted::Damaged;
     } else {
         if (changeover) {
-            totalReportSuffix = general(zones[0].suffix);
+            m_sums.totalReportSuffix = general(zones[0].suffix);
             buildTotalReport(record.lines);
             // A rate of 0 would turn every sum into inf or nan.
             if (!rateRead)
@@ -355,12 +356,12 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
                 unconverted = Unconverted::ZeroRate;
             else
                 convertSums(rate);
-            currencyZone = zone;
-        } else if (zone > currencyZone || currencyZone == noZone) {
-            currencyZone = zone;
+            m_sums.currencyZone = zone;
+        } else if (zone > m_sums.currencyZone || m_sums.currencyZone == noZone) {
+            m_sums.currencyZone = zone;
         }
-        if (currencyZone >= 0 && currencyZone < zoneCount)
-            totalReportSuffix = general(zones[currencyZone].suffix);
+        if (m_sums.currencyZone >= 0 && m_sums.currencyZone < zoneCount)
+            m_sums.totalReportSuffix = general(zones[m_sums.currencyZone].suffix);
     }
 
     if (!record.lines)

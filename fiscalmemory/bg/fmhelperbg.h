@@ -51,19 +51,28 @@ public:
     static constexpr int paymentTypes = 11;
     static constexpr int noZone = 5;
 
-    std::array<double, turnoverEntries> turnoverSums{};
-    std::array<double, turnoverEntries> damagedTurnoverSums{};
-    std::array<double, paymentTypes> paymentSums{};
-    std::array<double, paymentTypes> damagedPaymentSums{};
     // The device writes the extended layouts: refund groups, the long tax
     // number, the larger cells.
-    bool hasRefundGroups = false;
-    // Value of the last Change Currency record with a right checksum; -1 for none.
-    int currencyChangeValue = -1;
-    QString totalReportSuffix;
-    int currencyZone = noZone;
+    bool hasRefundGroups() const { return m_refundGroups; }
+
+    // What the walk sums so far, and the currency it counts in.
+    struct Sums
+    {
+        std::array<double, turnoverEntries> turnoverSums{};
+        std::array<double, turnoverEntries> damagedTurnoverSums{};
+        std::array<double, paymentTypes> paymentSums{};
+        std::array<double, paymentTypes> damagedPaymentSums{};
+        // Value of the last Change Currency record with a right checksum; -1 for none.
+        int currencyChangeValue = -1;
+        QString totalReportSuffix;
+        int currencyZone = noZone;
+    };
+    const Sums &sums() const { return m_sums; }
 
 private:
+    friend class FmParserTestAccess;
+    const bool m_refundGroups;
+    Sums m_sums;
     // A damaged Z report that read as the next number, until the next sound one; -1: none.
     int m_skippedZNumber = -1;
     QString m_closingField; // decoded in place, day after day
@@ -142,7 +151,8 @@ private:
     void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);
     // The turnover of every group from the cursor into the sums.
     void addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z);
-    void setDecimals(const QByteArray &payload, int at);
+    // The amounts' decimal places from the byte at chars at of the payload, when it says 0 to 3.
+    void setDecimals(const FmRecordContext &record, int at);
     // What both Z reports begin with: number, heading with the date, decimal
     // places and turnover; the cursor stands after the turnover.
     FmFieldCursor reportHead(const FmRecordContext &record, ZReport &z, int tolerance);

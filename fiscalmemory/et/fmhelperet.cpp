@@ -68,7 +68,7 @@ const CFmHelperET::Layout &CFmHelperET::ethiopianLayout()
 
 bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines)
 {
-    identityFound = false;
+    walkState().identityFound = false;
     if (!lines)
         return false;
     return parseImage(image, secondBlock, lines, 0);
@@ -105,14 +105,14 @@ void CFmHelperET::decodeUnknown(const FmRecordContext &record)
 void CFmHelperET::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, say("Initial Record"), &initialRecordDate)
+    if (head(r, say("Initial Record"), &record.state.initialRecordDate)
         && r.text(m_layout.registrationBytes, m_layout.filtered, &m_field)) {
         r.line(say("Machine Registration Code"), m_field);
         if (record.checksumOk)
-            fdNumber = m_field;
+            record.state.fdNumber = m_field;
     }
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
@@ -124,7 +124,7 @@ void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
     if (r.text(m_layout.taxNumberBytes, m_layout.filtered, &m_field)) {
         r.line(QLatin1String(m_layout.taxNumberLabel), m_field);
         if (record.checksumOk)
-            vatNumber = m_field;
+            record.state.vatNumber = m_field;
     }
 }
 
@@ -144,14 +144,14 @@ void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
         r.line(say("Counter"), m_field);
     else
         return;
-    if (!taxRates)
+    if (record.state.taxRates.empty())
         return;
     // The record has room for four rates; a group past them keeps its rate.
-    for (int g = 0; g < taxRateCount; ++g) {
+    for (int g = 0; g < int(record.state.taxRates.size()); ++g) {
         double rate = -1;
         if (!r.rate(&m_field, &rate))
             break;
-        taxRates[g] = rate;
+        record.state.taxRates[size_t(g)] = rate;
         r.line(madeText(&m_layout, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
                m_field);
     }
@@ -180,8 +180,9 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(w + 2))
-        ++lastZNumber;
-    r.reportHead(m_name, say("Daily 'Z' report"), 1, say("Date"), lastZNumber, &m_date, &lastReportDate);
+        ++record.state.lastZNumber;
+    r.reportHead(m_name, say("Daily 'Z' report"), 1, say("Date"), record.state.lastZNumber, &m_date,
+                 &record.state.lastReportDate);
     if (!record.lines)
         return;
 

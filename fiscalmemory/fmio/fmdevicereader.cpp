@@ -109,7 +109,7 @@ FmAdditionalDataAt firstPass(const FmDeviceFacts &device, const QByteArray &imag
     FirstPassProgress progress(read);
     const std::unique_ptr<CFmHelper> parser = fmParserFor(device);
     const FmAdditionalDataAt at = parser->locateAdditionalData(image, &progress);
-    *stopped = parser->walkStopped;
+    *stopped = parser->walkStopped();
     return at;
 }
 }

@@ -61,7 +61,7 @@ FmParseResult parseFmImage(FmParseJob job)
     read.secondBlockStart = job.secondBlockStart;
     read.polish = job.polish;
     parser->parseReadImage(job.image, job.secondBlock, read, &out.lines, job.progress);
-    out.stopped = parser->walkStopped;
-    out.failure = parser->walkFailure;
+    out.stopped = parser->walkStopped();
+    out.failure = parser->walkFailure();
     return out;
 }

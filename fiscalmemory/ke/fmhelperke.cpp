@@ -55,7 +55,7 @@ bool CFmHelperKE::decimalPoint(FmFieldReader &reader, FmNumberField *out)
     if (!reader.number(1, out))
         return false;
     if (out->readable && out->value != fixedPoint)
-        decimals = quint8(out->value);
+        reader.record.state.decimals = quint8(out->value);
     return true;
 }
 
@@ -77,22 +77,22 @@ void CFmHelperKE::decodeInitial(const FmRecordContext &record)
 {
     // A sound initial record starts the device's change counts again.
     if (record.checksumOk) {
-        vatChanges = 0;
-        headerChanges = 0;
+        m_vatChanges = 0;
+        m_headerChanges = 0;
     }
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("Initial Record"), &initialRecordDate) && r.text(20, true, &m_field)) {
+    if (head(r, QStringLiteral("Initial Record"), &record.state.initialRecordDate) && r.text(20, true, &m_field)) {
         r.line(QStringLiteral("FD Number"), m_field);
         if (record.checksumOk)
-            fdNumber = m_field;
+            record.state.fdNumber = m_field;
         qint64 version = -1;
         if (r.number(1, &m_field, &version)) {
-            fmVersion = int(version);
+            m_fmVersion = int(version);
             r.line(QStringLiteral("Version"), m_field);
         }
     }
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
@@ -100,7 +100,7 @@ void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, QStringLiteral("record 'Tax Identification Number'")))
         return;
-    tinDateText = m_date.toString();
+    record.state.tinDateText = m_date.toString();
     if (!r.number(1, &m_field))
         return;
     r.line(QStringLiteral("Counter"), m_field);
@@ -128,13 +128,13 @@ void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
             double rate = -1;
             if (!r.rate(&m_field, &rate))
                 break;
-            if (taxRates && g < taxRateCount)
-                taxRates[g] = rate;
+            if (g < int(record.state.taxRates.size()))
+                record.state.taxRates[size_t(g)] = rate;
             r.line(g < 3 ? groupText("VAT [%]*", g, "") : groupText("", g, " [%]"), m_field);
         }
     }
     if (record.checksumOk)
-        ++vatChanges;
+        ++m_vatChanges;
 }
 
 void CFmHelperKE::decodeDecimalPoint(const FmRecordContext &record)
@@ -168,7 +168,7 @@ void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
         }
     }
     if (record.checksumOk)
-        ++headerChanges;
+        ++m_headerChanges;
 }
 
 void CFmHelperKE::decodeSdCard(const FmRecordContext &record)
@@ -189,9 +189,9 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(record.dateWidth / 2 + 2))
-        ++lastZNumber;
+        ++record.state.lastZNumber;
     const bool dated = r.reportHead(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), 1, QStringLiteral("Date"),
-                                    lastZNumber, &m_date, &lastReportDate);
+                                    record.state.lastZNumber, &m_date, &record.state.lastReportDate);
 
     // The closing values, empty where the record does not hold them.
     FmNumberField point, journal, receipts, cmos, service, debitNotes, creditNotes;
@@ -201,7 +201,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     bool whole = pointRead;
     for (int from = 0; whole && from < n; from += maxSignedAmounts) {
         const int count = qMin(n - from, maxSignedAmounts);
-        const int read = readSignedAmounts(r, count, decimals, m_amounts.data());
+        const int read = readSignedAmounts(r, count, record.state.decimals, m_amounts.data());
         whole = read == count;
         for (int i = 0; i < read; ++i) {
             const SignedAmount5 &amount = m_amounts[size_t(i)];
@@ -209,7 +209,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
                 continue;
             const int g = from + i;
             const bool kept = g < maxTaxGroups;
-            const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
+            const double rate = g < int(record.state.taxRates.size()) ? record.state.taxRates[size_t(g)] : 0;
             if (kept)
                 r.sumLine(m_rateLabels[size_t(g)], rateSum(g, rate));
             else
@@ -218,10 +218,10 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
         }
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
-    if (whole && fmVersion == notesVersion) {
+    if (whole && m_fmVersion == notesVersion) {
         const auto amountLine = [&](const QString &label) {
             SignedAmount5 amount;
-            if (!r.signedAmount(decimals, &amount))
+            if (!r.signedAmount(record.state.decimals, &amount))
                 return false;
             if (amount.ok)
                 r.line(label, amount);
@@ -234,8 +234,8 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     }
 
     r.line(QStringLiteral("EJT No"), journal);
-    record.addDecimal(QStringLiteral("TOTAL HEADER CHANGES"), headerChanges);
-    record.addDecimal(QStringLiteral("TOTAL VAT CHANGES"), vatChanges);
+    record.addDecimal(QStringLiteral("TOTAL HEADER CHANGES"), m_headerChanges);
+    record.addDecimal(QStringLiteral("TOTAL VAT CHANGES"), m_vatChanges);
     r.line(QStringLiteral("TOTAL CMOS ERRORS"), cmos);
     r.line(QStringLiteral("Revenue receipts"), receipts);
     r.line(QStringLiteral("Service Interv."), service);

@@ -22,13 +22,17 @@ public:
     static constexpr int notesVersion = 120;
 
     // The version byte of the last initial record; -1 when it is not a number.
-    int fmVersion = 0;
+    int fmVersion() const { return m_fmVersion; }
     // Changes whose checksum held since the last sound initial record; one
     // byte each, as the device counts them (256 shows as 0).
-    quint8 vatChanges = 0;
-    quint8 headerChanges = 0;
+    quint8 vatChanges() const { return m_vatChanges; }
+    quint8 headerChanges() const { return m_headerChanges; }
 
 private:
+    int m_fmVersion = 0;
+    quint8 m_vatChanges = 0;
+    quint8 m_headerChanges = 0;
+
     void decodeInitial(const FmRecordContext &record);      // 1
     void decodeTaxNumber(const FmRecordContext &record);    // 2
     void decodeZReport(const FmRecordContext &record);      // 3

@@ -79,7 +79,7 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
     if (!reader.number(4, &crc))
         return;
     const QString &label = text(QT_TR_NOOP("CRC32"));
-    if (crc.readable && quint32(crc.value) == runningCrc) {
+    if (crc.readable && quint32(crc.value) == reader.record.state.runningCrc) {
         // The chain holds, as it does record after record: the stored CRC's
         // text written at once, as checkRunningCrc gives it.
         static const char digits[] = "0123456789abcdef";
@@ -97,36 +97,36 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
 void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, text(QT_TR_NOOP("Initial Record")), &initialRecordDate);
+    head(r, text(QT_TR_NOOP("Initial Record")), &record.state.initialRecordDate);
     // A record of 26 bytes (27 with five-byte dates) carries the firmware version.
-    const int withVersion = 26 + (fiveByteDates ? 1 : 0);
+    const int withVersion = 26 + (facts().fiveByteDates ? 1 : 0);
     qint64 version = 0;
-    if (recordLength == withVersion && r.number(2, &m_field, &version)) {
+    if (record.state.recordLength == withVersion && r.number(2, &m_field, &version)) {
         if (quint64(version - 125) > 24) {
-            firmwareVersion = 125;
+            m_firmwareVersion = 125;
             m_field = QStringLiteral("1.2.5");
         } else {
-            firmwareVersion = int(version);
+            m_firmwareVersion = int(version);
         }
         r.line(text(QT_TR_NOOP("Version")), m_field);
     }
     if (r.text(12, true, &m_field)) {
         r.line(text(QT_TR_NOOP("FD Number")), m_field);
         if (record.checksumOk)
-            fdNumber = m_field;
+            record.state.fdNumber = m_field;
     }
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Version")), m_field);
     checkCrc(r);
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     if (r.date(&m_field)) {
-        tinDateText = m_field;
+        record.state.tinDateText = m_field;
         r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), text(QT_TR_NOOP("Date")), m_field);
     } else {
         r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), QString(), QString());
@@ -134,7 +134,7 @@ void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (r.text(12, true, &m_field)) {
-        vatNumber = m_field;
+        record.state.vatNumber = m_field;
         r.line(text(QT_TR_NOOP("Vat Number")), m_field);
     }
     if (r.text(15, false, &m_field))
@@ -144,7 +144,7 @@ void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
     qint64 point = -1;
     if (r.number(1, &m_field, &point)) {
         if (point >= 0 && point <= 3)
-            decimals = quint8(point);
+            record.state.decimals = quint8(point);
         r.line(text(QT_TR_NOOP("Decimal Point")), point == 15 ? text(QT_TR_NOOP("Fixed position")) : m_field);
     }
     if (r.number(4, &m_field))
@@ -169,10 +169,10 @@ void CFmHelperKZ::decodeTaxRates(const FmRecordContext &record)
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     // Outside a walk there is no table of rates to keep them in.
-    if (!taxRates)
+    if (record.state.taxRates.empty())
         return;
-    for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-        if (r.rate(&m_field, &taxRates[g]))
+    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
+        if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
             r.line(madeText(&kindKey, 100 + g,
                             [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
                    m_field);
@@ -230,8 +230,8 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     const int d = record.dateWidth;
     // The layout the model and the firmware give, and the one the record's
     // length gives; the length wins when it names one.
-    ZLayout layout{m_pawnshopModel, firmwareVersion >= 125};
-    const int length = int(record.payload.size() / 2) + 3 - (fiveByteDates ? 1 : 0);
+    ZLayout layout{m_pawnshopModel, m_firmwareVersion >= 125};
+    const int length = int(record.payload.size() / 2) + 3 - (facts().fiveByteDates ? 1 : 0);
     bool byLength = false;
     for (ZLayout candidate : {ZLayout{false, false}, ZLayout{false, true}, ZLayout{true, false}, ZLayout{true, true}})
         if (zRecordLength(candidate) == length && !(candidate == layout)) {
@@ -248,19 +248,19 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     FmNumberField stored;
     if (r.number(2, &stored)) {
         const qint64 number = stored.readable ? qint64(stored.value) : -1;
-        lastZNumber = number == lastZNumber + 1 ? int(number) : lastZNumber + 1;
+        record.state.lastZNumber = number == record.state.lastZNumber + 1 ? int(number) : record.state.lastZNumber + 1;
     }
     // The date lies before the number r has read.
     FmFieldReader(*this, record)
-        .reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 1, text(QT_TR_NOOP("Date")), lastZNumber, &m_date,
-                    &lastReportDate);
+        .reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 1, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
+                    &m_date, &record.state.lastReportDate);
     if (byLength)
         r.line(text(QT_TR_NOOP("Layout")), m_field);
 
     FmNumberField places;
     if (r.number(1, &places) && places.readable && places.value <= 3)
-        decimals = quint8(places.value);
-    const int dec = decimals;
+        record.state.decimals = quint8(places.value);
+    const int dec = record.state.decimals;
 
     // An amount the payload does not hold, or whose sign byte does not
     // read, shows no line; nor does a zero one.
@@ -274,7 +274,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
         const SignedAmount5 &a = turnover[size_t(i)];
         if (a.ok && a.magnitude != 0) {
             const qint64 units = a.negative ? -qint64(a.magnitude) : qint64(a.magnitude);
-            nonNullableTotals[size_t(i / groups)] +=
+            m_nonNullableTotals[size_t(i / groups)] +=
                 dec <= 2 ? FmSum{a.value, units * hundredthsOf[dec], true} : FmSum::of(a.value);
         }
     }
@@ -318,7 +318,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
                                [this, kind] {
                                    return text(QT_TR_NOOP("Non-nullable amount")) + QLatin1Char(' ') + kindName(kind);
                                }),
-                      nonNullableTotals[size_t(kind)]);
+                      m_nonNullableTotals[size_t(kind)]);
     }
     checkCrc(r);
 }

@@ -32,11 +32,16 @@ public:
 
     // Turnover of every Z report so far: sales, sales refund, purchases,
     // purchases refund.
-    std::array<FmSum, 4> nonNullableTotals{};
+    const std::array<FmSum, 4> &nonNullableTotals() const { return m_nonNullableTotals; }
     // The version of the last Initial Record that carried one; 0 for none.
-    int firmwareVersion = 0;
+    // With the model it gives the Z report's layout.
+    int firmwareVersion() const { return m_firmwareVersion; }
 
 private:
+    friend class FmParserTestAccess;
+    std::array<FmSum, 4> m_nonNullableTotals{};
+    int m_firmwareVersion = 0;
+
     void decodeInitial(const FmRecordContext &record);      // 1
     void decodeTaxNumber(const FmRecordContext &record);    // 2
     void decodeZReport(const FmRecordContext &record);      // 3

@@ -71,13 +71,13 @@ void CFmHelperMD::decodeUnknown(const FmRecordContext &record)
 void CFmHelperMD::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, text(QT_TR_NOOP("Initial Record")), &initialRecordDate) && r.text(12, false, &m_field)) {
+    if (head(r, text(QT_TR_NOOP("Initial Record")), &record.state.initialRecordDate) && r.text(12, false, &m_field)) {
         r.line(text(QT_TR_NOOP("SN.")), m_field);
         if (record.checksumOk)
-            fdNumber = m_field;
+            record.state.fdNumber = m_field;
     }
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
@@ -85,7 +85,7 @@ void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("PIN")))
         return;
-    tinDateText = m_date.toString();
+    record.state.tinDateText = m_date.toString();
     // Fields in their places only: the first one cut ends the record.
     if (!r.number(1, &m_field))
         return;
@@ -118,8 +118,8 @@ void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
         double rate = -1;
         if (!r.rate(&m_field, &rate))
             break;
-        if (taxRates && g < taxRateCount)
-            taxRates[g] = rate;
+        if (g < int(record.state.taxRates.size()))
+            record.state.taxRates[size_t(g)] = rate;
         r.line(madeText(&rateKey, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), m_field);
     }
 }
@@ -181,13 +181,13 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(d + 2))
-        ++lastZNumber;
+        ++record.state.lastZNumber;
     // The number has four digits at least.
-    if (r.reportHead(m_name, QStringLiteral("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), lastZNumber, &m_date,
-                     &lastReportDate)
-        && isLaterYear(&lastReportDate)) {
-        annualTurnover = 0;
-        annualVat = 0;
+    if (r.reportHead(m_name, QStringLiteral("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
+                     &m_date, &record.state.lastReportDate)
+        && isLaterYear(&record.state.lastReportDate)) {
+        m_annualTurnover = 0;
+        m_annualVat = 0;
     }
     if (!record.lines)
         return;
@@ -197,9 +197,9 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     FmFieldReader counts(*this, record, 2 * (block + 5 * groups));
     if (counts.numberLine(QStringLiteral("Cant.Bonurilor"), 4))
         add(separator, QString());
-    const int payments = qMin(device.model.limits.paymscnt, namedPayments);
+    const int payments = qMin(device().model.limits.paymscnt, namedPayments);
     bool paid = false;
-    const int read = readSignedAmounts(counts, qMax(0, payments), decimals, m_payments.data());
+    const int read = readSignedAmounts(counts, qMax(0, payments), record.state.decimals, m_payments.data());
     for (int i = 0; i < read; ++i) {
         const SignedAmount5 &amount = m_payments[size_t(i)];
         // A zero payment, or one whose sign byte does not read, shows no line.
@@ -213,9 +213,9 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 
     // A group cut by the end of the payload counts with the bytes there are.
     FmSum dayGross, dayVat;
-    if (taxRates)
+    if (!record.state.taxRates.empty())
         r.hundredthsAt(2 * block, groups, m_groupFields.data(), m_groupValues.data());
-    for (int g = 0; g < groups && taxRates; ++g) {
+    for (int g = 0; g < groups && !record.state.taxRates.empty(); ++g) {
         const FmNumberField &field = m_groupFields[size_t(g)];
         const double value = m_groupValues[size_t(g)];
         if (!field.present || (!field.readable && field.text.isEmpty()) || value <= 0)
@@ -228,17 +228,17 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         r.sumLine(m_netLabels[size_t(g)], gross - vat);
         dayGross += gross;
         dayVat += vat;
-        annualTurnover += gross.value;
-        annualVat += vat.value;
+        m_annualTurnover += gross.value;
+        m_annualVat += vat.value;
     }
     add(QStringLiteral("     TOTAL:"), QString());
     r.sumLine(QStringLiteral("SUMA TOTALA"), dayGross);
     r.sumLine(QStringLiteral("TOTAL NET"), dayGross - dayVat);
     r.sumLine(QStringLiteral("TOTAL TVA"), dayVat);
     add(QStringLiteral("     *  *  *  *  *"), QString());
-    r.sumLine(QStringLiteral("RULAJ ANUAL"), annualTurnover);
-    r.sumLine(QStringLiteral("ANUAL NET"), annualTurnover - annualVat);
-    r.sumLine(QStringLiteral("ANUAL TVA"), annualVat);
+    r.sumLine(QStringLiteral("RULAJ ANUAL"), m_annualTurnover);
+    r.sumLine(QStringLiteral("ANUAL NET"), m_annualTurnover - m_annualVat);
+    r.sumLine(QStringLiteral("ANUAL TVA"), m_annualVat);
 }
 
 void CFmHelperMD::makeRateTitle(int group, double rate)

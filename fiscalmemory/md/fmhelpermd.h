@@ -24,10 +24,13 @@ public:
     static QString paymentName(int index);
 
     // Gross turnover and VAT of the daily reports since the year's restart.
-    double annualTurnover = 0;
-    double annualVat = 0;
+    double annualTurnover() const { return m_annualTurnover; }
+    double annualVat() const { return m_annualVat; }
 
 private:
+    double m_annualTurnover = 0;
+    double m_annualVat = 0;
+
     void decodeInitial(const FmRecordContext &record);      // 1
     void decodeTaxNumber(const FmRecordContext &record);    // 2
     void decodeZReport(const FmRecordContext &record);      // 3
@@ -47,9 +50,10 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const
     {
-        if (!taxRates || group < 0 || group >= taxRateCount)
+        const std::vector<double> &rates = state().taxRates;
+        if (group < 0 || group >= int(rates.size()))
             return 0;
-        return qMax(0.0, taxRates[group]);
+        return qMax(0.0, rates[size_t(group)]);
     }
 
     // The title of a tax group's VAT line in the Z report. A group's rate

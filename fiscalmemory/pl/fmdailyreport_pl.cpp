@@ -248,7 +248,7 @@ private:
 
 void CFmHelperPL::decodeDaily(const FmRecordContext &record)
 {
-    FmPeriodStatsPL &st = stats;
+    FmPeriodStatsPL &st = m_stats;
     st.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     // One buffer for the fields in turn: each is decoded in place.
@@ -262,9 +262,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         return;
 
     const int groups = qBound(0, qMin(record.taxGroups, int(st.taxGroups.size())), maxTaxGroups);
-    if (taxRates && st.hasTaxGroups()) {
-        for (int i = 0; i < qMin(groups, taxRateCount); ++i) {
-            st.taxGroups[size_t(i)].rate = taxRates[i];
+    if (!record.state.taxRates.empty() && st.hasTaxGroups()) {
+        for (int i = 0; i < qMin(groups, int(record.state.taxRates.size())); ++i) {
+            st.taxGroups[size_t(i)].rate = record.state.taxRates[size_t(i)];
             st.taxGroups[size_t(i)].rateChanged = false;
         }
     }
@@ -301,7 +301,7 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
     const bool hasDate = dateHex;
     int z = 0;
     m_missingZ.clear();
-    m_damagedZ = !record.checksumOk || !checksumOk;
+    m_damagedZ = !record.checksumOk || !record.state.checksumOk;
     if (const char *numberHex = cursor.takeChars(2)) {
         qint32 number = -1;
         quint64 stored = 0;
@@ -311,23 +311,24 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
             setLatin1(field, numberHex, 4);
             hexToLong(field, &number);
         }
-        if (number == lastZNumber + 1) {
-            lastZNumber = number;
+        if (number == record.state.lastZNumber + 1) {
+            record.state.lastZNumber = number;
             z = number;
-        } else if (number > lastZNumber + 1 && record.checksumOk && checksumOk) {
+        } else if (number > record.state.lastZNumber + 1 && record.checksumOk && record.state.checksumOk) {
             // Reports missing from the memory: named, and the later ones keep
             // their numbers rather than all falling out of sequence.
-            m_missingZ = number == lastZNumber + 2 ? QString::number(lastZNumber + 1)
-                                                   : QStringLiteral("%1-%2").arg(lastZNumber + 1).arg(number - 1);
-            lastZNumber = number;
+            m_missingZ = number == record.state.lastZNumber + 2
+                ? QString::number(record.state.lastZNumber + 1)
+                : QStringLiteral("%1-%2").arg(record.state.lastZNumber + 1).arg(number - 1);
+            record.state.lastZNumber = number;
             z = number;
         } else {
-            ++lastZNumber; // out of sequence: counted, but with no number of its own
+            ++record.state.lastZNumber; // out of sequence: counted, but with no number of its own
         }
     }
     if (hasDate) {
         FmFieldReader reader(*this, record, int(dateHex - record.payload.constData()));
-        reader.date(dateText, &lastReportDate, record.dateWidth / 2);
+        reader.date(dateText, &record.state.lastReportDate, record.dateWidth / 2);
     }
     if (record.lines) {
         // "Daily 'Z' report 17", kept as its title and number; a negative
@@ -336,25 +337,27 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
         const QString &title = text(QT_TR_NOOP("Daily 'Z' report"));
         const auto head = [&](const auto &name) {
             if (hasDate)
-                record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+                record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, record.state.lastZNumber,
+                                          record.state.lastReportDate);
             else
-                record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+                record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
+                                          record.state.lastReportDate);
         };
-        if (lastZNumber >= 0)
-            head(FmNumberedName{title, quint64(lastZNumber)});
+        if (record.state.lastZNumber >= 0)
+            head(FmNumberedName{title, quint64(record.state.lastZNumber)});
         else
-            head(FmFieldReader::numberedName(m_dailyName, title, lastZNumber));
+            head(FmFieldReader::numberedName(m_dailyName, title, record.state.lastZNumber));
     }
     if (const char *placesHex = cursor.takeChars(1)) {
         const int places = hexByteOf(placesHex);
         if (places >= 0 && places <= 3)
-            decimals = quint8(places);
+            record.state.decimals = quint8(places);
         else if (places < 0) {
             setLatin1(field, placesHex, 2);
             bool ok = false;
             const int other = hexByteToDecimal(field).toInt(&ok);
             if (ok && other >= 0 && other <= 3)
-                decimals = quint8(other);
+                record.state.decimals = quint8(other);
         }
     }
     return z;
@@ -362,18 +365,18 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
 
 bool CFmHelperPL::placeInPeriod(int z)
 {
-    FmPeriodStatsPL &st = stats;
+    FmPeriodStatsPL &st = m_stats;
     bool firstOfPeriod = false;
-    switch (placeOf(st, z, lastReportDate, m_month)) {
+    switch (placeOf(st, z, state().lastReportDate, m_month)) {
     case Place::Inside:
         st.inRange = true;
         if (!st.pastEnd) {
             firstOfPeriod = !st.accountedAny();
-            st.addReport(z, lastReportDate);
+            st.addReport(z, state().lastReportDate);
             // The last numbered report of the range ends the period: its date is the head's.
             if (st.prescanning && z >= 1 && z == st.blockLastZ)
                 m_aheadLastDate = st.blockLastDate;
-            if (!st.prescanning && taxRates)
+            if (!st.prescanning && !state().taxRates.empty())
                 for (FmTaxGroupStatsPL &g : st.taxGroups)
                     if (g.rateChanged)
                         g.rateChangedInPeriod = true;
@@ -395,7 +398,7 @@ void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldCurso
         if (cursor.take(8, &field))
             hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
     for (int i = 0; i < groups; ++i) {
-        FmTaxGroupStatsPL &g = stats.taxGroups[size_t(i)];
+        FmTaxGroupStatsPL &g = m_stats.taxGroups[size_t(i)];
         if (g.rate >= 0 || g.rate == -1)
             g.previousCumulativeTax = cumulativeTax[size_t(i)];
     }
@@ -441,7 +444,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     // The gross amounts count as numbers; no line shows them.
     std::array<SignedAmount5, maxTaxGroups> gross;
     FmFieldReader reader(*this, record, cursor.position());
-    readSignedAmounts(reader, fieldGroups, decimals, gross.data());
+    readSignedAmounts(reader, fieldGroups, record.state.decimals, gross.data());
     cursor.moveTo(reader.position());
     for (int i = 0; i < fieldGroups; ++i) {
         f.gross[size_t(i)] = gross[size_t(i)].value;
@@ -458,7 +461,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     f.receipts = countField(4, &f.receiptsText);
     f.voids = countField(4, &f.voidsText);
     if (const char *hex = cursor.takeChars(5)) {
-        const SignedAmount5 amount = readSignedAmount5(hex, decimals);
+        const SignedAmount5 amount = readSignedAmount5(hex, record.state.decimals);
         f.voidTotal = amount.value;
         if (amount.ok && texts)
             f.voidTotalText.setFixedPoint(amount.magnitude, amount.negative, amount.decimals);
@@ -491,7 +494,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
 
 void CFmHelperPL::gatherPeriodLines(DailyListing &out, bool firstOfPeriod)
 {
-    FmPeriodStatsPL &st = stats;
+    FmPeriodStatsPL &st = m_stats;
     const auto empty = [](const std::unique_ptr<FmLineList> &list) {
         if (list)
             list->clear();
@@ -524,7 +527,7 @@ CFmHelperPL::DayFigures CFmHelperPL::dayFigures(const DailyFields &f, int groups
 {
     DayFigures day;
     for (int i = 0; i < groups; ++i) {
-        const FmTaxGroupStatsPL &g = stats.taxGroups[size_t(i)];
+        const FmTaxGroupStatsPL &g = m_stats.taxGroups[size_t(i)];
         day.tax[size_t(i)] = FmPeriodStatsPL::onGrid(f.cumulativeTax[size_t(i)] - g.previousCumulativeTax);
         day.net[size_t(i)] = FmPeriodStatsPL::onGrid(f.gross[size_t(i)] - day.tax[size_t(i)]);
         if (g.rate > 0)
@@ -535,7 +538,7 @@ CFmHelperPL::DayFigures CFmHelperPL::dayFigures(const DailyFields &f, int groups
 
 void CFmHelperPL::accountDay(const DailyFields &f, const DayFigures &day, int groups)
 {
-    FmPeriodStatsPL &st = stats;
+    FmPeriodStatsPL &st = m_stats;
     for (int i = 0; i < groups; ++i) {
         FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
         if (g.rate >= 0)
@@ -560,7 +563,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
                             const DayFigures &day, int groups, bool firstOfPeriod)
 {
     // A report accounted in a short report is shown nowhere.
-    FmPeriodStatsPL &st = stats;
+    FmPeriodStatsPL &st = m_stats;
     const bool texts = out.texts();
     const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
     // The report's number as its lines show it, written in place, under a
@@ -650,7 +653,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             out.period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"),
                                     QLatin1String(digits, writeDecimal(digits, quint64(out.periodCount))));
         }
-        out.both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
+        out.both(text(QT_TR_NOOP("Currency Name")), state().currencyName, false);
         out.both(none, cumulativelyLine(), false);
     }
     // The cumulative tax carries over, to the next report's daily tax.
@@ -690,8 +693,8 @@ void CFmHelperPL::closeReport(bool outside)
     if (!outside)
         return;
     for (const std::unique_ptr<FmLineList> *list :
-         {&stats.preChangeTotalsLines, &stats.cmosErrorLines, &stats.rateHistoryLines, &stats.cardCloseLines,
-          &stats.currencyChangeLines})
+         {&m_stats.preChangeTotalsLines, &m_stats.cmosErrorLines, &m_stats.rateHistoryLines, &m_stats.cardCloseLines,
+          &m_stats.currencyChangeLines})
         if (*list)
             (*list)->clear();
 }

@@ -67,7 +67,7 @@ const QString CFmHelperPL::none;
 
 CFmHelperPL::CFmHelperPL(const FmDeviceFacts &device, QObject *parent) : CFmHelper(polishSpec(), device, parent)
 {
-    stats.clearSums();
+    m_stats.clearSums();
 }
 
 CFmHelperPL::~CFmHelperPL() = default;
@@ -101,23 +101,19 @@ const FmCountrySpec &CFmHelperPL::polishSpec()
 
 void CFmHelperPL::resetState()
 {
-    stats.clearSums();
+    m_stats.clearSums();
 }
 
 void CFmHelperPL::setReportCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate,
                                     const QDateTime *toDate)
 {
-    stats.shortReport = shortReport;
-    stats.fromZ = fromZ;
-    stats.toZ = toZ;
-    if (fromDate)
-        stats.fromDate = *fromDate;
-    if (toDate)
-        stats.toDate = *toDate;
-    if (fromZ > 0 && toZ > 0)
-        stats.reportMode = 1;
-    else if (stats.fromDate.isValid())
-        stats.reportMode = stats.toDate.isValid() ? 2 : 3;
+    m_stats.setCriteria(shortReport, fromZ, toZ, fromDate, toDate);
+}
+
+FmReportOwnerPL CFmHelperPL::reportOwner() const
+{
+    const FmParseState &s = state();
+    return {device(), taxGroupCount(device().country), s.fdNumber, s.vatNumber, s.initialRecordDate};
 }
 
 void CFmHelperPL::parseRecordEx(const QByteArray &payload, QString *text, FmReportLines *lines, int type,
@@ -144,12 +140,12 @@ bool CFmHelperPL::parseReadImage(QByteArray &image, const QByteArray &secondBloc
 
 bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress, FmFramingMemo *framing)
 {
-    if (!image || !device.selected || device.country == countryCount)
+    if (!image || !device().selected || device().country == countryCount)
         return false;
-    stats.prescanning = true;
+    m_stats.prescanning = true;
     m_aheadLastDate = QDateTime();
     m_aheadEndOfUse = false;
-    stopWalk = false;
+    walkState().stopWalk = false;
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = progress;
@@ -157,34 +153,35 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     // Only the daily reports, CMOS errors and the end of use tell where the period lies.
     options.decodes = [](int type) { return type == 3 || type == 4 || type == 16; };
     walker.run(*image, nullptr, 0, options);
-    walkStopped = walker.state().stopped;
+    setWalkStopped(walker.state().stopped);
 
-    stats.lastZInRange = stats.blockLastZ;
+    m_stats.lastZInRange = m_stats.blockLastZ;
     // Without a numbered report the period runs on to its end.
-    if (stats.lastZInRange == 0)
-        m_aheadLastDate = stats.blockLastDate;
-    stats.pastEnd = false;
-    stats.prescanning = false;
+    if (m_stats.lastZInRange == 0)
+        m_aheadLastDate = m_stats.blockLastDate;
+    m_stats.pastEnd = false;
+    m_stats.prescanning = false;
     CFmHelper::resetState();
     resetState();
-    stats.reset(taxGroupCount(device.country));
-    return stats.lastZInRange > 0;
+    m_stats.reset(taxGroupCount(device().country));
+    return m_stats.lastZInRange > 0;
 }
 
 bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockIn, FmReportLines *lines,
                                bool withRecords, FmWalkProgress *progress)
 {
-    identityFound = false;
-    walkStopped = false;
-    walkFailure.clear();
-    if (!lines || !device.selected)
+    FmParseState &s = walkState();
+    s.identityFound = false;
+    setWalkStopped(false);
+    setWalkFailure(QString());
+    if (!lines || !device().selected)
         return false;
-    deviceTaxGroupCount = device.taxGroups;
-    const int country = device.country;
+    s.deviceTaxGroups = device().taxGroups;
+    const int country = device().country;
     if (country == countryCount || taxGroupCount(country) < 1)
-        return identityFound;
+        return s.identityFound;
     resetState();
-    secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
+    s.secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
     const int groups = taxGroupCount(country);
     const bool polish = country == polishCode;
 
@@ -199,34 +196,33 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
 
     if (polish) {
         if (!image || !complementBody(*image)) {
-            walkFailure = tr("The fiscal memory image cannot be read: it is too short or not hexadecimal text.");
-            return identityFound;
+            setWalkFailure(tr("The fiscal memory image cannot be read: it is too short or not hexadecimal text."));
+            return s.identityFound;
         }
-        complementBytes(secondBlock);
+        complementBytes(s.secondBlock);
         // A device read may append the second block to the image; only a
         // copy at its very end is one, whatever the block's length.
-        if (!secondBlock.isEmpty() && image->size() - secondBlock.size() >= 32 && image->endsWith(secondBlock))
-            image->chop(secondBlock.size());
+        if (!s.secondBlock.isEmpty() && image->size() - s.secondBlock.size() >= 32 && image->endsWith(s.secondBlock))
+            image->chop(s.secondBlock.size());
         prescanImage(image, prescanProgress.get(), &framing);
-        if (walkStopped) {
+        if (walkStopped()) {
             if (!withRecords)
                 lines->clear();
-            return identityFound;
+            return s.identityFound;
         }
     } else if (!image) {
-        return identityFound;
+        return s.identityFound;
     }
 
-    taxRateCount = groups;
-    taxRates.reset(new double[size_t(groups)]());
+    s.taxRates.assign(size_t(groups), 0.0);
     if (polish) {
-        stats.createLists(lines);
-        stats.createTaxGroups(groups);
+        m_stats.createLists(lines);
+        m_stats.createTaxGroups(groups);
         // A full report of a long period lists about as densely as the records.
-        if (!stats.shortReport)
-            stats.periodLines->reserve(image->size() / 8);
+        if (!m_stats.shortReport)
+            m_stats.periodLines->reserve(image->size() / 8);
     }
-    stopWalk = false;
+    s.stopWalk = false;
 
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
@@ -235,24 +231,23 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     // A report alone needs no record lines: the daily reports still list
     // themselves into the period, and nothing else is made to be dropped.
     listingForReport = polish && !withRecords;
-    m_headAheadWanted = listingForReport && !stats.shortReport;
+    m_headAheadWanted = listingForReport && !m_stats.shortReport;
     walker.run(*image, listingForReport ? nullptr : lines, 0, options);
     listingForReport = false;
     m_headAheadWanted = false;
-    walkStopped = walker.state().stopped;
+    setWalkStopped(walker.state().stopped);
 
     if (polish) {
         if (!withRecords)
             lines->clear();
         // A stopped walk has seen part of the period: its figures would be wrong.
-        if (!walkStopped)
-            stats.buildPeriodReport(this, lines, reportTitle(), true);
-        stats.taxGroups.clear();
-        stats.dropLists();
+        if (!walkStopped())
+            m_stats.buildPeriodReport(reportOwner(), lines, reportTitle(), true);
+        m_stats.taxGroups.clear();
+        m_stats.dropLists();
     }
-    taxRates.reset();
-    taxRateCount = 0;
-    return identityFound;
+    s.taxRates.clear();
+    return s.identityFound;
 }
 
 QString CFmHelperPL::reportTitle() const
@@ -262,13 +257,13 @@ QString CFmHelperPL::reportTitle() const
 
 void CFmHelperPL::writeHeadAhead()
 {
-    FmLineList &period = *stats.periodLines;
+    FmLineList &period = *m_stats.periodLines;
     FmLineList endRecords = FmLineList::sharingTextsWith(period);
     if (m_aheadEndOfUse)
         endRecordLines(endRecords, m_aheadEndOfUseDate);
-    const FmPeriodStatsPL::Span span{stats.firstZ, stats.lastZInRange, stats.firstDate, m_aheadLastDate};
-    if (stats.buildHead(this, &period, reportTitle(), true, fmCurrentDateTime(), span, &endRecords))
-        stats.headAhead = period.size();
+    const FmPeriodStatsPL::Span span{m_stats.firstZ, m_stats.lastZInRange, m_stats.firstDate, m_aheadLastDate};
+    if (m_stats.buildHead(reportOwner(), &period, reportTitle(), true, fmCurrentDateTime(), span, &endRecords))
+        m_stats.headAhead = period.size();
     else
         period.clear();
 }
@@ -301,9 +296,9 @@ QString CFmHelperPL::rateText(int group, double rate) const
 
 QString CFmHelperPL::vatNumberLine() const
 {
-    if (vatLine.isNull() || vatLineNumber != vatNumber) {
-        vatLineNumber = vatNumber;
-        vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber;
+    if (vatLine.isNull() || vatLineNumber != state().vatNumber) {
+        vatLineNumber = state().vatNumber;
+        vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + state().vatNumber;
     }
     return vatLine;
 }
@@ -350,18 +345,18 @@ int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldCursor &curso
 
 void CFmHelperPL::decodeUnknown(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     addLine(record, text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
 }
 
 void CFmHelperPL::decodeInitial(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     const QString name = text(QT_TR_NOOP("Initial Record"));
     FmFieldCursor cursor(record.payload, 0);
     QString field;
     if (cursor.take(record.dateWidth / 2, &field)) {
-        decodeFmDateTime(field, &initialRecordDate);
+        decodeFmDateTime(field, &record.state.initialRecordDate);
         addLine(record, name, text(QT_TR_NOOP("Date")), field);
     } else {
         addLine(record, name, QString(), QString());
@@ -371,20 +366,20 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
             const QString number = hexToText(field, true);
             line(record, text(QT_TR_NOOP("FD Number")), number);
             if (record.checksumOk)
-                fdNumber = number;
+                record.state.fdNumber = number;
         }
         if (cursor.take(1, &field))
             line(record, text(QT_TR_NOOP("Version")), hexByteToDecimal(field));
     }
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number")).toString();
+    record.state.tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number")).toString();
     QString field;
     const int counter = counterLine(record, cursor);
     if (record.country != polishCode)
@@ -393,30 +388,30 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
         const QString number = hexToText(field, true);
         line(record, text(QT_TR_NOOP("Vat Number")), number);
         if (record.checksumOk)
-            vatNumber = number;
+            record.state.vatNumber = number;
     }
     if (cursor.take(1, &field)) {
         QString point = hexByteToDecimal(field);
         bool ok = false;
         const int places = point.toInt(&ok);
         if (ok && places >= 0 && places <= 3)
-            decimals = quint8(places);
+            record.state.decimals = quint8(places);
         if (point == QLatin1String("15"))
             point = text(QT_TR_NOOP("Fixed position"));
         line(record, text(QT_TR_NOOP("Decimal Point")), point);
     }
-    if (FmLineList *changes = stats.vatChangeLines.get()) {
+    if (FmLineList *changes = m_stats.vatChangeLines.get()) {
         if (counter >= 2)
             changes->emplaceBack(QString(),
                                  text(QT_TR_NOOP("Change")) + QLatin1Char(' ') + text(QT_TR_NOOP("Vat Number")),
                                  twoDigits(counter));
-        changes->emplaceBack(QString(), QStringLiteral("FISKALNA"), tinDateText);
+        changes->emplaceBack(QString(), QStringLiteral("FISKALNA"), record.state.tinDateText);
     }
 }
 
 void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("CMOS Error"));
     QString field;
@@ -425,44 +420,45 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
         line(record, text(QT_TR_NOOP("Counter")), hexToLong(field, &number));
         number = qMax(0, number);
     }
-    if (stats.prescanning && number > 0)
-        ++stats.cmosResetCount;
-    if (stats.cmosErrorLines && !stats.pastEnd) {
+    if (m_stats.prescanning && number > 0)
+        ++m_stats.cmosResetCount;
+    if (m_stats.cmosErrorLines && !m_stats.pastEnd) {
         // The second block marks each reset that cleared the day's totals with FF.
         const qsizetype at = 2 * (qsizetype(number) - 1);
-        const bool cleared = number >= 1 && secondBlock.size() >= at + 2 && hexByteAt(secondBlock, at) == 0xFF;
-        stats.cmosErrorLines->emplaceBack(QString(), text(QT_TR_NOOP("CMOS Error")),
-                                          QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
-        stats.cmosErrorLines->emplaceBack(
+        const bool cleared =
+            number >= 1 && record.state.secondBlock.size() >= at + 2 && hexByteAt(record.state.secondBlock, at) == 0xFF;
+        m_stats.cmosErrorLines->emplaceBack(QString(), text(QT_TR_NOOP("CMOS Error")),
+                                            QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
+        m_stats.cmosErrorLines->emplaceBack(
             QString(), (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date.toString()), QString());
     }
-    if (stats.cmosLimitLines && stats.cmosResetCount > 9 && stats.cmosLimitLines->isEmpty())
-        stats.cmosLimitLines->emplaceBack(QString(), text(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());
+    if (m_stats.cmosLimitLines && m_stats.cmosResetCount > 9 && m_stats.cmosLimitLines->isEmpty())
+        m_stats.cmosLimitLines->emplaceBack(QString(), text(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());
 }
 
 void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
     QString field;
     const int counter = counterLine(record, cursor);
-    if (!taxRates)
+    if (record.state.taxRates.empty())
         return;
-    const int groups = qMin(record.taxGroups, taxRateCount);
+    const int groups = qMin(record.taxGroups, int(record.state.taxRates.size()));
     for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
-        const double old = taxRates[i];
-        const QString rate = decodeTaxRate(field, &taxRates[i]);
-        const double now = taxRates[i];
-        if (i < int(stats.taxGroups.size()) && counter > 1 && old >= 0 && now >= 0 && old != now)
-            stats.taxGroups[size_t(i)].rateChanged = true;
+        const double old = record.state.taxRates[size_t(i)];
+        const QString rate = decodeTaxRate(field, &record.state.taxRates[size_t(i)]);
+        const double now = record.state.taxRates[size_t(i)];
+        if (i < int(m_stats.taxGroups.size()) && counter > 1 && old >= 0 && now >= 0 && old != now)
+            m_stats.taxGroups[size_t(i)].rateChanged = true;
         line(record, groupText(QT_TR_NOOP("Tax Rate"), i, true, true), rate);
     }
 
-    if (record.country != polishCode || !stats.rateHistoryLines || !stats.currentRateLines || stats.pastEnd)
+    if (record.country != polishCode || !m_stats.rateHistoryLines || !m_stats.currentRateLines || m_stats.pastEnd)
         return;
-    FmLineList &history = *stats.rateHistoryLines;
-    FmLineList &current = *stats.currentRateLines;
+    FmLineList &history = *m_stats.rateHistoryLines;
+    FmLineList &current = *m_stats.currentRateLines;
     current.clear();
     if (!history.isEmpty())
         history.emplaceBack();
@@ -472,13 +468,13 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
         current.emplaceBack(QString(), label, value);
     };
     for (int i = 0; i < groups; ++i) {
-        if (taxRates[i] >= 0)
-            both(groupText(ptuPrefix, i, false), rateText(i, taxRates[i]));
-        else if (taxRates[i] == -1)
+        if (record.state.taxRates[size_t(i)] >= 0)
+            both(groupText(ptuPrefix, i, false), rateText(i, record.state.taxRates[size_t(i)]));
+        else if (record.state.taxRates[size_t(i)] == -1)
             both(groupText(ptuPrefix, i, false), QStringLiteral("-----"));
     }
     for (int i = 0; i < groups; ++i)
-        if (taxRates[i] == -2)
+        if (record.state.taxRates[size_t(i)] == -2)
             both(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
 }
 
@@ -487,7 +483,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     // Belongs to the daily report before it: inRange stays as that one set it.
     if (record.country != polishCode)
         return;
-    const bool collected = stats.inRange && stats.periodLines && !stats.shortReport && !stats.pastEnd;
+    const bool collected = m_stats.inRange && m_stats.periodLines && !m_stats.shortReport && !m_stats.pastEnd;
     // hexBlockText of the block's characters, written for the lines at once.
     const auto blockLine = [&](const char *hex) {
         char text[42];
@@ -497,35 +493,35 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
         const QLatin1String block(text, sizeof text);
         record.addLine(none, none, block);
         if (collected)
-            stats.periodLines->emplaceBack(none, none, block);
+            m_stats.periodLines->emplaceBack(none, none, block);
     };
     FmFieldReader reader(*this, record);
-    reader.date(&m_date, &lastReportDate, record.dateWidth / 2);
+    reader.date(&m_date, &record.state.lastReportDate, record.dateWidth / 2);
     reader.skip(4); // the number of its daily report
     FmFieldCursor cursor(record.payload, reader.position());
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines) // the number itself, not a copy for every report
-        record.lines->emplaceKept(none, QStringLiteral("   "), fdNumber);
+        record.lines->emplaceKept(none, QStringLiteral("   "), record.state.fdNumber);
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
-    if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)
-        stats.pastEnd = true;
+    if (m_stats.lastZInRange > 0 && m_stats.lastZInRange <= record.state.lastZNumber)
+        m_stats.pastEnd = true;
 }
 
 void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
     counterLine(record, cursor);
-    stats.memoryClosed = true;
-    if (stats.prescanning && !m_aheadEndOfUse) {
+    m_stats.memoryClosed = true;
+    if (m_stats.prescanning && !m_aheadEndOfUse) {
         m_aheadEndOfUse = true;
         m_aheadEndOfUseDate = date;
     }
-    if (stats.endRecordsLines && stats.endRecordsLines->isEmpty())
-        endRecordLines(*stats.endRecordsLines, date);
+    if (m_stats.endRecordsLines && m_stats.endRecordsLines->isEmpty())
+        endRecordLines(*m_stats.endRecordsLines, date);
 }
 
 void CFmHelperPL::endRecordLines(FmLineList &list, const FmDateField &date) const
@@ -537,7 +533,7 @@ void CFmHelperPL::endRecordLines(FmLineList &list, const FmDateField &date) cons
 
 void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     nameLine(record, cursor, QT_TR_NOOP("SD card CID ID Change"));
     QString field;
@@ -604,11 +600,11 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
         line(record, QString(), block);
     }
 
-    if (status & 0x10 || !stats.cardCloseLines || stats.pastEnd)
+    if (status & 0x10 || !m_stats.cardCloseLines || m_stats.pastEnd)
         return;
     const auto dateKnown = [](const QString &text) { return !text.isEmpty() && text != QLatin1String("---"); };
     const bool known = firstKnown && lastKnown && dateKnown(firstDate) && dateKnown(lastDate);
-    FmLineList &close = *stats.cardCloseLines;
+    FmLineList &close = *m_stats.cardCloseLines;
     close.emplaceBack(QString(), QStringLiteral("# %1: %2").arg(twoDigits(counter), cid), QString());
     close.emplaceBack(QString(), text(QT_TR_NOOP("CLOSED")), QString());
     close.emplaceBack(QString(), text(QT_TR_NOOP("REASON FOR CLOSING")), QString::number(status & 0x0F));
@@ -622,7 +618,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
 
 void CFmHelperPL::decodeSoftwareChange(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     nameLine(record, cursor, QT_TR_NOOP("SW Change"));
     QString field;
@@ -632,47 +628,47 @@ void CFmHelperPL::decodeSoftwareChange(const FmRecordContext &record)
 
 void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
 {
-    stats.inRange = false;
+    m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency")).toString();
+    record.state.currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency")).toString();
     QString field;
     bool hasCounter = false;
     const int counter = counterLine(record, cursor, &hasCounter);
     if (hasCounter && cursor.take(3, &field)) {
-        currencyName = hexToText(field, false);
-        line(record, text(QT_TR_NOOP("Name")), currencyName);
+        record.state.currencyName = hexToText(field, false);
+        line(record, text(QT_TR_NOOP("Name")), record.state.currencyName);
     }
-    if (!stats.currencyChangeLines || !stats.preChangeTotalsLines)
+    if (!m_stats.currencyChangeLines || !m_stats.preChangeTotalsLines)
         return;
-    if (stats.pastEnd) {
-        for (FmTaxGroupStatsPL &g : stats.taxGroups)
+    if (m_stats.pastEnd) {
+        for (FmTaxGroupStatsPL &g : m_stats.taxGroups)
             g.previousCumulativeTax = 0;
         return;
     }
-    if (stats.currentCurrencyLines)
-        stats.currentCurrencyLines->clear();
+    if (m_stats.currentCurrencyLines)
+        m_stats.currentCurrencyLines->clear();
     if (counter > 0) {
         // The totals up to the change close the block; the device starts its
         // cumulative figures again.
-        if (taxRates) {
-            const int groups = qMin(taxRateCount, int(stats.taxGroups.size()));
+        if (!record.state.taxRates.empty()) {
+            const int groups = qMin(int(record.state.taxRates.size()), int(m_stats.taxGroups.size()));
             for (int i = 0; i < groups; ++i) {
-                FmTaxGroupStatsPL &g = stats.taxGroups[size_t(i)];
+                FmTaxGroupStatsPL &g = m_stats.taxGroups[size_t(i)];
                 if (g.rateChanged)
                     g.rateChangedInPeriod = true;
-                g.rate = taxRates[i];
+                g.rate = record.state.taxRates[size_t(i)];
             }
         }
-        stats.preChangeTotalsLines->clear();
-        stats.buildTotals(this, stats.preChangeTotalsLines.get());
-        stats.currencyChangeLines->emplaceBack();
-        stats.currencyChangeLines->emplaceBack(QString(), text(QT_TR_NOOP("Change Currency")), twoDigits(counter));
-        stats.reset(record.taxGroups);
+        m_stats.preChangeTotalsLines->clear();
+        m_stats.buildTotals(reportOwner(), m_stats.preChangeTotalsLines.get());
+        m_stats.currencyChangeLines->emplaceBack();
+        m_stats.currencyChangeLines->emplaceBack(QString(), text(QT_TR_NOOP("Change Currency")), twoDigits(counter));
+        m_stats.reset(record.taxGroups);
     }
-    for (FmLineList *list : {stats.currencyChangeLines.get(), stats.currentCurrencyLines.get()}) {
+    for (FmLineList *list : {m_stats.currencyChangeLines.get(), m_stats.currentCurrencyLines.get()}) {
         if (!list)
             continue;
-        list->emplaceBack(QString(), currencyChangeDateText, QString());
-        list->emplaceBack(QString(), text(QT_TR_NOOP("Currency Name")), currencyName);
+        list->emplaceBack(QString(), record.state.currencyChangeDateText, QString());
+        list->emplaceBack(QString(), text(QT_TR_NOOP("Currency Name")), record.state.currencyName);
     }
 }

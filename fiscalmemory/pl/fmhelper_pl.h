@@ -24,7 +24,7 @@ public:
     // Poland's rules: its record-length table, skip limit and decoders.
     static const FmCountrySpec &polishSpec();
 
-    // Clears the sums of stats and nothing else.
+    // Clears the sums of the period's figures and nothing else.
     void resetState() override;
     // A range of report numbers (both above 0), a date range (both dates), or
     // the month of fromDate (no toDate); a null date leaves the stored one.
@@ -48,12 +48,13 @@ public:
     // the report alone, the image restored in place.
     bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read, FmReportLines *lines,
                         FmWalkProgress *progress = nullptr) override;
-    // Finds the last report of the selected range (stats.lastZInRange > 0);
-    // the parser then stands as before, stats keeps what it found. framing,
+    // Finds the last report of the selected range (stats().lastZInRange > 0);
+    // the parser then stands as before, stats() keeps what it found. framing,
     // when given, notes the records' framing for the walk after it.
     bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr, FmFramingMemo *framing = nullptr);
 
-    FmPeriodStatsPL stats;
+    // What the walk gathers for the report of the period.
+    const FmPeriodStatsPL &stats() const { return m_stats; }
 
     // The days of the month of the criteria by their numbers, for the range
     // test of every daily report; found again when the month changes.
@@ -66,6 +67,8 @@ public:
     };
 
 private:
+    friend class FmParserTestAccess;
+    FmPeriodStatsPL m_stats;
     MonthDays m_month;
     // The name the field lines go without, and the label of a line of a
     // value alone: one empty string for them all, not one made for each line.
@@ -104,6 +107,8 @@ private:
     mutable std::array<std::array<const QString *, maxTaxGroups>, size_t(GroupLine::Kinds)> m_groupLines{};
     static constexpr char ptuPrefix[] = "PTU ";
     static constexpr char exemptPrefix[] = "    ";
+    // Whose report the period's is: the device and what the memory names it by.
+    FmReportOwnerPL reportOwner() const;
     // Empties what a report outside the period leaves behind.
     void closeReport(bool outside);
     // The title of the report of the period.

@@ -43,18 +43,18 @@ QString dateText(const QDateTime &date, const char *pattern)
 }
 
 // "#", the word centred, "#": at least 42 characters, else the printer's line.
-QString nonFiscalBanner(const CFmHelper *parser)
+QString nonFiscalBanner(const FmReportOwnerPL &owner)
 {
-    const int width = qMax(42, parser->device.model.limits.prnline);
+    const int width = qMax(42, owner.device.model.limits.prnline);
     const int gap = (width - 13) / 2;
     const QString spaces(gap, QLatin1Char(' '));
     return QLatin1Char('#') + spaces + QStringLiteral("NIEFISKALNY") + spaces
         + ((width - 13) % 2 ? QStringLiteral(" #") : QStringLiteral("#"));
 }
 
-QString groupLetter(const CFmHelper *parser, int group)
+QString groupLetter(const FmReportOwnerPL &owner, int group)
 {
-    return parser->device.taxGroupLabel(group);
+    return owner.device.taxGroupLabel(group);
 }
 
 QString zOrNone(int z)
@@ -115,6 +115,22 @@ void FmPeriodStatsPL::clearSums()
     voidCount = 0;
     voidTotal = 0;
     saleReceipts = 0;
+}
+
+void FmPeriodStatsPL::setCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate,
+                                  const QDateTime *toDate)
+{
+    this->shortReport = shortReport;
+    this->fromZ = fromZ;
+    this->toZ = toZ;
+    if (fromDate)
+        this->fromDate = *fromDate;
+    if (toDate)
+        this->toDate = *toDate;
+    if (fromZ > 0 && toZ > 0)
+        reportMode = 1;
+    else if (this->fromDate.isValid())
+        reportMode = this->toDate.isValid() ? 2 : 3;
 }
 
 void FmPeriodStatsPL::reset(int n)
@@ -184,11 +200,11 @@ void FmPeriodStatsPL::createTaxGroups(int n)
     taxGroups.assign(size_t(qBound(0, n, CFmHelper::maxTaxGroups)), FmTaxGroupStatsPL());
 }
 
-void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) const
+void FmPeriodStatsPL::buildTotals(const FmReportOwnerPL &owner, FmLineList *lines) const
 {
-    if (!parser || !lines || !parser->device.selected)
+    if (!lines || !owner.device.selected)
         return;
-    const int groups = qMin(parser->taxGroupCount(parser->device.country), int(taxGroups.size()));
+    const int groups = qMin(owner.taxGroups, int(taxGroups.size()));
 
     add(lines, QString(), QStringLiteral("*  *  *  *  *"));
     add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "TOTAL REPORT")));
@@ -203,12 +219,12 @@ void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) co
         const QString turnover = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group1"));
         for (int i = 0; i < groups; ++i)
             if (taxGroups[size_t(i)].netTurnover >= 0)
-                add(lines, turnover + groupLetter(parser, i), fmAmountText(taxGroups[size_t(i)].netTurnover));
+                add(lines, turnover + groupLetter(owner, i), fmAmountText(taxGroups[size_t(i)].netTurnover));
         QString letters;
         double exempt = 0;
         for (int i = 0; i < groups; ++i) {
             if (taxGroups[size_t(i)].exemptTurnover >= 0) {
-                letters += groupLetter(parser, i);
+                letters += groupLetter(owner, i);
                 addAmount(exempt, taxGroups[size_t(i)].exemptTurnover);
             }
         }
@@ -219,7 +235,7 @@ void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) co
                 continue;
             const QString value = g.taxAmount >= 0 ? fmAmountText(g.taxAmount) : QStringLiteral("0.00");
             add(lines,
-                QStringLiteral("PTU ") + groupLetter(parser, i)
+                QStringLiteral("PTU ") + groupLetter(owner, i)
                     + (g.rateChangedInPeriod ? QStringLiteral("+") : QString()),
                 value);
         }
@@ -233,20 +249,21 @@ void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) co
     add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Sale Receipts")), QString::number(saleReceipts));
 }
 
-bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, const QString &title, bool withInstallDate,
-                                const QDateTime &now, const Span &span, FmLineList *endRecords) const
+bool FmPeriodStatsPL::buildHead(const FmReportOwnerPL &owner, FmLineList *lines, const QString &title,
+                                bool withInstallDate, const QDateTime &now, const Span &span,
+                                FmLineList *endRecords) const
 {
     const QString periodic = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "PERIODIC"));
 
     add(lines, title, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Date")), now.toString(QStringLiteral("dd-MM-yyyy HH:mm")));
     add(lines, QString(),
-        plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Vat Number")) + QStringLiteral(": ") + parser->vatNumber);
+        plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Vat Number")) + QStringLiteral(": ") + owner.vatNumber);
     if (!shortReport) {
         add(lines, now.toString(QStringLiteral("dd-MM-yyyy")), QString());
         add(lines, QString(), QStringLiteral("RAPORT FISKALNY"));
         add(lines, QString(), reportMode == 3 ? plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "MONTHLY")) : periodic);
     } else {
-        add(lines, QString(), nonFiscalBanner(parser));
+        add(lines, QString(), nonFiscalBanner(owner));
         add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "TOTAL REPORT")));
         add(lines, QString(), periodic);
     }
@@ -277,8 +294,7 @@ bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, cons
 
     if (withInstallDate)
         add(lines, QStringLiteral("DATA INSTALACJI"),
-            parser->initialRecordDate.isValid() ? dateText(parser->initialRecordDate, "dd-MM-yyyy")
-                                                : QStringLiteral("---"));
+            owner.installed.isValid() ? dateText(owner.installed, "dd-MM-yyyy") : QStringLiteral("---"));
     if (endRecords)
         lines->append(std::move(*endRecords));
     if (reportMode == 3)
@@ -292,14 +308,14 @@ bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, cons
     return true;
 }
 
-bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lines, const QString &title,
+bool FmPeriodStatsPL::buildPeriodReport(const FmReportOwnerPL &owner, FmLineList *lines, const QString &title,
                                         bool withInstallDate)
 {
-    if (!parser || !lines || title.isEmpty() || !parser->device.selected)
+    if (!lines || title.isEmpty() || !owner.device.selected)
         return false;
     const qsizetype ahead = std::exchange(headAhead, 0);
     FmLineList head = FmLineList::sharingTextsWith(*lines);
-    if (!buildHead(parser, &head, title, withInstallDate, fmCurrentDateTime(), span(), endRecordsLines.get())) {
+    if (!buildHead(owner, &head, title, withInstallDate, fmCurrentDateTime(), span(), endRecordsLines.get())) {
         lines->append(std::move(head));
         return false;
     }
@@ -316,15 +332,15 @@ bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lin
     if (preChangeTotalsLines && !preChangeTotalsLines->isEmpty())
         moveInto(lines, preChangeTotalsLines);
     else
-        buildTotals(parser, lines);
+        buildTotals(owner, lines);
     if (cmosLimitLines)
         lines->append(*cmosLimitLines);
 
     if (!shortReport) {
-        add(lines, QString(), QStringLiteral("   ") + parser->fdNumber);
+        add(lines, QString(), QStringLiteral("   ") + owner.fdNumber);
     } else {
-        add(lines, QString(), nonFiscalBanner(parser));
-        add(lines, QString(), parser->fdNumber.size() > 10 ? parser->fdNumber.right(10) : parser->fdNumber);
+        add(lines, QString(), nonFiscalBanner(owner));
+        add(lines, QString(), owner.fdNumber.size() > 10 ? owner.fdNumber.right(10) : owner.fdNumber);
     }
     return true;
 }

@@ -22,9 +22,9 @@
 //   cmosRecordCount            cmosResetCount
 //   FmTaxGroupStatsPL: turnover netTurnover, freeTurnover exemptTurnover, tax taxAmount,
 //     rateChanged rateChangedInPeriod, ratePending rateChanged
-//   CFmHelperPL: ecrId fdNumber, firstSaleDate initialRecordDate,
-//     currencyChangeTime currencyChangeDateText, groupCount taxRateCount,
-//     currentReportNumber lastZNumber, currentReportDate lastReportDate
+//   FmReportOwnerPL: ecrId fdNumber, firstSaleDate installed
+//   the parser's state: currencyChangeTime currencyChangeDateText, groupCount the
+//     tax-rate table's size, currentReportNumber lastZNumber, currentReportDate lastReportDate
 
 #include "fiscalmemory/fmtypes.h"
 
@@ -35,9 +35,20 @@
 #include <memory>
 #include <vector>
 
-class CFmHelper;
+struct FmDeviceFacts;
 
 using FmLineList = FmReportLines;
+
+// Whose report it is: the device, the tax groups its totals list, and what
+// its fiscal memory or its journal names it by.
+struct FmReportOwnerPL
+{
+    const FmDeviceFacts &device;
+    int taxGroups = 0;
+    QString fdNumber;
+    QString vatNumber;
+    QDateTime installed; // the Initial Record's date
+};
 
 // One tax group of the period.
 struct FmTaxGroupStatsPL
@@ -110,6 +121,9 @@ struct FmPeriodStatsPL
     qint64 saleReceipts = 0;
 
     void clearSums();
+    // A range of report numbers (both above 0), a date range (both dates), or
+    // the month of fromDate (no toDate); a null date leaves the stored one.
+    void setCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate, const QDateTime *toDate);
     // A new block: no reports, the first n groups as new, no sums.
     void reset(int n);
     // Accounts one daily report of the period. A number below 1 (a report
@@ -146,14 +160,14 @@ struct FmPeriodStatsPL
     // The report's head up to the period's lines, dated now, for span, the
     // lines of endRecords (may be null) moved in. False when span holds no
     // report: the head then says so.
-    bool buildHead(const CFmHelper *parser, FmLineList *lines, const QString &title, bool withInstallDate,
+    bool buildHead(const FmReportOwnerPL &owner, FmLineList *lines, const QString &title, bool withInstallDate,
                    const QDateTime &now, const Span &span, FmLineList *endRecords) const;
     // The totals block of the current block of reports.
-    void buildTotals(const CFmHelper *parser, FmLineList *lines) const;
+    void buildTotals(const FmReportOwnerPL &owner, FmLineList *lines) const;
     // The whole report under title; empties the end-of-use, period and
     // pre-change lists it prints. False when nothing was appended or the
     // period had no reports (the report then says so).
-    bool buildPeriodReport(const CFmHelper *parser, FmLineList *lines, const QString &title, bool withInstallDate);
+    bool buildPeriodReport(const FmReportOwnerPL &owner, FmLineList *lines, const QString &title, bool withInstallDate);
 
     // sum += value on the grid of the amounts (thousandths), so that long
     // sums carry no rounding error; a sum of -1 (no data) starts at 0.

@@ -54,10 +54,10 @@ CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelp
 {
     const int n = taxGroupCount(device.country);
     if (n > 0) {
-        fmVatTotals.assign(size_t(n), 0.0);
-        fmGrossTotals.assign(size_t(n), 0.0);
-        fmBenVatTotals.assign(size_t(n), 0.0);
-        fmBenGrossTotals.assign(size_t(n), 0.0);
+        m_fmVatTotals.assign(size_t(n), 0.0);
+        m_fmGrossTotals.assign(size_t(n), 0.0);
+        m_fmBenVatTotals.assign(size_t(n), 0.0);
+        m_fmBenGrossTotals.assign(size_t(n), 0.0);
     }
     // The daily report's labels, made once: its lines find them again by their strings.
     const Variant variant{device.model.modelType == 0};
@@ -107,9 +107,10 @@ const QString &CFmHelperRO::nameOf(const char *title) const
 
 double CFmHelperRO::rateOf(int group) const
 {
-    if (!taxRates || group < 0 || group >= taxRateCount)
+    const std::vector<double> &rates = state().taxRates;
+    if (group < 0 || group >= int(rates.size()))
         return 0;
-    return qMax(0.0, taxRates[group]);
+    return qMax(0.0, rates[size_t(group)]);
 }
 
 bool CFmHelperRO::head(FmFieldReader &reader, const QString &name, QString *dateText, QDateTime *out)
@@ -129,20 +130,20 @@ void CFmHelperRO::decodeUnknown(const FmRecordContext &record)
 void CFmHelperRO::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, text(QT_TR_NOOP("Initial Record")), nullptr, &initialRecordDate);
+    head(r, text(QT_TR_NOOP("Initial Record")), nullptr, &record.state.initialRecordDate);
     if (r.text(12, false, &m_field)) {
         r.line(text(QT_TR_NOOP("Machine Registration Code")), m_field);
         if (record.checksumOk)
-            fdNumber = m_field;
+            record.state.fdNumber = m_field;
     }
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperRO::decodePin(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, nameOf("PIN"), &tinDateText);
+    head(r, nameOf("PIN"), &record.state.tinDateText);
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     r.skip(15);
@@ -163,10 +164,10 @@ void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
     head(r, nameOf("Schimbat Cote TVA"));
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
-    if (!taxRates)
+    if (record.state.taxRates.empty())
         return;
-    for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-        if (r.rate(&m_field, &taxRates[g]))
+    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
+        if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
             r.line(madeText(&groupLetters, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), m_field);
 }
 
@@ -217,15 +218,15 @@ void CFmHelperRO::decodeDigest(const FmRecordContext &record)
 
 void CFmHelperRO::decodeSdCard(const FmRecordContext &record)
 {
-    journalNumber.clear();
-    journalActivationDate.clear();
+    m_journalNumber.clear();
+    m_journalActivationDate.clear();
     FmFieldReader r(*this, record);
     head(r,
          madeText(&nameKey, 0,
                   [this] { return text(QT_TR_NOOP("record")) + QStringLiteral(" 'SD card CID UID Change'"); }),
-         &journalActivationDate);
-    if (r.number(1, &journalNumber))
-        r.line(text(QT_TR_NOOP("Counter")), journalNumber);
+         &m_journalActivationDate);
+    if (r.number(1, &m_journalNumber))
+        r.line(text(QT_TR_NOOP("Counter")), m_journalNumber);
     if (r.hex(16, &m_field))
         r.line(QString(), m_field);
 }
@@ -260,16 +261,16 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             QString number = QString::fromLatin1(p.constData() + 2 * d, 4);
             hexToLong(number, &n);
         }
-        lastZNumber = n - lastZNumber == 1 ? n : lastZNumber + 1;
+        record.state.lastZNumber = n - record.state.lastZNumber == 1 ? n : record.state.lastZNumber + 1;
     }
     FmFieldReader r(*this, record);
     // The number has four digits at least.
-    r.reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 4, text(QT_TR_NOOP("Date")), lastZNumber, &m_date,
-                 &lastReportDate);
+    r.reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
+                 &m_date, &record.state.lastReportDate);
     if (!record.lines)
         return;
 
-    const Variant variant{device.model.modelType == 0};
+    const Variant variant{device().model.modelType == 0};
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     const auto addSum = [&r](const QString &label, const auto &sum) { r.sumLine(label, sum); };
 
@@ -278,7 +279,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     // the record, before the day's turnover.
     // A group's field counts when any of it is in the payload: a cut one is
     // read from what there is.
-    const int groups = qMin(groupCount, int(fmGrossTotals.size()));
+    const int groups = qMin(groupCount, int(m_fmGrossTotals.size()));
     std::array<bool, groupCount> groupShown{};
     std::array<FmSum, groupCount> groupVat{};
     std::array<FmSum, groupCount> groupNet{};
@@ -297,10 +298,10 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             groupVat[size_t(i)] = v;
             groupNet[size_t(i)] = turnover - v;
             dayVat += v;
-            fmVatTotals[size_t(i)] += v.value;
+            m_fmVatTotals[size_t(i)] += v.value;
         }
         dayTurnover += turnover;
-        fmGrossTotals[size_t(i)] += t;
+        m_fmGrossTotals[size_t(i)] += t;
     }
     for (int k = 0; k < groups; ++k) {
         FmNumberField field;
@@ -308,12 +309,12 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         if (!r.hundredthsAt(2 * (d + 28 + 5 * k), &field, &a))
             continue;
         benSum += a;
-        fmBenGrossTotals[size_t(k)] += a;
+        m_fmBenGrossTotals[size_t(k)] += a;
         if (k >= 1) {
             const double r = rateOf(k);
             const double w = a * r / (r + 100);
             benVat += w;
-            fmBenVatTotals[size_t(k)] += w;
+            m_fmBenVatTotals[size_t(k)] += w;
         }
     }
 
@@ -326,7 +327,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (!rest.skip(8))
         rest.skip(4);
 
-    const int dec = decimals;
+    const int dec = record.state.decimals;
     if (m_zeroDecimals != dec) {
         m_zero = fixedPointText(0, false, dec);
         m_zeroDecimals = dec;
@@ -349,7 +350,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     const bool hasMarkups = pair(m_markups);
     SignedAmount5 service;
     const bool hasService = rest.skip(5) && rest.signedAmount(dec, &service) && service.ok;
-    const int payments = device.model.limits.paymscnt;
+    const int payments = device().model.limits.paymscnt;
     if (m_payments.size() < size_t(qMax(0, payments)))
         m_payments.resize(size_t(payments));
     m_paymentShown.assign(size_t(qMax(0, payments)), false);
@@ -409,11 +410,11 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
 
     const QString stars = QStringLiteral("         *  *  *  *  *          ");
     double g = 0, v = 0, bg = 0, bv = 0;
-    for (size_t i = 0; i < fmGrossTotals.size(); ++i) {
-        g += fmGrossTotals[i];
-        v += fmVatTotals[i];
-        bg += fmBenGrossTotals[i];
-        bv += fmBenVatTotals[i];
+    for (size_t i = 0; i < m_fmGrossTotals.size(); ++i) {
+        g += m_fmGrossTotals[i];
+        v += m_fmVatTotals[i];
+        bg += m_fmBenGrossTotals[i];
+        bv += m_fmBenVatTotals[i];
     }
     add(stars, QString());
     addSum(QStringLiteral("MF TOTAL"), g);
@@ -423,10 +424,10 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     addSum(variant.benTotal(), bg);
     addSum(variant.benVatTotal(), bv);
 
-    if (!journalNumber.isEmpty() && !journalActivationDate.isEmpty()) {
+    if (!m_journalNumber.isEmpty() && !m_journalActivationDate.isEmpty()) {
         add(stars, QString());
-        add(QStringLiteral("NR. JE CURENT"), journalNumber);
-        add(QStringLiteral("ACTIVAT LA"), journalActivationDate);
+        add(QStringLiteral("NR. JE CURENT"), m_journalNumber);
+        add(QStringLiteral("ACTIVAT LA"), m_journalActivationDate);
     }
 }
 

@@ -25,12 +25,19 @@ public:
 
     // Per tax group, summed over the Z reports of the image: VAT, gross
     // turnover, and the same of the "BEN" turnover. Empty without groups.
-    std::vector<double> fmVatTotals, fmGrossTotals, fmBenVatTotals, fmBenGrossTotals;
+    const std::vector<double> &fmVatTotals() const { return m_fmVatTotals; }
+    const std::vector<double> &fmGrossTotals() const { return m_fmGrossTotals; }
+    const std::vector<double> &fmBenVatTotals() const { return m_fmBenVatTotals; }
+    const std::vector<double> &fmBenGrossTotals() const { return m_fmBenGrossTotals; }
     // Counter and date text of the last SD card change, which the Z report shows.
-    QString journalNumber;
-    QString journalActivationDate;
+    const QString &journalNumber() const { return m_journalNumber; }
+    const QString &journalActivationDate() const { return m_journalActivationDate; }
 
 private:
+    std::vector<double> m_fmVatTotals, m_fmGrossTotals, m_fmBenVatTotals, m_fmBenGrossTotals;
+    QString m_journalNumber;
+    QString m_journalActivationDate;
+
     void decodeInitial(const FmRecordContext &record);      // 1
     void decodePin(const FmRecordContext &record);          // 2
     void decodeZReport(const FmRecordContext &record);      // 3

@@ -75,27 +75,27 @@ void CFmHelperTZ::decodeUnknown(const FmRecordContext &record)
 void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("Initial Record"), &initialRecordDate);
+    head(r, QStringLiteral("Initial Record"), &record.state.initialRecordDate);
     if (r.text(15, true, &m_field)) {
         r.line(QStringLiteral("FD Number"), m_field);
         if (record.checksumOk)
-            fdNumber = m_field;
+            record.state.fdNumber = m_field;
     }
-    if (!fdNumber.isEmpty())
-        identityFound = true;
+    if (!record.state.fdNumber.isEmpty())
+        record.state.identityFound = true;
 }
 
 void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     if (head(r, QStringLiteral("record 'Tax Identification Number'")))
-        tinDateText = m_date.toString();
+        record.state.tinDateText = m_date.toString();
     if (r.number(1, &m_field))
         r.line(QStringLiteral("Counter"), m_field);
     if (r.text(15, false, &m_field)) {
         r.line(QStringLiteral("TIN"), m_field);
         if (record.checksumOk)
-            vatNumber = m_field;
+            record.state.vatNumber = m_field;
     }
     if (r.text(15, false, &m_field))
         r.line(QStringLiteral("VRN"), m_field);
@@ -107,12 +107,12 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     const int n = record.taxGroups;
-    const int payments = device.model.limits.paymscnt > 0 ? device.model.limits.paymscnt : 4;
+    const int payments = device().model.limits.paymscnt > 0 ? device().model.limits.paymscnt : 4;
     // The number follows the date; whatever it stores, a report that has it counts.
     if (r.fits(record.dateWidth / 2 + 2))
-        ++lastZNumber;
-    r.reportHead(m_name, QStringLiteral("Daily 'Z' report"), 1, QStringLiteral("Date"), lastZNumber, &m_date,
-                 &lastReportDate);
+        ++record.state.lastZNumber;
+    r.reportHead(m_name, QStringLiteral("Daily 'Z' report"), 1, QStringLiteral("Date"), record.state.lastZNumber,
+                 &m_date, &record.state.lastReportDate);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)
@@ -136,7 +136,7 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     r.amountLine(QStringLiteral("Total Void Receipts"), 6);
     r.number(4, &nonFiscal);
 
-    const int decimals = this->decimals;
+    const int decimals = record.state.decimals;
     for (int g = 0; g < n; ++g) {
         SignedAmount5 amount;
         if (r.signedAmount(decimals, &amount) && amount.ok)
@@ -187,10 +187,10 @@ void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)
     head(r, QStringLiteral("record 'VAT Change'"));
     if (r.number(1, &m_field))
         r.line(QStringLiteral("Counter"), m_field);
-    if (!taxRates)
+    if (record.state.taxRates.empty())
         return;
-    for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-        if (r.rate(&m_field, &taxRates[g]))
+    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
+        if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
             r.line(groupText("VAT [%]*", g), m_field);
 }
 
@@ -272,7 +272,7 @@ void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     const QString &name = QStringLiteral("Additional data");
-    r.reportHead(name, QStringLiteral("Date"), lastZNumber, &m_date, &lastReportDate);
+    r.reportHead(name, QStringLiteral("Date"), record.state.lastZNumber, &m_date, &record.state.lastReportDate);
     if (!record.lines)
         return;
     if (r.number(2, &m_field))

@@ -3,7 +3,9 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
-#include "fiscalmemory/pl/fmhelper_pl.h"
+#include "fiscalmemory/fmcountryspec.h"
+#include "fiscalmemory/fmdevice.h"
+#include "fiscalmemory/pl/fmperiodstats_pl.h"
 #include "journal/pl/plprintout.h"
 #include "journal/pl/pltexts.h"
 
@@ -81,23 +83,21 @@ class ReportRun
 {
 public:
     ReportRun(const DeviceContext &device, const EjtCardRecordPL &card, const PlReportCriteria &criteria)
-        : m_helper(fmDeviceFacts(device)), m_stats(m_helper.stats), m_card(card), m_full(!criteria.shortReport)
+        : m_device(fmDeviceFacts(device)), m_card(card), m_full(!criteria.shortReport)
     {
         m_groups = qMax(7, device.modelOrFirst() ? device.modelOrFirst()->limits.taxescnt : 0);
-        m_groups = qBound(1, m_groups, CFmHelper::maxTaxGroups);
-        m_helper.fiveByteDates = true;
+        m_groups = qBound(1, m_groups, fmMaxTaxGroups);
+        m_stats.clearSums();
         switch (criteria.mode) {
         case PlReportCriteria::Numbers:
-            m_helper.setReportCriteria(criteria.shortReport, criteria.fromNumber, criteria.toNumber, nullptr, nullptr);
+            m_stats.setCriteria(criteria.shortReport, criteria.fromNumber, criteria.toNumber, nullptr, nullptr);
             break;
         case PlReportCriteria::Dates:
-            m_helper.setReportCriteria(criteria.shortReport, 0, 0, &criteria.from, &criteria.to);
+            m_stats.setCriteria(criteria.shortReport, 0, 0, &criteria.from, &criteria.to);
             break;
-        case PlReportCriteria::Month:
-            m_helper.setReportCriteria(criteria.shortReport, 0, 0, &criteria.from, nullptr);
-            break;
+        case PlReportCriteria::Month: m_stats.setCriteria(criteria.shortReport, 0, 0, &criteria.from, nullptr); break;
         }
-        m_helper.taxRates = std::make_unique<double[]>(size_t(m_groups));
+        m_rates.assign(size_t(m_groups), 0.0);
         m_stats.createTaxGroups(m_groups);
         m_groups = int(m_stats.taxGroups.size());
         m_stats.createLists();
@@ -122,11 +122,8 @@ public:
         m_stats.lastZInRange = m_stats.blockLastZ;
         m_stats.pastEnd = false;
         m_stats.prescanning = false;
-        m_helper.resetState();
+        m_stats.clearSums();
         m_stats.reset(m_groups);
-        m_helper.fdNumber = m_card.ecrId;
-        m_helper.vatNumber = m_card.vatNumber;
-        m_helper.taxRateCount = m_groups;
         if (m_stats.fromZ >= 1 && m_stats.toZ >= 1 && !copies.isEmpty()) {
             for (const EjtCopyPL *copy : copies) {
                 if (keepGoing && !keepGoing())
@@ -141,7 +138,7 @@ public:
                 }
             }
         }
-        m_stats.buildPeriodReport(&m_helper, &out, PlViewerTexts::tr("Periodical Report from EJT"), false);
+        m_stats.buildPeriodReport(owner(), &out, PlViewerTexts::tr("Periodical Report from EJT"), false);
         return out;
     }
 
@@ -187,8 +184,6 @@ private:
         }
         if (!EjtKind::isDailyReport(doc.kindFlags))
             return;
-        m_helper.lastReportDate = doc.dateTime;
-        m_helper.lastZNumber = copy.reportNo;
         switch (placeOf(copy.reportNo, doc.dateTime)) {
         case Place::In:
             s.inRange = true;
@@ -204,21 +199,28 @@ private:
         }
     }
 
-    QString letter(int group) const { return m_helper.device.taxGroupLabel(group); }
+    QString letter(int group) const { return m_device.taxGroupLabel(group); }
+
+    // The report's owner as the journal's card names it.
+    FmReportOwnerPL owner() const
+    {
+        return {m_device, fmTaxGroupCount(m_device.country, m_device.taxGroups), m_card.ecrId, m_card.vatNumber,
+                m_installed};
+    }
 
     // The rates in force as report lines, the exempt groups last.
     void appendRates(FmLineList &a, FmLineList &b) const
     {
         FmLineList lines;
         for (int i = 0; i < m_groups; ++i) {
-            const double r = m_helper.taxRates[size_t(i)];
+            const double r = m_rates[size_t(i)];
             if (r >= 0)
                 add(lines, QStringLiteral("PTU ") + letter(i), fmAmountText(r) + QLatin1Char('%'));
             else if (r == -1)
                 add(lines, QStringLiteral("PTU ") + letter(i), notInUse);
         }
         for (int i = 0; i < m_groups; ++i)
-            if (m_helper.taxRates[size_t(i)] == -2)
+            if (m_rates[size_t(i)] == -2)
                 add(lines, QStringLiteral("    ") + letter(i), exemptSaleMarkerPL());
         a.append(lines);
         b.append(lines);
@@ -269,8 +271,8 @@ private:
                 rate = -1;
             else if (!rateValue(t, &rate))
                 continue;
-            const double old = m_helper.taxRates[size_t(g)];
-            m_helper.taxRates[size_t(g)] = rate;
+            const double old = m_rates[size_t(g)];
+            m_rates[size_t(g)] = rate;
             // The first table of a run only sets the rates.
             if (m_tables > 1 && old >= 0 && rate >= 0 && old != rate)
                 m_stats.taxGroups[size_t(g)].rateChanged = true;
@@ -297,7 +299,7 @@ private:
                 nip = i;
             } else if (currency < 0 && t.contains(changeCurrency)) {
                 currency = i;
-                m_helper.currencyName = fromLastBlank(t);
+                m_currencyName = fromLastBlank(t);
             } else if (t.contains(confirmed)) {
                 confirmedSeen = true;
                 break;
@@ -312,7 +314,7 @@ private:
         // The currency line is the second after the frame line.
         if (!confirmedSeen || currency < 0 || frame < 0 || currency != frame + 2)
             return;
-        m_helper.currencyChangeDateText = dateText + QLatin1Char(' ') + timeText;
+        m_currencyChangeDate = dateText + QLatin1Char(' ') + timeText;
         FmPeriodStatsPL &s = m_stats;
         if (copy.reportNo > s.lastZInRange || s.pastEnd)
             return;
@@ -321,17 +323,17 @@ private:
             FmTaxGroupStatsPL &g = s.taxGroups[size_t(i)];
             if (g.rateChanged)
                 g.rateChangedInPeriod = true;
-            g.rate = m_helper.taxRates[size_t(i)];
+            g.rate = m_rates[size_t(i)];
         }
         s.preChangeTotalsLines->clear();
-        s.buildTotals(&m_helper, s.preChangeTotalsLines.get());
+        s.buildTotals(owner(), s.preChangeTotalsLines.get());
         add(*s.currencyChangeLines, QString(), QString());
         add(*s.currencyChangeLines, PlViewerTexts::tr("Change Currency"), QString());
         // The totals after the change count only what follows it.
         s.reset(m_groups);
         for (FmLineList *list : {s.currencyChangeLines.get(), s.currentCurrencyLines.get()}) {
-            add(*list, m_helper.currencyChangeDateText, QString());
-            add(*list, PlViewerTexts::tr("Currency Name"), m_helper.currencyName);
+            add(*list, m_currencyChangeDate, QString());
+            add(*list, PlViewerTexts::tr("Currency Name"), m_currencyName);
         }
     }
 
@@ -341,7 +343,7 @@ private:
     {
         ++m_tables;
         for (int i = 0; i < m_groups; ++i)
-            m_helper.taxRates[size_t(i)] = -1;
+            m_rates[size_t(i)] = -1;
         for (int i = 8; i < tg && i < doc.lines.size(); ++i) {
             const QString &t = doc.lines.at(i).text;
             const QRegularExpressionMatch m = m_firstReportPattern.match(t);
@@ -357,7 +359,7 @@ private:
                 rate = -1;
             else if (!rateValue(t, &rate))
                 rate = -1;
-            m_helper.taxRates[size_t(g)] = rate;
+            m_rates[size_t(g)] = rate;
         }
         appendRates(*m_stats.rateHistoryLines, *m_stats.currentRateLines);
     }
@@ -365,31 +367,31 @@ private:
     // The currency in force at the start, from daily report number 1.
     void startingCurrency(const EjtDocumentPL &doc)
     {
-        if (!m_helper.initialRecordDate.isValid() && doc.dateTime.isValid())
-            m_helper.initialRecordDate = doc.dateTime;
+        if (!m_installed.isValid() && doc.dateTime.isValid())
+            m_installed = doc.dateTime;
         FmPeriodStatsPL &s = m_stats;
         if (!s.currentCurrencyLines->isEmpty())
             return;
-        if (m_helper.currencyName.isEmpty()) {
+        if (m_currencyName.isEmpty()) {
             int endOfSale = -1;
             for (int i = 0; i < doc.lines.size(); ++i) {
                 const QString &t = doc.lines.at(i).text;
                 const qsizetype p = t.indexOf(currencyName);
                 if (p >= 0) {
-                    m_helper.currencyName = t.mid(p + currencyName.size()).trimmed();
+                    m_currencyName = t.mid(p + currencyName.size()).trimmed();
                     break;
                 }
                 if (endOfSale < 0 && t.contains(dateEndSale)) {
                     endOfSale = i;
-                } else if (endOfSale >= 0 && i == endOfSale + 1 && m_helper.currencyChangeDateText.isEmpty()) {
+                } else if (endOfSale >= 0 && i == endOfSale + 1 && m_currencyChangeDate.isEmpty()) {
                     const qsizetype blank = t.lastIndexOf(QLatin1Char(' '));
                     if (blank >= 0)
-                        m_helper.currencyChangeDateText = t.left(blank).trimmed();
+                        m_currencyChangeDate = t.left(blank).trimmed();
                 }
             }
         }
-        add(*s.currentCurrencyLines, m_helper.currencyChangeDateText, QString());
-        add(*s.currentCurrencyLines, PlViewerTexts::tr("Currency Name"), m_helper.currencyName);
+        add(*s.currentCurrencyLines, m_currencyChangeDate, QString());
+        add(*s.currentCurrencyLines, PlViewerTexts::tr("Currency Name"), m_currencyName);
     }
 
     // Adds one line of a daily report to the sums.
@@ -433,8 +435,6 @@ private:
         const int z = copy.reportNo;
         const QList<EjtLinePL> &lines = doc.lines;
         const int n = int(lines.size());
-        m_helper.lastReportDate = doc.dateTime;
-        m_helper.lastZNumber = z;
 
         int nip = -1, tg = -1, cum = -1;
         for (int i = 1; i < n; ++i) {
@@ -464,7 +464,7 @@ private:
                     g.rateChangedInPeriod = true;
         }
         for (int i = 0; i < m_groups; ++i) {
-            s.taxGroups[size_t(i)].rate = m_helper.taxRates[size_t(i)];
+            s.taxGroups[size_t(i)].rate = m_rates[size_t(i)];
             s.taxGroups[size_t(i)].rateChanged = false;
         }
         if (z == 1)
@@ -537,9 +537,15 @@ private:
         }
     }
 
-    CFmHelperPL m_helper;
-    FmPeriodStatsPL &m_stats;
+    FmDeviceFacts m_device;
+    FmPeriodStatsPL m_stats;
     EjtCardRecordPL m_card;
+    // The rates in force by tax group (-1 not used, -2 exempt), the currency
+    // and the first daily report's date, as the copies tell them.
+    std::vector<double> m_rates;
+    QString m_currencyName;
+    QString m_currencyChangeDate;
+    QDateTime m_installed;
     bool m_full;
     int m_groups = 7;
     int m_tables = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The fiscal periodic and monthly reports of a Polish cash register made
 // from its journal copies, without the device: the daily reports of the
-// copies fill the statistics of the Polish fiscal-memory parser, which then
-// writes the report; the change reports between them give the tax rates in
+// copies fill the Polish period's statistics (FmPeriodStatsPL), which then
+// write the report; the change reports between them give the tax rates in
 // force and the currency changes.
 
 #include "fiscalmemory/fmtypes.h"

@@ -3,6 +3,7 @@
 // lines as text.
 
 #include "fiscalmemory/bg/fmhelperbg.h"
+#include "fmparsertestaccess.h"
 #include "testsupport/fmbgimage.h"
 
 #include <QStringList>
@@ -93,7 +94,7 @@ inline FmReportLines decode(CFmHelperBG &parser, int type, const QByteArray &pay
                             const QByteArray &image = QByteArray())
 {
     FmReportLines lines;
-    parser.checksumOk = checksumOk;
+    FmParserTestAccess::state(parser).checksumOk = checksumOk;
     parser.parseRecord(image, payload.toHex().toUpper(), nullptr, &lines, type, checksumOk, 0);
     return lines;
 }

@@ -4,6 +4,7 @@
 // and the lines as text.
 
 #include "fiscalmemory/fmhelper.h"
+#include "fmparsertestaccess.h"
 #include "testsupport/fmimagebuilder.h"
 
 #include <QStringList>
@@ -51,13 +52,13 @@ inline FmReportLines decode(CFmHelper &parser, int type, const QByteArray &paylo
                             bool rates = true)
 {
     FmReportLines lines;
-    if (rates && !parser.taxRates) {
-        parser.deviceTaxGroupCount = parser.device.taxGroups;
-        parser.taxRateCount = parser.taxGroupCount(parser.device.country);
-        parser.taxRates.reset(new double[parser.taxRateCount]());
+    FmParseState &state = FmParserTestAccess::state(parser);
+    if (rates && state.taxRates.empty()) {
+        state.deviceTaxGroups = parser.device().taxGroups;
+        FmParserTestAccess::giveTaxRates(parser, parser.taxGroupCount(parser.device().country));
     }
-    parser.checksumOk = checksumOk;
-    parser.recordLength = int(payload.size()) + 3;
+    state.checksumOk = checksumOk;
+    state.recordLength = int(payload.size()) + 3;
     parser.parseRecord(QByteArray(), payload.toHex().toUpper(), nullptr, &lines, type, checksumOk, 0);
     return lines;
 }

@@ -96,13 +96,13 @@ private slots:
         CFmHelperBG parser(device(false, taxes));
         const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(totalReport(lines), groupLines);
-        QCOMPARE(parser.turnoverSums[0], 100.0);
-        QCOMPARE(parser.turnoverSums[4], 20.0);
-        QCOMPARE(parser.damagedTurnoverSums[1], 5.0);
-        QCOMPARE(parser.damagedTurnoverSums[2], -3.0);
-        QCOMPARE(parser.damagedTurnoverSums[6], 7.0);
-        QCOMPARE(parser.paymentSums[0], 120.0);
-        QCOMPARE(parser.lastZNumber, 4);
+        QCOMPARE(parser.sums().turnoverSums[0], 100.0);
+        QCOMPARE(parser.sums().turnoverSums[4], 20.0);
+        QCOMPARE(parser.sums().damagedTurnoverSums[1], 5.0);
+        QCOMPARE(parser.sums().damagedTurnoverSums[2], -3.0);
+        QCOMPARE(parser.sums().damagedTurnoverSums[6], 7.0);
+        QCOMPARE(parser.sums().paymentSums[0], 120.0);
+        QCOMPARE(parser.state().lastZNumber, 4);
 
         const QStringList all = shown(lines);
         const qsizetype bad = all.indexOf("Daily 'Z' report 2 | Date | " + dateText(2));
@@ -145,7 +145,7 @@ private slots:
             hex.truncate(cutAt);
         CFmHelperBG parser(device(false));
         FmReportLines lines;
-        parser.checksumOk = true;
+        FmParserTestAccess::state(parser).checksumOk = true;
         parser.parseRecord(QByteArray(), hex, nullptr, &lines, 3, true, 0);
         const QStringList all = shown(lines);
         QStringList shownTurnover;
@@ -153,10 +153,10 @@ private slots:
             if (line.contains(QLatin1String("Turnover Tax Group")))
                 shownTurnover.append(line);
         QCOMPARE(shownTurnover, turnover);
-        QCOMPARE(parser.turnoverSums[0], 10.0);
-        QCOMPARE(parser.turnoverSums[1], groupB);
-        for (size_t i = 2; i < parser.turnoverSums.size(); ++i)
-            QCOMPARE(parser.turnoverSums[i], 0.0);
+        QCOMPARE(parser.sums().turnoverSums[0], 10.0);
+        QCOMPARE(parser.sums().turnoverSums[1], groupB);
+        for (size_t i = 2; i < parser.sums().turnoverSums.size(); ++i)
+            QCOMPARE(parser.sums().turnoverSums[i], 0.0);
     }
 
     // A damaged last report before erased memory goes to the damaged sums;
@@ -174,8 +174,8 @@ private slots:
         CFmHelperBG parser(device());
         const FmReportLines lines = walk(parser, image.hex());
         const QStringList all = shown(lines);
-        QCOMPARE(parser.turnoverSums[0], 30.0);
-        QCOMPARE(parser.damagedTurnoverSums[1], 4.0);
+        QCOMPARE(parser.sums().turnoverSums[0], 30.0);
+        QCOMPARE(parser.sums().damagedTurnoverSums[1], 4.0);
         QVERIFY(all.contains("Daily 'Z' report 3 | Date | " + dateText(3)));
         QCOMPARE(all.filter("Daily 'Z' report").size(), 3);
         QVERIFY2(!all.join('\n').contains("2106"), qPrintable(all.join('\n')));
@@ -222,9 +222,9 @@ private slots:
             if (l.startsWith("Daily 'Z' report ") && l.contains('?'))
                 seen << l.mid(17, l.indexOf(" | ") - 17).trimmed();
         QCOMPARE(seen, flagged);
-        QTEST(parser.turnoverSums[0], "sound");
-        QTEST(parser.damagedTurnoverSums[0], "damagedSum");
-        QCOMPARE(parser.lastZNumber, numbers.last());
+        QTEST(parser.sums().turnoverSums[0], "sound");
+        QTEST(parser.sums().damagedTurnoverSums[0], "damagedSum");
+        QCOMPARE(parser.state().lastZNumber, numbers.last());
     }
 
     // An Initial Record with a right checksum clears every sum; one whose
@@ -261,10 +261,10 @@ private slots:
 
         CFmHelperBG parser(device(true));
         const FmReportLines lines = walk(parser, image.hex());
-        QCOMPARE(parser.turnoverSums[0], sound);
-        QCOMPARE(parser.turnoverSums[8], refund);
+        QCOMPARE(parser.sums().turnoverSums[0], sound);
+        QCOMPARE(parser.sums().turnoverSums[8], refund);
         // The number comes from the record with the right checksum only.
-        QCOMPARE(parser.fdNumber, checksumDelta ? QString("FD000001") : QString("FD000002"));
+        QCOMPARE(parser.state().fdNumber, checksumDelta ? QString("FD000001") : QString("FD000002"));
         QVERIFY(shown(lines).contains("Initial Record | Date | " + dateText(2)));
     }
 
@@ -281,10 +281,10 @@ private slots:
 
         CFmHelperBG parser(device());
         const FmReportLines lines = walk(parser, image.hex());
-        QCOMPARE(parser.turnoverSums[0], 13.0);
-        QCOMPARE(parser.turnoverSums[2], 0.0);
-        QCOMPARE(parser.damagedTurnoverSums[2], 4.0);
-        QCOMPARE(parser.lastZNumber, 2);
+        QCOMPARE(parser.sums().turnoverSums[0], 13.0);
+        QCOMPARE(parser.sums().turnoverSums[2], 0.0);
+        QCOMPARE(parser.sums().damagedTurnoverSums[2], 4.0);
+        QCOMPARE(parser.state().lastZNumber, 2);
         const QStringList all = shown(lines);
         const qsizetype damaged = all.indexOf(" | Turnover Tax Group В | 4.00");
         QVERIFY(damaged > 0);
@@ -320,11 +320,11 @@ private slots:
 
         CFmHelperBG parser(device());
         const FmReportLines lines = walk(parser, image.hex());
-        QCOMPARE(parser.turnoverSums[0], 13.0);
-        QCOMPARE(parser.turnoverSums[1], 0.0);
-        QTEST(parser.damagedTurnoverSums[1], "damagedSum");
+        QCOMPARE(parser.sums().turnoverSums[0], 13.0);
+        QCOMPARE(parser.sums().turnoverSums[1], 0.0);
+        QTEST(parser.sums().damagedTurnoverSums[1], "damagedSum");
         const QString all = shown(lines).join('\n');
-        const bool decoded = parser.damagedTurnoverSums[1] > 0;
+        const bool decoded = parser.sums().damagedTurnoverSums[1] > 0;
         QCOMPARE(all.count("Daily 'Z' report"), decoded ? 3 : 2);
         QCOMPARE(all.contains("Record With Wrong CRC"), decoded);
         QCOMPARE(all.contains("Unrecognized Data"), !decoded);
@@ -347,8 +347,8 @@ private slots:
 
         CFmHelperBG parser(device(true, 4));
         const FmReportLines lines = walk(parser, image.hex());
-        QCOMPARE(parser.turnoverSums[8], 1000.0);
-        QCOMPARE(parser.turnoverSums[12], 10.22584);
+        QCOMPARE(parser.sums().turnoverSums[8], 1000.0);
+        QCOMPARE(parser.sums().turnoverSums[12], 10.22584);
         QCOMPARE(totalReport(lines),
                  QStringList({
                      "TOTAL REPORT IN EURO |  | ",
@@ -390,8 +390,8 @@ private slots:
                      " | Currency exchange rate | 1.95583",
                      "Daily 'Z' report 2 | Date | " + dateText(4),
                  }));
-        QCOMPARE(parser.turnoverSums[0], 51.12919 + 10.0);
-        QCOMPARE(parser.paymentSums[0], 51.12919);
+        QCOMPARE(parser.sums().turnoverSums[0], 51.12919 + 10.0);
+        QCOMPARE(parser.sums().paymentSums[0], 51.12919);
         QCOMPARE(totalReport(lines).mid(0, 2),
                  QStringList({"TOTAL REPORT IN EURO |  | ", " | Amount Turnover Tax Group А | 61.13"}));
         QCOMPARE(totalReport(lines).last(), QString(" | Sum Payment 'CACHE' | 51.13"));
@@ -428,7 +428,7 @@ private slots:
             image.record(22, currency(2 + i, zones.at(i)));
         CFmHelperBG parser(device());
         const FmReportLines lines = walk(parser, image.hex());
-        QCOMPARE(parser.currencyZone, zone);
+        QCOMPARE(parser.sums().currencyZone, zone);
         QCOMPARE(totalReport(lines).first(), title + " |  | ");
         QCOMPARE(totalReport(lines).at(1), " | Amount Turnover Tax Group А | " + groupA);
         QCOMPARE(int(shown(lines).count("TOTAL REPORT IN BGN |  | ")) - (title.endsWith("BGN") ? 1 : 0), changeovers);
@@ -438,14 +438,14 @@ private slots:
     void zoneAboveFour()
     {
         CFmHelperBG parser(device());
-        parser.currencyZone = 0;
-        parser.totalReportSuffix = " IN BGN";
+        FmParserTestAccess::sums(parser).currencyZone = 0;
+        FmParserTestAccess::sums(parser).totalReportSuffix = " IN BGN";
         const FmReportLines lines = decode(parser, 22, currency(1, 7));
         QCOMPARE(shown(lines).mid(1),
                  QStringList(
                      {" | Description of the current currency parameter | 7", " | Currency exchange rate | 1.95583"}));
-        QCOMPARE(parser.currencyZone, 7);
-        QCOMPARE(parser.totalReportSuffix, QString(" IN BGN"));
+        QCOMPARE(parser.sums().currencyZone, 7);
+        QCOMPARE(parser.sums().totalReportSuffix, QString(" IN BGN"));
     }
 
     // A currency record recovered from passed-over bytes with a wrong
@@ -460,8 +460,8 @@ private slots:
         image.record(3, zReport(at(4), 2, groups({1000})));
         CFmHelperBG parser(device());
         const FmReportLines lines = walk(parser, image.hex());
-        QCOMPARE(parser.currencyZone, 0);
-        QCOMPARE(parser.turnoverSums[0], 110.0);
+        QCOMPARE(parser.sums().currencyZone, 0);
+        QCOMPARE(parser.sums().turnoverSums[0], 110.0);
         // Only the final report, no changeover.
         QCOMPARE(shown(lines).count("TOTAL REPORT IN BGN |  | "), 1);
         QVERIFY(shown(lines).contains(" |  | Zone 2 - payments only in EURO and prints totals in BGN (1)"));
@@ -484,7 +484,7 @@ private slots:
         QVERIFY(rateLine > 0);
         QCOMPARE(all.at(rateLine + 1), QString(" | The sums are not converted: the record is damaged | "));
         QVERIFY(all.mid(rateLine).join('\n').contains("Record With Wrong CRC"));
-        QCOMPARE(parser.currencyZone, 0);
+        QCOMPARE(parser.sums().currencyZone, 0);
         QCOMPARE(totalReport(lines).mid(0, 2),
                  QStringList({"TOTAL REPORT IN BGN |  | ", " | Amount Turnover Tax Group А | 110.00"}));
         QCOMPARE(all.count("TOTAL REPORT IN BGN |  | "), 1);
@@ -499,7 +499,7 @@ private slots:
                  QStringList({"record 'Change currency parameter' |  | ",
                               " | Description of the current currency parameter | ",
                               " |  | Zone 0 - payments only in BGN", " | Currency exchange rate | "}));
-        QCOMPARE(parser.currencyZone, 0);
+        QCOMPARE(parser.sums().currencyZone, 0);
     }
 
     // A rate of 0 (stored as 0, with its top bit set, or missing) converts
@@ -527,8 +527,8 @@ private slots:
         const qsizetype rateLine = all.indexOf(" | Currency exchange rate | " + rateText);
         QVERIFY(rateLine > 0);
         QCOMPARE(all.at(rateLine + 1), QString(" | The sums are not converted: the exchange rate is 0 | "));
-        QCOMPARE(parser.turnoverSums[0], 100.0);
-        QCOMPARE(parser.paymentSums[0], 100.0);
+        QCOMPARE(parser.sums().turnoverSums[0], 100.0);
+        QCOMPARE(parser.sums().paymentSums[0], 100.0);
         for (const QString &l : all)
             QVERIFY2(!l.contains("inf") && !l.contains("nan"), qPrintable(l));
         QCOMPARE(totalReport(lines).mid(0, 2),
@@ -573,7 +573,7 @@ private slots:
         QCOMPARE(records,
                  QStringList({"record 'FM_IBSA_ID' " + dateText(1), "record 'FM_IBSA_ID' " + dateText(2),
                               "record 'FM_IBSA_ID' " + dateText(4), "record 'FM_IBSA_ID' " + dateText(5)}));
-        QCOMPARE(parser.currencyChangeValue, currencyChangeValue);
+        QCOMPARE(parser.sums().currencyChangeValue, currencyChangeValue);
         QCOMPARE(parser.cellBytes(), cellAfter);
     }
 
@@ -586,7 +586,7 @@ private slots:
         image.record(22, currency(3, 2));
         CFmHelperBG parser(device());
         QVERIFY(!parser.parseImage(image.hex(), nullptr, nullptr, 1));
-        QCOMPARE(parser.turnoverSums[0], 51.12919);
+        QCOMPARE(parser.sums().turnoverSums[0], 51.12919);
     }
 
     // The report's texts in their contexts: the parser's own, and the
@@ -612,10 +612,10 @@ private slots:
         const std::unique_ptr<CFmHelper> parser = fmParserFor(device(true));
         auto *bg = qobject_cast<CFmHelperBG *>(parser.get());
         QVERIFY(bg);
-        QVERIFY(bg->hasRefundGroups);
+        QVERIFY(bg->hasRefundGroups());
         FmDeviceFacts model11 = device(true);
         model11.model.modelType = 11;
-        QVERIFY(!CFmHelperBG(model11).hasRefundGroups);
+        QVERIFY(!CFmHelperBG(model11).hasRefundGroups());
         QCOMPARE(CFmHelperBG::paymentName(10), QString("'reserved 2'"));
         QVERIFY(CFmHelperBG::paymentName(11).isEmpty());
         QVERIFY(CFmHelperBG::paymentName(-1).isEmpty());
@@ -631,17 +631,17 @@ private slots:
         const QByteArray image = bulgarianImage(16 * 1024 * 1024, &totals);
         Progress progress;
         CFmHelperBG parser(device(true));
-        parser.secondBlockStart = totals.blockStart;
+        parser.setSecondBlockStart(totals.blockStart);
         FmReportLines lines;
         parser.parseImage(image, &totals.block, &lines, 0, &progress);
-        QVERIFY(!parser.walkStopped);
+        QVERIFY(!parser.walkStopped());
         // The count follows the device's two-byte numbers.
-        QCOMPARE(parser.lastZNumber, totals.reports % 65536);
+        QCOMPARE(parser.state().lastZNumber, totals.reports % 65536);
         for (int i = 0; i < CFmHelperBG::turnoverEntries; ++i)
-            QVERIFY2(qAbs(parser.turnoverSums[size_t(i)] - totals.turnover[size_t(i)]) < 0.000005,
+            QVERIFY2(qAbs(parser.sums().turnoverSums[size_t(i)] - totals.turnover[size_t(i)]) < 0.000005,
                      qPrintable(QString::number(i)));
         for (int j = 0; j < CFmHelperBG::paymentTypes; ++j)
-            QVERIFY2(qAbs(parser.paymentSums[size_t(j)] - totals.payments[size_t(j)]) < 0.000005,
+            QVERIFY2(qAbs(parser.sums().paymentSums[size_t(j)] - totals.payments[size_t(j)]) < 0.000005,
                      qPrintable(QString::number(j)));
         // Two million lines: looked at one by one, not as text.
         qsizetype title = lines.size() - 1;
@@ -656,10 +656,10 @@ private slots:
         Progress stopping;
         stopping.stopAfter = 3;
         CFmHelperBG stopped(device(true));
-        stopped.secondBlockStart = totals.blockStart;
+        stopped.setSecondBlockStart(totals.blockStart);
         FmReportLines partial;
         stopped.parseImage(image, &totals.block, &partial, 0, &stopping);
-        QVERIFY(stopped.walkStopped);
+        QVERIFY(stopped.walkStopped());
         QVERIFY(partial.size() < lines.size());
         QVERIFY(totalReport(partial).isEmpty());
     }

@@ -1,5 +1,6 @@
 // The field decoders, as tables of stored bytes and the text a report line shows.
 #include "fmimagebuilder.h"
+#include "fmparsertestaccess.h"
 #include "testclasses.h"
 
 #include "catalogue/devicetime.h"
@@ -43,8 +44,19 @@ struct ReaderRig
     const QByteArray image;
     const QByteArray payload;
     FmReportLines lines;
-    const FmRecordContext record{image,        payload, nullptr, &lines, 3, true, 0, 3, 8, 4, parser.countryRules(),
-                                 parser.device};
+    const FmRecordContext record{image,
+                                 payload,
+                                 nullptr,
+                                 &lines,
+                                 3,
+                                 true,
+                                 0,
+                                 3,
+                                 8,
+                                 4,
+                                 parser.countryRules(),
+                                 parser.device(),
+                                 FmParserTestAccess::state(parser)};
 };
 }
 
@@ -333,12 +345,12 @@ private slots:
         FmDeviceScope device(country, fiveBytes);
         CFmHelper parser(fmFacts(fiveBytes));
         const QDateTime earlier = at(2020, 1, 1);
-        parser.lastDate = earlier;
+        FmParserTestAccess::state(parser).lastDate = earlier;
         QDateTime out;
         QCOMPARE(parser.decodeFmDateTime(field, &out), text);
         QCOMPARE(field, text);
-        QCOMPARE(parser.previousDate, earlier);
-        QCOMPARE(parser.lastDate, decoded.isValid() ? decoded : earlier);
+        QCOMPARE(parser.state().previousDate, earlier);
+        QCOMPARE(parser.state().lastDate, decoded.isValid() ? decoded : earlier);
         QCOMPARE(out.isValid(), decoded.isValid());
     }
 
@@ -357,12 +369,12 @@ private slots:
         FmDeviceScope device(country, fiveBytes);
         CFmHelper parser(fmFacts(fiveBytes));
         const QDateTime earlier = at(2020, 1, 1);
-        parser.lastDate = earlier;
+        FmParserTestAccess::state(parser).lastDate = earlier;
         FmReportLines lines;
         parser.parseRecord(QByteArray(), field.toLatin1() + "0100", nullptr, &lines, 4, true, 0);
         QCOMPARE(lines.value(0).value, text);
-        QCOMPARE(parser.previousDate, earlier);
-        QCOMPARE(parser.lastDate, decoded.isValid() ? decoded : earlier);
+        QCOMPARE(parser.state().previousDate, earlier);
+        QCOMPARE(parser.state().lastDate, decoded.isValid() ? decoded : earlier);
     }
 
     // Amounts and counts as the report lines show them: exact digits, a
@@ -771,7 +783,7 @@ private slots:
             field += QStringLiteral("%1").arg((seconds >> (8 * i)) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
         QCOMPARE(parser.decodeFmDateTime(field), formatFmDate(instant, true, country));
-        QCOMPARE(parser.lastDate, instant);
+        QCOMPARE(parser.state().lastDate, instant);
     }
 
     // Dates of many days one after the other, back and forth, read as Qt
@@ -808,7 +820,7 @@ private slots:
             const bool summer = followsSummerTimeEU(country) && isSummerTimeEU(day.month(), day.day(), day.year());
             const QString expected = instant.addSecs(summer ? 3600 : 0).toString(pattern);
             QCOMPARE(parser.decodeFmDateTime(field), expected);
-            QCOMPARE(parser.lastDate, instant);
+            QCOMPARE(parser.state().lastDate, instant);
         }
     }
 
@@ -893,10 +905,10 @@ private slots:
     {
         FmDeviceScope device(6, true);
         CFmHelper parser(fmFacts(true));
-        parser.lastDate = at(2020, 1, 1);
+        FmParserTestAccess::state(parser).lastDate = at(2020, 1, 1);
         QString field = QStringLiteral("1F02180000"); // 31 February
         QCOMPARE(parser.decodeFmDateTime(field), QString());
-        QVERIFY(!parser.lastDate.isValid());
+        QVERIFY(!parser.state().lastDate.isValid());
     }
 
     void lastAndPreviousDates()
@@ -908,11 +920,11 @@ private slots:
         QString none = QStringLiteral("00000000");
         parser.decodeFmDateTime(a);
         parser.decodeFmDateTime(b);
-        QCOMPARE(parser.previousDate, at(2023, 11, 14, 22, 13, 20));
-        QCOMPARE(parser.lastDate, at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.state().previousDate, at(2023, 11, 14, 22, 13, 20));
+        QCOMPARE(parser.state().lastDate, at(2023, 7, 22, 4, 26, 40));
         parser.decodeFmDateTime(none);
-        QCOMPARE(parser.previousDate, at(2023, 7, 22, 4, 26, 40));
-        QCOMPARE(parser.lastDate, at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.state().previousDate, at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.state().lastDate, at(2023, 7, 22, 4, 26, 40));
     }
 
     void dateComparisons_data()
@@ -935,7 +947,7 @@ private slots:
         QFETCH(bool, beforePrevious);
         QFETCH(bool, laterYear);
         CFmHelper parser(fmFacts(false));
-        parser.previousDate = previous;
+        FmParserTestAccess::state(parser).previousDate = previous;
         QCOMPARE(parser.isBeforePreviousDate(&date), beforePrevious);
         QCOMPARE(parser.isLaterYear(&date), laterYear);
         QVERIFY(!parser.isBeforePreviousDate(nullptr));
@@ -949,24 +961,25 @@ private slots:
         const QDateTime tomorrow = at(2024, 3, 11, 23, 59);
         const QDateTime later = at(2024, 3, 12, 0, 1);
         QVERIFY(!parser.isFutureDate(&tomorrow));
-        QCOMPARE(parser.referenceDate, tomorrow);
+        QCOMPARE(parser.state().referenceDate, tomorrow);
         QVERIFY(parser.isFutureDate(&later));
-        QCOMPARE(parser.referenceDate, tomorrow);
+        QCOMPARE(parser.state().referenceDate, tomorrow);
         QVERIFY(!parser.isFutureDate(nullptr));
     }
 
     void resetStateClearsDates()
     {
         CFmHelper parser(fmFacts(false));
-        parser.lastDate = parser.previousDate = parser.referenceDate = at(2024, 1, 1);
-        parser.lastReportDate = at(2024, 1, 2);
-        parser.decimals = 3;
+        FmParserTestAccess::state(parser).lastDate = FmParserTestAccess::state(parser).previousDate =
+            FmParserTestAccess::state(parser).referenceDate = at(2024, 1, 1);
+        FmParserTestAccess::state(parser).lastReportDate = at(2024, 1, 2);
+        FmParserTestAccess::state(parser).decimals = 3;
         parser.resetState();
-        QVERIFY(!parser.lastDate.isValid());
-        QVERIFY(!parser.previousDate.isValid());
-        QVERIFY(!parser.referenceDate.isValid());
-        QCOMPARE(parser.lastReportDate, at(2024, 1, 2));
-        QCOMPARE(int(parser.decimals), 3);
+        QVERIFY(!parser.state().lastDate.isValid());
+        QVERIFY(!parser.state().previousDate.isValid());
+        QVERIFY(!parser.state().referenceDate.isValid());
+        QCOMPARE(parser.state().lastReportDate, at(2024, 1, 2));
+        QCOMPARE(int(parser.state().decimals), 3);
     }
 
     // The report amounts' own writer against the general one.

@@ -1,6 +1,7 @@
 // The parser's record tables and the record format: checksum, re-framing,
 // byte order, the Kazakh CRC check and the Polish complement.
 #include "fmimagebuilder.h"
+#include "fmparsertestaccess.h"
 #include "testclasses.h"
 
 #include "catalogue/countries.h"
@@ -49,17 +50,17 @@ private slots:
     void baseTableRows()
     {
         CFmHelper parser(fmFacts(false));
-        QCOMPARE(parser.recordSpecs.size(), 123);
-        QCOMPARE(parser.recordSpecs.first().id, 1);
-        QCOMPARE(parser.recordSpecs.last().id, 123);
-        const FmRecordSpec *daily = findRecordSpec(parser.recordSpecs, 6, 22);
+        QCOMPARE(parser.facts().recordSpecs.size(), 123);
+        QCOMPARE(parser.facts().recordSpecs.first().id, 1);
+        QCOMPARE(parser.facts().recordSpecs.last().id, 123);
+        const FmRecordSpec *daily = findRecordSpec(parser.facts().recordSpecs, 6, 22);
         QVERIFY(daily);
         QCOMPARE(int(daily->length), 12);
-        QVERIFY(!findRecordSpec(parser.recordSpecs, 11, 7));
+        QVERIFY(!findRecordSpec(parser.facts().recordSpecs, 11, 7));
         // Tanzania is the last country, its type 19 the last row.
-        QCOMPARE(parser.recordSpecs.last().country, 24);
-        QCOMPARE(parser.recordSpecs.last().type, 19);
-        QCOMPARE(int(parser.recordSpecs.last().length), 18);
+        QCOMPARE(parser.facts().recordSpecs.last().country, 24);
+        QCOMPARE(parser.facts().recordSpecs.last().type, 19);
+        QCOMPARE(int(parser.facts().recordSpecs.last().length), 18);
     }
 
     void taxGroupCount_data()
@@ -81,7 +82,7 @@ private slots:
         QFETCH(int, deviceGroups);
         QFETCH(int, count);
         CFmHelper parser(fmFacts(false));
-        parser.deviceTaxGroupCount = deviceGroups;
+        FmParserTestAccess::state(parser).deviceTaxGroups = deviceGroups;
         QCOMPARE(parser.taxGroupCount(country), count);
     }
 
@@ -105,7 +106,7 @@ private slots:
         QObject owner;
         CFmHelper parser(fmFacts(false), withParent ? &owner : nullptr);
         fmTestDevice().firm = savedFirm;
-        QCOMPARE(parser.runningCrc, start);
+        QCOMPARE(parser.state().runningCrc, start);
     }
 
     void hexByteSum_data()
@@ -191,16 +192,16 @@ private slots:
         QFETCH(quint32, running);
         QFETCH(QString, message);
         CFmHelper parser(fmFacts(false));
-        parser.runningCrc = running;
+        FmParserTestAccess::state(parser).runningCrc = running;
         QString stored = QStringLiteral("A1B2C3D4");
         QCOMPARE(parser.checkRunningCrc(stored), QStringLiteral("d4c3b2a1"));
         if (message.isEmpty()) {
-            QVERIFY(parser.messageLines.isEmpty());
+            QVERIFY(parser.state().queuedLines.isEmpty());
         } else {
-            QCOMPARE(parser.messageLines.size(), 1);
-            QCOMPARE(parser.messageLines.first().recordName, QStringLiteral("Record With Wrong CRC"));
-            QCOMPARE(parser.messageLines.first().label, message);
-            QVERIFY(parser.messageLines.first().value.isEmpty());
+            QCOMPARE(parser.state().queuedLines.size(), 1);
+            QCOMPARE(parser.state().queuedLines.first().recordName, QStringLiteral("Record With Wrong CRC"));
+            QCOMPARE(parser.state().queuedLines.first().label, message);
+            QVERIFY(parser.state().queuedLines.first().value.isEmpty());
         }
     }
 

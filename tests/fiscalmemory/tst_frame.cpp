@@ -374,20 +374,35 @@ private slots:
             QCOMPARE(formatFmDate(date, false, country), date.toString(pattern));
     }
 
+    // Every country with a parser of its own gets it, whichever folder
+    // names it; any other country the base parser of its row.
     void parserOfTheCountry_data()
     {
         QTest::addColumn<int>("country");
-        QTest::newRow("Kenya") << 3;
-        QTest::newRow("Bulgaria") << 6;
-        QTest::newRow("Poland") << 4;
+        QTest::addColumn<QString>("parser");
+        const QList<QPair<Country, const char *>> rows = {
+            {Country::Bulgaria, "CFmHelperBG"},  {Country::Poland, "CFmHelperPL"},
+            {Country::Tanzania, "CFmHelperTZ"},  {Country::Kazakhstan, "CFmHelperKZ"},
+            {Country::Romania, "CFmHelperRO"},   {Country::Macedonia, "CFmHelperMK"},
+            {Country::Moldova, "CFmHelperMD"},   {Country::Kenya, "CFmHelperKE"},
+            {Country::Ethiopia, "CFmHelperET"},  {Country::EthiopiaOndrik, "CFmHelperET"},
+            {Country::CostaRica, "CFmHelperCR"}, {Country::Serbia, "CFmHelper"},
+            {Country::Georgia, "CFmHelper"},     {Country::Greece, "CFmHelper"},
+        };
+        for (const auto &[country, parser] : rows)
+            QTest::addRow("%d", countryCode(country)) << countryCode(country) << QString::fromLatin1(parser);
     }
     void parserOfTheCountry()
     {
         QFETCH(int, country);
-        const std::unique_ptr<CFmHelper> parser = fmParserFor(deviceOf(country));
-        QVERIFY(parser);
-        QCOMPARE(countryCode(parser->countryRules().country), country);
-        QCOMPARE(parser->device.country, country);
+        QFETCH(QString, parser);
+        const std::unique_ptr<CFmHelper> made = fmParserFor(deviceOf(country));
+        QVERIFY(made);
+        QCOMPARE(QString::fromLatin1(made->metaObject()->className()), parser);
+        // The second Ethiopian edition reads by the Ethiopian rules.
+        const Country rules = Country(country) == Country::EthiopiaOndrik ? Country::Ethiopia : Country(country);
+        QCOMPARE(countryCode(made->countryRules().country), countryCode(rules));
+        QCOMPARE(made->device().country, country);
     }
 
     // The windows' report line: the country's narrowest, or the selected
@@ -473,7 +488,7 @@ private slots:
         progress.sleepMs = 2;
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
-        QVERIFY(!parser.walkStopped);
+        QVERIFY(!parser.walkStopped());
         QCOMPARE(lines.size(), 2 * records);
         const qsizetype reports = progress.positions.size();
         if (interval > 1000)
@@ -497,11 +512,11 @@ private slots:
         progress.stopAt = 2;
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
-        QVERIFY(parser.walkStopped);
+        QVERIFY(parser.walkStopped());
         QCOMPARE(progress.positions.size(), 2);
         QVERIFY(!lines.isEmpty());
         QVERIFY(lines.size() < 2 * 20000);
-        QVERIFY(!parser.taxRates);
+        QVERIFY(parser.state().taxRates.empty());
     }
 };
 

@@ -359,7 +359,7 @@ private slots:
             QCOMPARE(value.style != nullptr, kept);
             QCOMPARE(value.toString(), expected);
             QCOMPARE(date, expectedDate);
-            QCOMPARE(parser.lastDate, expectedDate);
+            QCOMPARE(parser.state().lastDate, expectedDate);
             lines.emplaceBack(QStringLiteral("Daily report 7"), QStringLiteral("Date"), value, 7, date);
             lines.emplaceBack(QString(), QStringLiteral("Date"), value);
             lines.emplaceBack(QStringLiteral("record"), value, QLatin1String("0017"));

@@ -1,6 +1,7 @@
 // The image walk and the record frame: good walks, each kind of damage as
 // lines, the fixed-slot layouts, the Kazakh chain, and the dispatch on types.
 #include "fmimagebuilder.h"
+#include "fmparsertestaccess.h"
 #include "testclasses.h"
 #include "testsupport/scriptedprompts.h"
 
@@ -23,8 +24,8 @@ public:
                      quint8) override
     {
         ++calls;
-        verdicts.append(QStringLiteral("%1 %2/%3").arg(type).arg(ok).arg(checksumOk));
-        lengths.append(recordLength);
+        verdicts.append(QStringLiteral("%1 %2/%3").arg(type).arg(ok).arg(state().checksumOk));
+        lengths.append(state().recordLength);
         if (checkChain) {
             QString stored = QString::fromLatin1(payload.right(8));
             checkRunningCrc(stored);
@@ -33,7 +34,7 @@ public:
             lines->append(FmReportLine(QStringLiteral("decoded %1").arg(type), QString::fromLatin1(payload),
                                        ok ? QStringLiteral("ok") : QStringLiteral("bad")));
         if (stopAfter && calls == stopAfter)
-            stopWalk = true;
+            walkState().stopWalk = true;
     }
     int calls = 0;
     QStringList verdicts; // type, the argument's checksum verdict and the member's
@@ -462,7 +463,7 @@ private slots:
             if (l.recordName.startsWith(QStringLiteral("Daily")))
                 reports.append(l.recordName);
         QCOMPARE(reports, QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2"}));
-        QCOMPARE(parser.lastZNumber, 2);
+        QCOMPARE(parser.state().lastZNumber, 2);
     }
 
     void unrecognizedBytesBeforeGoodRecord_data()
@@ -598,7 +599,7 @@ private slots:
     {
         FmDeviceScope device(11); // type 4 is 13 bytes, type 6 is 16
         RecordingParser parser(fmFacts(false));
-        quint32 chain = parser.runningCrc;
+        quint32 chain = parser.state().runningCrc;
         FmImageBuilder image;
         image.chained(4, QByteArray(6, '\x01'), chain).chained(6, QByteArray(9, '\x02'), chain);
         // A record whose checksum byte is off but whose successor is good
@@ -610,7 +611,7 @@ private slots:
         const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines),
                  QStringList({"decoded 4", "decoded 6", "decoded 4", "Record With Wrong CRC", "decoded 4"}));
-        QCOMPARE(parser.runningCrc, chain);
+        QCOMPARE(parser.state().runningCrc, chain);
     }
 
     void kazakhChainMismatchShows()
@@ -618,7 +619,7 @@ private slots:
         FmDeviceScope device(11);
         QObject owner;
         RecordingParser parser(fmFacts(false), &owner);
-        quint32 chain = parser.runningCrc;
+        quint32 chain = parser.state().runningCrc;
         FmImageBuilder image;
         image.chained(4, QByteArray(6, '\x01'), chain);
         // One stored CRC byte changed, checksum byte made right again.
@@ -630,14 +631,14 @@ private slots:
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
         QVERIFY(lines.at(1).label.startsWith(QStringLiteral("Read: ")));
         // The walk's chain does not depend on what the records store.
-        QCOMPARE(parser.runningCrc, chain);
+        QCOMPARE(parser.state().runningCrc, chain);
     }
 
     void secondWalkContinuesTheChain()
     {
         FmDeviceScope device(11);
         RecordingParser parser(fmFacts(false));
-        quint32 chain = parser.runningCrc;
+        quint32 chain = parser.state().runningCrc;
         FmImageBuilder first;
         first.chained(4, QByteArray(6, '\x01'), chain);
         FmImageBuilder second;
@@ -645,8 +646,8 @@ private slots:
         parser.parseImage(first.hex(), nullptr, nullptr, 0, nullptr);
         parser.checkChain = true;
         parser.parseImage(second.hex(), nullptr, nullptr, 0, nullptr);
-        QCOMPARE(parser.runningCrc, chain);
-        QVERIFY(parser.messageLines.isEmpty());
+        QCOMPARE(parser.state().runningCrc, chain);
+        QVERIFY(parser.state().queuedLines.isEmpty());
     }
 
     void noDeviceNoWalk()
@@ -686,7 +687,7 @@ private slots:
         parser.stopAfter = 2;
         parser.parseImage(image.hex(), nullptr, nullptr, 1, nullptr);
         QCOMPARE(parser.calls, 2);
-        QVERIFY(!parser.taxRates);
+        QVERIFY(parser.state().taxRates.empty());
     }
 
     void secondBlockKeptForDecoders()
@@ -695,9 +696,9 @@ private slots:
         RecordingParser parser(fmFacts(false));
         const QByteArray block("A1B2");
         parser.parseImage(FmImageBuilder().hex(), &block, nullptr, 0, nullptr);
-        QCOMPARE(parser.secondBlock, block);
+        QCOMPARE(parser.state().secondBlock, block);
         parser.parseImage(FmImageBuilder().hex(), nullptr, nullptr, 0, nullptr);
-        QVERIFY(parser.secondBlock.isEmpty());
+        QVERIFY(parser.state().secondBlock.isEmpty());
     }
 
     // A walk that reads the framing an earlier walk of the same image noted
@@ -804,7 +805,7 @@ private slots:
                 CFmHelper parser(fmFacts(country == 24));
                 FmReportLines lines;
                 parser.parseImage(hex, nullptr, &lines, 0, nullptr);
-                QVERIFY(parser.taxRateCount == 0);
+                QVERIFY(parser.state().taxRates.empty());
             }
         }
     }
@@ -896,7 +897,7 @@ private slots:
     {
         FmDeviceScope device(3, false, 6);
         HookParser parser(fmFacts(false));
-        parser.deviceTaxGroupCount = 6;
+        FmParserTestAccess::state(parser).deviceTaxGroups = 6;
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 1, true, 0);
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 13, true, 0);
         QCOMPARE(parser.hooks, QStringList({"initial 1"}));

@@ -3,6 +3,7 @@
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
+#include "fmparsertestaccess.h"
 #include "testsupport/fmimagebuilder_pl.h"
 
 #include <QStringList>

@@ -17,11 +17,10 @@ struct Walking
 {
     explicit Walking(const QByteArray &secondBlock = QByteArray())
     {
-        parser.stats.createLists();
-        parser.stats.createTaxGroups(7);
-        parser.taxRateCount = 7;
-        parser.taxRates.reset(new double[7]());
-        parser.secondBlock = hexOf(secondBlock);
+        FmParserTestAccess::stats(parser).createLists();
+        FmParserTestAccess::stats(parser).createTaxGroups(7);
+        FmParserTestAccess::giveTaxRates(parser, 7);
+        FmParserTestAccess::state(parser).secondBlock = hexOf(secondBlock);
     }
     FmReportLines decode(int type, const QByteArray &payload, bool checksumOk = true)
     {
@@ -62,9 +61,9 @@ private slots:
         const FmReportLines lines = w.decode(1, initial(date(2021, 1, 4, 9, 0), "ABC-12345678"), checksumOk);
         QCOMPARE(rows(lines),
                  QStringList({"Initial Record|Date|04-01-2021 09:00", "|FD Number|ABC12345678", "|Version|1"}));
-        QCOMPARE(w.parser.fdNumber, fdNumber);
-        QCOMPARE(w.parser.identityFound, checksumOk);
-        QCOMPARE(w.parser.initialRecordDate, QDateTime(QDate(2021, 1, 4), QTime(9, 0), Qt::UTC));
+        QCOMPARE(w.parser.state().fdNumber, fdNumber);
+        QCOMPARE(w.parser.state().identityFound, checksumOk);
+        QCOMPARE(w.parser.state().initialRecordDate, QDateTime(QDate(2021, 1, 4), QTime(9, 0), Qt::UTC));
         // A date and one byte more: the byte is the version.
         QCOMPARE(rows(w.decode(1, date(2021, 1, 4) + QByteArray(1, '\x07'))),
                  QStringList({"Initial Record|Date|04-01-2021 12:00", "|Version|7"}));
@@ -93,15 +92,15 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QStringList, parked);
         Walking w;
-        w.parser.decimals = 3;
+        FmParserTestAccess::state(w.parser).decimals = 3;
         const FmReportLines lines = w.decode(2, fmpl::taxNumber(date(2021, 1, 4, 9, 5), counter, "5260250995", point));
         QCOMPARE(rows(lines),
                  QStringList({"record 'Tax Identification Number'|Date|04-01-2021 09:05",
                               QStringLiteral("|Counter|%1").arg(counter), "|Vat Number|5260250995",
                               "|Decimal Point|" + pointText}));
-        QCOMPARE(int(w.parser.decimals), decimals);
-        QCOMPARE(w.parser.vatNumber, QStringLiteral("5260250995"));
-        QCOMPARE(rows(*w.parser.stats.vatChangeLines), parked);
+        QCOMPARE(int(w.parser.state().decimals), decimals);
+        QCOMPARE(w.parser.state().vatNumber, QStringLiteral("5260250995"));
+        QCOMPARE(rows(*w.parser.stats().vatChangeLines), parked);
     }
 
     // A reset number whose byte in the second block is FF cleared the day: "*Z".
@@ -122,7 +121,7 @@ private slots:
         const FmReportLines lines = w.decode(4, fmpl::cmosError(date(2021, 2, 1), number));
         QCOMPARE(rows(lines),
                  QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", QStringLiteral("|Counter|%1").arg(number)}));
-        QCOMPARE(rows(*w.parser.stats.cmosErrorLines), parked);
+        QCOMPARE(rows(*w.parser.stats().cmosErrorLines), parked);
     }
 
     // Ten resets counted by the pre-scan: the first CMOS error of the walk says so, once.
@@ -138,13 +137,13 @@ private slots:
         QFETCH(int, counted);
         QFETCH(int, limitLines);
         Walking w;
-        w.parser.stats.cmosResetCount = counted;
+        FmParserTestAccess::stats(w.parser).cmosResetCount = counted;
         w.decode(4, fmpl::cmosError(date(2021, 2, 1), 1));
         w.decode(4, fmpl::cmosError(date(2021, 2, 2), 2));
-        QCOMPARE(w.parser.stats.cmosLimitLines->size(), limitLines);
+        QCOMPARE(w.parser.stats().cmosLimitLines->size(), limitLines);
         if (limitLines)
-            QCOMPARE(w.parser.stats.cmosLimitLines->first().label, QStringLiteral("LIMIT EXCEEDED CMOS RESETS"));
-        QCOMPARE(w.parser.stats.cmosResetCount, counted);
+            QCOMPARE(w.parser.stats().cmosLimitLines->first().label, QStringLiteral("LIMIT EXCEEDED CMOS RESETS"));
+        QCOMPARE(w.parser.stats().cmosResetCount, counted);
     }
 
     void rateChange()
@@ -154,21 +153,21 @@ private slots:
                  QStringList({"record 'Tax Rates Change'|Date|04-01-2021 12:00", "|Counter|1", "|Tax Rate A|23.00",
                               "|Tax Rate B|8.00", "|Tax Rate C|5.00", "|Tax Rate D|0.00", "|Tax Rate E|Free Value",
                               "|Tax Rate F|Not Used", "|Tax Rate G|Not Used"}));
-        QCOMPARE(w.parser.taxRates[4], -2.0);
-        QCOMPARE(w.parser.taxRates[5], -1.0);
-        for (const FmTaxGroupStatsPL &g : w.parser.stats.taxGroups)
+        QCOMPARE(w.parser.state().taxRates[size_t(4)], -2.0);
+        QCOMPARE(w.parser.state().taxRates[size_t(5)], -1.0);
+        for (const FmTaxGroupStatsPL &g : w.parser.stats().taxGroups)
             QVERIFY(!g.rateChanged); // the first table changes nothing
 
         // The second table: only real rates that differ are changes.
         w.decode(5, rates(date(2021, 6, 1), 2, {2300, 700, 0xFFFF, 0, 0xFFFE, 500, 0xFFFF}));
         QList<bool> changed;
-        for (const FmTaxGroupStatsPL &g : w.parser.stats.taxGroups)
+        for (const FmTaxGroupStatsPL &g : w.parser.stats().taxGroups)
             changed.append(g.rateChanged);
         QCOMPARE(changed, QList<bool>({false, true, false, false, false, false, false}));
-        QCOMPARE(rows(*w.parser.stats.currentRateLines),
+        QCOMPARE(rows(*w.parser.stats().currentRateLines),
                  QStringList({"|PTU A|23.00%", "|PTU B|7.00%", "|PTU C|-----", "|PTU D|0.00%", "|PTU F|5.00%",
                               "|PTU G|-----", "|    E|SP.ZW."}));
-        const QStringList history = rows(*w.parser.stats.rateHistoryLines);
+        const QStringList history = rows(*w.parser.stats().rateHistoryLines);
         QCOMPARE(history.size(), 2 * 8 + 1);
         QCOMPARE(history.at(0), QStringLiteral("| |04-01-2021 12:00"));
         QCOMPARE(history.at(8), QStringLiteral("||"));
@@ -180,18 +179,18 @@ private slots:
     void afterDailyReport()
     {
         Walking w;
-        w.parser.fdNumber = QStringLiteral("ABC12345678");
-        w.parser.stats.inRange = true;
-        w.parser.stats.lastZInRange = 4;
-        w.parser.lastZNumber = 4;
+        FmParserTestAccess::state(w.parser).fdNumber = QStringLiteral("ABC12345678");
+        FmParserTestAccess::stats(w.parser).inRange = true;
+        FmParserTestAccess::stats(w.parser).lastZInRange = 4;
+        FmParserTestAccess::state(w.parser).lastZNumber = 4;
         const FmReportLines lines = w.decode(15, afterDaily(date(2021, 3, 1, 21, 5), 4, '\xAB', '\xCD'));
         const QString first = "#" + QStringLiteral("AB").repeated(20) + "#";
         const QString second = "#" + QStringLiteral("CD").repeated(20) + "#";
         QCOMPARE(rows(lines), QStringList({"||" + first, "|   |ABC12345678", "||" + second}));
-        QCOMPARE(rows(*w.parser.stats.periodLines), QStringList({"||" + first, "||" + second}));
-        QVERIFY(w.parser.stats.inRange);
-        QVERIFY(w.parser.stats.pastEnd);
-        QCOMPARE(w.parser.lastReportDate, QDateTime(QDate(2021, 3, 1), QTime(21, 5), Qt::UTC));
+        QCOMPARE(rows(*w.parser.stats().periodLines), QStringList({"||" + first, "||" + second}));
+        QVERIFY(w.parser.stats().inRange);
+        QVERIFY(w.parser.stats().pastEnd);
+        QCOMPARE(w.parser.state().lastReportDate, QDateTime(QDate(2021, 3, 1), QTime(21, 5), Qt::UTC));
     }
 
     // A daily report whose fields are not hexadecimal (as a record taken on
@@ -216,9 +215,9 @@ private slots:
         QCOMPARE(lastValueOf(lines, "Total Tax Groups (PTU)"), QStringLiteral("XY00000000000000"));
         QCOMPARE(valueOf(lines, "CMOS Counter"), QStringLiteral("Q1"));
         QCOMPARE(valueOf(lines, "Void Count"), QStringLiteral("2"));
-        QCOMPARE(w.parser.stats.saleReceipts, 0);
-        QCOMPARE(w.parser.stats.voidCount, 2);
-        QCOMPARE(w.parser.stats.cmosCounter, 0);
+        QCOMPARE(w.parser.stats().saleReceipts, 0);
+        QCOMPARE(w.parser.stats().voidCount, 2);
+        QCOMPARE(w.parser.stats().cmosCounter, 0);
     }
 
     void endOfUse()
@@ -227,8 +226,9 @@ private slots:
         QCOMPARE(rows(w.decode(16, fmpl::endOfUse(date(2021, 2, 1)))),
                  QStringList({"record 'End of Using FM'|Date|01-02-2021 12:00"}));
         w.decode(16, fmpl::endOfUse(date(2021, 2, 2)));
-        QVERIFY(w.parser.stats.memoryClosed);
-        QCOMPARE(rows(*w.parser.stats.endRecordsLines), QStringList({"||", "|END RECORDS FM|01-02-2021 12:00", "||"}));
+        QVERIFY(w.parser.stats().memoryClosed);
+        QCOMPARE(rows(*w.parser.stats().endRecordsLines),
+                 QStringList({"||", "|END RECORDS FM|01-02-2021 12:00", "||"}));
     }
 
     void cardChange_data()
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(rows(lines).mid(4, 2),
                  QStringList({QStringLiteral("|Daily 'Z' report First Number|%1").arg(firstZ),
                               "|Daily 'Z' report Last Number|65534"}));
-        QCOMPARE(rows(*w.parser.stats.cardCloseLines), closing);
+        QCOMPARE(rows(*w.parser.stats().cardCloseLines), closing);
     }
 
     void currencyChange_data()
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(bool, restarted);
         Walking w;
-        FmPeriodStatsPL &stats = w.parser.stats;
+        FmPeriodStatsPL &stats = FmParserTestAccess::stats(w.parser);
         stats.pastEnd = pastEnd;
         stats.taxGroups[0].previousCumulativeTax = 69;
         stats.taxGroups[0].netTurnover = 300;
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(rows(w.decode(21, currency(date(2021, 1, 1), counter, "PLN"))),
                  QStringList({"record 'Change Currency'|Date|01-01-2021 12:00",
                               QStringLiteral("|Counter|%1").arg(counter), "|Name|PLN"}));
-        QCOMPARE(w.parser.currencyName, QStringLiteral("PLN"));
+        QCOMPARE(w.parser.state().currencyName, QStringLiteral("PLN"));
         QCOMPARE(rows(*stats.currencyChangeLines), changes);
         QCOMPARE(stats.taxGroups[0].previousCumulativeTax, restarted ? 0.0 : 69.0);
         const bool totals = counter > 0 && !pastEnd;
@@ -315,7 +315,7 @@ private slots:
         }
         // Too short for its name: the name stays.
         w.decode(21, date(2021, 1, 2) + QByteArray(1, '\x01'));
-        QCOMPARE(w.parser.currencyName, QStringLiteral("PLN"));
+        QCOMPARE(w.parser.state().currencyName, QStringLiteral("PLN"));
     }
 
     void otherRecords()
@@ -324,9 +324,9 @@ private slots:
         QCOMPARE(
             rows(w.decode(19, softwareChange(date(2021, 2, 1), '\x0A'))),
             QStringList({"record 'SW Change'|Date|01-02-2021 12:00", "||#" + QStringLiteral("0A").repeated(20) + "#"}));
-        w.parser.stats.inRange = true;
+        FmParserTestAccess::stats(w.parser).inRange = true;
         QCOMPARE(rows(w.decode(8, QByteArray(4, '\0'))), QStringList({"unrecognized record type|8|"}));
-        QVERIFY(!w.parser.stats.inRange);
+        QVERIFY(!w.parser.stats().inRange);
         // Without a device nothing happens, not even the text is cleared.
         CFmHelperPL none(FmDeviceFacts{});
         FmReportLines lines;

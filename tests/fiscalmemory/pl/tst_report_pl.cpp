@@ -674,13 +674,13 @@ private slots:
     {
         QFETCH(int, printerLine);
         QFETCH(int, width);
-        CFmHelperPL parser(polishDevice(printerLine));
-        parser.fdNumber = QStringLiteral("ABCDEFGHIJKL");
-        FmPeriodStatsPL &stats = parser.stats;
+        const FmDeviceFacts device = polishDevice(printerLine);
+        const FmReportOwnerPL owner{device, 7, QStringLiteral("ABCDEFGHIJKL")};
+        FmPeriodStatsPL stats;
         stats.shortReport = true;
         stats.addReport(1, QDateTime(QDate(2021, 3, 1), QTime(8, 0), Qt::UTC));
         FmReportLines lines;
-        QVERIFY(stats.buildPeriodReport(&parser, &lines, QStringLiteral("Periodical Report from EJT"), false));
+        QVERIFY(stats.buildPeriodReport(owner, &lines, QStringLiteral("Periodical Report from EJT"), false));
         QCOMPARE(lines.first().recordName, QStringLiteral("Periodical Report from EJT"));
         const QString banner = lines.at(2).value;
         QCOMPARE(banner.size(), width);
@@ -693,8 +693,8 @@ private slots:
 
     void totalsOfGroups()
     {
-        CFmHelperPL parser(polishDevice());
-        FmPeriodStatsPL &stats = parser.stats;
+        const FmDeviceFacts device = polishDevice();
+        FmPeriodStatsPL stats;
         stats.createTaxGroups(7);
         stats.taxGroups[0].rateChangedInPeriod = true; // no tax, rate changed: 0.00 and "+"
         stats.taxGroups[1].taxAmount = 2.5;
@@ -702,7 +702,7 @@ private slots:
         FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.1); // from "no data"
         FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.2);
         FmReportLines lines;
-        stats.buildTotals(&parser, &lines);
+        stats.buildTotals({device, 7}, &lines);
         QCOMPARE(
             rows(lines),
             QStringList({"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|---|---", "|---|---",

@@ -88,8 +88,8 @@ private slots:
         QVERIFY(!parser.parseImageEx(&copy, nullptr, &lines, false));
         QCOMPARE(names(lines), QStringList({"earlier"}));
         QCOMPARE(copy, image);
-        QVERIFY(!parser.walkFailure.isEmpty());
-        QVERIFY(!parser.taxRates);
+        QVERIFY(!parser.walkFailure().isEmpty());
+        QVERIFY(parser.state().taxRates.empty());
     }
 
     // Erased memory: every byte skipped, the walk gives up after 660
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(stored.endsWith("FFFFFFFF"));
         FmReportLines lines;
         QVERIFY(!parser.parseImageEx(&stored, nullptr, &lines, true));
-        QVERIFY(parser.walkFailure.isEmpty());
+        QVERIFY(parser.walkFailure().isEmpty());
         QCOMPARE(rows(lines),
                  QStringList({"Periodical Report from FM|Date|10-05-2021 09:30", "||Vat Number: ", "|10-05-2021|",
                               "||RAPORT FISKALNY", "||PERIODIC", "||",
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(withRecords.first().recordName, QStringLiteral("earlier"));
         QCOMPARE(withRecords.at(1).recordName, QStringLiteral("Initial Record"));
         QCOMPARE(withRecords.mid(withRecords.size() - reportOnly.size()), reportOnly);
-        QCOMPARE(both.fdNumber, QStringLiteral("ABC12345678"));
+        QCOMPARE(both.state().fdNumber, QStringLiteral("ABC12345678"));
     }
 
     // The dialogs reach the parser through the country table, and its walk
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(progress.total, 2 * size);
         for (int i = 1; i < progress.positions.size(); ++i)
             QVERIFY(progress.positions.at(i) >= progress.positions.at(i - 1));
-        QCOMPARE(parser.walkStopped, stopAt != 0);
+        QCOMPARE(parser.walkStopped(), stopAt != 0);
         if (stopAt == 0) {
             QCOMPARE(progress.positions.last(), 2 * size);
             QCOMPARE(lines.first().recordName, QStringLiteral("Periodical Report from FM"));
@@ -343,8 +343,8 @@ private slots:
         } else {
             QVERIFY(lines.isEmpty());
         }
-        QVERIFY(!parser.taxRates);
-        QVERIFY(!parser.stats.periodLines);
+        QVERIFY(parser.state().taxRates.empty());
+        QVERIFY(!parser.stats().periodLines);
     }
 
     // Reports 1 to 500 in sequence, criterion 10 to 20: the pre-scan finds
@@ -365,8 +365,8 @@ private slots:
         QByteArray restored = stored(image);
         QVERIFY(CFmHelper::complementBody(restored));
         QVERIFY(parser.prescanImage(&restored));
-        QCOMPARE(parser.stats.lastZInRange, 20);
-        QCOMPARE(parser.lastZNumber, 0);
+        QCOMPARE(parser.stats().lastZInRange, 20);
+        QCOMPARE(parser.state().lastZNumber, 0);
 
         CFmHelperPL walker(polishDevice());
         walker.setReportCriteria(false, 10, 20, nullptr, nullptr);
