@@ -54,7 +54,7 @@ CaptionContext captionContext(const ShellState &shell)
     c.languageIndex = shell.languageIndex();
     if (const CDeviceSlot *slot = shell.selectedDeviceSlot()) {
         c.slotSelected = true;
-        c.variant = slot->model.variant;
+        c.model = slot->model.traits();
         c.modelName = slot->model.modelName();
     }
     return c;

@@ -105,7 +105,7 @@ bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode
         if (!slot)
             return;
         std::array<QString, 90> captions;
-        tbl::loadFieldCaptions(captions, m_shell.languageIndex(), m_shell.firstSlotCountry(), slot->model.modelType);
+        tbl::loadFieldCaptions(captions, m_shell.languageIndex(), m_shell.firstSlotCountry(), slot->model.traits());
         tableTransfer().codecs.fieldCaptions = captions;
         m_fieldCaptions = captions;
     };

@@ -74,7 +74,7 @@ void ShellState::buildDeviceSlots(const QList<CEcrFirmPars> &catalogue)
             continue;
         if (!row.fastBaud)
             m_allSlotsFastBaud = false;
-        if (row.modelType == 2 || row.modelType == 3 || row.modelType == 11 || row.modelType == 15)
+        if (row.has(ModelTrait::SdCardSlot))
             m_noSpecialTypeSlot = false;
         if (row.checksumKind == 0)
             ++kindZero;

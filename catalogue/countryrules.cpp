@@ -3,6 +3,7 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/firm.h"
 #include "catalogue/windowcontext.h"
 
 namespace {
@@ -17,7 +18,7 @@ QString letterAt(const char16_t *letters, int index)
 
 const char16_t *moldovaLetters(const CEcrFirmPars *selected)
 {
-    if (selected && selected->variant == 1)
+    if (selected && selected->has(ModelTrait::Online))
         return u"_ABCDEFGHIJ";
     if (selected && selected->limits.taxescnt > 5)
         return u"EABCDFGHIJKL";
@@ -26,7 +27,7 @@ const char16_t *moldovaLetters(const CEcrFirmPars *selected)
 
 bool moldovaOnlineSelected(const DeviceContext &device)
 {
-    return device.isVariant(1);
+    return device.has(ModelTrait::Online);
 }
 
 } // namespace
@@ -61,7 +62,7 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int 
             return QString(QChar(0x0410));
         return letterAt(u"\u0410\u0411\u0412\u0413", index - 1);
     case Country::Moldova: return letterAt(moldovaLetters(selected), index);
-    case Country::Panama: return letterAt(firm == 8 ? u"ABCDE" : u"12345", index);
+    case Country::Panama: return letterAt(firm == firmNumber(Firm::Panama) ? u"ABCDE" : u"12345", index);
     default: break;
     }
     return letterAt(countryProfile(record.country).taxLetters, index);

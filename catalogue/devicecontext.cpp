@@ -4,29 +4,10 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/oneof.h"
 
-ModelTraits ModelTraits::of(const CEcrFirmPars *model)
-{
-    ModelTraits t;
-    if (!model)
-        return t;
-    const QString names = model->modelName();
-    t.euroFirmware = model->ident.firmver.contains("_EUR");
-    t.selvanSa = names.contains(QLatin1String("Selvan SA"));
-    t.wq40 = names == QLatin1String("WQ40-HV");
-    const QString id = model->idFieldUpper();
-    t.reFirmware = id.contains(QLatin1String("-RE"));
-    t.marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
-    const QString &info = model->infoText;
-    t.commModem = model->fiveByteDates == 1 || info.contains(QLatin1String("GPRS"))
-        || info.contains(QLatin1String("WiFi")) || info.contains(QLatin1String(" modem SIM800C"))
-        || model->variant == 10 || model->variant == 11;
-    return t;
-}
-
 void DeviceContext::setModel(CEcrFirmPars *selected)
 {
     model = selected;
-    traits = ModelTraits::of(selected);
+    learned = selected ? ModelTraits::learned(*selected) : ModelTraits();
 }
 
 int DeviceContext::modelType() const
@@ -37,13 +18,9 @@ int DeviceContext::variant() const
 {
     return model ? model->variant : -1;
 }
-bool DeviceContext::isVariant(int v) const
+bool DeviceContext::has(ModelTrait trait) const
 {
-    return model && model->variant == v;
-}
-bool DeviceContext::isFamily(int f) const
-{
-    return model && model->modelType == f;
+    return model && (learned.has(trait) || ModelTraits::ofRow(model->modelType, model->variant).has(trait));
 }
 
 bool DeviceContext::named(const char *text) const

@@ -169,13 +169,16 @@ void CEcrFirmPars::updateDeptRowCount()
     const int d = limits.deptscnt;
     const int t = limits.taxescnt;
     int rows = d + t;
-    if (modelType == 5 || modelType == 6) {
+    const ModelTraits traits = ModelTraits::ofRow(modelType, variant);
+    if (traits.has(ModelTrait::OldestRegister)) {
         rows = d;
     } else {
         switch (countryProfile(country).deptRows) {
         case DeptRows::OneATax: break;
         case DeptRows::None: rows = d; break;
-        case DeptRows::NoneOnRegisters: rows = (modelType == 0 || modelType == 1) ? d : d + t; break;
+        case DeptRows::NoneOnRegisters:
+            rows = (traits.has(ModelTrait::OrbixSx) || traits.has(ModelTrait::SelvanS)) ? d : d + t;
+            break;
         case DeptRows::TwoATax: rows = d + 2 * t; break;
         case DeptRows::OneATaxButTwo: rows = d + t - 2; break;
         }

@@ -2,6 +2,8 @@
 // One device model: what the program knows of it beforehand (catalogue row)
 // and what it learns from a connected device (identification and limits).
 
+#include "catalogue/modeltraits.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
@@ -83,6 +85,9 @@ public:
     QString connectedIconPath() const;
     QString operationPassword() const { return operPassword; }
     bool pluHasTaxColumn() const;
+    // Its traits: of its family and variant, and learned from its identification.
+    ModelTraits traits() const { return ModelTraits::of(this); }
+    bool has(ModelTrait t) const { return traits().has(t); }
     void updateDeptRowCount();
 
     // Identification answer (90 "1") into ident; status is the answer's six

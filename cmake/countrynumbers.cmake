@@ -77,6 +77,25 @@ function(_cn_line_use line stems out)
   set(${out} ${hit} PARENT_SCOPE)
 endfunction()
 
+# A source's text as a list, one element a line: list separators and brackets
+# masked first (country_number_text shows them again).
+function(source_lines out content)
+  string(REPLACE "\\" "@B" content "${content}")
+  string(REPLACE ";" "@S" content "${content}")
+  string(REPLACE "[" "@L" content "${content}")
+  string(REPLACE "]" "@R" content "${content}")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# A masked line without its texts and comments, which say nothing of numbers.
+function(code_of_line out line)
+  string(REGEX REPLACE "\"([^\"@]|@[SLR]|@B.)*\"" "\"\"" code "${line}")
+  string(REGEX REPLACE "'([^'@]|@[SLR]|@B.)'" "' '" code "${code}")
+  string(REGEX REPLACE "//.*" "" code "${code}")
+  set(${out} "${code}" PARENT_SCOPE)
+endfunction()
+
 function(country_number_uses out header)
   _cn_country_stems("${header}" stems)
   set(found ${${out}})
@@ -86,12 +105,7 @@ function(country_number_uses out header)
     if(NOT content MATCHES "[Cc]ountr|int[ \t]+k?(${stems})")
       continue()
     endif()
-    # One list element a line: list separators and brackets masked first.
-    string(REPLACE "\\" "@B" content "${content}")
-    string(REPLACE ";" "@S" content "${content}")
-    string(REPLACE "[" "@L" content "${content}")
-    string(REPLACE "]" "@R" content "${content}")
-    string(REPLACE "\n" ";" lines "${content}")
+    source_lines(lines "${content}")
 
     set(number 0)
     set(depth 0)
@@ -100,10 +114,7 @@ function(country_number_uses out header)
     set(pending "")
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
-      # Texts and comments say nothing of a country's number.
-      string(REGEX REPLACE "\"([^\"@]|@[SLR]|@B.)*\"" "\"\"" code "${line}")
-      string(REGEX REPLACE "'([^'@]|@[SLR]|@B.)'" "' '" code "${code}")
-      string(REGEX REPLACE "//.*" "" code "${code}")
+      code_of_line(code "${line}")
       set(hit FALSE)
       _cn_line_use("${code}" "${stems}" hit)
 

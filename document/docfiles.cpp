@@ -86,19 +86,19 @@ ChosenFile acceptImport(const QString &name)
     return c;
 }
 
-NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, int variant)
+NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, ModelTraits model)
 {
     if (!identified)
         return NewDocumentRead::None;
     if (country == countryCode(Country::Bulgaria) && modelName.contains(QLatin1String("Selvan SA")))
         return NewDocumentRead::Payments;
-    if (country == countryCode(Country::Kazakhstan) && (variant == 2 || variant == 6 || variant == 3 || variant == 4))
+    if (country == countryCode(Country::Kazakhstan) && model.has(ModelTrait::MeasureUnits))
         return NewDocumentRead::Measures;
-    if (country == countryCode(Country::Latvia) && variant == 7)
+    if (country == countryCode(Country::Latvia) && model.has(ModelTrait::LatvianFiscal))
         return NewDocumentRead::Measures;
     if (country == countryCode(Country::Romania) && modelName != QLatin1String("WQ40-HV"))
         return NewDocumentRead::Measures;
-    if (country == countryCode(Country::Romania) && variant == 8)
+    if (country == countryCode(Country::Romania) && model.has(ModelTrait::OrbixL))
         return NewDocumentRead::AdditionalTaxes;
     return NewDocumentRead::None;
 }

@@ -3,6 +3,8 @@
 // document reads from the device: the decisions of the document's life
 // cycle and file dialogs, without widgets.
 
+#include "catalogue/modeltraits.h"
+
 #include <QString>
 
 namespace doc {
@@ -28,6 +30,6 @@ ChosenFile acceptImport(const QString &name);
 
 // The table a new document reads at once from an identified device.
 enum class NewDocumentRead { None, Payments, Measures, AdditionalTaxes };
-NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, int variant);
+NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, ModelTraits model);
 
 } // namespace doc

@@ -199,8 +199,7 @@ void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identifie
     view.clearAll();
     if (!readers)
         return;
-    switch (newDocumentRead(view.context.country, identified, modelName,
-                            view.context.hasDevice() ? view.context.variant() : 0)) {
+    switch (newDocumentRead(view.context.country, identified, modelName, ModelTraits::of(view.context.model))) {
     case NewDocumentRead::Payments: readers->readPaymentsTbl(); break;
     case NewDocumentRead::Measures: readers->readMeasuresTbl(); break;
     case NewDocumentRead::AdditionalTaxes: readers->readAdditionalTaxesTbl(); break;

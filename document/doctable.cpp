@@ -20,7 +20,7 @@ bool packingsOnDevice(const DeviceContext &c)
 // Communication parameters travel in the all-table commands only for devices that have them.
 bool commParams(const DeviceContext &c)
 {
-    return c.hasDevice() && c.traits.commModem;
+    return c.hasDevice() && c.has(ModelTrait::CommModem);
 }
 bool deptsProgrammedAll(const DeviceContext &c)
 {
@@ -36,7 +36,7 @@ bool always(const DeviceContext &)
 }
 bool currenciesDeleted(const DeviceContext &c)
 {
-    return c.variant() != 9;
+    return !c.has(ModelTrait::RomanianOnline);
 }
 
 // Read All runs the routes before the stations, Program All the stations first;
@@ -179,13 +179,13 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
     case DocTable::Params: s.ro(0).ro(1, 1).ro(2, 1).ro(4, 1).ro(5); break;
     case DocTable::Depts: {
         const bool beyondDepts = p.has(DeptsBeyondCount) && D && r >= c.model->limits.deptscnt;
-        const bool fixedPrice = p.has(FixedDeptPrice) || (c.isCountry(Country::Ethiopia) && c.firm == 1);
+        const bool fixedPrice = p.has(FixedDeptPrice) || (c.isCountry(Country::Ethiopia) && c.isFirm(Firm::Qel));
         s.set(1, !(c.isCountry(Country::Poland) || beyondDepts));
         s.set(2, !fixedPrice).set(4, !fixedPrice);
         s.ro(0);
         s.set(3, !(p.has(FixedDeptTax) || beyondDepts));
         s.roRange(5, 10);
-        s.set(11, c.isVariant(9));
+        s.set(11, c.has(ModelTrait::RomanianOnline));
         s.ro(12);
         s.set(13, kenya).set(14, kenya);
         s.ed(15).ed(16).ro(17);
@@ -193,9 +193,10 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
     }
     case DocTable::Articles:
         s.set(5, p.articlesHaveTax).ed(10);
-        s.set(11,
-              c.isCountry(Country::Kazakhstan)
-                  || (c.isCountry(Country::Romania) && (c.isVariant(8) || c.isVariant(9))));
+        s.set(
+            11,
+            c.isCountry(Country::Kazakhstan)
+                || (c.isCountry(Country::Romania) && (c.has(ModelTrait::OrbixL) || c.has(ModelTrait::RomanianOnline))));
         s.ro(13).ro(14).set(15, kenya).roRange(16, 20).ro(23).ro(24);
         break;
     case DocTable::Opers: s.ro(0).roRange(5, 9).set(10, bulgaria).ro(13); break;
@@ -211,7 +212,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
             s.ro(2);
         const int firstEditable = p.firstEditablePaymentRow;
         const bool euroLast =
-            r >= firstEditable && D && bulgaria && r + 1 == c.model->limits.paymscnt && c.traits.euroFirmware;
+            r >= firstEditable && D && bulgaria && r + 1 == c.model->limits.paymscnt && c.has(ModelTrait::EuroFirmware);
         if (r < firstEditable || euroLast)
             s.ro(1).ro(3).ro(2);
         break;
@@ -252,7 +253,7 @@ bool newRowAllowed(DocTable t, const DeviceContext &c)
 {
     if (t == DocTable::Discounts || t == DocTable::ParkingInfo)
         return false;
-    if (t == DocTable::Currencies && c.isVariant(9))
+    if (t == DocTable::Currencies && c.has(ModelTrait::RomanianOnline))
         return false;
     return true;
 }

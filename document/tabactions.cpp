@@ -15,12 +15,12 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
     case DocTable::Taxes: a.readSel = a.progSel = false; break;
     case DocTable::Payments: a.progSel = a.progTbl = E && C != 4 && C != 11 && C != 25; break;
     case DocTable::BuyersTins: {
-        const bool e = E && !(C == 9 && c.firm == 1 && c.isFamily(2));
+        const bool e = E && !(C == 9 && c.isFirm(Firm::Qel) && c.has(ModelTrait::Jw1300));
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;
         a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = e;
         break;
     }
-    case DocTable::Currencies: a.newRowDelSel = E && !c.isVariant(9); break;
+    case DocTable::Currencies: a.newRowDelSel = E && !c.has(ModelTrait::RomanianOnline); break;
     case DocTable::Stations:
     case DocTable::Routes: a.newRowDelSel = E; break;
     case DocTable::GprsParameters: a.importExportGprsParameters = true; break;

@@ -19,7 +19,7 @@ class Captions
 public:
     explicit Captions(const CaptionContext &c) : c(c) {}
 
-    bool variantIs(std::initializer_list<int> vs) const { return c.slotSelected && isOneOf(c.variant, vs); }
+    bool modelHas(ModelTrait t) const { return c.slotSelected && c.model.has(t); }
     bool country(Country code) const { return c.country == countryCode(code); }
 
     QStringList of(DocTable t) const;
@@ -51,12 +51,13 @@ void Captions::depts(QStringList &l) const
         replace(l, 11,
                 {QStringLiteral("N/A"), QStringLiteral("N/A"), QStringLiteral("Catering Levy"),
                  QStringLiteral("Service Charge")});
-    else if (variantIs({9}))
+    else if (modelHas(ModelTrait::RomanianOnline))
         l[11] = tr("Single Trans.");
 
     if (country(Country::Bulgaria) && c.slotSelected && c.modelName.contains(QStringLiteral("Selvan SA")))
         replace(l, 15, {tr("Not Used"), tr("Payment")});
-    else if ((country(Country::Kazakhstan) && variantIs({2, 3, 4, 6})) || (country(Country::Latvia) && variantIs({7})))
+    else if ((country(Country::Kazakhstan) && modelHas(ModelTrait::MeasureUnits))
+             || (country(Country::Latvia) && modelHas(ModelTrait::LatvianFiscal)))
         replace(l, 15, {tr("Measure"), tr("Not Used")});
     else if (country(Country::Romania))
         replace(l, 15, {tr("Measure"), tr("Price Type")});
@@ -67,13 +68,13 @@ QVector<Caption> Captions::articles() const
     QVector<Caption> a;
     for (const doc::DocColumn &column : doc::columnList(DocTable::Articles))
         a << column.caption;
-    const bool kz34 = country(Country::Kazakhstan) && variantIs({3, 4});
-    const bool kz456 = country(Country::Kazakhstan) && variantIs({4, 5, 6});
-    if (kz34) {
+    const bool ntin = country(Country::Kazakhstan) && modelHas(ModelTrait::NtinCodes);
+    const bool marvesh = country(Country::Kazakhstan) && modelHas(ModelTrait::MarveshRow);
+    if (ntin) {
         a[2] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Name KZ"));
         a[7] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "NTIN"));
     }
-    if (kz456) {
+    if (marvesh) {
         a[3] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Sale Price"));
         a[4] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Buy Price"));
     }
@@ -83,11 +84,11 @@ QVector<Caption> Captions::articles() const
     } else if (country(Country::Romania)) {
         a[9] = doc::plainCaption("Alte Taxe");
     }
-    if (country(Country::Kazakhstan) && variantIs({2, 3, 4, 6}))
+    if (country(Country::Kazakhstan) && modelHas(ModelTrait::MeasureUnits))
         a[11] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Measure"));
-    else if (country(Country::Romania) && variantIs({8}))
+    else if (country(Country::Romania) && modelHas(ModelTrait::OrbixL))
         a[11] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Additional Tax Link"));
-    else if (country(Country::Romania) && variantIs({9}))
+    else if (country(Country::Romania) && modelHas(ModelTrait::RomanianOnline))
         a[11] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "Single Trans."));
     if (country(Country::Kenya))
         a[15] = doc::caption(QT_TRANSLATE_NOOP("MainWindow", "HS Code"));
@@ -139,7 +140,7 @@ void Captions::measures(QStringList &l) const
 
 void Captions::currencies(QStringList &l) const
 {
-    if (variantIs({9}))
+    if (modelHas(ModelTrait::RomanianOnline))
         replace(l, 2, {tr("Not Used"), tr("Rate"), tr("Not Used"), tr("Print In Receipt"), tr("Not Used")});
 }
 

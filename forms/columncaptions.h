@@ -1,6 +1,8 @@
 #pragma once
 // Column captions of the main window's 19 tables, per language, country and
 // model. Widget-free, so the document code can match imported headers.
+#include "catalogue/modeltraits.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -15,7 +17,7 @@ struct CaptionContext
 {
     int country = -1; // country of the first device slot
     bool slotSelected = false;
-    int variant = -1;  // variant of the selected slot's model
+    ModelTraits model; // of the selected slot's model
     QString modelName; // display names of the selected slot's model
     int languageIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include "forms/windowtexts.h"
 
 #include "catalogue/countryprofile.h"
+#include "catalogue/firm.h"
 
 #include <QCoreApplication>
 
@@ -207,7 +208,7 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
 
     if (shown(2))
         custom(2, 1, tr("Delete Selected PLU Codes"));
-    if (shown(2) && c.slotSelected && c.variant == 13)
+    if (shown(2) && c.slotSelected && c.model.has(ModelTrait::Tolvi))
         custom(2, 5, tr("Change Image for Selected PLU"));
     if (shown(8))
         custom(8, 1, tr("Delete Selected Buyer's Data"));
@@ -248,7 +249,7 @@ QList<ObjectText> actionTexts()
 
 QString reportActionIcon(const QString &action, int firm)
 {
-    const bool alt = firm == 1;
+    const bool alt = firm == firmNumber(Firm::Qel);
     if (action == QLatin1String("actionDeptsReport"))
         return alt ? QStringLiteral(":images/images/department_32_alt.png")
                    : QStringLiteral(":images/images/department_32.png");

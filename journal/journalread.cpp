@@ -62,7 +62,7 @@ std::unique_ptr<JournalFormat> formatOf(Reader reader, const DeviceContext &devi
     if (shortFormat) {
         ShortLayout layout = device.isCountry(Country::Romania) ? shortLayoutRomania() : ShortLayout();
         layout.lineWidth = lineWidthOf(device);
-        if (device.isCountry(Country::Romania) && device.firm == 1)
+        if (device.isCountry(Country::Romania) && device.isFirm(Firm::Qel))
             layout.dashesBefore = qMax(1, lineWidthOf(device));
         return shortText(layout, decoderOf(device));
     }

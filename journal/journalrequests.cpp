@@ -153,7 +153,7 @@ bool zReportOffered(const DeviceContext &device)
 bool refundOffered(const DeviceContext &device)
 {
     const Branch b = rowOf(device).branch;
-    return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.isVariant(1));
+    return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.has(ModelTrait::Online));
 }
 
 DialogRules dialogRules(const DeviceContext &device)
@@ -168,7 +168,7 @@ DialogRules dialogRules(const DeviceContext &device)
     r.typedFileName = row.branch == Branch::Baltic;
     r.fiscalNumber = row.branch == Branch::DocumentWalk;
     r.destination = row.destination;
-    if (r.destination == Destination::Remembered && device.isCountry(Country::Romania) && device.firm != 1)
+    if (r.destination == Destination::Remembered && device.isCountry(Country::Romania) && !device.isFirm(Firm::Qel))
         r.destination = Destination::ReadToFile;
     return r;
 }
@@ -217,12 +217,12 @@ JournalRead journalRead(const JournalChoice &c, const DeviceContext &device)
             data += ",1";
         break;
     case Branch::General:
-        if (device.isCountry(Country::Romania) && device.firm == 1) {
+        if (device.isCountry(Country::Romania) && device.isFirm(Firm::Qel)) {
             if (c.print)
                 insertDigit(data, '3');
             else
                 data += ",PC";
-            if (device.modelType() == 2)
+            if (device.has(ModelTrait::Jw1300))
                 out.after = DeviceRequest(cmd::Status);
             break;
         }

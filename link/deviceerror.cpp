@@ -179,11 +179,12 @@ const ErrorRow *findRow(int code)
     return nullptr;
 }
 
-// Model type 9 with CRC-16 frames in these countries reports its codes rotated
+// The QEL 2007 with CRC-16 frames in these countries reports its codes rotated
 // by three bits within seven.
 bool reportsRotatedCodes(const CEcrFirmPars &model)
 {
-    return model.modelType == 9 && model.checksumKind == 1 && countryProfile(model.country).has(RotatedErrorCodes);
+    return model.has(ModelTrait::Qel2007) && model.checksumKind == 1
+        && countryProfile(model.country).has(RotatedErrorCodes);
 }
 
 int unrotated(int code)
@@ -196,7 +197,8 @@ int unrotated(int code)
 QString deviceErrorText(int code, const CEcrFirmPars *selected)
 {
     QString result;
-    if (selected && selected->modelType == 0 && selected->country == countryCode(Country::Romania) && code <= 200) {
+    if (selected && selected->has(ModelTrait::OrbixSx) && selected->country == countryCode(Country::Romania)
+        && code <= 200) {
         if (const ErrorRow *row = findRow(code); row && row->romanian)
             result = QString::fromLatin1(row->romanian);
     }

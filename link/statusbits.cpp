@@ -44,8 +44,8 @@ const char *const captions[6][7] = {
 
 bool isRomanianWq40(int country, const CEcrFirmPars *selected)
 {
-    return selected && country == countryCode(Country::Romania) && selected->modelType == 2
-        && selected->modelName() == QLatin1String("WQ40-HV");
+    return selected && country == countryCode(Country::Romania) && selected->has(ModelTrait::Jw1300)
+        && selected->has(ModelTrait::Wq40Hv);
 }
 
 // The captions that some countries and models use instead; a null text keeps
@@ -71,7 +71,7 @@ QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
             return QCoreApplication::translate("DevStatusDialog", "Language (Off-Russian/On-Kazakh)");
         break;
     case Country::Bulgaria:
-        if (flag == 13 && selected && selected->variant == 1)
+        if (flag == 13 && selected && selected->has(ModelTrait::Online))
             return QCoreApplication::translate("DevStatusDialog", "EJT Changed");
         if (flag == 46)
             return QCoreApplication::translate("DevStatusDialog", "Temporary De-registration");

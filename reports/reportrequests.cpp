@@ -175,10 +175,9 @@ DailyOptions dailyReportOptions(const ReportDevice &device)
         o.options = false;
         o.printArticles = false;
     }
-    if (device.isCountry(Country::Romania) && device.model && device.model->modelType == 2
-        && device.model->modelName() == QLatin1String("WQ40-HV"))
+    if (device.isCountry(Country::Romania) && device.has(ModelTrait::Jw1300) && device.has(ModelTrait::Wq40Hv))
         o.printArticles = false;
-    o.format = device.isCountry(Country::Bulgaria) && device.model && device.model->variant == 1;
+    o.format = device.isCountry(Country::Bulgaria) && device.has(ModelTrait::Online);
     return o;
 }
 

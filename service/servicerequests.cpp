@@ -29,12 +29,12 @@ DeviceRequest firmwareInfo()
 
 bool hasServiceFields(const DeviceContext &device)
 {
-    return device.isCountry(Country::Romania) && device.hasDevice() && device.isVariant(9);
+    return device.isCountry(Country::Romania) && device.hasDevice() && device.has(ModelTrait::RomanianOnline);
 }
 
 bool asksServicePassword(const DeviceContext &device)
 {
-    return device.hasDevice() && device.isCountry(Country::Romania) && device.firm == 0;
+    return device.hasDevice() && device.isCountry(Country::Romania) && device.isFirm(Firm::Own);
 }
 
 DeviceRequest readClock()

@@ -44,8 +44,8 @@ const CommField fields[] = {
 
 bool eurFirmware(const DeviceContext &c)
 {
-    return c.isCountry(Country::Bulgaria) && c.hasDevice() && c.variant() == 1
-        && c.model->ident.firmver.contains("_EUR") && !isOneOf(c.modelType(), {7, 4, 11});
+    return c.isCountry(Country::Bulgaria) && c.has(ModelTrait::Online) && c.has(ModelTrait::EuroFirmware)
+        && !(c.has(ModelTrait::NimraC) || c.has(ModelTrait::Orbix) || c.has(ModelTrait::Kipa));
 }
 
 QString captionOf(const CommField &f)
@@ -76,13 +76,14 @@ CommLayout commLayout(const DeviceContext &c)
 {
     using R = CommRow;
     CommLayout l;
-    const int type = c.modelType();
-    if (c.isCountry(Country::CzechRepublic) && c.hasDevice() && type == 12)
+    if (c.isCountry(Country::CzechRepublic) && c.has(ModelTrait::R64))
         l.kind = CommLayoutKind::Czech;
     else if (c.isCountry(Country::Georgia))
         l.kind = CommLayoutKind::Georgia;
     else if (c.isCountry(Country::Kazakhstan))
-        l.kind = isOneOf(type, {12, 0, 1}) && c.hasDevice() ? CommLayoutKind::KazakhWifi : CommLayoutKind::KazakhLan;
+        l.kind = (c.has(ModelTrait::R64) || c.has(ModelTrait::OrbixSx) || c.has(ModelTrait::SelvanS))
+            ? CommLayoutKind::KazakhWifi
+            : CommLayoutKind::KazakhLan;
     else if (c.isCountry(Country::Kenya))
         l.kind = CommLayoutKind::Kenya;
     else if (c.isCountry(Country::Tanzania))
@@ -131,8 +132,8 @@ CommLayout commLayout(const DeviceContext &c)
             l.writes << n;
     }
     l.apnRequired = !c.has(ApnOptional);
-    l.serviceModeHint =
-        c.isCountry(Country::Bulgaria) && c.hasDevice() && c.model->ident.fiscalized && isOneOf(type, {4, 7});
+    l.serviceModeHint = c.isCountry(Country::Bulgaria) && c.hasDevice() && c.model->ident.fiscalized
+        && (c.has(ModelTrait::Orbix) || c.has(ModelTrait::NimraC));
     return l;
 }
 

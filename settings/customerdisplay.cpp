@@ -26,15 +26,15 @@ struct Lists
 
 Lists listsOf(const DeviceContext &d)
 {
-    const bool bulgarianVariant1 = d.isVariant(1) && d.isCountry(Country::Bulgaria);
-    if (d.isFamily(3)) {
+    const bool bulgarianVariant1 = d.has(ModelTrait::Online) && d.isCountry(Country::Bulgaria);
+    if (d.has(ModelTrait::Jw1200)) {
         const Changes characters = {{21, "4", 2}, {25, "4", 2}};
         if (bulgarianVariant1)
             return {characters,
                     {{21, "4", 2}, {22, "1", 1}, {25, "4", 2}, {26, "4", -1}, {29, "0", -1}, {30, "30", -1}}};
         return {characters, {}};
     }
-    if (!d.isFamily(2))
+    if (!d.has(ModelTrait::Jw1300))
         return {};
     if (bulgarianVariant1)
         return {{{25, "4", 2}, {22, "1", 1}, {26, "2", -1}},
@@ -42,7 +42,7 @@ Lists listsOf(const DeviceContext &d)
     if (d.isCountry(Country::Georgia))
         return {{{21, "4", 2}, {22, "2", -1}}, {{21, "4", 2}, {22, "4", -1}}};
     if (d.isCountry(Country::Romania)) {
-        if (d.firm != 0)
+        if (!d.isFirm(Firm::Own))
             return {{{14, "4", 2}}, {{14, "4", 2}, {15, "2", 1}}};
         return {{{17, "4", 2}}, {{17, "4", 2}, {18, "1", 1}}};
     }
@@ -65,13 +65,13 @@ QVector<ParamChange> parameterChanges(const DeviceContext &device, DisplayType t
 
 bool offersStm32(const DeviceContext &device)
 {
-    return device.isFamily(2) || device.isFamily(3);
+    return device.has(ModelTrait::Jw1300) || device.has(ModelTrait::Jw1200);
 }
 
 bool stm32TakesCharacters(const DeviceContext &device)
 {
-    return (device.isVariant(1) && device.isCountry(Country::Bulgaria) && offersStm32(device))
-        || (device.isCountry(Country::Romania) && device.isFamily(2));
+    return (device.has(ModelTrait::Online) && device.isCountry(Country::Bulgaria) && offersStm32(device))
+        || (device.isCountry(Country::Romania) && device.has(ModelTrait::Jw1300));
 }
 
 QList<QByteArray> geometryData(DisplayType type)

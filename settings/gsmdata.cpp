@@ -81,8 +81,7 @@ void takeSAnswer(const DeviceContext &c, const QByteArray &answer, GsmData *d)
 
 bool gsmKeypadHint(const DeviceContext &c)
 {
-    const int type = c.modelType();
-    return !(c.hasDevice() && (type == 2 || type == 3 || type == 11 || type == 15));
+    return !(c.has(ModelTrait::FiscalPrinter) || c.has(ModelTrait::Kipa));
 }
 
 FieldOutcome readGsmData(DeviceSession &session, const DeviceContext &c, GsmData *data)

@@ -39,7 +39,7 @@ QString macCaption()
 // The models that have the device type, the payment link and the RS232 port here.
 struct SupportedModel
 {
-    int modelType;
+    ModelTrait family;
     QList<QByteArray> ids;
     bool bulgarianOnly;
     bool noRs232;
@@ -48,10 +48,10 @@ struct SupportedModel
 const QList<SupportedModel> &supportedModels()
 {
     static const QList<SupportedModel> models = {
-        {0, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}, true, false},
-        {14, {"DravoM ONL02AZ-1.0BG", "DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}, false, false},
-        {13, {"DravoS ONL03AZ_EUR"}, false, true},
-        {16, {"R96 ONL01AZ_EUR"}, false, false},
+        {ModelTrait::OrbixSx, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}, true, false},
+        {ModelTrait::DravoM, {"DravoM ONL02AZ-1.0BG", "DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}, false, false},
+        {ModelTrait::DravoS, {"DravoS ONL03AZ_EUR"}, false, true},
+        {ModelTrait::R96, {"R96 ONL01AZ_EUR"}, false, false},
     };
     return models;
 }
@@ -67,7 +67,7 @@ PeripheralModel peripheralModel(const DeviceContext &c)
         return m;
     const QByteArray id = c.model->ident.firmver;
     for (const SupportedModel &s : supportedModels()) {
-        if (s.modelType != c.modelType() || (s.bulgarianOnly && !c.isCountry(Country::Bulgaria)))
+        if (!c.has(s.family) || (s.bulgarianOnly && !c.isCountry(Country::Bulgaria)))
             continue;
         bool named = false;
         for (const QByteArray &text : s.ids)
@@ -79,7 +79,7 @@ PeripheralModel peripheralModel(const DeviceContext &c)
         break;
     }
     if (m.deviceTypeSupported && !m.rs232Hidden && c.isCountry(Country::Bulgaria))
-        m.rs232Parameter = c.modelType() == 14 ? 14 : 15;
+        m.rs232Parameter = c.has(ModelTrait::DravoM) ? 14 : 15;
     return m;
 }
 

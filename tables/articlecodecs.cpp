@@ -24,28 +24,27 @@ namespace {
 
 bool isKazakhP(const DeviceContext &c)
 {
-    const int v = c.variant();
-    return c.isCountry(Country::Kazakhstan) && c.hasDevice() && (v == 4 || v == 5 || v == 6);
+    return c.isCountry(Country::Kazakhstan) && c.hasDevice() && c.has(ModelTrait::MarveshRow);
 }
 
 // Layout KZ: the name, an optional second text, the fixed fields and a tail
 // of one to three fields.
 bool splitKazakh(const DeviceContext &c, FieldCutter &cut)
 {
-    const int v = c.variant();
-    const bool wide = v == 4 || v == 5 || v == 6;
+    const bool wide = c.has(ModelTrait::MarveshRow);
+    const bool ntin = c.has(ModelTrait::NtinCodes);
     if (!cut.run(5, wide ? ",,,,," : ",,,,"))
         return false;
     int s = wide ? 10 : 9;
     if (!cut.take(s++, Lf))
         return false;
-    if (v == 3 || v == 4) {
+    if (ntin) {
         if (!cut.take(s++, Lf))
             return false;
     }
     if (!cut.take(s++, ','))
         return false;
-    if ((v == 3 || v == 4) && !cut.take(s++, ','))
+    if (ntin && !cut.take(s++, ','))
         return false;
     if (!cut.take(s, ',') || !cut.take(s + 1, ','))
         return false;
@@ -67,10 +66,9 @@ bool splitRomania(const DeviceContext &c, FieldCutter &cut)
 {
     if (!cut.run(5, ",,") || !cut.take(9, Lf) || !cut.run(10, ",,,"))
         return false;
-    const int v = c.variant();
-    if (c.firm == 1)
-        return v == 9 ? cut.run(13, ",,#") : cut.run(13, ",#");
-    if (c.firm == 0 && v == 8)
+    if (c.isFirm(Firm::Qel))
+        return c.has(ModelTrait::RomanianOnline) ? cut.run(13, ",,#") : cut.run(13, ",#");
+    if (c.isFirm(Firm::Own) && c.has(ModelTrait::OrbixL))
         return cut.run(13, ",,#");
     cut.rest(13);
     return true;
@@ -89,8 +87,7 @@ bool splitDefault(const DeviceContext &c, FieldCutter &cut)
     }
     if (!cut.take(9, Lf) || !cut.run(10, ",,,"))
         return false;
-    const int t = c.modelType();
-    if (t == 5 || t == 6) {
+    if (c.has(ModelTrait::OldestRegister)) {
         if (cut.follows(','))
             return cut.take(13, ',');
         const bool lastField = !printablePart(cut.remaining()).isEmpty();
@@ -112,29 +109,30 @@ struct Put
 
 QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
 {
-    const int v = c.variant();
+    const bool ntin = c.has(ModelTrait::NtinCodes);
+    const bool measures = c.has(ModelTrait::MeasureUnits);
     if (isKazakhP(c)) {
-        if (v == 4)
+        if (ntin)
             return {{5, 4},  {6, 17}, {7, 18},       {8, 19},  {9, 20},  {10, 1},       {11, 2},
                     {12, 6}, {13, 7}, {14, 8, Dept}, {16, 12}, {17, 10}, {18, 11, Meas}};
         QVector<Put> m{{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 6}, {12, 8, Dept}, {14, 12}, {15, 10}};
-        if (v == 6)
+        if (measures)
             m.append({16, 11, Meas});
         return m;
     }
     if (c.isCountry(Country::Kazakhstan)) {
-        if (c.traits.marvesh) {
+        if (c.has(ModelTrait::MarveshFirmware)) {
             QVector<Put> m{{5, 17}, {6, 18},       {7, 19},  {8, 20}, {9, 1},
                            {10, 6}, {11, 8, Dept}, {13, 12}, {14, 9}, {15, 10}};
-            if (v == 2 || v == 3)
+            if (measures)
                 m.append({16, 11, Meas});
             return m;
         }
-        if (v == 3)
+        if (ntin)
             return {{5, 13}, {6, 14}, {7, 15},       {8, 16},  {9, 1},   {10, 2},
                     {11, 6}, {12, 7}, {13, 8, Dept}, {15, 12}, {16, 10}, {17, 11, Meas}};
         QVector<Put> m{{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}, {14, 10}};
-        if (v == 2)
+        if (measures)
             m.append({15, 11, Meas});
         return m;
     }
@@ -157,13 +155,14 @@ QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
         *cleared = {9, 15, 16};
         return m;
     }
-    const bool firm1 = c.firm == 1;
-    if (firm1 || (c.firm == 0 && v == 8))
+    const bool firm1 = c.isFirm(Firm::Qel);
+    const bool orbixL = c.has(ModelTrait::OrbixL);
+    if (firm1 || (c.isFirm(Firm::Own) && orbixL))
         m.append({14, 9});
     else
         *cleared = {9};
-    if (v == 8 || v == 9)
-        m.append({15, 11, v == 8 && !firm1 ? AddTax : Raw});
+    if (orbixL || c.has(ModelTrait::RomanianOnline))
+        m.append({15, 11, orbixL && !firm1 ? AddTax : Raw});
     return m;
 }
 
@@ -353,13 +352,12 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
         v->buyPrice = "0";
     v->barcode = trimmed(6);
     v->name = text(1);
-    const int variant = c.variant();
-    if (variant == 3 || variant == 4) {
+    if (c.has(ModelTrait::NtinCodes)) {
         v->secondName = text(2);
         v->ntin = trimmed(7);
     }
     v->excise = trimmed(10);
-    if (variant == 2 || variant == 3 || variant == 4 || variant == 6)
+    if (c.has(ModelTrait::MeasureUnits))
         v->flag = unitNumberOfLabel(t.cell(row, 11));
     else
         v->flag = trimmed(11);
@@ -371,9 +369,8 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
 
 quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &t, int row, QByteArray *data)
 {
-    const int variant = c.variant();
     const bool kz = c.isCountry(Country::Kazakhstan);
-    const bool secondTexts = kz && (variant == 3 || variant == 4);
+    const bool secondTexts = kz && c.has(ModelTrait::NtinCodes);
     QByteArray d = 'P' + v.tax + QByteArray::number(v.number) + ',' + v.price + ',';
     if (isKazakhP(c))
         d += v.buyPrice + ',';
@@ -393,8 +390,9 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
         *data = d;
         return 0;
     }
-    // Romania: column 9 follows the stock in edition 1 and in edition 0 with variant 8.
-    const bool romanianColumn9 = c.isCountry(Country::Romania) && (c.firm == 1 || (c.firm == 0 && variant == 8));
+    // Romania: column 9 follows the stock in the QEL edition and on the own edition's Orbix L.
+    const bool romanianColumn9 =
+        c.isCountry(Country::Romania) && (c.isFirm(Firm::Qel) || (c.isFirm(Firm::Own) && c.has(ModelTrait::OrbixL)));
     const QByteArray column9 = romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
     const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty() || !v.excise.isEmpty()
         || !v.hsCode.isEmpty() || !v.flag.isEmpty() || !column9.isEmpty();
@@ -421,7 +419,7 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
     if (c.isCountry(Country::Romania) && optional) {
         if (romanianColumn9)
             d += ',' + column9;
-        if ((variant == 8 || variant == 9) && !t.cell(row, 11).isEmpty())
+        if ((c.has(ModelTrait::OrbixL) || c.has(ModelTrait::RomanianOnline)) && !t.cell(row, 11).isEmpty())
             d += ',' + c.encode(t.cell(row, 11));
     }
     *data = d;

@@ -181,7 +181,7 @@ quint16 readGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int num
     RowTable *t = codecs.table(DocTable::GprsParameters);
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    if (c.variant() == 12)
+    if (c.has(ModelTrait::Ruvo))
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
@@ -223,7 +223,7 @@ quint16 progGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int row
                                                              : RowCodecs::send(session, cmd::CommParameters, data);
             // A fiscalized Bulgarian device takes these only in service mode.
             if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
-                && (c.modelType() == 4 || c.modelType() == 7))
+                && (c.has(ModelTrait::Orbix) || c.has(ModelTrait::NimraC)))
                 t.setToolTip(row, t.resultColumn(),
                              QCoreApplication::translate(
                                  "MainWindow", "Check if service jumper is put and device is in 'Service' mode."));

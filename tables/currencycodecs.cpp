@@ -8,9 +8,9 @@ namespace tbl {
 
 namespace {
 
-bool variant9(const DeviceContext &c)
+bool oneCurrency(const DeviceContext &c)
 {
-    return c.variant() == 9;
+    return c.has(ModelTrait::RomanianOnline);
 }
 
 } // namespace
@@ -20,14 +20,14 @@ bool parseCurrenciesAnswer(const DeviceContext &c, const QByteArray &answer, Ans
     FieldCutter cut(answer, fields);
     if (answer.isEmpty())
         return true;
-    return cut.run(0, variant9(c) ? "\t,#" : ",\t,,,,#");
+    return cut.run(0, oneCurrency(c) ? "\t,#" : ",\t,,,,#");
 }
 
 bool currencyProgramData(const DeviceContext &c, const RowTable &t, int row, QByteArray *data)
 {
     const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
     QByteArray d = "P";
-    if (variant9(c)) {
+    if (oneCurrency(c)) {
         d += cell(1);
         if (!cell(3).isEmpty()) {
             d += '\t' + commaToPoint(cell(3));
@@ -61,9 +61,9 @@ quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, 
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, session, DocTable::Currencies, row, show, &c, &t))
         return refused;
-    const bool v9 = variant9(c);
-    quint16 r = v9 ? RowCodecs::send(session, cmd::Payments, "R")
-                   : RowCodecs::send(session, cmd::Articles, "R" + QByteArray::number(index + 1));
+    const bool single = oneCurrency(c);
+    quint16 r = single ? RowCodecs::send(session, cmd::Payments, "R")
+                       : RowCodecs::send(session, cmd::Articles, "R" + QByteArray::number(index + 1));
     if ((r == 0 || r == ResultStatus) && !parseCurrenciesAnswer(c, session.last().answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
@@ -74,15 +74,15 @@ quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, 
     }
     const AnswerFields &f = codecs.answerFields;
     if (search && !search->isEmpty()) {
-        // On variant 9 the name is field 0 (field 1 is the rate).
-        const QByteArray name = beforeNul(f[v9 ? 0 : 1]);
+        // On an online Romanian R64 or R96 the name is field 0 (field 1 is the rate).
+        const QByteArray name = beforeNul(f[single ? 0 : 1]);
         const bool match = exact ? c.decode(name) == *search : name.contains(c.encode(*search));
         if (!match)
             return 0;
     }
     if (!t->hasRow(row))
         row = t->addRow();
-    if (v9)
+    if (single)
         putCells(c, f, *t, row, {{1, 0}, {3, 1}, {5, 2}});
     else
         putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 0}});
@@ -121,18 +121,18 @@ quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bo
     quint16 r = ResultParse;
     QString text;
     if (currencyProgramData(c, *t, row, &data)) {
-        const bool v9 = variant9(c);
+        const bool single = oneCurrency(c);
         const QString oldKey = t->cell(row, currencyKeyColumn);
         RecordSteps steps;
         steps.model = c.model;
-        steps.programNew = [&] { return RowCodecs::send(session, v9 ? cmd::Payments : cmd::Articles, data); };
+        steps.programNew = [&] { return RowCodecs::send(session, single ? cmd::Payments : cmd::Articles, data); };
         steps.readOld = [&](QByteArray *held, bool *absent) {
             return currencyAsHeld(c, session, oldKey, held, absent);
         };
         steps.deleteOld = [&] { return delDevCurrency(codecs, session, row, false); };
         steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Articles, held); };
-        // The one currency of a variant-9 device has no number to change.
-        r = programRecord(steps, !v9 && !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, currencyKeyColumn,
+        // The one currency of an online Romanian R64 or R96 has no number to change.
+        r = programRecord(steps, !single && !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, currencyKeyColumn,
                           QString::number(t->cell(row, 0).toUInt()), session, &text);
     }
     if (show)
@@ -147,7 +147,7 @@ quint16 delDevCurrency(RowCodecs &codecs, DeviceSession &session, int row, bool 
     if (!t)
         return ResultApplication;
     quint16 r = ResultInput;
-    if (!variant9(c)) {
+    if (!oneCurrency(c)) {
         QString key = t->cell(row, currencyKeyColumn);
         if (key.isEmpty())
             key = t->cell(row, 0);

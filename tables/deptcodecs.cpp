@@ -16,13 +16,13 @@ bool hasFields9And10(const DeviceContext &c)
     if (c.has(DeptFields9And10))
         return true;
     if (c.isCountry(Country::Latvia))
-        return c.variant() == 7;
+        return c.has(ModelTrait::LatvianFiscal);
     return c.turkmenRe();
 }
 
 bool selvanSa(const DeviceContext &c)
 {
-    return c.traits.selvanSa;
+    return c.has(ModelTrait::TicketingRegister);
 }
 
 // A label of a list for the number in a field, else the field itself.
@@ -46,9 +46,8 @@ void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, i
     const auto unit = [&](int slot) {
         return labelOrField(doc::labelForNumber(codecs.unitLabels, text(slot)), text(slot));
     };
-    const int v = c.variant();
-    const bool unitVariant = v == 2 || v == 3 || v == 4 || v == 6;
-    if (c.isCountry(Country::Kazakhstan) && c.traits.marvesh) {
+    const bool unitVariant = c.has(ModelTrait::MeasureUnits);
+    if (c.isCountry(Country::Kazakhstan) && c.has(ModelTrait::MarveshFirmware)) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {11, 5}, {12, 6}, {13, 7}, {14, 8}, {4, 9}});
         if (unitVariant)
             putCells(c, f, t, row, {{15, 10}});
@@ -58,13 +57,13 @@ void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, i
             putCells(c, f, t, row, {{15, 12}});
     } else if (c.isCountry(Country::Kenya)) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 11}, {13, 12}, {14, 13}});
-    } else if (c.isCountry(Country::Latvia) && v == 7) {
+    } else if (c.isCountry(Country::Latvia) && c.has(ModelTrait::LatvianFiscal)) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}});
         t.setCell(row, 16, priceType(5));
         t.setCell(row, 15, unit(10));
     } else if (c.isCountry(Country::Poland)) {
         putCells(c, f, t, row, {{0, 1}, {3, 2}, {2, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}});
-    } else if (v == 9) {
+    } else if (c.has(ModelTrait::RomanianOnline)) {
         putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {11, 11}});
         t.setCell(row, 3, taxText(c, text(3)));
         t.setCell(row, 16, priceType(5));
@@ -122,10 +121,9 @@ QByteArray labelNumberText(const QString &cell)
 QByteArray deptTail(const DeviceContext &c, const RowTable &t, int row)
 {
     const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
-    const int v = c.variant();
     const QByteArray pt = labelNumberText(t.cell(row, 16));
     const QByteArray mu = labelNumberText(t.cell(row, 15));
-    if (c.isCountry(Country::Kazakhstan) && (v == 2 || v == 3 || v == 4 || v == 6)) {
+    if (c.isCountry(Country::Kazakhstan) && c.has(ModelTrait::MeasureUnits)) {
         QByteArray tail = ',' + cell(4);
         if (!t.cell(row, 15).isEmpty())
             tail += ',' + numberOfLabel(cell(15)).trimmed();
@@ -133,9 +131,9 @@ QByteArray deptTail(const DeviceContext &c, const RowTable &t, int row)
     }
     if (c.isCountry(Country::Kenya))
         return ',' + cell(4) + ',' + cell(13) + ',' + cell(14);
-    if (c.isCountry(Country::Latvia) && v == 7)
+    if (c.isCountry(Country::Latvia) && c.has(ModelTrait::LatvianFiscal))
         return ',' + pt + ',' + mu;
-    if (c.isCountry(Country::Romania) && v == 9)
+    if (c.isCountry(Country::Romania) && c.has(ModelTrait::RomanianOnline))
         return ',' + pt + ',' + mu + ',' + cell(11);
     QByteArray tail;
     if (!t.cell(row, 4).isEmpty())
@@ -145,8 +143,7 @@ QByteArray deptTail(const DeviceContext &c, const RowTable &t, int row)
             tail += ',' + mu;
         return tail;
     }
-    const int type = c.modelType();
-    if (type == 5 || type == 6)
+    if (c.has(ModelTrait::OldestRegister))
         return ",0,0,0,0";
     if (selvanSa(c) && !t.cell(row, 16).isEmpty()) {
         if (t.cell(row, 4).isEmpty())
@@ -163,8 +160,7 @@ bool parseDeptsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFi
     if (!c.hasDevice())
         return false;
     FieldCutter cut(answer, fields);
-    const int type = c.modelType();
-    const int last = (type == 5 || type == 6) ? 6 : answerFieldCount - 1;
+    const int last = c.has(ModelTrait::OldestRegister) ? 6 : answerFieldCount - 1;
     const bool with9And10 = hasFields9And10(c);
     for (int i = 0; i <= last; ++i) {
         if ((i == 9 || i == 10) && !with9And10)
@@ -188,7 +184,7 @@ quint16 deptProgramData(const DeviceContext &c, const RowTable &t, int row, QByt
         return ResultParse;
     QByteArray d =
         "P" + QByteArray::number(number) + ',' + lineFeedsToBlanks(c.encode(t.cell(row, 1))) + '\n' + tax + ',';
-    const bool noPrice = c.has(NoDeptPriceOnRegisters) && c.modelType() == 0;
+    const bool noPrice = c.has(NoDeptPriceOnRegisters) && c.has(ModelTrait::OrbixSx);
     if (!noPrice)
         d += commaToPoint(c.encode(doc::normaliseDecimalComma(t.cell(row, 2), c.country)));
     *data = d + deptTail(c, t, row);

@@ -316,7 +316,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
         return ResultApplication;
     if (w.facts.needsTab && !m_codecs.table(w.table))
         return ResultApplication;
-    if (w.facts.variant12Returns && c.variant() == 12)
+    if (w.facts.returnsOnRuvo && c.has(ModelTrait::Ruvo))
         return ResultOk;
     RunSession open(m_host);
     if (!open.get())
@@ -365,9 +365,9 @@ quint16 TableDrivers::readNumbered(const Walk &w)
 namespace {
 
 // Label lists of some models end with a "0" entry.
-void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country country, int variant)
+void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country country, ModelTrait model)
 {
-    if (c.isCountry(country) && c.variant() == variant && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
+    if (c.isCountry(country) && c.has(model) && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
         labels.append(QStringLiteral("0"));
 }
 
@@ -433,7 +433,7 @@ quint16 TableDrivers::readTable(DocTable t)
     if (facts.zeroLabel != ReadWalk::ZeroLabel::None)
         w.after = [&k, c, &facts] {
             QStringList &labels = facts.zeroLabel == ReadWalk::ZeroLabel::Units ? k.unitLabels : k.additionalTaxLabels;
-            appendZeroLabel(c, labels, facts.zeroCountry, facts.zeroVariant);
+            appendZeroLabel(c, labels, facts.zeroCountry, facts.zeroModel);
         };
     return readNumbered(w);
 }
@@ -445,7 +445,7 @@ quint16 TableDrivers::readBuyersTins()
     Walk w;
     w.table = DocTable::BuyersTins;
     w.label = MainWindowTexts::tr("Reading Buyer's Data");
-    w.facts.variant12Returns = true;
+    w.facts.returnsOnRuvo = true;
     w.suspend = false;
     w.count = [](DeviceSession &) { return std::numeric_limits<int>::max(); };
     w.facts.first = 0;
@@ -472,7 +472,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
     const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Articles))
         return ResultApplication;
-    if (c.variant() == 12)
+    if (c.has(ModelTrait::Ruvo))
         return ResultOk;
     RunSession open(m_host);
     if (!open.get())
@@ -569,7 +569,7 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
     m_host.emptyTable(DocTable::Currencies);
     RowTable *table = m_codecs.table(DocTable::Currencies);
     ReadRun run(table);
-    const int max = c.variant() == 9 ? 1 : 200;
+    const int max = c.has(ModelTrait::RomanianOnline) ? 1 : 200;
     m_host.startProgress(reading("Currencies"), max);
     quint16 result = ResultOk;
     int b = 0, e = 0;

@@ -10,13 +10,12 @@ namespace {
 
 bool bulgarianExtended(const DeviceContext &c)
 {
-    return c.isCountry(Country::Bulgaria) && c.variant() == 1 && c.modelType() != 11;
+    return c.isCountry(Country::Bulgaria) && c.has(ModelTrait::Online) && !c.has(ModelTrait::Kipa);
 }
 
 void fillOperRow(const DeviceContext &c, const AnswerFields &f, RowTable &t, int row)
 {
-    const int v = c.variant();
-    const bool counters = c.has(OperatorCounters) || (c.isCountry(Country::Latvia) && v == 7);
+    const bool counters = c.has(OperatorCounters) || (c.isCountry(Country::Latvia) && c.has(ModelTrait::LatvianFiscal));
     if (counters)
         putCells(c, f, t, row, {{5, 0}, {6, 1}, {7, 2}, {8, 3}, {9, 4}});
     if (c.isCountry(Country::Poland)) {
@@ -24,7 +23,7 @@ void fillOperRow(const DeviceContext &c, const AnswerFields &f, RowTable &t, int
         return;
     }
     putCells(c, f, t, row, {{1, 5}});
-    if (c.isCountry(Country::Bulgaria) && v == 1)
+    if (c.isCountry(Country::Bulgaria) && c.has(ModelTrait::Online))
         putCells(c, f, t, row, {{10, 6}, {11, 7}, {12, 8}});
     else if (c.isCountry(Country::Slovenia))
         putCells(c, f, t, row, {{4, 6}});

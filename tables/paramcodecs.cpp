@@ -115,8 +115,8 @@ int tableAt(const int (&table)[27], int index)
 // ---- information texts -----------------------------------------------------
 
 enum class Match { Translated, Upper, Literal };
-enum class NotUsed { Never, Always, ModelType11, EuroFirmware, SelvanType1 };
-enum class Compose { Plain, ByType13, SerialFd, Scales, PcSpeed, DisplaySpeed, ZSchedule };
+enum class NotUsed { Never, Always, OnKipa, EuroFirmware, OnSelvanSa };
+enum class Compose { Plain, OnDravoS, SerialFd, Scales, PcSpeed, DisplaySpeed, ZSchedule };
 
 struct InfoName
 {
@@ -186,7 +186,7 @@ const InfoEntry bulgarianInfo[] = {
      N("Enter 3 digits (000 by default). Possible values: 0,1. Positions are [1][2][3]. [1] Printing QR barcode with "
        "additional info; [2] Printing tax group info at the end of the receipt; [3] Detailed sales printout in the "
        "receipt"),
-     Compose::ByType13,
+     Compose::OnDravoS,
      NotUsed::Never},
     {{{N("DET.PRINT"), T}, {}}, bgDetailed, Compose::Plain, NotUsed::Never},
     {{{N("Cliche type"), U}, {}}, clicheType, Compose::Plain, NotUsed::Never},
@@ -223,19 +223,19 @@ const InfoEntry bulgarianInfo[] = {
      N("Enter 1 digit (2 by default). Possible values: 0 - RS2 doesn't work with a scale (used for communication "
        "between ECR and PC), 1 - 'BIMKO' protocol, 2 - 'Quorin' protocol"),
      Compose::Scales,
-     NotUsed::ModelType11},
+     NotUsed::OnKipa},
     {{{N("Print logo"), U}, {}}, printLogo, Compose::Plain, NotUsed::Never},
     {{{N("Weight barcode"), T}, {N("W.BARCODE"), T}}, weightBarcode, Compose::Plain, NotUsed::Never},
-    {{{N("<ALT>+department"), T}, {}}, bgAltDept, Compose::Plain, NotUsed::ModelType11},
+    {{{N("<ALT>+department"), T}, {}}, bgAltDept, Compose::Plain, NotUsed::OnKipa},
     {{{N("<ALT>+DEPART"), T}, {}}, bgAltDept, Compose::Plain, NotUsed::Never},
     {{{N("From N#"), U}, {}},
      N("Start of invoice number range. Enter 10 digits (0000000001 by default)"),
      Compose::Plain,
-     NotUsed::SelvanType1},
+     NotUsed::OnSelvanSa},
     {{{N("To N#"), U}, {}},
      N("End of invoice number range. Enter 10 digits (0000000000 by default)"),
      Compose::Plain,
-     NotUsed::SelvanType1},
+     NotUsed::OnSelvanSa},
     {{{"RS1", L}, {"RS1:", L}},
      N("Baud rate for communication with a PC. Enter 2 digits (04 by default). Possible values: 00 (RS1 is not used)"),
      Compose::PcSpeed,
@@ -262,9 +262,9 @@ const InfoEntry bulgarianInfo[] = {
      N("Number of columns of the external display. Enter 2 digits (20 by default). Possible values: 16-40"),
      Compose::Plain,
      NotUsed::Never},
-    {{{N("Print contrast"), T}, {}}, bgContrast, Compose::Plain, NotUsed::ModelType11},
+    {{{N("Print contrast"), T}, {}}, bgContrast, Compose::Plain, NotUsed::OnKipa},
     {{{N("PRINT CONTR."), T}, {}}, bgContrast, Compose::Plain, NotUsed::Never},
-    {{{N("Shutdown [min]"), T}, {}}, bgShutdown, Compose::Plain, NotUsed::ModelType11},
+    {{{N("Shutdown [min]"), T}, {}}, bgShutdown, Compose::Plain, NotUsed::OnKipa},
     {{{N("SHUTDOWN[MIN]"), T}, {}}, bgShutdown, Compose::Plain, NotUsed::Never},
     {{{N("Screen contrast"), T}, {}},
      N("Adjusts the screen contrast. Enter 1 digit (5 by default). Possible values: 0-9. A higher value increases the "
@@ -469,17 +469,17 @@ bool myPosScales(const DeviceContext &c)
 {
     static const struct
     {
-        int type;
+        ModelTrait family;
         const char *firmware[2];
     } pairs[] = {
-        {0, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}},
-        {14, {"DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}},
-        {15, {"JW21 ONL01AZ_EUR", nullptr}},
-        {12, {"R64 ONL01AZ_EUR", nullptr}},
-        {16, {"R96 ONL01AZ_EUR", nullptr}},
+        {ModelTrait::OrbixSx, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}},
+        {ModelTrait::DravoM, {"DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}},
+        {ModelTrait::Jw21, {"JW21 ONL01AZ_EUR", nullptr}},
+        {ModelTrait::R64, {"R64 ONL01AZ_EUR", nullptr}},
+        {ModelTrait::R96, {"R96 ONL01AZ_EUR", nullptr}},
     };
     for (const auto &p : pairs) {
-        if (p.type != c.modelType())
+        if (!c.has(p.family))
             continue;
         for (const char *fw : p.firmware)
             if (fw && c.model->ident.firmver.contains(fw))
@@ -492,7 +492,7 @@ QString composedText(const DeviceContext &c, const InfoEntry &e)
 {
     switch (e.compose) {
     case Compose::Plain: return MainWindowTexts::tr(e.text);
-    case Compose::ByType13: return MainWindowTexts::tr(c.modelType() == 13 ? e.text : bgDetailed);
+    case Compose::OnDravoS: return MainWindowTexts::tr(c.has(ModelTrait::DravoS) ? e.text : bgDetailed);
     case Compose::SerialFd:
         return MainWindowTexts::tr("Serial FD number in the store") + QStringLiteral(": ")
             + MainWindowTexts::tr("Enter 2 digits (01 by default). Possible values: 01-99");
@@ -519,9 +519,9 @@ bool notUsed(const DeviceContext &c, NotUsed rule)
     switch (rule) {
     case NotUsed::Never: return false;
     case NotUsed::Always: return true;
-    case NotUsed::ModelType11: return c.modelType() == 11;
-    case NotUsed::EuroFirmware: return c.traits.euroFirmware;
-    case NotUsed::SelvanType1: return c.modelType() == 1 && c.traits.selvanSa;
+    case NotUsed::OnKipa: return c.has(ModelTrait::Kipa);
+    case NotUsed::EuroFirmware: return c.has(ModelTrait::EuroFirmware);
+    case NotUsed::OnSelvanSa: return c.has(ModelTrait::SelvanS) && c.has(ModelTrait::TicketingRegister);
     }
     return false;
 }
@@ -546,7 +546,7 @@ const QVector<SysParamDesc> &sysParamNames(bool bulgarian)
     return bulgarian ? bg : english;
 }
 
-void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, int modelType)
+void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, ModelTraits model)
 {
     for (QString &c : captions)
         c.clear();
@@ -562,17 +562,17 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
         if (d.number == 14)
             second = countryProfile(country).has(SecondParam14Caption);
         else if (d.number == 15)
-            second = country == countryCode(Country::Bosnia) && modelType == 3;
+            second = country == countryCode(Country::Bosnia) && model.has(ModelTrait::Jw1200);
         captions[size_t(d.number)] = second ? d.text.mid(split + 3) : d.text.left(split);
     }
 }
 
-int fieldCaptionIndex(int modelType, int country, int number)
+int fieldCaptionIndex(ModelTraits model, int country, int number)
 {
     int k = number;
-    if (modelType == 9) {
+    if (model.has(ModelTrait::Qel2007)) {
         k = tableAt(captionTableA, number);
-    } else if (modelType == 1 || modelType == 10) {
+    } else if (model.has(ModelTrait::SelvanS) || model.has(ModelTrait::SelvanM)) {
         if (country == countryCode(Country::Bulgaria) && number <= 26)
             k = tableAt(captionTableB, number);
         else {
@@ -587,17 +587,17 @@ bool paramSkipped(const DeviceContext &c, int number)
 {
     if (!c.isCountry(Country::Bulgaria))
         return false;
-    if (c.modelType() == 11)
+    if (c.has(ModelTrait::Kipa))
         return number == 8 || number == 9 || (number >= 14 && number <= 27);
-    return c.variant() == 12 && number > 0;
+    return c.has(ModelTrait::Ruvo) && number > 0;
 }
 
-RowEditor paramRowEditor(int country, int variant, int number)
+RowEditor paramRowEditor(int country, ModelTraits model, int number)
 {
     const RowEditor longLong{RowEditor::LongLong, 0, 0, 9999999999.0};
     const RowEditor percent{RowEditor::Double, 2, 0, 99.99};
     if (country == countryCode(Country::Moldova)) {
-        if (variant == 1) {
+        if (model.has(ModelTrait::Online)) {
             if (number == 24 || number == 25)
                 return percent;
             if (number == 26)
@@ -732,7 +732,7 @@ quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, boo
 
     if (c.isCountry(Country::Malta) && number == 13)
         name = QStringLiteral("Reserved");
-    const RowEditor editor = paramRowEditor(c.country, c.variant(), number);
+    const RowEditor editor = paramRowEditor(c.country, ModelTraits::of(c.model), number);
     if (editor.kind != RowEditor::None)
         t->setRowEditor(row, editor);
 
@@ -740,7 +740,7 @@ quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, boo
     if (!name.isEmpty()) {
         t->setCell(row, 2, alternative);
     } else {
-        const int k = fieldCaptionIndex(c.modelType(), c.country, number);
+        const int k = fieldCaptionIndex(ModelTraits::of(c.model), c.country, number);
         if (k >= 0)
             name = codecs.fieldCaptions[size_t(k)];
     }

@@ -24,18 +24,18 @@ constexpr int maxSysParamCount = 999;
 const QVector<SysParamDesc> &sysParamNames(bool bulgarian);
 
 // Empties the 90 captions and fills 1..72 from the language's table, choosing
-// the "###" variants of 14 and 15 by country and model type.
-void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, int modelType);
+// the "###" variants of 14 and 15 by country and model.
+void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, ModelTraits model);
 
 // The caption index for a parameter the device gives no name for; -1 when the
 // number lies outside the model's index tables (no name then).
-int fieldCaptionIndex(int modelType, int country, int number);
+int fieldCaptionIndex(ModelTraits model, int country, int number);
 
-// Bulgaria skips some parameters of model type 11 and every one of variant 12.
+// Bulgaria skips some parameters of a Kipa and every one of a Ruvo.
 bool paramSkipped(const DeviceContext &c, int number);
 
 // Moldova and Poland install a value editor for the row; kind None elsewhere.
-RowEditor paramRowEditor(int country, int variant, int number);
+RowEditor paramRowEditor(int country, ModelTraits model, int number);
 
 // The explanation of a parameter by the device's name of it (Bulgaria and
 // Kazakhstan; empty elsewhere), and its tool tip form.

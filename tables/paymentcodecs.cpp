@@ -15,7 +15,7 @@ namespace {
 
 bool selvanSa(const DeviceContext &c)
 {
-    return c.traits.selvanSa;
+    return c.has(ModelTrait::TicketingRegister);
 }
 
 bool turkmenSession(const DeviceContext &c, bool session)
@@ -41,9 +41,9 @@ bool splitPayment(const DeviceContext &c, int number, const QByteArray &answer, 
 {
     bool shortLayout = number == 0;
     if (number != 0 && c.isCountry(Country::Bulgaria) && c.hasDevice() && number + 1 == c.model->limits.paymscnt
-        && c.traits.euroFirmware)
+        && c.has(ModelTrait::EuroFirmware))
         shortLayout = true;
-    if (shortLayout && c.firm != 3)
+    if (shortLayout && !c.isFirm(Firm::Halvex))
         return parsePaymentsAnswerShort(answer, fields);
     return parsePaymentsAnswer(c, answer, fields);
 }
@@ -60,7 +60,7 @@ bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, Answe
     if (!c.hasDevice())
         return false;
     FieldCutter cut(answer, fields);
-    if (c.firm == 3) {
+    if (c.isFirm(Firm::Halvex)) {
         if (!cut.run(0, ",\t"))
             return false;
         cut.rawRest(3);
@@ -79,7 +79,7 @@ quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, u
     QByteArray d = "P" + QByteArray::number(number) + ',' + name;
     QByteArray rate = c.encode(t.cell(row, 2));
     rate.replace(',', '.').replace('\t', ' ');
-    if (c.firm == 3) {
+    if (c.isFirm(Firm::Halvex)) {
         d += '\t' + beforeNul(c.encode(t.cell(row, 3)));
     } else if (c.isCountry(Country::Panama)) {
     } else if (c.isCountry(Country::Bulgaria) && !t.cell(row, 3).isEmpty()) {

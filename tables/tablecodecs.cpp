@@ -52,7 +52,7 @@ const TableCodec codecs[doc::DocTableCount] = {
      readWalk(QT_TRANSLATE_NOOP("MainWindow", "Reading Lines"))
          .withCount(C::Lines)
          .from(0, 1)
-         .with(&ReadWalk::variant12Returns)
+         .with(&ReadWalk::returnsOnRuvo)
          .with(&ReadWalk::lineCaptions)
          .entriesBy(readLineEntry)},
     {DocTable::Taxes, nullptr, 0, nullptr, nullptr,
@@ -76,19 +76,19 @@ const TableCodec codecs[doc::DocTableCount] = {
          .without(&ReadWalk::numberCell)},
     {DocTable::BuyersTins, nullptr, 0, nullptr, delDevBuyer, {}},
     {DocTable::Texts, readTextsRow, -1, progTextsRow, nullptr,
-     readingWalk("Comment Lines").withCount(C::CommentLines).with(&ReadWalk::variant12Returns)},
+     readingWalk("Comment Lines").withCount(C::CommentLines).with(&ReadWalk::returnsOnRuvo)},
     {DocTable::Measures, readMeasuresRow, -1, progMeasuresRow, nullptr,
      readingWalk("Measuring Units")
          .withCount(C::MeasureUnits)
          .withoutTab()
          .endingOn(StopSet::B)
-         .endingWithZero(ReadWalk::ZeroLabel::Units, Country::Latvia, 7)},
+         .endingWithZero(ReadWalk::ZeroLabel::Units, Country::Latvia, ModelTrait::LatvianFiscal)},
     {DocTable::AdditionalTaxes, readAdditionalTaxesRow, -1, progAdditionalTaxesRow, nullptr,
      readingWalk("Additional Tax")
          .withCount(C::Fixed, 100)
          .withoutTab()
          .endingOn(StopSet::B)
-         .endingWithZero(ReadWalk::ZeroLabel::AdditionalTaxes, Country::Romania, 8)},
+         .endingWithZero(ReadWalk::ZeroLabel::AdditionalTaxes, Country::Romania, ModelTrait::OrbixL)},
     {DocTable::Currencies, nullptr, 0, progCurrenciesRow, delDevCurrency, {}},
     {DocTable::Routes, nullptr, 0, nullptr, nullptr, {}},
     {DocTable::Stations, nullptr, 0, progStationsRow, delDevStation, {}},

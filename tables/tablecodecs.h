@@ -56,12 +56,12 @@ struct ReadWalk
     const char *label = nullptr;
     bool labelIsWord = false;
     StopSet ends = StopSet::A;
-    int first = 1;          // first entry number
-    int progressOffset = 0; // progress value = entry number + offset
-    bool needsTab = true;   // without its tab the table is not read
-    bool variant12Returns = false;
-    bool sizesQueried = false; // Cancel during the size query ends the read with 0
-    bool addsRow = true;       // each entry a new row numbered in column 0
+    int first = 1;              // first entry number
+    int progressOffset = 0;     // progress value = entry number + offset
+    bool needsTab = true;       // without its tab the table is not read
+    bool returnsOnRuvo = false; // a Ruvo keeps no such table
+    bool sizesQueried = false;  // Cancel during the size query ends the read with 0
+    bool addsRow = true;        // each entry a new row numbered in column 0
     bool numberCell = true;
     bool lineCaptions = false;     // the number cell holds the line's caption
     bool rowIsNumber = false;      // without the tab the codec gets the number as row
@@ -70,7 +70,7 @@ struct ReadWalk
     ReadRowFn readEntry = nullptr; // null: the table's readRow
     ZeroLabel zeroLabel = ZeroLabel::None;
     Country zeroCountry = Country::Russia;
-    int zeroVariant = 0;
+    ModelTrait zeroModel = ModelTrait::Count;
 
     constexpr ReadWalk withCount(Count c, int n = 0) const
     {
@@ -130,12 +130,12 @@ struct ReadWalk
         w.readEntry = fn;
         return w;
     }
-    constexpr ReadWalk endingWithZero(ZeroLabel list, Country country, int variant) const
+    constexpr ReadWalk endingWithZero(ZeroLabel list, Country country, ModelTrait model) const
     {
         ReadWalk w = *this;
         w.zeroLabel = list;
         w.zeroCountry = country;
-        w.zeroVariant = variant;
+        w.zeroModel = model;
         return w;
     }
 };

@@ -118,7 +118,7 @@ QString taxGroupRowLabel(const DeviceContext &c, int row)
 {
     if (c.isCountry(Country::Kenya) && row > 2)
         return taxGroupLabel(c, row, true);
-    const char *prefix = c.isCountry(Country::Romania) && c.traits.wq40
+    const char *prefix = c.isCountry(Country::Romania) && c.has(ModelTrait::Wq40Hv)
         ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
         : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
     return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ') + taxGroupLabel(c, row, false);
@@ -129,7 +129,7 @@ quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
-    if (c.variant() == 12)
+    if (c.has(ModelTrait::Ruvo))
         return ResultOk;
     const quint16 r = RowCodecs::send(session, cmd::TableSizes, QByteArray());
     if (r != 0 && r != ResultStatus)
@@ -227,7 +227,7 @@ quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool sh
             r = ResultUserBreak;
         else if (typed != operation)
             r = ResultWrongPassword;
-    } else if (c.isCountry(Country::Romania) && c.firm == 0) {
+    } else if (c.isCountry(Country::Romania) && c.isFirm(Firm::Own)) {
         if (remembered.isEmpty() && !prompts()->password(&remembered))
             r = ResultUserBreak;
         data = c.encode(remembered) + ',';

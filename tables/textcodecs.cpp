@@ -56,7 +56,7 @@ bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row,
     fields[0] = answer;
     if (!c.hasDevice())
         return false;
-    if (c.modelType() != 5 && c.modelType() != 6)
+    if (!c.has(ModelTrait::OldestRegister))
         return true;
     const QByteArray a = QStringLiteral("%1,").arg(row, 2, 10, QLatin1Char('0')).toLatin1();
     const QByteArray b = "4" + QByteArray::number(row) + ',';
@@ -149,7 +149,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
             return ResultUserBreak;
         return typed == c.model->operationPassword() ? quint16(ResultOk) : quint16(ResultWrongPassword);
     }
-    if (!c.isCountry(Country::Romania) || c.firm != 0)
+    if (!c.isCountry(Country::Romania) || !c.isFirm(Firm::Own))
         return ResultOk;
     if (remembered->isEmpty()) {
         if (!prompts()->password(&typed))

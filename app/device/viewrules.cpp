@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/firm.h"
 #include "catalogue/oneof.h"
 #include "catalogue/windowcontext.h"
 #include "document/doccolumns.h"
@@ -15,7 +16,8 @@ using doc::DocTable;
 
 bool slotTextUnderIcon(int firm, int slotCount)
 {
-    return (firm == 0 && slotCount <= 2) || firm == 1 || firm == 2;
+    return (firm == firmNumber(Firm::Own) && slotCount <= 2) || firm == firmNumber(Firm::Qel)
+        || firm == firmNumber(Firm::Morvita);
 }
 
 QString slotPicture(const CEcrFirmPars &model, bool connected)
@@ -36,9 +38,9 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     };
     const auto followsUnless = [](bool removed) { return removed ? S::Removed : S::Follows; };
     const auto followsIf = [](bool follows) { return follows ? S::Follows : S::Removed; };
-    const bool tolvi = in.isVariant(13);
-    const bool latviaFiscal = in.isCountry(Country::Latvia) && in.isVariant(7);
-    const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
+    const bool tolvi = in.has(ModelTrait::Tolvi);
+    const bool latviaFiscal = in.isCountry(Country::Latvia) && in.has(ModelTrait::LatvianFiscal);
+    const bool wq40 = in.isCountry(Country::Romania) && in.has(ModelTrait::Wq40Hv);
     const auto removedIf = [&in](CountryFact fact) { return in.has(fact) ? S::Removed : S::Follows; };
     const auto followsWith = [&in](CountryFact fact) { return in.has(fact) ? S::Follows : S::Removed; };
 
@@ -76,22 +78,22 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     add("actionGet_Day_Info", "menuOther", unlessTolvi(removedIf(NoDayInfo)));
     const bool firmwareTools = in.has(FirmwareTools);
     add("actionGet_Firmware_Info", "menuOther",
-        !firmwareTools        ? S::Removed
-            : in.isVariant(1) ? S::Follows
-                              : S::Disabled);
-    const bool eur = in.traits.euroFirmware;
+        !firmwareTools                   ? S::Removed
+            : in.has(ModelTrait::Online) ? S::Follows
+                                         : S::Disabled);
+    const bool eur = in.has(ModelTrait::EuroFirmware);
     add("actionEuroAdoption", "menuOther",
-        !firmwareTools                            ? S::Removed
-            : (tolvi || (in.isVariant(1) && eur)) ? S::Follows
-                                                  : S::Disabled);
+        !firmwareTools                                       ? S::Removed
+            : (tolvi || (in.has(ModelTrait::Online) && eur)) ? S::Follows
+                                                             : S::Disabled);
     add("actionGetDateTime", "menuOther", S::Follows);
     add("actionServiceDate", "menuOther", followsIf(in.has(ServiceDate) && !wq40));
     add("actionURL_address", "menuOther", followsWith(CatalogueServer));
     add("actionLoadImage", "menuOther", unlessTolvi(removedIf(NoPrinterLogo)));
     add("actionLoadImageDisplay", "menuOther",
-        in.has(NoDisplayLogo) ? S::Removed
-            : in.printer()    ? S::Follows
-                              : S::Disabled);
+        in.has(NoDisplayLogo)                   ? S::Removed
+            : in.has(ModelTrait::FiscalPrinter) ? S::Follows
+                                                : S::Disabled);
     if (tolvi) {
         add("actionEjtRead2", "menuOther", S::Disabled);
         add("actionFmRead", "menuOther", S::Disabled);
@@ -101,29 +103,31 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     }
     // The viewer of a Polish device's journal copies works on files only.
     add("actionEjtReadPL", "menuOther", in.isCountry(Country::Poland) ? S::Enabled : S::Removed);
-    const bool gprs = in.model && !tolvi && (in.traits.commModem || in.isFamily(11));
+    const bool gprs = in.model && !tolvi && (in.has(ModelTrait::CommModem) || in.has(ModelTrait::Kipa));
     add("actionGprs_Settings", "menuOther", gprs ? S::Follows : S::Disabled);
     add("actionGeolocation", "menuOther", followsWith(CatalogueServer));
     add("actionServerProxySettings", "menuSettings", followsWith(CatalogueServer));
     add("actionBarcode_Scanner_Settings", "menuOther",
-        (!in.model || in.model->fiveByteDates == 1 || in.isFamily(11) || tolvi || in.has(NoBarcodeScanner))
+        (!in.model || in.model->fiveByteDates == 1 || in.has(ModelTrait::Kipa) || tolvi || in.has(NoBarcodeScanner))
             ? S::Disabled
             : S::Follows);
     add("actionGSM_Data", "menuOther", tolvi ? S::Disabled : S::Removed);
-    add("actionFuels", "menuOther", !in.has(Fuels) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
-    const bool sdFamily = in.isFamily(2) || in.isFamily(3) || in.isFamily(11) || in.isFamily(15);
+    add("actionFuels", "menuOther",
+        !in.has(Fuels)                          ? S::Removed
+            : in.has(ModelTrait::FiscalPrinter) ? S::Follows
+                                                : S::Disabled);
+    const bool sdFamily = in.has(ModelTrait::SdCardSlot);
     add("actionChange_Sd_Card", "menuOther", in.noSdCardModels ? S::Removed : sdFamily ? S::Follows : S::Disabled);
     add("actionChange_Outer_Display", "menuOther",
         (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed
-            : in.printer()                           ? S::Follows
+            : in.has(ModelTrait::FiscalPrinter)      ? S::Follows
                                                      : S::Disabled);
     add("actionAnnual_Service", "menuOther", followsWith(AnnualService));
     add("actionFill_EJT", "menuOther", followsWith(JournalFill));
     add("actionSpecialQrCode", "menuOther",
-        !firmwareTools ? S::Removed
-            : (in.isVariant(1) && !in.isFamily(4) && !in.isFamily(6) && !in.isFamily(9) && !in.isFamily(11))
-            ? S::Follows
-            : S::Disabled);
+        !firmwareTools                                                         ? S::Removed
+            : (in.has(ModelTrait::Online) && !in.has(ModelTrait::NoSpecialQr)) ? S::Follows
+                                                                               : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
     add("actionCountrySettings", "menuSettings", S::Follows);
     add("actionSales_Demo", "menuOther", S::Removed);
@@ -131,30 +135,30 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     add("actionTestCmd", "menuOther", S::Follows);
     add("actionSend_Manual_Transfer", "menuOther", tolvi ? S::Disabled : followsWith(ManualTransfer));
     add("actionVerify_Device_s_Firmware", "menuOther",
-        !firmwareTools        ? S::Removed
-            : in.isVariant(1) ? S::Follows
-                              : S::Disabled);
+        !firmwareTools                   ? S::Removed
+            : in.has(ModelTrait::Online) ? S::Follows
+                                         : S::Disabled);
     add("actionHelp", "menuHelp", S::Removed);
     return out;
 }
 
 bool reportsMenuEnabled(const DeviceContext &in)
 {
-    if (in.isVariant(13) || in.has(NoReportsMenu))
+    if (in.has(ModelTrait::Tolvi) || in.has(NoReportsMenu))
         return false;
-    return !(in.isCountry(Country::Latvia) && !in.isVariant(7));
+    return !(in.isCountry(Country::Latvia) && !in.has(ModelTrait::LatvianFiscal));
 }
 
 bool printerDisplayAllowed(const DeviceContext &in)
 {
-    return in.printer();
+    return in.has(ModelTrait::FiscalPrinter);
 }
 
 JournalReader journalReader(const DeviceContext &in)
 {
     if (in.isCountry(Country::EthiopiaOndrik))
         return JournalReader::Ethiopia;
-    if (in.isCountry(Country::Bulgaria) && in.isVariant(1) && in.traits.euroFirmware)
+    if (in.isCountry(Country::Bulgaria) && in.has(ModelTrait::Online) && in.has(ModelTrait::EuroFirmware))
         return JournalReader::Bulgaria;
     return JournalReader::General;
 }
@@ -182,7 +186,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     QList<TabSpec> out;
     if (!in.hasSlots())
         return out;
-    const bool alt = in.firm == 1;
+    const bool alt = in.isFirm(Firm::Qel);
     const auto icon = [alt](const char *firmOne, const char *other) {
         return QStringLiteral(":images/images/") + QLatin1String(alt ? firmOne : other);
     };
@@ -206,62 +210,62 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     if (p.allTablesEdition >= 0)
         return {params, lines, taxes, payments};
 
-    const bool v12 = in.isVariant(12);
-    const bool v13 = in.isVariant(13);
+    const bool ruvo = in.has(ModelTrait::Ruvo);
+    const bool tolvi = in.has(ModelTrait::Tolvi);
     const bool bg = in.isCountry(Country::Bulgaria);
     const bool romania = in.isCountry(Country::Romania);
-    const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
-    const bool selvanSa = bg && in.traits.selvanSa;
+    const bool wq40 = in.isCountry(Country::Romania) && in.has(ModelTrait::Wq40Hv);
+    const bool selvanSa = bg && in.has(ModelTrait::TicketingRegister);
 
-    if (!(bg && v13))
+    if (!(bg && tolvi))
         out << params;
-    if (!(bg && (v12 || v13)) && !p.has(NoDeptsTab) && !wq40)
+    if (!(bg && (ruvo || tolvi)) && !p.has(NoDeptsTab) && !wq40)
         out << depts;
-    if (!(bg && (v12 || v13)) && !wq40)
+    if (!(bg && (ruvo || tolvi)) && !wq40)
         out << articles;
-    if (!(v12 || v13))
+    if (!(ruvo || tolvi))
         out << opers;
-    if (!(bg && v12))
+    if (!(bg && ruvo))
         out << lines;
-    if (!(bg && (v12 || v13))) {
+    if (!(bg && (ruvo || tolvi))) {
         if (wq40) {
             taxes.caption = "Commission Taxes";
             taxes.icon.clear();
         }
         out << taxes;
     }
-    if (!(bg && (v12 || v13)) && !p.has(NoPaymentsTab) && !(in.isCountry(Country::Montenegro) && in.isFamily(13)))
+    if (!(bg && (ruvo || tolvi)) && !p.has(NoPaymentsTab)
+        && !(in.isCountry(Country::Montenegro) && in.has(ModelTrait::DravoS)))
         out << payments;
     if (p.packings)
         out << tab(DocTable::Packings, QString());
     bool withBuyers = false;
     if (bg)
-        withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.traits.selvanSa || v12 || v13);
+        withBuyers = !(in.has(ModelTrait::FiscalPrinter) || in.has(ModelTrait::TicketingRegister) || ruvo || tolvi);
     else if (p.has(BuyersTab)) // Tanzania keeps its clients too
         withBuyers = true;
     else if (in.isCountry(Country::Kenya))
-        withBuyers = !in.model || in.isVariant(11);
+        withBuyers = !in.model || in.has(ModelTrait::WithClients);
     else if (romania)
         withBuyers = !wq40;
     if (withBuyers)
         out << buyers;
-    const bool texts = p.has(TextsTab) || (bg && !(v12 || v13)) || (romania && !wq40);
+    const bool texts = p.has(TextsTab) || (bg && !(ruvo || tolvi)) || (romania && !wq40);
     if (texts)
         out << tab(DocTable::Texts, img("header.png"));
-    const bool measures = (in.isCountry(Country::Kazakhstan)
-                           && (in.isVariant(2) || in.isVariant(6) || in.isVariant(3) || in.isVariant(4)))
-        || (in.isCountry(Country::Latvia) && in.isVariant(7)) || (romania && !wq40);
+    const bool measures = (in.isCountry(Country::Kazakhstan) && in.has(ModelTrait::MeasureUnits))
+        || (in.isCountry(Country::Latvia) && in.has(ModelTrait::LatvianFiscal)) || (romania && !wq40);
     if (measures)
         out << tab(DocTable::Measures, img("measures.png"));
-    if (romania && in.isVariant(8))
+    if (romania && in.has(ModelTrait::OrbixL))
         out << tab(DocTable::AdditionalTaxes, QString());
-    if (romania && (wq40 || in.isVariant(9)))
+    if (romania && (wq40 || in.has(ModelTrait::RomanianOnline)))
         out << tab(DocTable::Currencies, QString());
     if (selvanSa) {
         out << tab(DocTable::Routes, img("route.png")) << tab(DocTable::Stations, img("bus-stop.png"))
             << tab(DocTable::Discounts, img("discounts.png")) << tab(DocTable::RoutePrices, img("bus-ticket.png"));
     }
-    if (bg && (in.isFamily(13) || (in.isFamily(0) && in.isVariant(1))))
+    if (bg && in.has(ModelTrait::ParkingData))
         out << tab(DocTable::ParkingInfo, img("parking-meter.png"));
     return out;
 }
@@ -292,7 +296,7 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
         w.custom = {{1, "delSel()"}};
         break;
     case DocTable::Currencies:
-        if (!in.isVariant(9)) {
+        if (!in.has(ModelTrait::RomanianOnline)) {
             w.newRowConnected = true;
             w.custom = {{1, "delSel()"}, {6, "initCurrencies()"}};
         }
@@ -405,29 +409,30 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
 
     switch (Country(in.country)) {
     case Country::Bulgaria:
-        showIf(out, DocTable::Depts, {2, 16}, in.traits.selvanSa);
-        showIf(out, DocTable::Opers, {10, 11, 12}, !in.isFamily(11));
+        showIf(out, DocTable::Depts, {2, 16}, in.has(ModelTrait::TicketingRegister));
+        showIf(out, DocTable::Opers, {10, 11, 12}, !in.has(ModelTrait::Kipa));
         // "_EUR" devices too: their last payment row is read-only anyway.
         showIf(out, DocTable::Payments, {2}, false);
         break;
     case Country::Romania:
-        showIf(out, DocTable::Articles, {9}, in.firm == 1 || (in.firm == 0 && in.isVariant(8)));
-        showIf(out, DocTable::Articles, {11}, in.isVariant(8) || in.isVariant(9));
-        showIf(out, DocTable::Depts, {2, 11, 16}, in.isVariant(9));
-        showIf(out, DocTable::Depts, {4}, !in.isVariant(9));
+        showIf(out, DocTable::Articles, {9},
+               in.isFirm(Firm::Qel) || (in.isFirm(Firm::Own) && in.has(ModelTrait::OrbixL)));
+        showIf(out, DocTable::Articles, {11}, in.has(ModelTrait::OrbixL) || in.has(ModelTrait::RomanianOnline));
+        showIf(out, DocTable::Depts, {2, 11, 16}, in.has(ModelTrait::RomanianOnline));
+        showIf(out, DocTable::Depts, {4}, !in.has(ModelTrait::RomanianOnline));
         if (in.model)
-            showIf(out, DocTable::Currencies, {0, 2, 4, 6}, !in.isVariant(9));
+            showIf(out, DocTable::Currencies, {0, 2, 4, 6}, !in.has(ModelTrait::RomanianOnline));
         break;
     case Country::Latvia:
-        showIf(out, DocTable::Depts, {15, 16}, in.isVariant(7));
-        showIf(out, DocTable::Opers, {5, 6, 7, 8, 9}, in.isVariant(7));
-        showIf(out, DocTable::Depts, {4}, !in.isVariant(7));
+        showIf(out, DocTable::Depts, {15, 16}, in.has(ModelTrait::LatvianFiscal));
+        showIf(out, DocTable::Opers, {5, 6, 7, 8, 9}, in.has(ModelTrait::LatvianFiscal));
+        showIf(out, DocTable::Depts, {4}, !in.has(ModelTrait::LatvianFiscal));
         break;
     case Country::Kazakhstan: {
-        const bool marvesh = in.traits.marvesh;
-        showIf(out, DocTable::Articles, {2, 7}, in.isVariant(3) || in.isVariant(4));
-        showIf(out, DocTable::Articles, {4}, in.isVariant(4) || in.isVariant(5) || in.isVariant(6));
-        const bool measures = in.isVariant(2) || in.isVariant(3) || in.isVariant(4) || in.isVariant(6);
+        const bool marvesh = in.has(ModelTrait::MarveshFirmware);
+        showIf(out, DocTable::Articles, {2, 7}, in.has(ModelTrait::NtinCodes));
+        showIf(out, DocTable::Articles, {4}, in.has(ModelTrait::MarveshRow));
+        const bool measures = in.has(ModelTrait::MeasureUnits);
         showIf(out, DocTable::Articles, {11}, measures);
         showIf(out, DocTable::Depts, {15}, measures);
         showIf(out, DocTable::Articles, {17, 18, 19, 20}, marvesh);
@@ -437,13 +442,13 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         break;
     }
     case Country::CzechRepublic:
-        if (in.firm != 3)
+        if (!in.isFirm(Firm::Halvex))
             showIf(out, DocTable::Payments, {3}, false);
         break;
     default: break;
     }
 
-    showIf(out, DocTable::Articles, {21}, in.isVariant(13));
+    showIf(out, DocTable::Articles, {21}, in.has(ModelTrait::Tolvi));
     showIf(out, DocTable::Articles, {22, 23}, false);
     showIf(out, DocTable::BuyersTins, {7}, false);
     showIf(out, DocTable::Currencies, {7}, false);
@@ -454,7 +459,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
 
 const char *deptsLinkHeader(const DeviceContext &in)
 {
-    if (in.has(DeptsPluLink) || (in.isCountry(Country::Ethiopia) && in.firm == 1))
+    if (in.has(DeptsPluLink) || (in.isCountry(Country::Ethiopia) && in.isFirm(Firm::Qel)))
         return QT_TRANSLATE_NOOP("MainWindow", "PLU Link");
     return QT_TRANSLATE_NOOP("MainWindow", "Digits");
 }
@@ -484,7 +489,7 @@ QString addedTaxRowName(const DeviceContext &in, int row)
     const QString label = taxGroupLabel(in, row, true);
     if (in.isCountry(Country::Kenya) && row > 2)
         return label;
-    const bool commission = in.isCountry(Country::Romania) && in.traits.wq40;
+    const bool commission = in.isCountry(Country::Romania) && in.has(ModelTrait::Wq40Hv);
     return MainWindowTexts::tr(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
 }
 
@@ -551,9 +556,9 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
             w << ColumnWidth{7, 110};
         w << ColumnWidth{8, polish ? 100 : 110} << ColumnWidth{9, polish ? 130 : 70} << ColumnWidth{10, 70}
           << ColumnWidth{11,
-                         kazakh                ? 120
-                             : in.isVariant(9) ? 110
-                                               : 280}
+                         kazakh                                   ? 120
+                             : in.has(ModelTrait::RomanianOnline) ? 110
+                                                                  : 280}
           << ColumnWidth{12, 140} << ColumnWidth{13, 130} << ColumnWidth{14, 130};
         widths(w, 15, 20, 110);
         w << ColumnWidth{23, 0};
@@ -613,11 +618,11 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
             e << editor(t, 3, K::LongLong, 0, 9999999999LL);
         break;
     case DocTable::Depts:
-        if (in.isCountry(Country::Romania) || (in.isCountry(Country::Latvia) && in.isVariant(7)))
+        if (in.isCountry(Country::Romania) || (in.isCountry(Country::Latvia) && in.has(ModelTrait::LatvianFiscal)))
             e << editor(t, 15, K::TagMeasure);
-        if (in.traits.selvanSa)
+        if (in.has(ModelTrait::TicketingRegister))
             e << editor(t, 16, K::TagPaymentType);
-        else if (in.isVariant(7) || in.isVariant(9))
+        else if (in.has(ModelTrait::LatvianFiscal) || in.has(ModelTrait::RomanianOnline))
             e << editor(t, 16, K::TagPriceType);
         break;
     case DocTable::Articles:
@@ -625,11 +630,11 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
             e << editor(t, 9, K::Int, 0, 1);
         if (in.isCountry(Country::Kazakhstan))
             e << editor(t, 11, K::TagMeasure);
-        if (in.isVariant(8))
+        if (in.has(ModelTrait::OrbixL))
             e << editor(t, 11, K::TagAdditionalTax);
         if (in.isCountry(Country::Kenya))
             e << textEditor(t, 15, 12, QStringLiteral("^[.0-9]{0,12}$"));
-        if (in.isVariant(13))
+        if (in.has(ModelTrait::Tolvi))
             e << editor(t, 21, K::Image);
         break;
     case DocTable::Opers:
@@ -667,7 +672,7 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
 
 bool buyersResizeToContents(const DeviceContext &in)
 {
-    return in.firm != 1 && in.firm != 2;
+    return !in.isFirm(Firm::Qel) && !in.isFirm(Firm::Morvita);
 }
 
 QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
@@ -698,7 +703,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
         e << textEditor(t, 1, l.prnline);
         if (in.isCountry(Country::Bulgaria)) {
             const int h = headerLineCount(in);
-            const bool eur = in.traits.euroFirmware;
+            const bool eur = in.has(ModelTrait::EuroFirmware);
             for (int row : {h, h + 1}) {
                 EditorSpec r = eur ? textEditor(t, -1, l.prnline - 4) : editor(t, -1, K::ClearRow);
                 r.row = row;
@@ -722,9 +727,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
         case BuyerForm::Plain: break;
         }
         break;
-    case DocTable::Texts:
-        e << textEditor(t, 1, kazakh && (in.isVariant(4) || in.isVariant(5) || in.isVariant(6)) ? 50 : l.cmtline);
-        break;
+    case DocTable::Texts: e << textEditor(t, 1, kazakh && (in.has(ModelTrait::MarveshRow)) ? 50 : l.cmtline); break;
     case DocTable::Measures:
         e << textEditor(t, 1, p.measureNameLength);
         e << (p.has(MeasureCodes) ? editor(t, 2, K::Int, 0, 9999) : editor(t, 2, K::Int, 0, 3));
@@ -743,7 +746,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
 
 std::optional<QString> linesToolTip(const DeviceContext &in)
 {
-    if (!in.isCountry(Country::Bulgaria) || !in.traits.euroFirmware)
+    if (!in.isCountry(Country::Bulgaria) || !in.has(ModelTrait::EuroFirmware))
         return std::nullopt;
     const QChar nl = QLatin1Char('\n');
     return MainWindowTexts::tr("Keep in mind, that entered text for the 'Footer'") + nl

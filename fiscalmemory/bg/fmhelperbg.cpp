@@ -139,7 +139,7 @@ QString CFmHelperBG::compose(Composed kind, int index) const
 
 CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
     : CFmHelper(bulgarianSpec(), device, parent),
-      m_refundGroups(device.selected && device.model.modelType != 11 && device.model.variant == 1)
+      m_refundGroups(device.selected && !device.model.has(ModelTrait::Kipa) && device.model.has(ModelTrait::Online))
 {
     walkState().deviceTaxGroups = 8;
 }

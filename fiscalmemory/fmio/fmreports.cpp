@@ -2,6 +2,7 @@
 
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecodec.h"
+#include "catalogue/firm.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "link/commands.h"
@@ -101,7 +102,8 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
     const bool special = c.xml || c.sdCard;
     const bool summary = c.summary && !special;
     const bool printOnDevice = c.printOnDevice && !special;
-    const bool payments = c.payments && !special && device.modelType != 4 && device.modelType != 7;
+    const bool payments =
+        c.payments && !special && !device.model.has(ModelTrait::Orbix) && !device.model.has(ModelTrait::NimraC);
 
     QByteArray from, to;
     switch (c.criterion) {
@@ -162,7 +164,7 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
     if (payments)
         r.data += ",PAY";
     r.textToPc = !printOnDevice;
-    if (printOnDevice && device.firm == 1 && romania && device.modelType == 2)
+    if (printOnDevice && device.firm == firmNumber(Firm::Qel) && romania && device.model.has(ModelTrait::Jw1300))
         r.data += ",PC";
     if (c.sha) {
         r.data += ",SHA";

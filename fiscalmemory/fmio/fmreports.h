@@ -4,6 +4,9 @@
 // file, or sent as signed files. The request is built from the window's
 // choices; the run sends it on an open session.
 
+#include "catalogue/firm.h"
+#include "catalogue/modeltraits.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -40,7 +43,7 @@ struct FmReportDevice
 {
     int country = 0;
     int firm = 0;
-    int modelType = 0;
+    ModelTraits model;
     QByteArray firmwareChecksum;        // "F30B" and the like
     const DeviceCodec *codec = nullptr; // the device's code page; Latin-1 when null
     int lineWidth = 0;                  // its model's printer line; 0 without a model

@@ -60,7 +60,7 @@ CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelp
         m_fmBenGrossTotals.assign(size_t(n), 0.0);
     }
     // The daily report's labels, made once: its lines find them again by their strings.
-    const Variant variant{device.model.modelType == 0};
+    const Variant variant{device.model.has(ModelTrait::OrbixSx)};
     for (int i = 0; i < groupCount; ++i) {
         m_turnoverLabels[size_t(i)] = variant.turnover(i);
         m_vatLabels[size_t(i)] = QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]);
@@ -270,7 +270,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (!record.lines)
         return;
 
-    const Variant variant{device().model.modelType == 0};
+    const Variant variant{device().model.has(ModelTrait::OrbixSx)};
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     const auto addSum = [&r](const QString &label, const auto &sum) { r.sumLine(label, sum); };
 

@@ -237,7 +237,7 @@ FmReportDevice FmReportsDialog::reportDevice() const
     FmReportDevice d;
     d.country = country();
     d.firm = device().firm;
-    d.modelType = device().modelType();
+    d.model = ModelTraits::of(device().model);
     if (device().model) {
         d.firmwareChecksum = device().model->ident.checksum;
         d.lineWidth = device().model->limits.prnline;

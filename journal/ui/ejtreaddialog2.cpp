@@ -39,7 +39,7 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
         radioFull->hide();
         radioShort->setChecked(true);
     }
-    if (!m_rules.refunds || !window || device().firm != 0)
+    if (!m_rules.refunds || !window || !device().isFirm(Firm::Own))
         rbReadDocumentStorno->hide();
     if (!m_rules.receiptTypes)
         groupBox_ReadDocumentType->hide();

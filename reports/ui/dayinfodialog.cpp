@@ -23,7 +23,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
         setUpFrame(widgets, Sizing::Designed);
         return;
     }
-    const bool service = dev.has(DayInfoServiceDate) && isOneOf(dev.modelType(), {0, 1, 2, 3, 8, 9, 10});
+    const bool service = dev.has(DayInfoServiceDate) && dev.has(ModelTrait::DayInfoService);
     label_Service->setVisible(service);
     dateService->setVisible(service);
 

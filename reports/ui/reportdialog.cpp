@@ -108,5 +108,5 @@ rep::ReportOutcome ReportDialog::runReport(const rep::Report &report)
 void ReportDialog::setEditionIcon(const char *firmOne, const char *otherFirms)
 {
     if (host().window)
-        setWindowIcon(QIcon(QLatin1String(device().firm == 1 ? firmOne : otherFirms)));
+        setWindowIcon(QIcon(QLatin1String(device().isFirm(Firm::Qel) ? firmOne : otherFirms)));
 }

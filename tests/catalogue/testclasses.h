@@ -6,6 +6,7 @@
 class QObject;
 QObject *newModelRecordTest();
 QObject *newModelCatalogueTest();
+QObject *newModelTraitsTest();
 QObject *newIdentificationTest();
 QObject *newCountryRulesTest();
 QObject *newDeviceTimeTest();

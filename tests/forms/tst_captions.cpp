@@ -11,7 +11,7 @@ CaptionContext ctx(int country, int variant = -1, const QString &model = QString
     CaptionContext c;
     c.country = country;
     c.slotSelected = variant >= 0;
-    c.variant = variant;
+    c.model = ModelTraits::ofRow(-1, variant);
     c.modelName = model;
     c.languageIndex = language;
     return c;

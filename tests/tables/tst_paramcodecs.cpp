@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, number);
         std::array<QString, 90> captions;
         captions.fill(QStringLiteral("stale"));
-        loadFieldCaptions(captions, language, country, modelType);
+        loadFieldCaptions(captions, language, country, ModelTraits::ofRow(modelType, 0));
         QTEST(captions[size_t(number)], "caption");
         QVERIFY(captions[0].isEmpty());
     }
@@ -180,7 +180,7 @@ private slots:
         QFETCH(int, modelType);
         QFETCH(int, country);
         QFETCH(int, number);
-        QTEST(fieldCaptionIndex(modelType, country, number), "index");
+        QTEST(fieldCaptionIndex(ModelTraits::ofRow(modelType, 0), country, number), "index");
     }
 
     void infoTexts()
@@ -233,7 +233,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(int, variant);
         QFETCH(int, number);
-        const RowEditor e = paramRowEditor(country, variant, number);
+        const RowEditor e = paramRowEditor(country, ModelTraits::ofRow(-1, variant), number);
         QTEST(int(e.kind), "kind");
         QTEST(e.maximum, "maximum");
     }
@@ -337,7 +337,7 @@ private slots:
         fixture::Device d(country);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
-        loadFieldCaptions(d.codecs.fieldCaptions, 0, country, 0);
+        loadFieldCaptions(d.codecs.fieldCaptions, 0, country, ModelTraits::ofRow(0, 0));
         d.show(DocTable::Params, {fixture::row(DocTable::Params, {"47", "", "", "1,5"})});
         QCOMPARE(int(progParamsRow(d.codecs, *d.session, 0)), 0);
         QTEST(d.requestData(150).value(0), "sent");
@@ -381,7 +381,7 @@ private slots:
         auto tables = installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         tables->setSysParam(13, {"1", "Print RA", "RA/PO"});
         tables->setSysParam(6, {"00", "", ""});
-        loadFieldCaptions(d.codecs.fieldCaptions, 0, 44, 10);
+        loadFieldCaptions(d.codecs.fieldCaptions, 0, 44, ModelTraits::ofRow(10, 0));
         auto &t = d.show(DocTable::Params);
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 13, true, -1)), 0);
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 6, true, -1)), 0);

@@ -37,7 +37,7 @@ FmReportDevice deviceOf(int country, int modelType = 1, int firm = 0)
 {
     FmReportDevice d;
     d.country = country;
-    d.modelType = modelType;
+    d.model = ModelTraits::ofRow(modelType, 0);
     d.firm = firm;
     return d;
 }
