@@ -15,7 +15,7 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
     case DocTable::Taxes: a.readSel = a.progSel = false; break;
     case DocTable::Payments: a.progSel = a.progTbl = E && C != 4 && C != 11 && C != 25; break;
     case DocTable::BuyersTins: {
-        const bool e = E && !(C == 9 && c.isFirm(Firm::Qel) && c.has(ModelTrait::Jw1300));
+        const bool e = E && !(c.isCountry(Country::Romania) && c.isFirm(Firm::Qel) && c.has(ModelTrait::Jw1300));
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;
         a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = e;
         break;

@@ -26,17 +26,17 @@ struct Lists
 
 Lists listsOf(const DeviceContext &d)
 {
-    const bool bulgarianVariant1 = d.has(ModelTrait::Online) && d.isCountry(Country::Bulgaria);
+    const bool bulgarianOnline = d.has(ModelTrait::Online) && d.isCountry(Country::Bulgaria);
     if (d.has(ModelTrait::Jw1200)) {
         const Changes characters = {{21, "4", 2}, {25, "4", 2}};
-        if (bulgarianVariant1)
+        if (bulgarianOnline)
             return {characters,
                     {{21, "4", 2}, {22, "1", 1}, {25, "4", 2}, {26, "4", -1}, {29, "0", -1}, {30, "30", -1}}};
         return {characters, {}};
     }
     if (!d.has(ModelTrait::Jw1300))
         return {};
-    if (bulgarianVariant1)
+    if (bulgarianOnline)
         return {{{25, "4", 2}, {22, "1", 1}, {26, "2", -1}},
                 {{25, "4", 2}, {22, "1", 1}, {26, "4", -1}, {29, "000", -1}, {30, "30", -1}}};
     if (d.isCountry(Country::Georgia))
