@@ -5,9 +5,11 @@
 // lines). The two readers fill it; the search, the reports and the window
 // read it. Widget-free.
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One SD card of a cash register, as the catalogue lists it: twelve texts.
 struct EjtCardRecordPL
@@ -45,6 +47,59 @@ struct EjtLinePL
     void clear() { *this = EjtLinePL(); }
 };
 
+class DeviceCodec;
+
+// The printed lines of a document as its copy file holds them: their bytes
+// in the device's code page one after the other, decoded when asked for, so
+// that a folder of copies takes about the room of its files.
+class PlLines
+{
+public:
+    class const_iterator
+    {
+    public:
+        const_iterator(const PlLines *lines, qsizetype i) : m_lines(lines), m_i(i) {}
+        EjtLinePL operator*() const { return m_lines->at(m_i); }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const const_iterator &o) const { return m_i != o.m_i; }
+
+    private:
+        const PlLines *m_lines;
+        qsizetype m_i;
+    };
+
+    // Lines in codec's bytes; Latin-1 without one.
+    explicit PlLines(const DeviceCodec *codec = nullptr) : m_codec(codec) {}
+
+    qsizetype size() const { return m_ends.size(); }
+    bool isEmpty() const { return m_ends.isEmpty(); }
+    // A line's text up to its first NUL byte.
+    QString text(qsizetype i) const;
+    bool marked(qsizetype i) const { return i < m_marks.size() && m_marks.at(i); }
+    void setMarked(qsizetype i, bool on);
+    bool hasMarks() const { return !m_marks.isEmpty(); }
+    void clearMarks() { m_marks.clear(); }
+    EjtLinePL at(qsizetype i) const { return EjtLinePL{text(i), marked(i)}; }
+    QList<EjtLinePL> toList() const;
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+
+    void append(QByteArrayView bytes);
+    // Gives back what growing left over, once the lines are all there.
+    void squeeze();
+    void clear() { *this = PlLines(m_codec); }
+
+private:
+    const DeviceCodec *m_codec;
+    QByteArray m_bytes;
+    QList<quint32> m_ends; // where each line ends in m_bytes
+    QList<bool> m_marks;   // empty until a line is marked
+};
+
 // Bits of EjtDocumentPL::kindFlags.
 namespace EjtKind {
 constexpr int fiscal = 0x40; // a fiscal document
@@ -75,8 +130,8 @@ struct EjtDocumentPL
 {
     int kindFlags = -1;
     int number = -1;
-    QDateTime dateTime;     // the device's wall clock
-    QList<EjtLinePL> lines; // in printed order
+    QDateTime dateTime; // the device's wall clock
+    PlLines lines;      // in printed order
 
     // The date stays, as the device's documents keep theirs.
     void clear()
@@ -95,6 +150,9 @@ struct EjtCopyPL
     QList<EjtDocumentPL> documents;
     QString note;
     bool sha1Ok = false; // the copy passed its SHA-1 check
+    // What of the file was not read (a document not whole, a value that is
+    // no number), one line each for the window to name.
+    QStringList unread;
 
     void clear()
     {
@@ -102,6 +160,7 @@ struct EjtCopyPL
         documents.clear();
         note.clear();
         sha1Ok = false;
+        unread.clear();
     }
 };
 
