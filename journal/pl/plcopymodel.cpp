@@ -2,15 +2,21 @@
 
 #include "catalogue/devicecodec.h"
 
+QByteArrayView PlLines::bytes(qsizetype i) const
+{
+    const qsizetype from = i > 0 ? qsizetype(m_ends.at(m_first + i - 1)) : qsizetype(m_start);
+    QByteArrayView line = QByteArrayView(m_bytes).sliced(from, qsizetype(m_ends.at(m_first + i)) - from);
+    const qsizetype nul = line.indexOf('\0');
+    if (nul >= 0)
+        line.truncate(nul);
+    return line;
+}
+
 QString PlLines::text(qsizetype i) const
 {
-    const qsizetype from = i > 0 ? qsizetype(m_ends.at(i - 1)) : 0;
-    QByteArrayView bytes = QByteArrayView(m_bytes).sliced(from, qsizetype(m_ends.at(i)) - from);
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
+    const QByteArrayView line = bytes(i);
     // The codec reads the stored bytes where they are.
-    const QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
+    const QByteArray raw = QByteArray::fromRawData(line.data(), line.size());
     return (m_codec ? m_codec : latin1DeviceCodec())->toUnicode(raw);
 }
 
@@ -30,16 +36,4 @@ QList<EjtLinePL> PlLines::toList() const
     for (qsizetype i = 0; i < size(); ++i)
         out.append(at(i));
     return out;
-}
-
-void PlLines::append(QByteArrayView bytes)
-{
-    m_bytes.append(bytes);
-    m_ends.append(quint32(m_bytes.size()));
-}
-
-void PlLines::squeeze()
-{
-    m_bytes.squeeze();
-    m_ends.squeeze();
 }

@@ -51,7 +51,8 @@ class DeviceCodec;
 
 // The printed lines of a document as its copy file holds them: their bytes
 // in the device's code page one after the other, decoded when asked for, so
-// that a folder of copies takes about the room of its files.
+// that a folder of copies takes about the room of its files. The documents
+// of one copy share one piece of bytes and one list of line ends.
 class PlLines
 {
 public:
@@ -72,13 +73,21 @@ public:
         qsizetype m_i;
     };
 
-    // Lines in codec's bytes; Latin-1 without one.
-    explicit PlLines(const DeviceCodec *codec = nullptr) : m_codec(codec) {}
+    PlLines() = default;
+    // count lines of bytes, in codec's code page (Latin-1 without one): the
+    // first from start up to ends[first], each next one up to the next end.
+    PlLines(const DeviceCodec *codec, const QByteArray &bytes, const QList<quint32> &ends, qsizetype first,
+            qsizetype count, quint32 start)
+        : m_codec(codec), m_bytes(bytes), m_ends(ends), m_first(first), m_count(count), m_start(start)
+    {
+    }
 
-    qsizetype size() const { return m_ends.size(); }
-    bool isEmpty() const { return m_ends.isEmpty(); }
+    qsizetype size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
     // A line's text up to its first NUL byte.
     QString text(qsizetype i) const;
+    // Its bytes in the device's code page, up to the first NUL.
+    QByteArrayView bytes(qsizetype i) const;
     bool marked(qsizetype i) const { return i < m_marks.size() && m_marks.at(i); }
     void setMarked(qsizetype i, bool on);
     bool hasMarks() const { return !m_marks.isEmpty(); }
@@ -87,17 +96,16 @@ public:
     QList<EjtLinePL> toList() const;
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, size()); }
-
-    void append(QByteArrayView bytes);
-    // Gives back what growing left over, once the lines are all there.
-    void squeeze();
-    void clear() { *this = PlLines(m_codec); }
+    void clear() { *this = PlLines(); }
 
 private:
-    const DeviceCodec *m_codec;
+    const DeviceCodec *m_codec = nullptr;
     QByteArray m_bytes;
     QList<quint32> m_ends; // where each line ends in m_bytes
-    QList<bool> m_marks;   // empty until a line is marked
+    qsizetype m_first = 0; // this document's first line in m_ends
+    qsizetype m_count = 0;
+    quint32 m_start = 0; // where its first line begins
+    QList<bool> m_marks; // empty until a line is marked
 };
 
 // Bits of EjtDocumentPL::kindFlags.

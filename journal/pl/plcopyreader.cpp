@@ -11,6 +11,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 // A day's copy of a busy register stays far below this.
@@ -28,13 +30,25 @@ const char kNoNumber[] = QT_TRANSLATE_NOOP("EjtReadDialog_PL", "%1: %2 is no num
 const char kOutsideDocuments[] =
     QT_TRANSLATE_NOOP("EjtReadDialog_PL", "%1: text outside the documents was not read: %2");
 
-// Where needle begins in bytes[from, to); -1 when it does not.
+// Where needle begins in bytes[from, to); -1 when it does not. Every tag
+// begins with "{", which the printed text seldom holds: the search jumps
+// from one to the next.
 qsizetype find(QByteArrayView bytes, QByteArrayView needle, qsizetype from, qsizetype to)
 {
-    if (from < 0 || to - from < needle.size())
+    if (from < 0 || needle.isEmpty())
         return -1;
-    const qsizetype at = bytes.sliced(from, to - from).indexOf(needle);
-    return at < 0 ? -1 : from + at;
+    const char *const base = bytes.data();
+    const char *at = base + from;
+    const char *const last = base + to - needle.size();
+    while (at <= last) {
+        at = static_cast<const char *>(std::memchr(at, needle.front(), size_t(last - at) + 1));
+        if (!at)
+            return -1;
+        if (std::memcmp(at, needle.data(), size_t(needle.size())) == 0)
+            return at - base;
+        ++at;
+    }
+    return -1;
 }
 
 // A piece of the file as the user may read it in a line: Latin-1, blanks
@@ -62,6 +76,7 @@ public:
 
     EjtCopyPL parse()
     {
+        m_text.reserve(m_bytes.size());
         const qsizetype digestAt = m_bytes.lastIndexOf(kDigestTag);
         m_copy.sha1Ok = digestMatches(digestAt);
         const qsizetype end = digestAt < 0 ? m_bytes.size() : digestAt;
@@ -83,6 +98,11 @@ public:
             pos = document(start, end);
         }
         m_copy.documents.squeeze();
+        m_text.squeeze();
+        m_ends.squeeze();
+        for (const Span &span : m_spans)
+            m_copy.documents[span.document].lines =
+                PlLines(m_codec, m_text, m_ends, span.first, span.count, span.start);
         return std::move(m_copy);
     }
 
@@ -164,7 +184,6 @@ private:
         const qsizetype headEnd = firstLine < 0 ? to : firstLine;
 
         EjtDocumentPL doc;
-        doc.lines = PlLines(m_codec);
         QByteArrayView raw;
         const int before = int(m_copy.unread.size());
         if (value(body, headEnd, "NO", &raw))
@@ -181,19 +200,24 @@ private:
         if (value(body, headEnd, "DATE", &raw))
             doc.dateTime = date(raw, "DATE");
 
+        // The lines found first, so that they are stored in one piece of the right size.
+        m_lines.clear();
         qsizetype at = firstLine;
         while (at >= 0) {
             const qsizetype text = at + kLineStart.size();
             const qsizetype lineEnd = find(m_bytes, kLineEnd, text, to);
-            const qsizetype nextLine = find(m_bytes, kLineStart, text, to);
-            if (lineEnd < 0 || (nextLine >= 0 && nextLine < lineEnd)) {
+            if (lineEnd < 0 || find(m_bytes, kLineStart, text, lineEnd) >= 0) {
                 unread(kLineWithoutEnd, named);
                 return close + kDocEnd.size();
             }
-            doc.lines.append(m_bytes.sliced(text, lineEnd - text));
+            m_lines.push_back({text, lineEnd - text});
             at = find(m_bytes, kLineStart, lineEnd + kLineEnd.size(), to);
         }
-        doc.lines.squeeze();
+        m_spans.push_back({m_copy.documents.size(), m_ends.size(), qsizetype(m_lines.size()), quint32(m_text.size())});
+        for (const auto &[from, size] : m_lines) {
+            m_text.append(m_bytes.sliced(from, size));
+            m_ends.append(quint32(m_text.size()));
+        }
         m_copy.documents.append(std::move(doc));
         return close + kDocEnd.size();
     }
@@ -207,6 +231,16 @@ private:
     const DeviceCodec *m_codec;
     QString m_name;
     EjtCopyPL m_copy;
+    std::vector<std::pair<qsizetype, qsizetype>> m_lines; // where and how long, reused
+    // The lines of every document, in one piece once the copy is read.
+    struct Span
+    {
+        qsizetype document, first, count;
+        quint32 start;
+    };
+    QByteArray m_text;
+    QList<quint32> m_ends;
+    std::vector<Span> m_spans;
 };
 
 // Whether a resolved path is the root or lies below it.
@@ -284,8 +318,9 @@ QList<EjtCopyPL> PlCopyReader::read(const QStringList &folders, const DeviceCont
             continue;
         }
         const QDir dir(path);
-        const QFileInfoList files =
-            dir.entryInfoList({QStringLiteral("*.TXT")}, QDir::Files | QDir::Readable, QDir::Name);
+        // Unreadable files are listed too, so that a line names them.
+        const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.TXT")}, QDir::Files, QDir::Name);
+        const QString resolvedFolder = QFileInfo(path).canonicalFilePath();
         QSet<QString> seen;
         bool stopped = false;
         for (const QFileInfo &info : files) {
@@ -294,7 +329,9 @@ QList<EjtCopyPL> PlCopyReader::read(const QStringList &folders, const DeviceCont
                 break;
             }
             const QString name = folder.isEmpty() ? info.fileName() : folder + QLatin1Char('/') + info.fileName();
-            const QString canonical = info.canonicalFilePath();
+            // Within a folder that stays inside, only a link can lead out.
+            const QString canonical =
+                info.isSymLink() ? info.canonicalFilePath() : resolvedFolder + QLatin1Char('/') + info.fileName();
             if (!inside(canonical, root)) {
                 m_notes.append(plLeadsOutText(name));
                 continue;
@@ -313,7 +350,12 @@ QList<EjtCopyPL> PlCopyReader::read(const QStringList &folders, const DeviceCont
                 m_notes.append(plNotReadText(name, kLargestCopy));
                 continue;
             }
-            EjtCopyPL copy = parsePlCopy(file.readAll(), device, name);
+            m_buffer.resize(size);
+            if (file.read(m_buffer.data(), size) != size) {
+                m_notes.append(plNotReadText(name, kLargestCopy));
+                continue;
+            }
+            EjtCopyPL copy = parsePlCopy(m_buffer, device, name);
             ++m_readNow;
             m_kept.insert(key, Kept{folder, size, modified, copy});
             copies.append(std::move(copy));

@@ -67,6 +67,7 @@ private:
     const DeviceCodec *m_codec = nullptr;
     QHash<QString, Kept> m_kept; // by the name read under and the resolved path
     QStringList m_notes;
+    QByteArray m_buffer; // one file's bytes, reused
     int m_readNow = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 using namespace PlPrintout;
@@ -19,13 +20,19 @@ const QRegularExpression &salePattern()
     static const QRegularExpression p(QStringLiteral("\\d{1,1}\\s{1,1}[") + letters + QStringLiteral("]{1,1}$"));
     return p;
 }
-// What every sale line ends in, told without the pattern: most lines are none.
-bool mayBeSale(const QString &line)
+// What every sale line ends in, told from its bytes without decoding them:
+// most lines are none. The device's code pages write ASCII as itself, and
+// the pattern's digit, blank and letter are ASCII.
+bool mayBeSale(QByteArrayView line)
 {
     qsizetype n = line.size();
-    if (n > 0 && line.at(n - 1) == QLatin1Char('\n'))
+    if (n > 0 && line.at(n - 1) == '\n')
         --n; // the pattern's $ also takes a last line feed
-    return n >= 3 && line.at(n - 1).isLetter() && line.at(n - 2).isSpace() && line.at(n - 3).isDigit();
+    if (n < 3)
+        return false;
+    const char letter = line.at(n - 1), blank = line.at(n - 2), digit = line.at(n - 3);
+    return letters.contains(QLatin1Char(letter)) && std::strchr(" \t\n\v\f\r", blank) && blank != '\0' && digit >= '0'
+        && digit <= '9';
 }
 
 // A tax line: "PTU" and a blank, or "SP.OP.", a letter and its rate.
@@ -265,9 +272,13 @@ PlSearchResult plSearch(QList<EjtCopyPL> &copies, const PlSearchCriteria &c, con
             const qsizetype receiptFirst = found.size();
             QString previous;
             for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+                const bool sale = mayBeSale(doc.lines.bytes(i));
+                // Outside the excise listing only sale lines are read.
+                if (!sale && !excise)
+                    continue;
                 const QString text = doc.lines.text(i);
                 const auto next = qScopeGuard([&previous, &text] { previous = text; });
-                if (!mayBeSale(text) || !salePattern().match(text).hasMatch()) {
+                if (!sale || !salePattern().match(text).hasMatch()) {
                     if (excise)
                         readTaxAndTotal(text, previous, rates, found, receiptFirst);
                     continue;
