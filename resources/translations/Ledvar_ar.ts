@@ -3679,6 +3679,34 @@ Do you want to overwrite it?</source>
         <source>Print FM Data</source>
         <translation>ՖՀ տվյալների տպում</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Հաշվետվությունների թղթապանակից չի կարդացվել՝</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: %2 փաստաթուղթը չունի իր ավարտը և չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: %2 փաստաթղթի տողը չունի ավարտ, ուստի փաստաթուղթը չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2-ը թիվ չէ և չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: փաստաթղթերից դուրս տեքստը չի կարդացվել՝ %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: տանում է հաշվետվությունների թղթապանակից դուրս և չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: ֆայլը հնարավոր չէ կարդալ, կամ այն %2 ՄԲ-ից մեծ է։</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

@@ -3679,6 +3679,34 @@ Do you want to overwrite it?</source>
         <source>Print FM Data</source>
         <translation>Печат на данни от ФП</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Непрочетено от папката с отчети:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: документ %2 няма собствен край и не е прочетен.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: ред от документ %2 няма край, затова документът не е прочетен.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 не е число и не е прочетено.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: текстът извън документите не е прочетен: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: води извън папката с отчети и не е прочетен.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: файлът не може да бъде прочетен или е по-голям от %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

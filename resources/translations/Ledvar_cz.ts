@@ -3679,6 +3679,34 @@ Chcete jej přepsat?</translation>
         <source>Print FM Data</source>
         <translation>Tisk dat FP</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Nenačteno ze složky uzávěrek:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: dokument %2 nemá vlastní konec a nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: řádek dokumentu %2 nemá konec, proto dokument nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 není číslo a nebylo načteno.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: text mimo dokumenty nebyl načten: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: vede mimo složku uzávěrek a nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: soubor nelze přečíst nebo je větší než %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

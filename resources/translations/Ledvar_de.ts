@@ -3679,6 +3679,34 @@ Möchten Sie sie überschreiben?</translation>
         <source>Print FM Data</source>
         <translation>FM-Daten drucken</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Nicht aus dem Berichtsordner gelesen:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: Beleg %2 hat kein eigenes Ende und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: Eine Zeile von Beleg %2 hat kein Ende, daher wurde der Beleg nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 ist keine Zahl und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: Text außerhalb der Belege wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: Führt aus dem Berichtsordner hinaus und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: Die Datei konnte nicht gelesen werden oder ist größer als %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

@@ -3679,6 +3679,34 @@ Do you want to overwrite it?</source>
         <source>Print FM Data</source>
         <translation>Imprimir datos de la MF</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>No leído de la carpeta de reportes:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: el documento %2 no tiene su propio final y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: una línea del documento %2 no tiene final, así que el documento no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 no es un número y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: no se leyó el texto fuera de los documentos: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: conduce fuera de la carpeta de reportes y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: no se pudo leer el archivo, o es mayor de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

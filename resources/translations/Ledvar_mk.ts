@@ -3679,6 +3679,34 @@ Do you want to overwrite it?</source>
         <source>Print FM Data</source>
         <translation>Печатење на податоци од ФМ</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Непрочитано од папката со извештаи:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: документот %2 нема свој крај и не е прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: ред од документот %2 нема крај, па документот не е прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 не е број и не е прочитано.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: текстот надвор од документите не е прочитан: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: води надвор од папката со извештаи и не е прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: датотеката не може да се прочита или е поголема од %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

@@ -3679,6 +3679,34 @@ Czy chcesz go zastąpić?</translation>
         <source>Print FM Data</source>
         <translation>Drukuj dane PF</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Nie odczytano z folderu raportów:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: dokument %2 nie ma własnego zakończenia i nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: wiersz dokumentu %2 nie ma zakończenia, więc dokumentu nie odczytano.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 nie jest liczbą i nie zostało odczytane.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: nie odczytano tekstu poza dokumentami: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: prowadzi poza folder raportów i nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: nie można odczytać pliku lub jest on większy niż %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

@@ -3679,6 +3679,34 @@ Doriți să îl suprascrieți?</translation>
         <source>Print FM Data</source>
         <translation>Tipărire date MF</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Necitit din folderul rapoartelor:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: documentul %2 nu are propriul sfârșit și nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: o linie a documentului %2 nu are sfârșit, deci documentul nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 nu este un număr și nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: textul din afara documentelor nu a fost citit: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: duce în afara folderului rapoartelor și nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: fișierul nu a putut fi citit sau este mai mare de %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>

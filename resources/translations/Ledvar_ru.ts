@@ -3679,6 +3679,34 @@ Do you want to overwrite it?</source>
         <source>Print FM Data</source>
         <translation>Печать данных ФП</translation>
     </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Не прочитано из папки отчётов:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: документ %2 не имеет собственного конца и не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: строка документа %2 не имеет конца, поэтому документ не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 не является числом и не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: текст вне документов не прочитан: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: ведёт за пределы папки отчётов и не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: файл не удалось прочитать, или он больше %2 МБ.</translation>
+    </message>
 </context>
 <context>
     <name>EuroAdoptionDialog</name>
