@@ -1092,22 +1092,6 @@ pentru dispozitivul curent?</translation>
         <translation>Parolă SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>casă de amanet, extins</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>casă de amanet</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>extins</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>de bază</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Rulaj</translation>
     </message>
@@ -1116,16 +1100,8 @@ pentru dispozitivul curent?</translation>
         <translation>Ajustare TVA</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 după lungimea înregistrării; %2 după versiunea de firmware și model</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Raport &apos;Z&apos; zilnic</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Format</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ pentru dispozitivul curent?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Raport zilnic deteriorat, numărat așa cum a fost citit</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Rapoarte zilnice deteriorate, lăsate în afara totalurilor</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Deteriorat</translation>
     </message>
 </context>
 <context>
