@@ -7715,6 +7715,10 @@ Do you want to save changes before exit?</source>
         <translation>KTest ֆայլի բովանդակությունը փոխվել է:
 Ցանկանու՞մ եք պահպանել փոփոխությունները մինչև ելքը</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Բացումը դադարեցվեց. կարդացված տողեր՝ %1։ Ֆայլի մնացած մասը աղյուսակում չէ</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

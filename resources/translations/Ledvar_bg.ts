@@ -7715,6 +7715,10 @@ Do you want to save changes before exit?</source>
         <translation>Съдържанието на файла KTest е променено.
 Желаете ли да запишете промените преди изход?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Отварянето е спряно; прочетени редове: %1. Останалата част от файла не е в таблицата</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

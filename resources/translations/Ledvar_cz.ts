@@ -7720,6 +7720,10 @@ Do you want to save changes before exit?</source>
         <translation>Obsah souboru KTest byl změněn.
 Chcete před ukončením uložit změny?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Otevírání zastaveno; načtené řádky: %1. Zbytek souboru není v tabulce</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

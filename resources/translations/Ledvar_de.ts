@@ -7715,6 +7715,10 @@ Do you want to save changes before exit?</source>
         <translation>Der Inhalt der KTest-Datei wurde geändert.
 Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Öffnen angehalten; gelesene Zeilen: %1. Der Rest der Datei ist nicht in der Tabelle</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

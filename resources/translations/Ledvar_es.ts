@@ -7715,6 +7715,10 @@ Do you want to save changes before exit?</source>
         <translation>El contenido del archivo KTest ha cambiado.
 ¿Desea guardar los cambios antes de salir?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Apertura detenida; filas leídas: %1. El resto del archivo no está en la tabla</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

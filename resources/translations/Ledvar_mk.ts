@@ -7720,6 +7720,10 @@ Do you want to save changes before exit?</source>
         <translation>Содржината на датотеката KTest е променета.
 Дали сакате да ги зачувате промените пред излез?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Отворањето е запрено; прочитани редови: %1. Остатокот од датотеката не е во табелата</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

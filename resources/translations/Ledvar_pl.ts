@@ -7720,6 +7720,10 @@ Do you want to save changes before exit?</source>
         <translation>Zawartość pliku KTest została zmieniona.
 Czy zapisać zmiany przed wyjściem?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Otwieranie zatrzymane; wczytane wiersze: %1. Reszta pliku nie jest w tabeli</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

@@ -7720,6 +7720,10 @@ Do you want to save changes before exit?</source>
         <translation>Conținutul fișierului KTest s-a schimbat.
 Doriți să salvați modificările înainte de ieșire?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Deschiderea a fost oprită; rânduri citite: %1. Restul fișierului nu este în tabel</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>

@@ -7720,6 +7720,10 @@ Do you want to save changes before exit?</source>
         <translation>Содержимое файла KTest изменено.
 Сохранить изменения перед выходом?</translation>
     </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Открытие остановлено; прочитано строк: %1. Остальная часть файла не в таблице</translation>
+    </message>
 </context>
 <context>
     <name>SdChangeDialog</name>
