@@ -170,12 +170,14 @@ public:
         qsizetype n = 0;
         const QChar *at = text.constData();
         const QChar *const end = at + text.size();
+        const qint16 *const reverse = m_reverse.data(); // held apart: the bytes written may alias a member
         while (at < end) {
-            char *out = bytes.data();
-            for (qint16 byte; at < end && (byte = m_reverse[at->unicode()]) >= 0; ++at)
-                out[n++] = static_cast<char>(byte);
+            char *out = bytes.data() + n;
+            for (qint16 byte; at < end && (byte = reverse[at->unicode()]) >= 0; ++at)
+                *out++ = static_cast<char>(byte);
+            n = out - bytes.constData();
             const QChar *run = at;
-            while (at < end && m_reverse[at->unicode()] < 0)
+            while (at < end && reverse[at->unicode()] < 0)
                 ++at;
             // A lead surrogate is judged by the codec with what follows it.
             if (at < end && at > run && at[-1].isHighSurrogate())
