@@ -1092,22 +1092,6 @@ for current device?</source>
         <translation>SD парола</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>заложна къща, разширен</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>заложна къща</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>разширен</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>основен</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Оборот</translation>
     </message>
@@ -1116,16 +1100,8 @@ for current device?</source>
         <translation>Корекция на ДДС</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 по дължината на записа; %2 по версията на фърмуера и модела</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Дневен &apos;Z&apos; отчет</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Формат</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ for current device?</source>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Повреден дневен отчет, отчетен както е прочетен</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Повредени дневни отчети, извън сумите</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреден</translation>
     </message>
 </context>
 <context>
@@ -7730,6 +7714,10 @@ Please verify the correct directory name was given.</source>
 Do you want to save changes before exit?</source>
         <translation>Съдържанието на файла KTest е променено.
 Желаете ли да запишете промените преди изход?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Отварянето е спряно; прочетени редове: %1. Останалата част от файла не е в таблицата</translation>
     </message>
 </context>
 <context>

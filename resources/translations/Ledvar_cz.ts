@@ -1092,22 +1092,6 @@ pro aktuální zařízení?</translation>
         <translation>Heslo SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>zastavárna, rozšířený</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>zastavárna</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>rozšířený</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>základní</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Obrat</translation>
     </message>
@@ -1116,16 +1100,8 @@ pro aktuální zařízení?</translation>
         <translation>Úprava DPH</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 podle délky záznamu; %2 podle verze firmwaru a modelu</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Denní uzávěrka &apos;Z&apos;</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Formát</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ pro aktuální zařízení?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Poškozená denní uzávěrka, započtena tak, jak byla přečtena</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Poškozené denní uzávěrky, nezapočtené do součtů</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Poškozeno</translation>
     </message>
 </context>
 <context>
@@ -7735,6 +7719,10 @@ Ověřte, prosím, že byl zadán správný název adresáře.</translation>
 Do you want to save changes before exit?</source>
         <translation>Obsah souboru KTest byl změněn.
 Chcete před ukončením uložit změny?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Otevírání zastaveno; načtené řádky: %1. Zbytek souboru není v tabulce</translation>
     </message>
 </context>
 <context>

@@ -1092,22 +1092,6 @@ für das aktuelle Gerät erneuern?</translation>
         <translation>SD-Passwort</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>Pfandhaus, erweitert</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>Pfandhaus</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>erweitert</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>einfach</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Umsatz</translation>
     </message>
@@ -1116,16 +1100,8 @@ für das aktuelle Gerät erneuern?</translation>
         <translation>MwSt.-Korrektur</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 nach der Länge des Datensatzes; %2 nach Firmware-Version und Modell</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Tagesbericht &apos;Z&apos;</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Aufbau</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ für das aktuelle Gerät erneuern?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Beschädigter Tagesbericht, wie gelesen gezählt</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Beschädigte Tagesberichte, nicht in den Summen</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
     </message>
 </context>
 <context>
@@ -7730,6 +7714,10 @@ Stellen Sie sicher, dass der Verzeichnisname richtig ist.</translation>
 Do you want to save changes before exit?</source>
         <translation>Der Inhalt der KTest-Datei wurde geändert.
 Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Öffnen angehalten; gelesene Zeilen: %1. Der Rest der Datei ist nicht in der Tabelle</translation>
     </message>
 </context>
 <context>

@@ -1092,22 +1092,6 @@ para el dispositivo actual?</translation>
         <translation>Contraseña SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>casa de empeño, ampliado</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>casa de empeño</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>ampliado</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>básico</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Venta</translation>
     </message>
@@ -1116,16 +1100,8 @@ para el dispositivo actual?</translation>
         <translation>Ajuste de IVA</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 según la longitud del registro; %2 según la versión del firmware y el modelo</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Reporte &apos;Z&apos; diario</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Formato</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ para el dispositivo actual?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Informe diario dañado, contado tal como se leyó</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Informes diarios dañados, fuera de los totales</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
     </message>
 </context>
 <context>
@@ -7730,6 +7714,10 @@ Verifique que el nombre del directorio es correcto.</translation>
 Do you want to save changes before exit?</source>
         <translation>El contenido del archivo KTest ha cambiado.
 ¿Desea guardar los cambios antes de salir?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Apertura detenida; filas leídas: %1. El resto del archivo no está en la tabla</translation>
     </message>
 </context>
 <context>

@@ -1092,22 +1092,6 @@ pentru dispozitivul curent?</translation>
         <translation>Parolă SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>casă de amanet, extins</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>casă de amanet</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>extins</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>de bază</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Rulaj</translation>
     </message>
@@ -1116,16 +1100,8 @@ pentru dispozitivul curent?</translation>
         <translation>Ajustare TVA</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 după lungimea înregistrării; %2 după versiunea de firmware și model</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Raport &apos;Z&apos; zilnic</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Format</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ pentru dispozitivul curent?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Raport zilnic deteriorat, numărat așa cum a fost citit</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Rapoarte zilnice deteriorate, lăsate în afara totalurilor</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Deteriorat</translation>
     </message>
 </context>
 <context>
@@ -7735,6 +7719,10 @@ Verificați dacă numele dosarului este corect.</translation>
 Do you want to save changes before exit?</source>
         <translation>Conținutul fișierului KTest s-a schimbat.
 Doriți să salvați modificările înainte de ieșire?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Deschiderea a fost oprită; rânduri citite: %1. Restul fișierului nu este în tabel</translation>
     </message>
 </context>
 <context>
