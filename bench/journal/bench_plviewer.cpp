@@ -185,6 +185,20 @@ int main(int argc, char **argv)
                     qPrintable(name), found, seconds, again, reader.readNow(), kTargetSearchSeconds);
     }
     {
+        // A search by document kind reads every receipt's lines for the cancelled mark.
+        QElapsedTimer timer;
+        timer.start();
+        copies.clear();
+        copies = reader.read({kFolder}, device);
+        PlSearchCriteria c = byName(QString());
+        c.kind = PlSearchCriteria::FiscalReceipts;
+        const PlSearchResult result = plSearch(copies, c);
+        const double seconds = bench::secondsSince(timer);
+        slowest = std::max(slowest, seconds);
+        std::printf("search of the fiscal receipts: %lld in %.3f s (target < %.0f s)\n",
+                    static_cast<long long>(result.found.size()), seconds, kTargetSearchSeconds);
+    }
+    {
         // A copy written anew between two searches: that one file is read again.
         writeFile(QStringLiteral("%1/%2/0001.TXT").arg(dir.path(), kFolder), copyBytes(dayOf(1, receipts + 1)));
         QElapsedTimer timer;
