@@ -4,7 +4,7 @@
 // keeps against the files' size; then searches as the window runs them (the
 // folder read again, the changed files only, and the search), and one after
 // a copy has changed.
-//   bench_plviewer [--copies 4000] [--receipts 19]
+//   bench_plviewer [--copies 4000] [--receipts 19] [--rounds 1 (of the parse in memory)]
 
 #include "bench/benchfigures.h"
 #include "journal/pl/plcopyreader.h"
@@ -105,6 +105,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int count = bench::argument(argc, argv, "--copies", 4000);
     const int receipts = bench::argument(argc, argv, "--receipts", 19);
+    // Rounds of the parse in memory, for a profile of it.
+    const int rounds = bench::argument(argc, argv, "--rounds", 1);
     QTemporaryDir dir;
     const qint64 written = writeFolder(dir.path(), count, receipts);
     std::printf("load average %s\n", bench::loadAverage().constData());
@@ -154,8 +156,11 @@ int main(int argc, char **argv)
         });
         QList<EjtCopyPL> parsed;
         const Took parse = timed([&] {
-            for (const QByteArray &f : std::as_const(files))
-                parsed << parsePlCopy(f, device);
+            for (int round = 0; round < rounds; ++round) {
+                parsed.clear();
+                for (const QByteArray &f : std::as_const(files))
+                    parsed << parsePlCopy(f, device);
+            }
         });
         std::printf("of which: the SHA-1 digests %.3f s (processor %.3f s); parsing bytes in memory, digests "
                     "included, %.3f s (processor %.3f s)\n",
@@ -178,6 +183,20 @@ int main(int argc, char **argv)
         found = int(result.found.size());
         std::printf("search \"%s\": %d receipts in %.3f s (the folder again %.3f s, %d files read) (target < %.0f s)\n",
                     qPrintable(name), found, seconds, again, reader.readNow(), kTargetSearchSeconds);
+    }
+    {
+        // A search by document kind reads every receipt's lines for the cancelled mark.
+        QElapsedTimer timer;
+        timer.start();
+        copies.clear();
+        copies = reader.read({kFolder}, device);
+        PlSearchCriteria c = byName(QString());
+        c.kind = PlSearchCriteria::FiscalReceipts;
+        const PlSearchResult result = plSearch(copies, c);
+        const double seconds = bench::secondsSince(timer);
+        slowest = std::max(slowest, seconds);
+        std::printf("search of the fiscal receipts: %lld in %.3f s (target < %.0f s)\n",
+                    static_cast<long long>(result.found.size()), seconds, kTargetSearchSeconds);
     }
     {
         // A copy written anew between two searches: that one file is read again.

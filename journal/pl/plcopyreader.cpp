@@ -23,6 +23,17 @@ constexpr QByteArrayView kDocEnd = "{/DOC}";
 constexpr QByteArrayView kLineStart = "{L}";
 constexpr QByteArrayView kLineEnd = "{/L}";
 
+// A value's tags.
+struct Tag
+{
+    QByteArrayView open, close;
+};
+constexpr Tag kZ{"{Z}", "{/Z}"};
+constexpr Tag kZDate{"{ZDATE}", "{/ZDATE}"};
+constexpr Tag kNo{"{NO}", "{/NO}"};
+constexpr Tag kKind{"{KIND}", "{/KIND}"};
+constexpr Tag kDate{"{DATE}", "{/DATE}"};
+
 const char kNoEnd[] = QT_TRANSLATE_NOOP("EjtReadDialog_PL", "%1: document %2 has no end of its own and was not read.");
 const char kLineWithoutEnd[] =
     QT_TRANSLATE_NOOP("EjtReadDialog_PL", "%1: a line of document %2 has no end, so the document was not read.");
@@ -76,7 +87,6 @@ public:
 
     EjtCopyPL parse()
     {
-        m_text.reserve(m_bytes.size());
         const qsizetype digestAt = m_bytes.lastIndexOf(kDigestTag);
         m_copy.sha1Ok = digestMatches(digestAt);
         const qsizetype end = digestAt < 0 ? m_bytes.size() : digestAt;
@@ -84,10 +94,10 @@ public:
         if (firstDoc < 0)
             firstDoc = end;
         QByteArrayView raw;
-        if (value(0, firstDoc, "Z", &raw))
-            m_copy.reportNo = number<int>(raw, "Z", -1);
-        if (value(0, firstDoc, "ZDATE", &raw))
-            m_copy.reportDate = date(raw, "ZDATE");
+        if (value(0, firstDoc, kZ, &raw))
+            m_copy.reportNo = number<int>(raw, kZ, -1);
+        if (value(0, firstDoc, kZDate, &raw))
+            m_copy.reportDate = date(raw, kZDate);
 
         qsizetype pos = firstDoc;
         while (pos < end) {
@@ -97,12 +107,22 @@ public:
                 break;
             pos = document(start, end);
         }
-        m_copy.documents.squeeze();
-        m_text.squeeze();
-        m_ends.squeeze();
-        for (const Span &span : m_spans)
-            m_copy.documents[span.document].lines =
-                PlLines(m_codec, m_text, m_ends, span.first, span.count, span.start);
+        // The lines of the documents read, in one piece of their size.
+        qsizetype size = 0;
+        for (const auto &line : m_kept)
+            size += line.second;
+        QByteArray text;
+        text.reserve(size);
+        QList<quint32> ends;
+        ends.reserve(qsizetype(m_kept.size()));
+        for (const auto &[from, length] : m_kept) {
+            text.append(m_bytes.sliced(from, length));
+            ends.append(quint32(text.size()));
+        }
+        for (const Span &span : m_spans) {
+            const quint32 start = span.first > 0 ? ends.at(span.first - 1) : 0;
+            m_copy.documents[span.document].lines = PlLines(m_codec, text, ends, span.first, span.count, start);
+        }
         return std::move(m_copy);
     }
 
@@ -122,15 +142,13 @@ private:
 
     // The value of {name}..{/name} within [from, to); false when the tag is
     // not there or not closed there.
-    bool value(qsizetype from, qsizetype to, const char *name, QByteArrayView *out)
+    bool value(qsizetype from, qsizetype to, const Tag &tag, QByteArrayView *out)
     {
-        const QByteArray start = QByteArray("{") + name + "}";
-        const QByteArray close = QByteArray("{/") + name + "}";
-        const qsizetype s = find(m_bytes, start, from, to);
+        const qsizetype s = find(m_bytes, tag.open, from, to);
         if (s < 0)
             return false;
-        const qsizetype v = s + start.size();
-        const qsizetype e = find(m_bytes, close, v, to);
+        const qsizetype v = s + tag.open.size();
+        const qsizetype e = find(m_bytes, tag.close, v, to);
         if (e < 0) {
             unread(kNoNumber, excerpt(m_bytes.sliced(s, to - s)));
             return false;
@@ -140,7 +158,7 @@ private:
     }
 
     // A value that holds another tag or anything but digits is named, never guessed at.
-    template <typename T> T number(QByteArrayView raw, const char *name, T none)
+    template <typename T> T number(QByteArrayView raw, const Tag &tag, T none)
     {
         bool ok = false;
         const QByteArrayView digits = raw.trimmed();
@@ -151,13 +169,13 @@ private:
             n = digits.toULongLong(&ok);
         if (ok)
             return n;
-        unread(kNoNumber, excerpt(QByteArray("{") + name + "}" + raw.toByteArray() + "{/" + name + "}"));
+        unread(kNoNumber, excerpt(tag.open.toByteArray() + raw.toByteArray() + tag.close.toByteArray()));
         return none;
     }
 
-    QDateTime date(QByteArrayView raw, const char *name)
+    QDateTime date(QByteArrayView raw, const Tag &tag)
     {
-        const quint64 seconds = number<quint64>(raw, name, quint64(-1));
+        const quint64 seconds = number<quint64>(raw, tag, quint64(-1));
         return seconds == quint64(-1) ? QDateTime() : unixSecondsToDateTime(seconds);
     }
 
@@ -186,8 +204,8 @@ private:
         EjtDocumentPL doc;
         QByteArrayView raw;
         const int before = int(m_copy.unread.size());
-        if (value(body, headEnd, "NO", &raw))
-            doc.number = number<int>(raw, "NO", -1);
+        if (value(body, headEnd, kNo, &raw))
+            doc.number = number<int>(raw, kNo, -1);
         const QString named = doc.number >= 0 ? QString::number(doc.number) : QStringLiteral("?");
         if (close < 0) {
             // Its own values are not told apart from what it lost.
@@ -195,10 +213,10 @@ private:
             unread(kNoEnd, named);
             return next;
         }
-        if (value(body, headEnd, "KIND", &raw))
-            doc.kindFlags = number<int>(raw, "KIND", -1);
-        if (value(body, headEnd, "DATE", &raw))
-            doc.dateTime = date(raw, "DATE");
+        if (value(body, headEnd, kKind, &raw))
+            doc.kindFlags = number<int>(raw, kKind, -1);
+        if (value(body, headEnd, kDate, &raw))
+            doc.dateTime = date(raw, kDate);
 
         // The lines found first, so that they are stored in one piece of the right size.
         m_lines.clear();
@@ -213,11 +231,8 @@ private:
             m_lines.push_back({text, lineEnd - text});
             at = find(m_bytes, kLineStart, lineEnd + kLineEnd.size(), to);
         }
-        m_spans.push_back({m_copy.documents.size(), m_ends.size(), qsizetype(m_lines.size()), quint32(m_text.size())});
-        for (const auto &[from, size] : m_lines) {
-            m_text.append(m_bytes.sliced(from, size));
-            m_ends.append(quint32(m_text.size()));
-        }
+        m_spans.push_back({m_copy.documents.size(), qsizetype(m_kept.size()), qsizetype(m_lines.size())});
+        m_kept.insert(m_kept.end(), m_lines.begin(), m_lines.end());
         m_copy.documents.append(std::move(doc));
         return close + kDocEnd.size();
     }
@@ -232,14 +247,12 @@ private:
     QString m_name;
     EjtCopyPL m_copy;
     std::vector<std::pair<qsizetype, qsizetype>> m_lines; // where and how long, reused
-    // The lines of every document, in one piece once the copy is read.
+    // The lines of the documents read, where they lie in the file.
     struct Span
     {
         qsizetype document, first, count;
-        quint32 start;
     };
-    QByteArray m_text;
-    QList<quint32> m_ends;
+    std::vector<std::pair<qsizetype, qsizetype>> m_kept;
     std::vector<Span> m_spans;
 };
 

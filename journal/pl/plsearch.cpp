@@ -72,9 +72,18 @@ bool passesRange(const EjtCopyPL &copy, const PlSearchCriteria &c)
 
 bool anyLineContains(const EjtDocumentPL &doc, const QString &word)
 {
-    for (qsizetype i = 0; i < doc.lines.size(); ++i)
+    // An ASCII word is in a line's text only where its bytes are in the
+    // line's: the device's code pages write ASCII as itself.
+    bool ascii = true;
+    for (const QChar c : word)
+        ascii = ascii && c.unicode() < 0x80;
+    const QByteArray bytes = ascii ? word.toLatin1() : QByteArray();
+    for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+        if (ascii && !doc.lines.bytes(i).contains(bytes))
+            continue;
         if (doc.lines.text(i).contains(word))
             return true;
+    }
     return false;
 }
 
