@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
     EmulatorDeviceState state;
     deviceStateForCatalogueRow(row, state);
     if (checksum >= 0)
-        state.checksumKind = checksum;
+        state.checksumKind = ChecksumKind(checksum);
     state.serviceJumper = !parser.isSet(QStringLiteral("no-jumper"));
 
     // Block the stop signals before the device thread starts, so that only

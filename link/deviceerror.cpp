@@ -183,7 +183,8 @@ const ErrorRow *findRow(int code)
 // by three bits within seven.
 bool reportsRotatedCodes(const CEcrFirmPars &model)
 {
-    return model.modelType == 9 && model.checksumKind == 1 && countryProfile(model.country).has(RotatedErrorCodes);
+    return model.modelType == 9 && model.checksumKind == ChecksumKind::Crc16
+        && countryProfile(model.country).has(RotatedErrorCodes);
 }
 
 int unrotated(int code)

@@ -67,7 +67,8 @@ void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
 }
 }
 
-WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view) : QObject(parent), logView(view), kind(checksumKind)
+WSerial::WSerial(ChecksumKind checksumKind, QObject *parent, TextSink *view)
+    : QObject(parent), logView(view), kind(checksumKind)
 {
     const QDateTime now = QDateTime::currentDateTime();
     LinkState &state = linkState();
