@@ -146,6 +146,8 @@ private:
     quint16 stopNow();
     void reportPortError(const QString &text);
     bool answeredBySeparatorlessDevice() const;
+    // An answer frame, from its 01 on, whose header names another request.
+    bool otherRequestsFrame(const QByteArray &frame) const;
 
     ChecksumKind kind = ChecksumKind::ByteSum;
     const DeviceCodec *codec = nullptr;
