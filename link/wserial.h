@@ -59,8 +59,8 @@ public:
     // Device bytes in the device's code page (Latin-1 without one).
     QString deviceText(const QByteArray &bytes) const;
 
-    ChecksumKind checksumKind() const { return kind; }
-    void setChecksumKind(ChecksumKind k) { kind = k; }
+    ChecksumKind checksumKind() const { return m_kind; }
+    void setChecksumKind(ChecksumKind k) { m_kind = k; }
 
     QByteArray frameChecksum(const QByteArray &bytes) const;
     // Builds the request frame into lastFrame and writes it: 0, 1208 when it
@@ -149,7 +149,7 @@ private:
     // An answer frame, from its 01 on, whose header names another request.
     bool otherRequestsFrame(const QByteArray &frame) const;
 
-    ChecksumKind kind = ChecksumKind::ByteSum;
+    ChecksumKind m_kind = ChecksumKind::ByteSum;
     const DeviceCodec *codec = nullptr;
     bool separatorlessDevice = false;
 };
