@@ -16,7 +16,7 @@ void ShellState::resetForStart()
     m_currentDeviceSlot = 0;
     m_deviceSlots.clear();
     m_selectedDeviceName.clear();
-    m_detectedChecksumKind = 3;
+    m_detectedChecksumKind.reset();
 }
 
 int ShellState::currentCountry() const
@@ -76,7 +76,7 @@ void ShellState::buildDeviceSlots(const QList<CEcrFirmPars> &catalogue)
             m_allSlotsFastBaud = false;
         if (row.has(ModelTrait::SdCardSlot))
             m_noSpecialTypeSlot = false;
-        if (row.checksumKind == 0)
+        if (row.checksumKind == ChecksumKind::ByteSum)
             ++kindZero;
         CDeviceSlot slot;
         slot.model = row;
@@ -156,12 +156,12 @@ void ShellState::setSelectedDeviceName(const QString &name)
     m_selectedDeviceName = name;
 }
 
-int ShellState::detectedChecksumKind() const
+std::optional<ChecksumKind> ShellState::detectedChecksumKind() const
 {
     return m_detectedChecksumKind;
 }
 
-void ShellState::setDetectedChecksumKind(int kind)
+void ShellState::setDetectedChecksumKind(std::optional<ChecksumKind> kind)
 {
     m_detectedChecksumKind = kind;
 }

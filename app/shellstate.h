@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class ShellState
 {
 public:
@@ -64,9 +66,10 @@ public:
     // The device name chosen in the connection settings dialog.
     const QString &selectedDeviceName() const;
     void setSelectedDeviceName(const QString &name);
-    // Checksum kind for models whose catalogue kind is 3; 3 is "not set".
-    int detectedChecksumKind() const;
-    void setDetectedChecksumKind(int kind);
+    // The checksum kind the last connection used, or that every slot's model
+    // shares; empty until one of them gives it.
+    std::optional<ChecksumKind> detectedChecksumKind() const;
+    void setDetectedChecksumKind(std::optional<ChecksumKind> kind);
 
     // The product-catalogue service's proxy (Kazakh devices).
     ProxySettings &proxySettings();
@@ -94,7 +97,7 @@ private:
     EditionNames m_edition;
     bool m_allSlotsFastBaud = true;
     bool m_noSpecialTypeSlot = true;
-    int m_detectedChecksumKind = 3;
+    std::optional<ChecksumKind> m_detectedChecksumKind;
     QString m_selectedDeviceName;
     ProxySettings m_proxySettings;
     bool m_restartApplication = false;

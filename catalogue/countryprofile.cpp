@@ -33,6 +33,7 @@ constexpr CountryProfile rows[] = {
      .fileCode = "KE",
      .version = "v 1.1.2",
      .taxLetters = u"ABCEDFGHI",
+     .longTaxLabels = u"|||EX|Catering Levy|Service Charge",
      .headerLines = 8,
      .footerLines = 3,
      .facts = NoDisplayLogo | FiscalMemoryRead | NoPaymentsTab | NoLineSelection | LinesSession | FmNumberOptional
@@ -71,8 +72,9 @@ constexpr CountryProfile rows[] = {
      .taxLetters = u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417",
      .defaultCodePage = 2,
      .decimalComma = true,
-     .facts = BuyerFiles | NoPeriodicReport | JournalFreeLines | FirmwareTools | FiscalMemoryRead | OuterDisplay
-         | ManualTransfer | CheckBarcodes | TaxValueEditor | OperatorCounters | SummerTimeEU | LanguagePreselected,
+     .facts = RefundTaxGroups | BuyerFiles | NoPeriodicReport | JournalFreeLines | FirmwareTools | FiscalMemoryRead
+         | OuterDisplay | ManualTransfer | CheckBarcodes | TaxValueEditor | OperatorCounters | SummerTimeEU
+         | LanguagePreselected,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .commentBase = 600,
      .language = 1,
@@ -104,6 +106,7 @@ constexpr CountryProfile rows[] = {
      .fileCode = "RO",
      .version = "v 2.0.57",
      .taxLetters = u" ABCD",
+     .longTaxLabels = u"FARA TVA",
      .firstEditablePaymentRow = 99,
      .paymentsHaveRate = false,
      .defaultCodePage = 1,

@@ -81,6 +81,7 @@ enum CountryFact : int {
     BuyersReadBack,       // programmed buyers are read back from the device
     ApnOptional,          // the communication settings may leave the APN empty
     FmFiscalizedOnly,     // the fiscal-memory dialogs' status notes that they need a fiscalized device
+    RefundTaxGroups,      // groups 8 to 15 are the refund groups of the first eight
     CountryFactCount
 };
 
@@ -131,7 +132,10 @@ struct CountryProfile
     const char *fileCode = "";                // two letters, for file names
     const char *version = "";                 // the edition's version text for the country
     const char16_t *taxLetters = u"ABCDEFGH"; // one character per tax group
-    int headerLines = 6;                      // header lines of the logo lines tab
+    // The long form's labels of the first groups, "|" between them; an empty
+    // one (or none) keeps the group's letter.
+    const char16_t *longTaxLabels = u"";
+    int headerLines = 6; // header lines of the logo lines tab
     int footerLines = 2;
     int firstEditablePaymentRow = 1;  // 99: every payment row is fixed
     bool paymentsHaveRate = true;     // the payments' rate column is editable

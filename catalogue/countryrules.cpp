@@ -34,26 +34,16 @@ bool moldovaOnlineSelected(const DeviceContext &device)
 
 QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm, const CEcrFirmPars *selected)
 {
+    const CountryProfile &profile = countryProfile(record.country);
+    if (longForm) {
+        const QStringList labels = QString::fromUtf16(profile.longTaxLabels).split(QLatin1Char('|'));
+        if (index >= 0 && index < labels.size() && !labels.at(index).isEmpty())
+            return labels.at(index);
+    }
+    if (profile.has(RefundTaxGroups) && index >= 8 && index <= 15)
+        return letterAt(profile.taxLetters, index - 8) + QLatin1Char(' ')
+            + QCoreApplication::translate("QObject", "refund");
     switch (Country(record.country)) {
-    case Country::Kenya:
-        if (longForm) {
-            if (index == 3)
-                return QStringLiteral("EX");
-            if (index == 4)
-                return QStringLiteral("Catering Levy");
-            if (index == 5)
-                return QStringLiteral("Service Charge");
-        }
-        break;
-    case Country::Bulgaria:
-        if (index >= 8 && index <= 15)
-            return letterAt(countryProfile(Country::Bulgaria).taxLetters, index - 8) + QLatin1Char(' ')
-                + QCoreApplication::translate("QObject", "refund");
-        break;
-    case Country::Romania:
-        if (longForm && index == 0)
-            return QStringLiteral("FARA TVA");
-        break;
     case Country::Kazakhstan:
         if (index == 0)
             return record.limits.firstnonedittax.isEmpty() ? QStringLiteral(" ") : record.limits.firstnonedittax;
@@ -65,7 +55,7 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int 
     case Country::Panama: return letterAt(firm == firmNumber(Firm::Panama) ? u"ABCDE" : u"12345", index);
     default: break;
     }
-    return letterAt(countryProfile(record.country).taxLetters, index);
+    return letterAt(profile.taxLetters, index);
 }
 
 QString taxGroupLabel(const DeviceContext &device, int index, bool longForm)

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+#include "catalogue/checksumkind.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/firm.h"
 #include "catalogue/modeltraits.h"
@@ -23,7 +24,7 @@ struct PortSettings
     QString portName; // without "/dev/"
     int baudIndex = 0;
     bool blueTooth = false;
-    int checksumKind = 0;
+    ChecksumKind checksumKind = ChecksumKind::ByteSum;
 };
 
 // Names of the running edition: they title windows and message boxes.

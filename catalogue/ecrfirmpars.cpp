@@ -64,7 +64,7 @@ CEcrFirmPars::CEcrFirmPars()
 
 CEcrFirmPars::CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames, int sysParamCount,
                            int firm, bool fastBaud, int fiveByteDates, const QRegularExpression &idRegExp,
-                           const QString &modelCode, int checksumKind, const QString &operPassword)
+                           const QString &modelCode, ChecksumKind checksumKind, const QString &operPassword)
     : modelType(modelType), variant(variant), country(country), displayNames(displayNames), operPassword(operPassword),
       sysParamCount(sysParamCount), firm(firm), fastBaud(fastBaud), ownErrorTexts(true), fiveByteDates(fiveByteDates),
       idRegExp(idRegExp), modelCode(modelCode), checksumKind(checksumKind)
@@ -99,7 +99,7 @@ void CEcrFirmPars::reset()
     limits.reset();
     idRegExp = QRegularExpression();
     modelCode.clear();
-    checksumKind = 0;
+    checksumKind = ChecksumKind::ByteSum;
 }
 
 QString CEcrFirmPars::modelShortName() const

@@ -2,6 +2,7 @@
 // One device model: what the program knows of it beforehand (catalogue row)
 // and what it learns from a connected device (identification and limits).
 
+#include "catalogue/checksumkind.h"
 #include "catalogue/modeltraits.h"
 
 #include <QByteArray>
@@ -65,7 +66,7 @@ public:
     CEcrFirmPars();
     CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames, int sysParamCount, int firm,
                  bool fastBaud, int fiveByteDates, const QRegularExpression &idRegExp, const QString &modelCode,
-                 int checksumKind, const QString &operPassword);
+                 ChecksumKind checksumKind, const QString &operPassword);
     virtual ~CEcrFirmPars();
     CEcrFirmPars(const CEcrFirmPars &) = default;
     CEcrFirmPars &operator=(const CEcrFirmPars &) = default;
@@ -114,5 +115,5 @@ public:
     CEcrLimits limits;
     QRegularExpression idRegExp;
     QString modelCode;
-    int checksumKind;
+    ChecksumKind checksumKind;
 };

@@ -258,7 +258,7 @@ const QList<CEcrFirmPars> &modelCatalogue()
             list.append(CEcrFirmPars(r.modelType, r.variant, r.country, QString::fromUtf8(r.displayNames),
                                      r.sysParamCount, r.firm, r.fastBaud, r.fiveByteDates,
                                      QRegularExpression(QString::fromLatin1(r.pattern)),
-                                     QString::fromLatin1(r.modelCode), r.checksumKind, QString()));
+                                     QString::fromLatin1(r.modelCode), ChecksumKind(r.checksumKind), QString()));
         return list;
     }();
     return catalogue;

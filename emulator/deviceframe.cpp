@@ -9,7 +9,7 @@ constexpr int kRequestOverhead = 4;
 constexpr int kFrameShell = 6;
 }
 
-RequestScan scanRequest(const QByteArray &buffer, int checksumKind)
+RequestScan scanRequest(const QByteArray &buffer, ChecksumKind checksumKind)
 {
     RequestScan scan;
     if (buffer.size() < 2)
@@ -37,7 +37,7 @@ RequestScan scanRequest(const QByteArray &buffer, int checksumKind)
     return scan;
 }
 
-QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command, const QByteArray &data,
+QByteArray answerFrame(ChecksumKind checksumKind, quint8 sequence, quint8 command, const QByteArray &data,
                        const QByteArray &status)
 {
     QByteArray body;

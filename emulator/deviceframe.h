@@ -1,6 +1,8 @@
 #pragma once
 // The device's side of the command framing: request frames in, answer frames out.
 
+#include "catalogue/checksumkind.h"
+
 #include <QByteArray>
 
 constexpr char kFrameStart = 0x01;
@@ -23,10 +25,10 @@ struct RequestScan
 
 // Looks at a buffer that begins with the start byte. The length byte says where
 // the frame ends; a frame whose separator, end byte or checksum is wrong is Bad.
-RequestScan scanRequest(const QByteArray &buffer, int checksumKind);
+RequestScan scanRequest(const QByteArray &buffer, ChecksumKind checksumKind);
 
 // 01, length, sequence, command, data, 04, six status bytes, 05, checksum, 03.
-QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command, const QByteArray &data,
+QByteArray answerFrame(ChecksumKind checksumKind, quint8 sequence, quint8 command, const QByteArray &data,
                        const QByteArray &status);
 
 // The sequence number before this one, in the 0x20..0xFF cycle.

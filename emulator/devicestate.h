@@ -2,6 +2,8 @@
 // What the emulated device knows about itself, and the built-in answers of the
 // commands it understands. Plain data and pure functions: no threads, no I/O.
 
+#include "catalogue/checksumkind.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -57,7 +59,7 @@ struct EmulatorDeviceState
     int systemParameterCount = 90;    // answered to 150 "C"
     bool ownErrorTexts = true;        // 174 answers with the device's text
     QMap<int, QByteArray> errorTexts; // overrides of the built-in device texts
-    int checksumKind = 0;
+    ChecksumKind checksumKind = ChecksumKind::ByteSum;
     // The service jumper: without it the device refuses its service writes
     // in its current mode (207 at the program's end).
     bool serviceJumper = true;

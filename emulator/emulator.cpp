@@ -410,7 +410,7 @@ bool EmulatorPrivate::nextRequest(Request &request)
         }
         qint64 deadline = -1;
         if (!input.isEmpty()) {
-            int kind;
+            ChecksumKind kind;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 kind = state.checksumKind;
@@ -565,7 +565,7 @@ bool EmulatorPrivate::sendAnswer(const Request &request, const EmulatorReply &re
 {
     QByteArray junk;
     bool badChecksum = false, wrongSequence = false, wrongCommand = false, noEnd = false;
-    int kind;
+    ChecksumKind kind;
     {
         std::lock_guard<std::mutex> lock(mutex);
         junk = faults.junkBefore;
@@ -789,7 +789,7 @@ QString Emulator::portPath() const
     return d->slavePath;
 }
 
-void Emulator::setChecksumKind(int kind)
+void Emulator::setChecksumKind(ChecksumKind kind)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->state.checksumKind = kind;

@@ -57,7 +57,7 @@ public:
     void stop();
     QString portPath() const; // slave side, e.g. /dev/pts/5
 
-    void setChecksumKind(int kind); // 0, 1 or 2, for requests and answers
+    void setChecksumKind(ChecksumKind kind); // for requests and answers
     void setTimings(const EmulatorTimings &timings);
 
     // What the built-in commands answer (identity, table sizes, status...), and

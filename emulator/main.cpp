@@ -124,7 +124,8 @@ int main(int argc, char *argv[])
     Emulator emulator;
     PlayedDeviceOptions options;
     options.row = row;
-    options.checksum = checksum;
+    if (checksum >= 0)
+        options.checksum = ChecksumKind(checksum);
     options.country = country;
     options.features = features;
     options.ownFirmware = parser.isSet(QStringLiteral("firmware"));

@@ -20,8 +20,8 @@ bool playDevice(Emulator &emulator, const PlayedDeviceOptions &options, PlayedDe
 {
     EmulatorDeviceState state;
     deviceStateForCatalogueRow(options.row, state);
-    if (options.checksum >= 0)
-        state.checksumKind = options.checksum;
+    if (options.checksum)
+        state.checksumKind = *options.checksum;
     state.serviceJumper = options.serviceJumper;
     emulator.setState(state);
     EmulatorFaults faults;

@@ -3,10 +3,13 @@
 // answers on one Emulator, composed so that each request reaches the area
 // that serves it. The program and the tests that play it build it here.
 
+#include "catalogue/checksumkind.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Emulator;
 class EmulatedFiscalMemory;
@@ -17,11 +20,11 @@ class SettingsDevice;
 
 struct PlayedDeviceOptions
 {
-    int row = 0;              // of the model catalogue
-    int checksum = -1;        // the row's kind when -1
-    int country = -1;         // reported in the identification; the row's when -1
-    int features = -1;        // the feature word of the device information; the row's when -1
-    bool ownFirmware = false; // the identification names `firmware`, not the row's
+    int row = 0;                          // of the model catalogue
+    std::optional<ChecksumKind> checksum; // the row's kind when empty
+    int country = -1;                     // reported in the identification; the row's when -1
+    int features = -1;                    // the feature word of the device information; the row's when -1
+    bool ownFirmware = false;             // the identification names `firmware`, not the row's
     QByteArray firmware;
     int gsmError = -1;         // the modem's error code in 194 "T"; 0 when -1
     bool serviceJumper = true; // without it the device refuses what needs the jumper

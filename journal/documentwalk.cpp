@@ -13,17 +13,6 @@ namespace jrn {
 
 namespace {
 
-// The line that begins a document: the taxpayer's identification.
-struct IdentityLine
-{
-    Country country;
-    const char *text;
-};
-const IdentityLine identityLines[] = {
-    {Country::CostaRica, "       CED: "},
-    {Country::Ethiopia, "       TIN: "},
-};
-
 enum Kind { ZReport = 1, Fiscal, Refund, NonFiscal, FmReading, Unknown };
 
 struct NumberText
@@ -155,10 +144,8 @@ DocumentWalk documentWalk(const JournalChoice &choice, bool shortFormat)
 quint16 walkDocuments(WSerial &link, const DeviceContext &device, const DocumentWalk &walk, JournalFile &file,
                       ProgressSink *progress, TextSink *status)
 {
-    QByteArray identity;
-    for (const IdentityLine &l : identityLines)
-        if (device.isCountry(l.country))
-            identity = l.text;
+    const char *identityLine = countryRow(device).identityLine;
+    const QByteArray identity = identityLine ? QByteArray(identityLine) : QByteArray();
     Walk w(walk, file);
     const DeviceRequest first = walkFirstLine(), next = walkNextLine();
     quint16 result = link.transact(first.command, first.data);

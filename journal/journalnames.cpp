@@ -30,7 +30,7 @@ QString reportedCountry(const CEcrFirmPars &model)
 
 bool baltic(const DeviceContext &device)
 {
-    return device.countryIn({Country::Estonia, Country::Latvia});
+    return countryRow(device).branch == Branch::Baltic;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ QString proposedFileName(const DeviceContext &device, const QDateTime &now)
         }
         return name + QStringLiteral("EJT");
     }
-    if (device.isCountry(Country::Romania))
+    if (countryRow(device).romanianFiles)
         return model ? safe(model->ident.fiscnum) : QString();
     if (model) {
         QString who = safe(model->ident.devnum);
@@ -82,7 +82,7 @@ JournalPaths journalPaths(const DeviceContext &device, const QString &folder, co
         p.journal = p.base + QStringLiteral(".txt");
         return p;
     }
-    if (device.isCountry(Country::Romania)) {
+    if (countryRow(device).romanianFiles) {
         // The range's own folder, the fiscal memory number the file's name.
         p.base = base + proposedFileName(device, now);
         p.folder = base + read.rangeName;

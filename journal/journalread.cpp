@@ -41,12 +41,13 @@ enum class Reader { Bulgaria, Walk, Baltic, Other };
 
 Reader readerOf(const DeviceContext &device)
 {
-    if (device.isCountry(Country::Bulgaria))
-        return Reader::Bulgaria;
-    if (device.countryIn({Country::CostaRica, Country::Ethiopia}))
-        return Reader::Walk;
-    if (device.countryIn({Country::Estonia, Country::Latvia}))
-        return Reader::Baltic;
+    switch (countryRow(device).branch) {
+    case Branch::Bulgaria: return Reader::Bulgaria;
+    case Branch::DocumentWalk: return Reader::Walk;
+    case Branch::Baltic: return Reader::Baltic;
+    case Branch::General:
+    case Branch::Poland: break;
+    }
     return Reader::Other;
 }
 
@@ -60,14 +61,15 @@ std::unique_ptr<JournalFormat> formatOf(Reader reader, const DeviceContext &devi
     case Reader::Other: break;
     }
     if (shortFormat) {
-        ShortLayout layout = device.isCountry(Country::Romania) ? shortLayoutRomania() : ShortLayout();
+        const CountryRow &row = countryRow(device);
+        ShortLayout layout = row.romanianFiles ? shortLayoutRomania() : ShortLayout();
         layout.lineWidth = lineWidthOf(device);
-        if (device.isCountry(Country::Romania) && device.isFirm(Firm::Qel))
+        if (row.ownEdition && device.isFirm(*row.ownEdition))
             layout.dashesBefore = qMax(1, lineWidthOf(device));
         return shortText(layout, decoderOf(device));
     }
     QStringList markers{QStringLiteral("D\t")};
-    if (device.isCountry(Country::Macedonia))
+    if (countryRow(device).taxLines)
         markers << QStringLiteral("T\t");
     return extendedText(decoderOf(device), markers, rangeName);
 }

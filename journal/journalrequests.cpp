@@ -11,55 +11,57 @@ namespace jrn {
 
 namespace {
 
-// How a country's devices take the journal read dialog's request.
-enum class Branch {
-    General,
-    Bulgaria, // receipt types, an export, the lines into the file as they come
-    Baltic,   // the short format only
-    Poland,
-    DocumentWalk, // printed with 108 "p"; read line by line with 177
-};
-
-using Destination = DialogRules::Destination;
-
-struct CountryRow
-{
-    Country country;
-    Branch branch;
-    bool zReport = false;        // "By report": Z reports by number
-    char dateKind = '3';         // "R3,d1,d2"
-    bool numberWithDate = false; // "R1,d1,from,to"
-    // The digit a receipt type puts after the "R", by ReceiptType; ' ' none.
-    const char *typeDigits = nullptr;
-    // Where the dialog starts; Romania remembers it in edition 1 only.
-    Destination destination = Destination::ReadToFile;
-    bool receiptTypes = false; // "Receipts Type" shown
-};
-
 const CountryRow countryRows[] = {
-    {Country::Bulgaria, Branch::Bulgaria, true, '3', false, " 213", Destination::Remembered, true},
-    {Country::Estonia, Branch::Baltic},
-    {Country::Latvia, Branch::Baltic},
-    {Country::Poland, Branch::Poland, true, '3', false, nullptr, Destination::Remembered, true},
-    {Country::CostaRica, Branch::DocumentWalk, true, '3', false, nullptr, Destination::Remembered},
-    {Country::Ethiopia, Branch::DocumentWalk, true, '3', false, nullptr, Destination::Remembered},
-    {Country::Albania, Branch::General, true, '4', true},
-    {Country::Romania, Branch::General, true, '3', false, nullptr, Destination::Remembered},
-    {Country::Turkmenistan, Branch::General, true},
-    {Country::Malta, Branch::General, false, '3', false, " 21 ", Destination::ReadToFile, true},
-    {Country::Austria, Branch::General, false, '3', false, nullptr, Destination::Remembered},
-    {Country::Georgia, Branch::General, false, '3', false, nullptr, Destination::PrintOnly},
-    {Country::India, Branch::General, false, '3', false, nullptr, Destination::PrintOnly},
+    {.country = Country::Bulgaria,
+     .branch = Branch::Bulgaria,
+     .zReport = true,
+     .typeDigits = " 213",
+     .destination = Destination::Remembered,
+     .receiptTypes = true},
+    {.country = Country::Estonia, .branch = Branch::Baltic},
+    {.country = Country::Latvia, .branch = Branch::Baltic},
+    {.country = Country::Poland,
+     .branch = Branch::Poland,
+     .zReport = true,
+     .destination = Destination::Remembered,
+     .receiptTypes = true},
+    {.country = Country::CostaRica,
+     .branch = Branch::DocumentWalk,
+     .zReport = true,
+     .destination = Destination::Remembered,
+     .identityLine = "       CED: "},
+    {.country = Country::Ethiopia,
+     .branch = Branch::DocumentWalk,
+     .zReport = true,
+     .destination = Destination::Remembered,
+     .identityLine = "       TIN: "},
+    {.country = Country::Albania, .branch = Branch::General, .zReport = true, .dateKind = '4', .numberWithDate = true},
+    {.country = Country::Romania,
+     .branch = Branch::General,
+     .zReport = true,
+     .destination = Destination::Remembered,
+     .ownEdition = Firm::Qel,
+     .romanianFiles = true},
+    {.country = Country::Turkmenistan, .branch = Branch::General, .zReport = true},
+    {.country = Country::Macedonia, .branch = Branch::General, .taxLines = true},
+    {.country = Country::Malta, .branch = Branch::General, .typeDigits = " 21 ", .receiptTypes = true},
+    {.country = Country::Austria, .branch = Branch::General, .destination = Destination::Remembered},
+    {.country = Country::Georgia, .branch = Branch::General, .destination = Destination::PrintOnly},
+    {.country = Country::India, .branch = Branch::General, .destination = Destination::PrintOnly},
 };
 
-const CountryRow &rowOf(const DeviceContext &device)
+} // namespace
+
+const CountryRow &countryRow(const DeviceContext &device)
 {
-    static const CountryRow general{Country::All, Branch::General};
+    static const CountryRow general;
     for (const CountryRow &r : countryRows)
         if (device.isCountry(r.country))
             return r;
     return general;
 }
+
+namespace {
 
 QByteArray number(int n)
 {
@@ -90,11 +92,11 @@ Mode offeredMode(const JournalChoice &c, const DeviceContext &device)
     return c.mode;
 }
 
-QString rangeName(const JournalChoice &c, Mode mode, const DeviceContext &device)
+QString rangeName(const JournalChoice &c, Mode mode, const CountryRow &row)
 {
     const QString d1 = QString::fromLatin1(dayText(c.fromDate));
     const QString d2 = QString::fromLatin1(dayText(c.toDate));
-    if (device.isCountry(Country::Romania)) {
+    if (row.romanianFiles) {
         switch (mode) {
         case Mode::Date:
             return QStringLiteral("D_%1_%2").arg(zeroFilled(d1.toLongLong(), 6), zeroFilled(d2.toLongLong(), 6));
@@ -147,18 +149,18 @@ bool numbersAccepted(int from, int to)
 
 bool zReportOffered(const DeviceContext &device)
 {
-    return rowOf(device).zReport;
+    return countryRow(device).zReport;
 }
 
 bool refundOffered(const DeviceContext &device)
 {
-    const Branch b = rowOf(device).branch;
+    const Branch b = countryRow(device).branch;
     return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.has(ModelTrait::Online));
 }
 
 DialogRules dialogRules(const DeviceContext &device)
 {
-    const CountryRow &row = rowOf(device);
+    const CountryRow &row = countryRow(device);
     DialogRules r;
     r.zReport = row.zReport;
     r.refunds = refundOffered(device);
@@ -168,7 +170,7 @@ DialogRules dialogRules(const DeviceContext &device)
     r.typedFileName = row.branch == Branch::Baltic;
     r.fiscalNumber = row.branch == Branch::DocumentWalk;
     r.destination = row.destination;
-    if (r.destination == Destination::Remembered && device.isCountry(Country::Romania) && !device.isFirm(Firm::Qel))
+    if (r.destination == Destination::Remembered && row.ownEdition && !device.isFirm(*row.ownEdition))
         r.destination = Destination::ReadToFile;
     return r;
 }
@@ -185,10 +187,10 @@ bool rangeAccepted(const JournalChoice &c)
 
 JournalRead journalRead(const JournalChoice &c, const DeviceContext &device)
 {
-    const CountryRow &row = rowOf(device);
+    const CountryRow &row = countryRow(device);
     const Mode mode = offeredMode(c, device);
     JournalRead out;
-    out.rangeName = rangeName(c, mode, device);
+    out.rangeName = rangeName(c, mode, row);
     if (row.branch == Branch::DocumentWalk) {
         out.digestName = out.rangeName + QStringLiteral("_b");
         out.rangeName += QStringLiteral("_a");
@@ -217,7 +219,7 @@ JournalRead journalRead(const JournalChoice &c, const DeviceContext &device)
             data += ",1";
         break;
     case Branch::General:
-        if (device.isCountry(Country::Romania) && device.isFirm(Firm::Qel)) {
+        if (row.ownEdition && device.isFirm(*row.ownEdition)) {
             if (c.print)
                 insertDigit(data, '3');
             else

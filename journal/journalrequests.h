@@ -5,6 +5,8 @@
 // its choices into the device's request and the range name its files carry.
 // Pure functions, no link: the caller adds the file sink and sends them.
 
+#include "catalogue/country.h"
+#include "catalogue/firm.h"
 #include "link/devicesession.h"
 
 #include <QByteArray>
@@ -16,6 +18,48 @@
 struct DeviceContext;
 
 namespace jrn {
+
+// ---- A country's journal ----
+
+// How a country's devices take the journal read.
+enum class Branch {
+    General,
+    Bulgaria, // receipt types, an export, the lines into the file as they come
+    Baltic,   // the short format only, a typed file name
+    Poland,
+    DocumentWalk, // printed with 108 "p"; read line by line with 177
+};
+
+enum class Destination {
+    ReadToFile, // always starts reading into a file
+    Remembered, // as it was left
+    PrintOnly,  // printed, the choice off
+};
+
+// The journal's facts of one country, one row a country that differs from
+// the rest (countryRow gives every other country the row of Country::All).
+struct CountryRow
+{
+    Country country = Country::All;
+    Branch branch = Branch::General;
+    bool zReport = false;        // "By report": Z reports by number
+    char dateKind = '3';         // "R3,d1,d2"
+    bool numberWithDate = false; // "R1,d1,from,to"
+    // The digit a receipt type puts after the "R", by ReceiptType; ' ' none.
+    const char *typeDigits = nullptr;
+    Destination destination = Destination::ReadToFile; // where the dialog starts
+    bool receiptTypes = false;                         // "Receipts Type" shown
+    // The edition (firm) whose devices read in their own way: with ",PC",
+    // printing with "R3...", dashes before the short format's lines; a
+    // remembered start holds in that edition only.
+    std::optional<Firm> ownEdition;
+    // Range names zero-filled ("D_010124_020124"), the short format's own
+    // layout, the journal named by the fiscal number in the range's folder.
+    bool romanianFiles = false;
+    bool taxLines = false;              // the extended format takes the "T" lines too
+    const char *identityLine = nullptr; // a walked document's first line: the taxpayer's identification
+};
+const CountryRow &countryRow(const DeviceContext &device);
 
 // ---- The journal read dialog ----
 
@@ -49,11 +93,8 @@ struct DialogRules
     bool modesWhenPrinting = true; // false: printing takes no mode or format (Costa Rica, Ethiopia)
     bool typedFileName = false;    // the file's name typed, the short format only (Estonia, Latvia)
     bool fiscalNumber = false;     // "By Fiscal number" for "By number"
-    enum class Destination {
-        ReadToFile, // always starts reading into a file
-        Remembered, // as it was left
-        PrintOnly,  // printed, the choice off
-    } destination = Destination::ReadToFile;
+    using Destination = jrn::Destination;
+    Destination destination = Destination::ReadToFile;
 };
 DialogRules dialogRules(const DeviceContext &device);
 // The number modes take no range that is empty, zero or reversed; the

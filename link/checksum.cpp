@@ -1,9 +1,9 @@
 #include "link/checksum.h"
 
-quint16 frameChecksumValue(int kind, const QByteArray &bytes)
+quint16 frameChecksumValue(ChecksumKind kind, const QByteArray &bytes)
 {
     quint16 value = 0;
-    if (kind == 1) {
+    if (kind == ChecksumKind::Crc16) {
         for (char c : bytes) {
             value ^= quint16(quint8(c)) << 8;
             for (int i = 0; i < 8; ++i)
@@ -13,10 +13,10 @@ quint16 frameChecksumValue(int kind, const QByteArray &bytes)
     }
     for (char c : bytes)
         value = quint16(value + quint8(c));
-    return kind == 2 ? quint16(~value) : value;
+    return kind == ChecksumKind::InvertedByteSum ? quint16(~value) : value;
 }
 
-QByteArray frameChecksumChars(int kind, const QByteArray &bytes)
+QByteArray frameChecksumChars(ChecksumKind kind, const QByteArray &bytes)
 {
     const quint16 value = frameChecksumValue(kind, bytes);
     QByteArray out(4, '0');
@@ -25,7 +25,7 @@ QByteArray frameChecksumChars(int kind, const QByteArray &bytes)
     return out;
 }
 
-QByteArray requestFrame(int kind, int command, const QByteArray &data, quint8 sequence)
+QByteArray requestFrame(ChecksumKind kind, int command, const QByteArray &data, quint8 sequence)
 {
     QByteArray body;
     body.reserve(data.size() + 4);

@@ -183,7 +183,7 @@ const ErrorRow *findRow(int code)
 // by three bits within seven.
 bool reportsRotatedCodes(const CEcrFirmPars &model)
 {
-    return model.has(ModelTrait::Qel2007) && model.checksumKind == 1
+    return model.has(ModelTrait::Qel2007) && model.checksumKind == ChecksumKind::Crc16
         && countryProfile(model.country).has(RotatedErrorCodes);
 }
 

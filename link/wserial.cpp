@@ -67,7 +67,8 @@ void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
 }
 }
 
-WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view) : QObject(parent), logView(view), kind(checksumKind)
+WSerial::WSerial(ChecksumKind checksumKind, QObject *parent, TextSink *view)
+    : QObject(parent), logView(view), m_kind(checksumKind)
 {
     const QDateTime now = QDateTime::currentDateTime();
     LinkState &state = linkState();
@@ -102,7 +103,7 @@ QString WSerial::deviceText(const QByteArray &bytes) const
 
 QByteArray WSerial::frameChecksum(const QByteArray &bytes) const
 {
-    return frameChecksumChars(kind, bytes);
+    return frameChecksumChars(m_kind, bytes);
 }
 
 quint16 WSerial::stopNow()
@@ -123,7 +124,7 @@ quint16 WSerial::buildFrame(int command, const QByteArray &data, quint8 seq)
         lastFrame.clear();
         return ResultWrite;
     }
-    lastFrame = requestFrame(kind, command, data, seq);
+    lastFrame = requestFrame(m_kind, command, data, seq);
     return writeBytes(lastFrame) == 0 ? 0 : ResultWrite;
 }
 

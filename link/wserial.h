@@ -1,6 +1,7 @@
 #pragma once
 // The device link: one command frame out, one answer back, over an open serial port.
 
+#include "catalogue/checksumkind.h"
 #include "link/serial.h"
 
 #include <QObject>
@@ -45,7 +46,8 @@ class WSerial : public QObject, public Serial
 {
     Q_OBJECT
 public:
-    explicit WSerial(int checksumKind = 0, QObject *parent = nullptr, TextSink *logView = nullptr);
+    explicit WSerial(ChecksumKind checksumKind = ChecksumKind::ByteSum, QObject *parent = nullptr,
+                     TextSink *logView = nullptr);
     // A link to the device: the selected slot's port settings and checksum
     // kind, and what setDevice takes.
     explicit WSerial(const DeviceContext &device, QObject *parent = nullptr, TextSink *logView = nullptr);
@@ -57,8 +59,8 @@ public:
     // Device bytes in the device's code page (Latin-1 without one).
     QString deviceText(const QByteArray &bytes) const;
 
-    int checksumKind() const { return kind; }
-    void setChecksumKind(int k) { kind = k; }
+    ChecksumKind checksumKind() const { return m_kind; }
+    void setChecksumKind(ChecksumKind k) { m_kind = k; }
 
     QByteArray frameChecksum(const QByteArray &bytes) const;
     // Builds the request frame into lastFrame and writes it: 0, 1208 when it
@@ -147,7 +149,7 @@ private:
     // An answer frame, from its 01 on, whose header names another request.
     bool otherRequestsFrame(const QByteArray &frame) const;
 
-    int kind = 0;
+    ChecksumKind m_kind = ChecksumKind::ByteSum;
     const DeviceCodec *codec = nullptr;
     bool separatorlessDevice = false;
 };

@@ -36,7 +36,7 @@ bool DeviceFixture::start(bool openLink)
     port.device.setStatus(QByteArray::fromHex("808080808080"));
     if (!openLink)
         return true;
-    link = std::make_unique<WSerial>(0);
+    link = std::make_unique<WSerial>();
     if (!link->openPort(portName, baudIndex, false))
         return false;
     session = std::make_unique<DeviceSession>(*link);

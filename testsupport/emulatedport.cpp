@@ -19,7 +19,7 @@ bool EmulatedPort::start(QString *error, const QString &name)
     return device.start(root.filePath(name), error);
 }
 
-QList<SentRequest> requestsRan(const Emulator &device, int checksumKind)
+QList<SentRequest> requestsRan(const Emulator &device, ChecksumKind checksumKind)
 {
     QList<SentRequest> out;
     for (const QByteArray &frame : device.executedFrames()) {
@@ -30,7 +30,7 @@ QList<SentRequest> requestsRan(const Emulator &device, int checksumKind)
     return out;
 }
 
-QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
+QList<SentRequest> EmulatedPort::sentRequests(bool take, ChecksumKind checksumKind)
 {
     const QList<SentRequest> out = requestsRan(device, checksumKind);
     if (take)
@@ -38,7 +38,7 @@ QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
     return out;
 }
 
-QStringList EmulatedPort::takeRequests(int checksumKind)
+QStringList EmulatedPort::takeRequests(ChecksumKind checksumKind)
 {
     QStringList out;
     for (const SentRequest &r : sentRequests(true, checksumKind))

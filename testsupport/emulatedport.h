@@ -21,7 +21,7 @@ struct SentRequest
 
 // The well-formed requests a device ran since its log was last emptied, in
 // order (a resend after a slow answer is not run twice).
-QList<SentRequest> requestsRan(const Emulator &device, int checksumKind = 0);
+QList<SentRequest> requestsRan(const Emulator &device, ChecksumKind checksumKind = ChecksumKind::ByteSum);
 
 class EmulatedPort
 {
@@ -37,9 +37,9 @@ public:
     bool start(QString *error, const QString &name = QStringLiteral("ttyUSB0"));
     // The well-formed requests the device ran since the log was last emptied,
     // in order (a resend after a slow answer is not run twice); take empties it.
-    QList<SentRequest> sentRequests(bool take = true, int checksumKind = 0);
+    QList<SentRequest> sentRequests(bool take = true, ChecksumKind checksumKind = ChecksumKind::ByteSum);
     // "command:data" of each, taken.
-    QStringList takeRequests(int checksumKind = 0);
+    QStringList takeRequests(ChecksumKind checksumKind = ChecksumKind::ByteSum);
 
     QTemporaryDir root;
     Emulator device;

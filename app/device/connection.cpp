@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int unsetChecksumKind = 3;
-
 // Looked up under the connection settings dialog's context, which shows them.
 struct Texts
 {
@@ -334,27 +332,25 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
 
     // The model, and the checksum kind its catalogue row gives.
     QString modelName;
-    int kind = -1;
+    std::optional<ChecksumKind> kind;
     if (!givenName.isEmpty()) {
         modelName = givenName;
     } else if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
         modelName = slot->model.modelName();
-        if (slot->model.checksumKind != unsetChecksumKind)
-            kind = slot->model.checksumKind;
+        kind = slot->model.checksumKind;
     } else {
         modelName = view.modelItems.value(view.modelItem);
     }
-    if (kind < 0) {
+    if (!kind) {
         for (const CDeviceSlot &slot : m_shell.deviceSlots()) {
             if (slot.model.modelName() != modelName)
                 continue;
-            if (slot.model.checksumKind != unsetChecksumKind)
-                kind = slot.model.checksumKind;
+            kind = slot.model.checksumKind;
             break;
         }
     }
-    if (kind < 0)
-        kind = m_shell.detectedChecksumKind() != unsetChecksumKind ? m_shell.detectedChecksumKind() : 0;
+    if (!kind)
+        kind = m_shell.detectedChecksumKind().value_or(ChecksumKind::ByteSum);
     if (const int item = view.modelItems.indexOf(modelName); item >= 0)
         view.modelItem = item;
 
@@ -417,7 +413,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
     if (!listed) {
         view.statusText = Texts::tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
     } else {
-        WSerial link(kind, nullptr, statusSink());
+        WSerial link(*kind, nullptr, statusSink());
         link.setDevice(m_shell.deviceContext());
         if (link.openPort(portName, baud, blueTooth != 0)) {
             int modelType = -1;

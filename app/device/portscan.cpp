@@ -89,7 +89,7 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
 {
     result = IdentifyResult::NoSlots;
     QList<CDeviceSlot> &slotList = m_shell.deviceSlots();
-    WSerial link(slotList.isEmpty() ? 0 : slotList.first().model.checksumKind);
+    WSerial link(slotList.isEmpty() ? ChecksumKind::ByteSum : slotList.first().model.checksumKind);
     link.setDevice(m_shell.deviceContext());
     bool cancelledBefore = false;
     if (progress) {
@@ -150,7 +150,7 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
         return false;
     }
     if (result == ResultNak) {
-        const int firstKind = slotList.first().model.checksumKind;
+        const ChecksumKind firstKind = slotList.first().model.checksumKind;
         for (int s = 1; s < slotList.size(); ++s) {
             if (slotList.at(s).model.checksumKind == firstKind)
                 continue;

@@ -339,7 +339,7 @@ void TestMainWindow::menusAndToolBarInOrder()
 void TestMainWindow::fewModelsGetSlotButtons()
 {
     m_shell.setCurrentCountry(16); // Albania: one model of the maker's edition
-    m_shell.setDetectedChecksumKind(3);
+    m_shell.setDetectedChecksumKind(std::nullopt);
     MainWindow *w = startedWindow();
     QCOMPARE(m_shell.deviceSlots().size(), 1);
     QStringList bar = entries(w->form()->toolBar->actions());
@@ -351,7 +351,7 @@ void TestMainWindow::fewModelsGetSlotButtons()
     QVERIFY(!w->modelCombo()->parent());
     QCOMPARE(m_shell.deviceSlots().first().baudIndex, 11);
     QCOMPARE(m_shell.deviceSlots().first().xlsFileName, QStringLiteral("Dravo M2.xls"));
-    QCOMPARE(m_shell.detectedChecksumKind(), 0);
+    QCOMPARE(m_shell.detectedChecksumKind(), std::optional(ChecksumKind::ByteSum));
 }
 
 void TestMainWindow::tabsAfterStart()

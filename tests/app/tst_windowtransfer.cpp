@@ -70,7 +70,7 @@ private slots:
         m_emulator.setStatus(QByteArray::fromHex("808080808080"));
         // The emulator object outlives each test: no fault of the last one stays.
         m_emulator.setFaults(EmulatorFaults{});
-        m_emulator.setChecksumKind(0);
+        m_emulator.setChecksumKind(ChecksumKind::ByteSum);
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
@@ -333,7 +333,7 @@ private slots:
         m_window->progAll();
         // Nor are the tax rates, whose read failed too: nothing goes out.
         for (const QByteArray &frame : m_emulator.receivedFrames()) {
-            const RequestScan scan = scanRequest(frame, 0);
+            const RequestScan scan = scanRequest(frame, ChecksumKind::ByteSum);
             QVERIFY2(!(scan.command == 149 && scan.data.startsWith('P')), scan.data.constData());
             QVERIFY2(scan.command != 96, scan.data.constData());
         }
@@ -366,7 +366,7 @@ private slots:
         m_window->progAll();
         QList<QByteArray> programmed;
         for (const QByteArray &frame : m_emulator.executedFrames()) {
-            const RequestScan scan = scanRequest(frame, 0);
+            const RequestScan scan = scanRequest(frame, ChecksumKind::ByteSum);
             if (scan.command == 149)
                 programmed.append(scan.data);
         }

@@ -61,6 +61,60 @@ private slots:
         QCOMPARE(countryCode(countryProfile(countryCount).country), -1);
     }
 
+    // A country's row read through the accessors every area uses: its name,
+    // file code and version text, and the language its devices offer and
+    // start in. The values are those of the country and language tables.
+    void countryRows_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("language"); // -1: none added to the list
+        QTest::addColumn<int>("defaultLanguage");
+        QTest::newRow("Bulgaria") << 6 << "Bulgaria"
+                                  << "BG"
+                                  << "v 2.3.49" << 1 << 1;
+        QTest::newRow("Georgia") << 8 << "Georgia"
+                                 << "GE"
+                                 << "v 1.2.7" << -1 << 0;
+        QTest::newRow("Kazakhstan") << 11 << "Kazakhstan"
+                                    << "KZ"
+                                    << "v 1.1.47" << 8 << 8;
+        QTest::newRow("Bosnia Sarajevo") << 27 << "Bosnia Sarajevo"
+                                         << "BA"
+                                         << "v 1.1.0" << -1 << 0;
+        QTest::newRow("code 29, no country") << 29 << ""
+                                             << ""
+                                             << "v 1.1.0" << -1 << 0;
+        QTest::newRow("Kyrgyzstan") << 34 << "Kyrgyzstan"
+                                    << "KG"
+                                    << "v 2.2.38" << 8 << 0;
+        QTest::newRow("Austria") << 35 << "Austria"
+                                 << "AT"
+                                 << "v 1.1.8" << 10 << 10;
+        QTest::newRow("Costa Rica") << 41 << "Costa Rica"
+                                    << "CR"
+                                    << "v 1.1.2" << 9 << 0;
+        QTest::newRow("Ethiopia Ondrik") << 46 << "Ethiopia Ondrik"
+                                         << "ET"
+                                         << "v 1.1.2" << -1 << 0;
+        QTest::newRow("All") << 47 << "All"
+                             << "??"
+                             << "v 2.7.85" << -1 << 0;
+    }
+
+    void countryRows()
+    {
+        QFETCH(int, country);
+        QTEST(countryName(country), "name");
+        QTEST(countryCode(country), "code");
+        QTEST(countryVersionText(country), "version");
+        QTEST(countryProfile(country).language, "language");
+        QTEST(defaultLanguageIndex(country), "defaultLanguage");
+        QCOMPARE(countryIdByName(countryName(country)), countryName(country).isEmpty() ? 26 : country);
+    }
+
     void cleanup()
     {
         deviceSlots.clear();

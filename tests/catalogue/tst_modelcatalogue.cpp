@@ -68,7 +68,7 @@ private slots:
         int slowBaud = 0, fiveByte = 0, generic = 0, sp90 = 0, sp0 = 0, sp1 = 0;
         for (const CEcrFirmPars &r : rows) {
             ++perFirm[r.firm];
-            ++perChecksum[r.checksumKind];
+            ++perChecksum[int(r.checksumKind)];
             slowBaud += r.fastBaud ? 0 : 1;
             fiveByte += r.fiveByteDates;
             sp90 += r.sysParamCount == 90;
@@ -86,7 +86,7 @@ private slots:
                 QCOMPARE(r.displayNames, QString("New model"));
                 QCOMPARE(r.modelCode, QString("device"));
                 QCOMPARE(r.sysParamCount, 1);
-                QCOMPARE(r.checksumKind, 0);
+                QCOMPARE(r.checksumKind, ChecksumKind::ByteSum);
                 QCOMPARE(r.idRegExp.pattern(), QString(r.country == 6 ? "^" : ""));
             }
         }
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(sp90, 12);
         QCOMPARE(sp0, 2);
         QCOMPARE(sp1, 89);
-        QCOMPARE(rows.at(64).checksumKind, 2);
+        QCOMPARE(rows.at(64).checksumKind, ChecksumKind::InvertedByteSum);
         QCOMPARE(rows.at(64).firm, 5);
     }
 
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(rows.at(30).sysParamCount, 0);
         QCOMPARE(rows.at(31).sysParamCount, 0);
         QCOMPARE(rows.at(165).fastBaud, false);
-        QCOMPARE(rows.at(165).checksumKind, 1);
+        QCOMPARE(rows.at(165).checksumKind, ChecksumKind::Crc16);
         QCOMPARE(rows.at(165).firm, 1);
         QCOMPARE(rows.at(10).idRegExp.pattern(), QString("^(Orbix-4\\.21BG|4\\.21BG)"));
         QCOMPARE(rows.at(98).variant, 5);

@@ -16,7 +16,7 @@ private slots:
     void defaultEqualsReset()
     {
         CEcrFirmPars fresh;
-        CEcrFirmPars used(3, 2, 11, "X", 5, 1, true, 1, QRegularExpression("^X"), "X", 1, "pw");
+        CEcrFirmPars used(3, 2, 11, "X", 5, 1, true, 1, QRegularExpression("^X"), "X", ChecksumKind::Crc16, "pw");
         used.limits.artcscnt = 500;
         used.ident.devnum = "123";
         used.reset();
@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(fresh.country, -1);
         QCOMPARE(fresh.firm, -1);
         QCOMPARE(fresh.sysParamCount, 90);
-        QCOMPARE(fresh.checksumKind, 0);
+        QCOMPARE(fresh.checksumKind, ChecksumKind::ByteSum);
         QCOMPARE(fresh.fastBaud, false);
         QCOMPARE(fresh.ownErrorTexts, true);
         QCOMPARE(fresh.limits.artcscnt, 0);
@@ -39,7 +39,8 @@ private slots:
 
     void copyAndEquality()
     {
-        CEcrFirmPars a(14, 1, 6, "Dravo M", 1, 0, true, 0, QRegularExpression("^DravoM"), "DravoM", 0, QString());
+        CEcrFirmPars a(14, 1, 6, "Dravo M", 1, 0, true, 0, QRegularExpression("^DravoM"), "DravoM",
+                       ChecksumKind::ByteSum, QString());
         a.ident.devnum = "DT123";
         CEcrFirmPars b = a;
         QCOMPARE(b, a);
@@ -188,7 +189,7 @@ private slots:
         deviceSlots[1].model.country = 4;
         deviceSlots[1].portName = "ttyUSB1";
         deviceSlots[1].baudIndex = 11;
-        deviceSlots[1].model.checksumKind = 2;
+        deviceSlots[1].model.checksumKind = ChecksumKind::InvertedByteSum;
         const DeviceContext c = deviceContextOf(deviceSlots, current, DeviceContext());
         QCOMPARE(c.model, selected < 0 ? nullptr : &deviceSlots[selected].model);
         QCOMPARE(c.firstModel, &deviceSlots[0].model);
@@ -196,7 +197,7 @@ private slots:
         // The link opens the selected slot's port.
         QCOMPARE(c.port.portName, selected == 1 ? QString("ttyUSB1") : QString());
         QCOMPARE(c.port.baudIndex, selected == 1 ? 11 : 0);
-        QCOMPARE(c.port.checksumKind, selected == 1 ? 2 : 0);
+        QCOMPARE(c.port.checksumKind, selected == 1 ? ChecksumKind::InvertedByteSum : ChecksumKind::ByteSum);
     }
 
     void serviceRecords()

@@ -34,7 +34,7 @@ QByteArray request(int kind, quint8 sequence, quint8 command, const QByteArray &
     body.append(char(command));
     body.append(data);
     body.append(char(0x05));
-    return '\x01' + body + frameChecksumChars(kind, body) + '\x03';
+    return '\x01' + body + frameChecksumChars(ChecksumKind(kind), body) + '\x03';
 }
 
 struct Answer
@@ -59,7 +59,7 @@ Answer parse(const QByteArray &bytes, int kind = 0)
         return a;
     const QByteArray body = bytes.mid(start + 1, separator - start);
     a.valid = quint8(body.at(0)) == 0x20 + body.size();
-    a.checksumOk = bytes.mid(separator + 1, 4) == frameChecksumChars(kind, body);
+    a.checksumOk = bytes.mid(separator + 1, 4) == frameChecksumChars(ChecksumKind(kind), body);
     a.sequence = quint8(body.at(1));
     a.command = quint8(body.at(2));
     a.data = bytes.mid(start + 4, dataEnd - start - 4);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
-        emu->setChecksumKind(kind);
+        emu->setChecksumKind(ChecksumKind(kind));
         QCOMPARE(client.transact(request).toHex(), answer.toHex());
     }
 

@@ -17,5 +17,5 @@ inline QByteArray answerFrame(quint8 seq, quint8 cmd, const QByteArray &data, co
     body += status;
     body += char(0x05);
     body[0] = char(lengthByte >= 0 ? lengthByte : 0x20 + body.size());
-    return char(0x01) + body + frameChecksumChars(kind, body) + char(0x03);
+    return char(0x01) + body + frameChecksumChars(ChecksumKind(kind), body) + char(0x03);
 }

@@ -91,7 +91,7 @@ private slots:
         // The frame as the device ran it, byte for byte, and the port closed.
         const QList<QByteArray> frames = port->device.executedFrames();
         QCOMPARE(frames.size(), 1);
-        QCOMPARE(frames.first(), requestFrame(0, 188, "R48", linkState().frameSequence()));
+        QCOMPARE(frames.first(), requestFrame(ChecksumKind::ByteSum, 188, "R48", linkState().frameSequence()));
         QVERIFY(!session.isOpen());
     }
 
@@ -118,7 +118,8 @@ private slots:
         QVERIFY(session.open());
         const DeviceOutcome out = session.run(DeviceRequest(188, "R48"));
         QCOMPARE(int(out.result), 0);
-        QCOMPARE(out.frame.toHex(), requestFrame(0, 188, "R48", linkState().frameSequence()).toHex());
+        QCOMPARE(out.frame.toHex(),
+                 requestFrame(ChecksumKind::ByteSum, 188, "R48", linkState().frameSequence()).toHex());
         const QByteArray answer = answerFrame(linkState().frameSequence(), 188, "0,TEST.APN", plainStatus);
         QCOMPARE(out.answerFrame.toHex(), answer.toHex());
 
@@ -189,7 +190,8 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(seenAnswer, QByteArray("0,TEST.APN"));
         QVERIFY(linkState().frameSequence() != firstSequence);
-        QCOMPARE(seenFrame.toHex(), requestFrame(0, 188, "R48", linkState().frameSequence()).toHex());
+        QCOMPARE(seenFrame.toHex(),
+                 requestFrame(ChecksumKind::ByteSum, 188, "R48", linkState().frameSequence()).toHex());
         // Before the device's answer came in: the frame it had is the first
         // answer's, which carries the first request's sequence.
         QCOMPARE(seenAnswerFrame.toHex(), first.answerFrame.toHex());

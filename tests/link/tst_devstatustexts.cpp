@@ -13,7 +13,7 @@ CEcrFirmPars model(int modelType, int variant, int country, int checksumKind = 0
                    const QString &name = QStringLiteral("Test model"))
 {
     return CEcrFirmPars(modelType, variant, country, name, 90, 0, true, 0, QRegularExpression(), QString(),
-                        checksumKind, QString());
+                        ChecksumKind(checksumKind), QString());
 }
 
 QByteArray hex(const char *digits)

@@ -34,7 +34,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, chars);
-        QCOMPARE(frameChecksumChars(kind, body), chars);
+        QCOMPARE(frameChecksumChars(ChecksumKind(kind), body), chars);
     }
 
     void requestFrames_data()
@@ -62,12 +62,12 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, seq);
         QFETCH(QByteArray, frame);
-        QCOMPARE(requestFrame(kind, command, data, quint8(seq)).toHex(), frame.toHex());
+        QCOMPARE(requestFrame(ChecksumKind(kind), command, data, quint8(seq)).toHex(), frame.toHex());
     }
 
     void longestDataFillsTheLengthByte()
     {
-        const QByteArray frame = requestFrame(0, 0x30, QByteArray(219, 'A'), 0x20);
+        const QByteArray frame = requestFrame(ChecksumKind::ByteSum, 0x30, QByteArray(219, 'A'), 0x20);
         QCOMPARE(frame.size(), 229);
         QCOMPARE(quint8(frame[1]), quint8(0xFF));
     }

@@ -77,7 +77,7 @@ private slots:
             QStringLiteral("Could not open communication device: \nttyUSB9\n%1/ttyUSB9\n\n - Error 2 (2).")
                 .arg(root.path());
         RecordingSink log;
-        WSerial viewed(0, nullptr, &log);
+        WSerial viewed(ChecksumKind::ByteSum, nullptr, &log);
         QVERIFY(!viewed.openPort(QStringLiteral("ttyUSB9"), 5, false));
         QCOMPARE(viewed.errorText, expected);
         QCOMPARE(log.texts, QStringList{QStringLiteral("Error: ") + expected});
@@ -115,7 +115,7 @@ private slots:
     void invalidBaudIndex()
     {
         RecordingSink log;
-        WSerial link(0, nullptr, &log);
+        WSerial link(ChecksumKind::ByteSum, nullptr, &log);
         QVERIFY(!link.openPort(QStringLiteral("ttyUSB0"), 12, false));
         QCOMPARE(link.errorText, QStringLiteral("Error: Invalid Baud Rate"));
         QCOMPARE(log.texts, QStringList{link.errorText});

@@ -100,7 +100,7 @@ private slots:
         QString error;
         QVERIFY2(port->start(&error), qPrintable(error));
         device->setStatus(plainStatus);
-        link = std::make_unique<WSerial>(0);
+        link = std::make_unique<WSerial>();
         QVERIFY(link->openPort(QStringLiteral("ttyUSB0"), 11, false));
     }
     void cleanup()
@@ -135,8 +135,8 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, previous);
         QFETCH(QByteArray, frame);
-        device->setChecksumKind(kind);
-        link->setChecksumKind(kind);
+        device->setChecksumKind(ChecksumKind(kind));
+        link->setChecksumKind(ChecksumKind(kind));
         linkState().setFrameSequence(quint8(previous));
         QCOMPARE(int(link->transact(command, data)), 0);
         QCOMPARE(link->lastFrame.toHex(), frame.toHex());

@@ -100,7 +100,7 @@ public:
         }
         emulator->setStatus(QByteArray::fromHex("808080808080"));
         setDeviceRoot(root.path());
-        link = std::make_unique<WSerial>(0);
+        link = std::make_unique<WSerial>();
         session = std::make_unique<DeviceSession>(*link);
         return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
     }

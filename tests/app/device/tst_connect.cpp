@@ -51,7 +51,7 @@ private slots:
         QFETCH(int, checksumKind);
         DeviceFixture f;
         const CEcrFirmPars &model = modelCatalogue().at(row);
-        QCOMPARE(model.checksumKind, checksumKind);
+        QCOMPARE(model.checksumKind, ChecksumKind(checksumKind));
         f.makeSlots(model.country, model.firm);
         QVERIFY(f.startDevice(row));
         PortScanner scanner(f.shell);
@@ -70,7 +70,7 @@ private slots:
         DeviceFixture f;
         f.makeSlots(9, 1);
         QVERIFY(f.startDevice(160));
-        f.device->setChecksumKind(0);
+        f.device->setChecksumKind(ChecksumKind::ByteSum);
         PortScanner scanner(f.shell);
         QVERIFY(scanner.scanKnownDevices(nullptr));
         QCOMPARE(scanner.foundPorts.size(), 1);

@@ -25,9 +25,9 @@ struct FmDeviceFixture
     std::unique_ptr<WSerial> link;
     std::unique_ptr<DeviceSession> session; // on `link`
 
-    int checksumKind = 0;
+    ChecksumKind checksumKind = ChecksumKind::ByteSum;
 
-    bool start(int kind = 0)
+    bool start(ChecksumKind kind = ChecksumKind::ByteSum)
     {
         checksumKind = kind;
         setLinkTimings(fastLinkTimings());

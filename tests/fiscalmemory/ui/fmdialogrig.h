@@ -66,7 +66,7 @@ struct FmDialogRig : DialogFixture
     {
         DeviceContext c = onPort(deviceContext(country, model));
         c.chosenCountry = country;
-        c.port.checksumKind = 0;
+        c.port.checksumKind = ChecksumKind::ByteSum;
         return c;
     }
     // The window the dialogs open over: their settings and default folder come with it.

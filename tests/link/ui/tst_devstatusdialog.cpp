@@ -64,7 +64,7 @@ class TestDevStatusDialog : public QObject
     {
         CDeviceSlot slot;
         slot.model = CEcrFirmPars(modelType, variant, country, QStringLiteral("Test model"), 90, 0, true, 0,
-                                  QRegularExpression(), QString(), 0, QString());
+                                  QRegularExpression(), QString(), ChecksumKind::ByteSum, QString());
         slot.portName = port;
         slot.baudIndex = 11;
         deviceSlots.append(slot);

@@ -271,7 +271,7 @@ void TestClenDialog::playedTanzanianDevice()
         if (modelCatalogue().at(r).country == countryCode(Country::Tanzania))
             row = r;
     QVERIFY(row >= 0);
-    const int kind = modelCatalogue().at(row).checksumKind;
+    const ChecksumKind kind = modelCatalogue().at(row).checksumKind;
     fixture::DialogDevice device;
     QVERIFY(device.startPlayed(row));
     const DialogHost host = device.playedHost(row);

@@ -277,7 +277,7 @@ private slots:
         // Each distinct request on the wire, in order: a retry is no new one.
         QStringList onWire;
         for (const QByteArray &frame : rig.port.device.receivedFrames()) {
-            const RequestScan scan = scanRequest(frame, 0);
+            const RequestScan scan = scanRequest(frame, ChecksumKind::ByteSum);
             const QString r = QString::number(scan.command) + QLatin1Char(':') + QString::fromLatin1(scan.data);
             if (scan.outcome == RequestScan::Good && (onWire.isEmpty() || onWire.last() != r))
                 onWire << r;
