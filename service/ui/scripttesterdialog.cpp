@@ -214,6 +214,7 @@ void ScriptTesterDialog::on_btnOpen_clicked()
     removeAllRows();
     // The old script is gone: closing while the new one opens asks nothing.
     m_changed = false;
+    labelStatus->clear();
     const QString name = names.first();
     m_lastFile = name;
     m_lastFolder = QFileInfo(name).absolutePath();
