@@ -2,7 +2,7 @@
 // chosen): the time against reading the file's bytes, and the memory peak of
 // the open over what the process held before. Then, with the biggest script
 // shown, the slowest step of scrolling, editing a cell and selecting, each
-// one painted, and the time of saving it.
+// one painted, and the time of saving it and of emptying the table.
 //   bench_ktest [--rows N] [--tenfold 0|1] [--wide 0|1]
 // --rows: the script of the target (100,000 rows), then, with --tenfold 1,
 // ten times as many; --wide 1 adds one row of 10 MiB of data.
@@ -213,6 +213,9 @@ int main(int argc, char **argv)
     dialog.btnSave->click();
     std::printf("  save: %.3f s, peak %+.1f MiB, %.1f MB written\n", bench::secondsSince(t), meter.grown() / 1048576.0,
                 QFileInfo(prompts.path).size() / 1e6);
+    t.restart();
+    dialog.btnFileNew->click();
+    std::printf("  new, the table emptied: %.3f s\n", bench::secondsSince(t));
     dialog.hide();
     setPrompts(nullptr);
     return 0;

@@ -139,8 +139,8 @@ int ScriptTesterDialog::insertTestRow(int at)
 
 void ScriptTesterDialog::removeAllRows()
 {
-    for (int r = table->rowCount() - 1; r >= 0; --r)
-        table->removeRow(r);
+    // At once: a row at a time costs a big script seconds.
+    table->docModel()->clearRows();
 }
 
 bool ScriptTesterDialog::loadScriptFiles(const QStringList &files, QString *failed)
@@ -164,7 +164,6 @@ svc::ScriptRead ScriptTesterDialog::loadFiles(const QStringList &files, LocalWor
             progress = [&](qint64 done) { return work->progress(before + done, total); };
         read =
             file.open(QIODevice::ReadOnly) ? svc::readScriptFile(file, &found, progress) : svc::ScriptRead::NotAScript;
-        m_readRows += found.size();
         // The rows go in at once: a row a time costs the view a pass each.
         m.appendRows(std::move(found));
         if (read != svc::ScriptRead::Read) {
@@ -213,12 +212,14 @@ void ScriptTesterDialog::on_btnOpen_clicked()
     if (names.isEmpty())
         return;
     removeAllRows();
+    // The old script is gone: closing while the new one opens asks nothing.
+    m_changed = false;
+    labelStatus->clear();
     const QString name = names.first();
     m_lastFile = name;
     m_lastFolder = QFileInfo(name).absolutePath();
     QString failed;
     svc::ScriptRead read = svc::ScriptRead::Stopped;
-    m_readRows = 0;
     // Stop, or closing the dialog, ends the open; the rows read so far stay.
     runLocally([&](LocalWork &work) { read = loadFiles(names, &work, &failed); });
     m_changed = false;
@@ -226,7 +227,7 @@ void ScriptTesterDialog::on_btnOpen_clicked()
     case svc::ScriptRead::Read: labelStatus->setText(tr("KTest file opened") + QStringLiteral(": ") + name); break;
     case svc::ScriptRead::Stopped:
         labelStatus->setText(
-            tr("Opening stopped; rows read: %1. The rest of the file is not in the table").arg(m_readRows)
+            tr("Opening stopped; rows read: %1. The rest of the file is not in the table").arg(table->rowCount())
             + QStringLiteral(": ") + failed);
         break;
     case svc::ScriptRead::NotAScript:

@@ -4,7 +4,8 @@
 // its status cell; the table's "Parse Status" opens that row's status
 // bytes. A changed script is offered for saving before it is replaced or
 // the dialog closes: a save the user cancels lets the dialog close, one that
-// fails to write keeps it open with the script.
+// fails to write keeps it open with the script. Opening a script shows its
+// progress and hears Stop; a stopped open keeps the rows read and says so.
 #include "link/ui/devicedialog.h"
 #include "service/scriptfile.h"
 #include "service/scriptrun.h"
@@ -61,7 +62,6 @@ private:
     bool m_changed = false;
     bool m_running = false;
     bool m_leaving = false;
-    int m_readRows = 0; // by the last open
     QString m_lastFile;
     QString m_lastFolder;
     QString m_lastXls;

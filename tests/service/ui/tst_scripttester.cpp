@@ -510,6 +510,17 @@ void TestScriptTester::stopWhileOpening()
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file opened: ") + big);
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
     QVERIFY2(std::set<double>(shown.begin(), shown.end()).size() >= 10, qPrintable(QString::number(shown.size())));
+
+    // Closing the tester while a script opens ends the open too, without a
+    // question for the script that was replaced.
+    const int asked = int(rig.prompts.asked.size());
+    whenever(
+        &dialog, [&] { return dialog.progressBar->value() > 0; }, [&] { dialog.close(); });
+    rig.prompts.chosenPaths = {big};
+    dialog.btnOpen->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(dialog.table->rowCount() < rows);
+    QCOMPARE(int(rig.prompts.asked.size()), asked + 1); // only "quit current document?"
 }
 
 void TestScriptTester::filesThatDoNotRead()
