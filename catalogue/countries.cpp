@@ -3,74 +3,14 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/modelcatalogue.h"
 
-namespace {
-
-struct CountryRow
-{
-    const char *name;
-    const char *code;
-    const char *version;
-};
-
-const CountryRow countryRows[countryCount] = {
-    {"Russia", "RU", "v 1.1.0"},
-    {"Greece", "GR", "v 2.1.0"},
-    {"Ukraine", "UA", "v 1.1.0"},
-    {"Kenya", "KE", "v 1.1.2"},
-    {"Poland", "PL", "v 1.1.11"},
-    {"Hungary", "HU", "v 1.1.0"},
-    {"Bulgaria", "BG", "v 2.3.49"},
-    {"Macedonia", "MK", "v 2.2.21"},
-    {"Georgia", "GE", "v 1.2.7"},
-    {"Romania", "RO", "v 2.0.57"},
-    {"Latvia", "LV", "v 1.1.11"},
-    {"Kazakhstan", "KZ", "v 1.1.47"},
-    {"Moldova", "MD", "v 2.2.23"},
-    {"Armenia", "AM", "v 1.1.0"},
-    {"Czech Republic", "CZ", "v 1.1.5"},
-    {"Turkey", "TR", "v 1.1.0"},
-    {"Albania", "AL", "v 1.1.1"},
-    {"Bosnia", "BA", "v 1.1.0"},
-    {"Serbia", "RS", "v 1.1.0"},
-    {"Chile", "CL", "v 1.1.0"},
-    {"Ethiopia", "ET", "v 2.2.56"},
-    {"Slovakia", "SK", "v 1.1.0"},
-    {"Bangladesh", "BD", "v 1.1.0"},
-    {"Zimbabwe", "ZW", "v 1.1.0"},
-    {"Tanzania", "TZ", "v 2.1.40"},
-    {"Montenegro", "ME", "v 2.1.3"},
-    {"", "", "v 1.1.0"},
-    {"Bosnia Sarajevo", "BA", "v 1.1.0"},
-    {"Ecuador", "EC", "v 2.0.43"},
-    {"", "", "v 1.1.0"},
-    {"", "", "v 1.1.0"},
-    {"Slovenia", "SI", "v 2.0.49"},
-    {"Panama", "PA", "v 2.2.14"},
-    {"Sudan", "SD", "v 2.1.20"},
-    {"Kyrgyzstan", "KG", "v 2.2.38"},
-    {"Austria", "AT", "v 1.1.8"},
-    {"Turkmenistan", "TM", "v 1.1.8"},
-    {"India", "IN", "v 2.1.36"},
-    {"Uzbekistan", "UZ", "v 1.1.0"},
-    {"Tajikistan", "TJ", "v 1.1.0"},
-    {"Tunisia", "TN", "v 1.1.2"},
-    {"Costa Rica", "CR", "v 1.1.2"},
-    {"Italy", "IT", "v 1.1.0"},
-    {"Argentina", "AR", "v 1.1.0"},
-    {"Malta", "MT", "v 1.1.3"},
-    {"Estonia", "EE", "v 1.1.0"},
-    {"Ethiopia Ondrik", "ET", "v 1.1.2"},
-    {"All", "??", "v 2.7.85"},
-};
-
-} // namespace
-
 const QList<CountryEntry> &countryTable()
 {
     static const QList<CountryEntry> table = [] {
         QList<CountryEntry> t;
-        for (int i = 0; i < countryCount; ++i)
-            t.append({i, QString::fromLatin1(countryRows[i].name), QString::fromLatin1(countryRows[i].code)});
+        for (int i = 0; i < countryCount; ++i) {
+            const CountryProfile &row = countryProfile(i);
+            t.append({i, QString::fromLatin1(row.name), QString::fromLatin1(row.fileCode)});
+        }
         return t;
     }();
     return table;
@@ -121,7 +61,7 @@ QString countryVersionText(int id)
 {
     if (id < 0 || id >= countryCount)
         return QString();
-    return QString::fromLatin1(countryRows[id].version);
+    return QString::fromLatin1(countryProfile(id).version);
 }
 
 int countryIdByName(const QString &name)

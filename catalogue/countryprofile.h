@@ -122,20 +122,25 @@ enum class DeptRows {
     OneATaxButTwo, // one a tax group, two less in all
 };
 
+// A row names the facts where they differ from these defaults, which are
+// those of a country outside the table.
 struct CountryProfile
 {
-    Country country;
-    const char16_t *taxLetters; // one character per tax group
-    int headerLines;            // header lines of the logo lines tab
-    int footerLines;
-    int firstEditablePaymentRow; // 99: every payment row is fixed
-    bool paymentsHaveRate;       // the payments' rate column is editable
-    bool articlesHaveTax;        // the articles have a tax-group column
-    int defaultCodePage;         // code-page index a new slot starts with (see codecName)
-    const char *fixedCodec;      // the country's own code page; null: the slot's index
-    bool decimalComma;           // cell texts may carry "," for the decimal point
-    bool packings;               // the device has the packings table
-    CountryFacts facts = {};     // the facts that hold
+    Country country = Country(-1);
+    const char *name = "";                    // English; the prefix of the country's settings keys
+    const char *fileCode = "";                // two letters, for file names
+    const char *version = "";                 // the edition's version text for the country
+    const char16_t *taxLetters = u"ABCDEFGH"; // one character per tax group
+    int headerLines = 6;                      // header lines of the logo lines tab
+    int footerLines = 2;
+    int firstEditablePaymentRow = 1;  // 99: every payment row is fixed
+    bool paymentsHaveRate = true;     // the payments' rate column is editable
+    bool articlesHaveTax = true;      // the articles have a tax-group column
+    int defaultCodePage = 3;          // code-page index a new slot starts with (see codecName)
+    const char *fixedCodec = nullptr; // the country's own code page; null: the slot's index
+    bool decimalComma = false;        // cell texts may carry "," for the decimal point
+    bool packings = false;            // the device has the packings table
+    CountryFacts facts = {};          // the yes-or-no facts that hold
     // How dates read from the device are written (fiscal-memory report lines).
     const char16_t *datePattern = u"yyyy-MM-dd HH:mm:ss";
     BuyerForm buyerForm = BuyerForm::Plain;
@@ -144,9 +149,8 @@ struct CountryProfile
     int allTablesEdition = -1; // >= 0: only this edition has every table and the article files
     int commentLines = 10;     // comment lines the device keeps
     int commentBase = 0;       // the device's number of the first comment line
-    // From the tables by topic below the rows (countryprofile.cpp):
-    int language = -1;       // the language its devices add to the connection settings' list
-    int defaultLanguage = 0; // the default of its "LangIndex"
+    int language = -1;         // the language (languageName) its devices add to the connection settings' list
+    int defaultLanguage = 0;   // the default of its "LangIndex"
     DeptRows deptRows = DeptRows::OneATax;
 
     constexpr bool has(CountryFact fact) const { return facts.has(fact); }

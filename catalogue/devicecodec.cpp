@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include <memory>
+#include <vector>
 
 DeviceCodec::~DeviceCodec() = default;
 
@@ -134,16 +135,64 @@ Table armenianTable()
     return t;
 }
 
-// A standard code page of Qt behind the same interface.
+// A standard code page of Qt behind the same interface. A page of one byte a
+// character is read and written through tables taken from the codec itself,
+// character by character, at the start: a year's journal goes out through
+// them, and the codec's own conversion costs far more than a table look-up.
+// What the tables do not hold (characters outside the page) still goes
+// through the codec, so the bytes are the codec's in every case.
 class QtDeviceCodec : public DeviceCodec
 {
 public:
-    explicit QtDeviceCodec(QTextCodec *codec) : m_codec(codec), m_lineEndsAreBytes(cutsAtLineEnds(codec)) {}
+    explicit QtDeviceCodec(QTextCodec *codec) : m_codec(codec), m_lineEndsAreBytes(cutsAtLineEnds(codec))
+    {
+        takeTables();
+    }
     QByteArray name() const override { return m_codec->name(); }
     QList<QByteArray> aliases() const override { return m_codec->aliases(); }
     int mibEnum() const override { return m_codec->mibEnum(); }
-    QString toUnicode(const QByteArray &bytes) const override { return m_codec->toUnicode(bytes); }
-    QByteArray fromUnicode(const QString &text) const override { return m_codec->fromUnicode(text); }
+    QString toUnicode(const QByteArray &bytes) const override
+    {
+        if (!m_tables)
+            return m_codec->toUnicode(bytes);
+        QString text(bytes.size(), Qt::Uninitialized);
+        QChar *out = text.data();
+        for (const char b : bytes)
+            *out++ = QChar(m_forward[static_cast<unsigned char>(b)]);
+        return text;
+    }
+    QByteArray fromUnicode(const QString &text) const override
+    {
+        if (!m_tables)
+            return m_codec->fromUnicode(text);
+        // One byte a unit, but for what the codec writes.
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        qsizetype n = 0;
+        const QChar *at = text.constData();
+        const QChar *const end = at + text.size();
+        const qint16 *const reverse = m_reverse.data(); // held apart: the bytes written may alias a member
+        while (at < end) {
+            char *out = bytes.data() + n;
+            for (qint16 byte; at < end && (byte = reverse[at->unicode()]) >= 0; ++at)
+                *out++ = static_cast<char>(byte);
+            n = out - bytes.constData();
+            const QChar *run = at;
+            while (at < end && reverse[at->unicode()] < 0)
+                ++at;
+            // A lead surrogate is judged by the codec with what follows it.
+            if (at < end && at > run && at[-1].isHighSurrogate())
+                ++at;
+            if (at > run) {
+                const QByteArray written = m_codec->fromUnicode(run, int(at - run));
+                bytes.resize(n);
+                bytes += written;
+                n = bytes.size();
+                bytes.resize(n + (end - at));
+            }
+        }
+        bytes.resize(n);
+        return bytes;
+    }
     bool lineEndsAreBytes() const override { return m_lineEndsAreBytes; }
 
 private:
@@ -161,8 +210,37 @@ private:
         return text.size() == 256 && text.at(0x0A) == QChar(0x0A);
     }
 
+    // Tables only for a page whose every byte, alone, reads as the same
+    // character it reads as among the others, and whose characters the codec
+    // writes back as one byte each.
+    void takeTables()
+    {
+        if (!m_lineEndsAreBytes || m_codec->mibEnum() == 106)
+            return;
+        std::vector<qint16> reverse(0x10000, -1);
+        for (int b = 0; b < 256; ++b) {
+            const QString one = m_codec->toUnicode(QByteArray(1, char(b)));
+            if (one.size() != 1)
+                return;
+            m_forward[b] = one.at(0).unicode();
+        }
+        for (int b = 0; b < 256; ++b) {
+            const char16_t unit = m_forward[b];
+            if (QChar::isSurrogate(unit) || unit == QChar::ReplacementCharacter)
+                continue;
+            const QByteArray written = m_codec->fromUnicode(QString(QChar(unit)));
+            if (written.size() == 1)
+                reverse[unit] = static_cast<unsigned char>(written.at(0));
+        }
+        m_reverse = std::move(reverse);
+        m_tables = true;
+    }
+
     QTextCodec *m_codec;
     bool m_lineEndsAreBytes;
+    bool m_tables = false;
+    std::array<char16_t, 256> m_forward{};
+    std::vector<qint16> m_reverse; // -1: written by the codec
 };
 
 class Latin1Codec : public DeviceCodec

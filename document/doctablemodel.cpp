@@ -426,6 +426,21 @@ void DocTableModel::setRows(TextRows rows)
     endResetModel();
 }
 
+void DocTableModel::appendRows(TextRows &&rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int first = texts_.size();
+    beginInsertRows(QModelIndex(), first, first + rows.size() - 1);
+    texts_.append(std::move(rows));
+    meta_.resize(size_t(texts_.size()));
+    const bool byRow = columns().lookByRow;
+    const quint16 look = byRow ? 0 : quint16(lookOfNewRow(first));
+    for (int r = first; r < texts_.size(); ++r)
+        meta_[size_t(r)].look = byRow ? quint16(lookOfNewRow(r)) : look;
+    endInsertRows();
+}
+
 void DocTableModel::clearRows()
 {
     if (texts_.isEmpty())

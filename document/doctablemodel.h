@@ -67,6 +67,9 @@ public:
     void setRows(TextRows rows);
     void setRows(const DocRows &rows) { setRows(TextRows::fromDocRows(columns_, rows)); }
     void clearRows();
+    // Rows after the last, in one insertion, each with the look its add-row
+    // function gives it; taken over from rows (left empty).
+    void appendRows(TextRows &&rows);
     // The table's add-row function at this position.
     void insertRowAt(int row) { insertRows(row, 1); }
     // kind 0 light blue, 1 beige, 2 grey (read-only cells); editable cells white;

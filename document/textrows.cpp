@@ -217,6 +217,32 @@ void TextRows::append(const DocRow &row)
     append(views.v.data());
 }
 
+void TextRows::append(TextRows &&o)
+{
+    if (&o == this)
+        return;
+    if (o.columns_ != columns_) {
+        for (int r = 0; r < o.size(); ++r)
+            append(o.row(r));
+        o.clear();
+        return;
+    }
+    if (rows_.empty() && m_slabs.empty()) {
+        *this = std::move(o);
+        return;
+    }
+    rows_.insert(rows_.end(), o.rows_.begin(), o.rows_.end());
+    if (!o.m_slabs.empty()) {
+        // Its last slab goes on filling: it becomes the last one here.
+        m_slabs.insert(m_slabs.end(), o.m_slabs.begin(), o.m_slabs.end());
+        m_slabFree = o.m_slabFree;
+        m_slabSize = o.m_slabSize;
+    }
+    o.rows_.clear();
+    o.m_slabs.clear();
+    o.m_slabFree = 0;
+}
+
 void TextRows::insert(int pos, const DocRow &row)
 {
     pos = qBound(0, pos, size());

@@ -38,6 +38,9 @@ public:
     // cells: `columns` views (missing cells of a shorter DocRow are empty).
     void append(const QStringView *cells);
     void append(const DocRow &row);
+    // The rows of other after these, taken over rather than copied (copied
+    // when its columns differ); other is left empty.
+    void append(TextRows &&other);
     void insert(int pos, const DocRow &row);
     void set(int row, int column, QStringView text);
     // Row `row` becomes `cells` (`columns` views; they may point into the row).

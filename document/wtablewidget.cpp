@@ -8,9 +8,12 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -19,6 +22,34 @@ QAction *makeAction(const char *icon, const QString &text, QObject *parent)
     auto *a = new QAction(programIcon(QString::fromLatin1(icon)), text, parent);
     return a;
 }
+// A cell shows at most the start of a long text: no column is that wide,
+// and laying out megabytes of one cell at every paint stalls the window.
+// Its editor takes the whole text, however long.
+class ShownTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr qsizetype shownUnits = 4096;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A line edit keeps 32767 characters unless told otherwise.
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
+    }
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            if (text.size() > shownUnits) {
+                const qsizetype cut = text.at(shownUnits - 1).isHighSurrogate() ? shownUnits - 1 : shownUnits;
+                return QStyledItemDelegate::displayText(QVariant(text.left(cut) + QChar(0x2026)), locale);
+            }
+        }
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+};
 } // namespace
 
 WTableCell::operator bool() const
@@ -68,6 +99,7 @@ WTableWidget::WTableWidget(QWidget *parent) : WTableWidget(parent, doc::DocTable
 
 WTableWidget::WTableWidget(QWidget *parent, doc::DocTable t) : QTableView(parent)
 {
+    setItemDelegate(new ShownTextDelegate(this));
     setDocTable(t);
     newRowAction = makeAction(":/images/images/newrow.png", tr("New Row"), this);
     progSelAction = makeAction(":/images/images/prog1.png", tr("Program Selected"), this);
@@ -158,9 +190,17 @@ QList<int> WTableWidget::selectedRows(const QList<int> &columns) const
     QList<int> rows;
     if (!selectionModel())
         return rows;
-    for (const QModelIndex &i : selectionModel()->selectedIndexes())
-        if (columns.isEmpty() || columns.contains(i.column()))
-            rows.append(i.row());
+    // By the selection's ranges: a selection of every row is one range, not
+    // an index a cell.
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        bool inColumns = columns.isEmpty();
+        for (int column : columns)
+            inColumns = inColumns || (column >= range.left() && column <= range.right());
+        if (!inColumns)
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;

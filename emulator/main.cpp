@@ -3,25 +3,12 @@
 
 #include "catalogue/modelcatalogue.h"
 #include "emulator/catalogueidentity.h"
-#include "emulator/display/displaydevice.h"
 #include "emulator/emulator.h"
-#include "emulator/fiscalmemory/fmemulator.h"
-#include "emulator/fiscalmemory/fmsampleimage.h"
-#include "emulator/journal/journalemulator.h"
+#include "emulator/playeddevice.h"
 #include "emulator/refusals.h"
-#include "emulator/reports/reportemulator.h"
-#include "emulator/service/servicedevice.h"
-#include "emulator/settings/settingsdevice.h"
-#include "emulator/tables/deviceinfo.h"
-#include "emulator/tables/factorytables.h"
-#include "emulator/tables/itemtables.h"
-#include "emulator/tables/paramtables.h"
-#include "emulator/tables/tablelayout.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
-
-#include <memory>
 
 #include <csignal>
 #include <cstdio>
@@ -125,12 +112,6 @@ int main(int argc, char *argv[])
         || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud)
         || !intOption(parser, QStringLiteral("row"), 0, int(modelCatalogue().size()) - 1, row))
         return 2;
-    EmulatorDeviceState state;
-    deviceStateForCatalogueRow(row, state);
-    if (checksum >= 0)
-        state.checksumKind = checksum;
-    state.serviceJumper = !parser.isSet(QStringLiteral("no-jumper"));
-
     // Block the stop signals before the device thread starts, so that only
     // sigwait below receives them.
     sigset_t stopSignals;
@@ -141,74 +122,23 @@ int main(int argc, char *argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Emulator emulator;
-    emulator.setState(state);
-    EmulatorFaults faults;
-    faults.baud = baud;
-    emulator.setFaults(faults);
-    // The device's tables in the layout of the row it plays, as from the factory.
-    const CEcrFirmPars &model = modelCatalogue().at(row);
-    const EmulatedTableLayout layout = EmulatedTableLayout::fromModel(model);
-    applyTableLayout(emulator, layout);
-    const auto params = installParamTables(emulator, layout);
-    const auto items = installItemTables(emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
-    presetFactoryTables(emulator, *params, *items);
-    installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
-    // Its reports; 153 before them is the emulator's own.
-    const auto reports = std::make_shared<EmulatedReports>();
-    installReportHandlers(emulator, reports);
-    const auto settings = installSettingsHandlers(emulator, params, items);
-    const auto service = installServiceHandlers(emulator);
-    service->setServiceFields(ServiceDevice::keepsServiceFields(model.country, model.variant));
-    // Its electronic journal in the layout of the country it reports, over
-    // the service area's 195 (the SD card's change); the Tanzanian journal
-    // is the receipt report's.
-    const Country journalCountry = Country(country >= 0 ? country : model.country);
-    if (journalBookServes(journalCountry)) {
-        const auto journal = std::make_shared<EmulatedJournalBook>();
-        EmulatedJournalSetup book;
-        book.country = journalCountry;
-        book.documents = 200;
-        book.lineWidth = state.tableSizes.printerLine;
-        book.euroGrammar = model.variant == 1 && state.identity.firmwareName.contains("_EUR");
-        journal->setSetup(book);
-        installJournalHandlers(emulator, journal);
+    PlayedDeviceOptions options;
+    options.row = row;
+    options.checksum = checksum;
+    options.country = country;
+    options.features = features;
+    options.ownFirmware = parser.isSet(QStringLiteral("firmware"));
+    options.firmware = parser.value(QStringLiteral("firmware")).toLatin1();
+    options.gsmError = gsmError;
+    options.serviceJumper = !parser.isSet(QStringLiteral("no-jumper"));
+    options.baud = baud;
+    options.fiscalMemoryImage = parser.value(QStringLiteral("fm-image"));
+    PlayedDevice played;
+    QString playError;
+    if (!playDevice(emulator, options, &played, &playError)) {
+        std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(playError));
+        return 2;
     }
-    const auto display = installDisplayHandlers(emulator, params);
-    // The model's tables stay; only what the identification reports changes.
-    const bool firmware = parser.isSet(QStringLiteral("firmware"));
-    if (country >= 0 || features >= 0 || firmware) {
-        EmulatorIdentity identity = emulator.identity();
-        if (country >= 0)
-            identity.country = country;
-        if (features >= 0)
-            identity.featureWord = features;
-        if (firmware)
-            identity.firmwareName = parser.value(QStringLiteral("firmware")).toLatin1();
-        emulator.setIdentity(identity);
-    }
-    if (gsmError >= 0)
-        settings->setGsmError(gsmError);
-    const auto fiscalMemory = std::make_shared<EmulatedFiscalMemory>();
-    if (parser.isSet(QStringLiteral("fm-image"))) {
-        QString error;
-        if (!fiscalMemory->loadImage(parser.value(QStringLiteral("fm-image")), &error)) {
-            std::fprintf(stderr, "ledvar-emulator: %s: %s\n", qPrintable(parser.value(QStringLiteral("fm-image"))),
-                         qPrintable(error));
-            return 2;
-        }
-    } else {
-        // Its records hold as many tax groups, payments and printer columns
-        // as its table sizes answer, and its own numbers.
-        const EmulatorDeviceState played = emulator.state();
-        EmulatedFmDevice device = emulatedFmDevice(model);
-        device.taxGroups = played.tableSizes.taxes;
-        device.payments = played.tableSizes.payments;
-        device.printerLine = played.tableSizes.printerLine;
-        device.identity.deviceNumber = played.identity.deviceNumber;
-        device.identity.memoryNumber = played.identity.fiscalNumber;
-        fiscalMemory->setImage(emulatedFmMemory(device, 16 * 1024).bytes);
-    }
-    installFiscalMemoryHandlers(emulator, fiscalMemory);
     // Over every area's answers, so any request can be refused.
     for (const QString &rule : parser.values(QStringLiteral("refuse"))) {
         QString error;

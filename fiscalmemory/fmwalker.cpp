@@ -3,7 +3,6 @@
 // handed to parseRecord; damage shows as lines in the output.
 #include "fiscalmemory/fmwalker.h"
 
-#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
@@ -203,7 +202,7 @@ Q_ALWAYS_INLINE void FmWalker::decode(const QByteArray &image, const QByteArray 
 
 // The record at the head of the passed-over bytes, read after the pending
 // shape, with its own checksum verdict.
-void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode)
+void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode, qint64 nextDate)
 {
     FmWalkState &s = walk;
     if (s.unrecognized.isEmpty() || s.pendingType == noPendingType || s.pendingLength < minRecordLength
@@ -218,7 +217,7 @@ void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quin
     const ChecksumTexts t = checksumTexts(s.unrecognized, 0, s.pendingLength);
     const QByteArray payload = hexSlice(s.unrecognized, 4, 2 * qsizetype(s.pendingLength) - 6);
     // Garbage that merely has a record's shape stays passed-over data.
-    if (!t.ok && impossibleDamage(payload, s.pendingType))
+    if (!t.ok && impossibleDamage(payload, s.pendingType, nextDate))
         return;
     const qsizetype queued = m_state.queuedLines.size();
     const bool heldOk = m_state.checksumOk;
@@ -286,7 +285,6 @@ void FmWalker::prepare()
     }
     skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * m_facts.maxHexLength;
     chained = rules.chain == FmChain::Crc32;
-    m_latestDate = fmCurrentDateTime().toSecsSinceEpoch() + 86400;
 }
 
 Q_ALWAYS_INLINE qsizetype FmWalker::cellChars() const
@@ -347,9 +345,11 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
     c.lengthOk = false;
     // A repair is a guess: one whose fields cannot be is no record.
     ReframedChecksums checksums(image, c.pos);
+    // Its date judged against the first sound record after it.
     const auto holds = [this, &image, &c, &checksums](int length, int type, int asType) {
         return checksums.holds(length, type)
-            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(length) - 6), asType);
+            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(length) - 6), asType,
+                                 nextSoundDate(image, nextRecordAt(c.pos, length)));
     };
     if (holds(expected, noPendingType, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
@@ -375,26 +375,59 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
     return false;
 }
 
+qsizetype FmWalker::nextRecordAt(qsizetype pos, int recordLength) const
+{
+    const qsizetype cell = cellChars();
+    return pos + (cell > 0 ? cell : 2 * qsizetype(recordLength));
+}
+
 bool FmWalker::nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const
 {
     if (recordLength < minRecordLength)
         return false;
-    const qsizetype cell = cellChars();
-    return validRecordAt(image, pos + (cell > 0 ? cell : 2 * qsizetype(recordLength)));
+    return validRecordAt(image, nextRecordAt(pos, recordLength));
 }
 
-bool FmWalker::impossibleDamage(const QByteArray &payload, int type) const
+bool FmWalker::impossibleDamage(const QByteArray &payload, int type, qint64 nextDate) const
 {
-    // A day's grace either side: a clock set a little back or ahead is no damage.
+    // Judged by the image's own dates, never by the computer's clock, so a
+    // dump gives the same report on any day: records are written in time
+    // order, so a damaged one lies between the last sound record before it
+    // and the record after it, with a day's grace either side for a clock
+    // set a little back or ahead. A side with no such record sets no bound;
+    // a clock set back between the two widens the span to both.
     constexpr qint64 day = 86400;
+    // Four erased bytes are no date.
+    constexpr qint64 erased = 0xFFFFFFFF;
     const qint64 date = payloadDate(payload, m_facts.fiveByteDates);
-    if (date < 0)
+    if (date < 0 || (!m_facts.fiveByteDates && date == erased))
         return true;
-    if (date > 0 && walk.earliestSoundDate > 0 && date < walk.earliestSoundDate - day)
-        return true;
-    if (date > m_latestDate)
-        return true;
+    const qint64 before = walk.lastSoundDate;
+    const qint64 after = nextDate > 0 ? nextDate : 0;
+    if (date > 0) {
+        if (before > 0 && date < (after > 0 ? qMin(before, after) : before) - day)
+            return true;
+        if (after > 0 && date > qMax(before, after) + day)
+            return true;
+    }
     return parser.impossibleWhenDamaged(type, payload);
+}
+
+qint64 FmWalker::nextSoundDate(const QByteArray &image, qsizetype from) const
+{
+    // As far as the walk would pass over bytes before it stops (a position
+    // it passes over is four characters at the most).
+    const qsizetype end = qMin(image.size(), from + 4 * qsizetype(skipLimit));
+    for (qsizetype at = qMax<qsizetype>(from, 32); at + 1 < end; at += 2)
+        if (validRecordAt(image, at))
+            return dateAt(image, at);
+    return 0;
+}
+
+qint64 FmWalker::dateAt(const QByteArray &image, qsizetype recordPos) const
+{
+    const qsizetype at = recordPos + 4;
+    return at < image.size() ? payloadDate(image.constData() + at, image.size() - at, m_facts.fiveByteDates) : 0;
 }
 
 Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines *lines, quint8 mode,
@@ -408,18 +441,14 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
             QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
             ~m_state.runningCrc);
     }
+    const qint64 date = dateAt(image, c.pos);
     if (!walk.unrecognized.isEmpty()) {
-        decodePending(image, lines, mode);
+        decodePending(image, lines, mode, date);
         unrecognizedLine(lines);
         walk.unrecognized.clear();
     }
-    if (!byLookAhead) {
-        const qsizetype at = c.pos + 4;
-        const qint64 date =
-            at < image.size() ? payloadDate(image.constData() + at, image.size() - at, m_facts.fiveByteDates) : 0;
-        if (date > 0 && (walk.earliestSoundDate < 0 || date < walk.earliestSoundDate))
-            walk.earliestSoundDate = date;
-    }
+    if (!byLookAhead && date > 0)
+        walk.lastSoundDate = date;
     decode(image, viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), lines, c.type, true, mode);
     if (byLookAhead) {
         const ChecksumTexts t = checksumTexts(image, c.pos, c.ownLength);
@@ -494,7 +523,8 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
             walk.pendingLength = recordLength;
 
         const bool byLookAhead = !repaired && nextRecordTest(image, c.pos, recordLength)
-            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), c.type);
+            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), c.type,
+                                 dateAt(image, nextRecordAt(c.pos, recordLength)));
         if (repaired || byLookAhead) {
             takeRecord(image, lines, mode, c, recordLength, byLookAhead);
             // A record taken on its successor's word alone, without a type or
@@ -550,7 +580,8 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
     flushMessages(lines);
     scratch.clear();
     if (!walk.unrecognized.isEmpty()) {
-        decodePending(image, lines, mode);
+        // No record after it: only the one before it bounds its date.
+        decodePending(image, lines, mode, 0);
         flushMessages(lines);
         if (!walk.unrecognized.isEmpty() && !allOf(walk.unrecognized, '0') && !allOf(walk.unrecognized, 'F'))
             unrecognizedLine(lines);

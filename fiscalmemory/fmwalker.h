@@ -55,8 +55,8 @@ struct FmWalkState
     // steps through it; its bytes are not decoded a second time.
     qsizetype decodedAt = -1;
     bool stopped = false; // the progress asked to stop
-    // The earliest date of a record whose checksum held, in seconds; -1: none yet.
-    qint64 earliestSoundDate = -1;
+    // The date of the last record whose checksum held, in seconds; 0: none yet.
+    qint64 lastSoundDate = 0;
 };
 
 // Whether the record at pos holds as length bytes of type
@@ -180,11 +180,19 @@ private:
     // A whole record with a right checksum where the next one is expected:
     // a damaged record before it is taken on its word.
     bool nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const;
+    // Where the record after the one at pos begins.
+    qsizetype nextRecordAt(qsizetype pos, int recordLength) const;
+    // The date of the first record from `from` on whose checksum holds, as
+    // far as the walk passes over bytes; 0 for none.
+    qint64 nextSoundDate(const QByteArray &image, qsizetype from) const;
+    // The date of the record at recordPos, in seconds; 0 for none, -1 when it does not decode.
+    qint64 dateAt(const QByteArray &image, qsizetype recordPos) const;
     // A candidate whose checksum failed and whose fields cannot be: a date
-    // that does not decode, lies before the memory's first sound record or
-    // after tomorrow, or what the parser finds impossible. It is passed over
-    // as unrecognised data, never decoded, so its amounts go into no sum.
-    bool impossibleDamage(const QByteArray &payload, int type) const;
+    // that does not decode or lies more than a day outside the dates of the
+    // last sound record and of the record after it (nextDate, 0 when none
+    // is known), or what the parser finds impossible. It is passed over as
+    // unrecognised data, never decoded, so its amounts go into no sum.
+    bool impossibleDamage(const QByteArray &payload, int type, qint64 nextDate) const;
     // The chain, the pending record and the unrecognised data before it, then the record.
     void takeRecord(const QByteArray &image, FmReportLines *lines, quint8 mode, const Candidate &c, int recordLength,
                     bool byLookAhead);
@@ -198,7 +206,8 @@ private:
     QString message(const char *text) const;
     void decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines, int type, bool checksumOk,
                 quint8 mode);
-    void decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode);
+    // nextDate: the date of the record that ends the stretch.
+    void decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode, qint64 nextDate);
     void unrecognizedLine(FmReportLines *lines) const;
     void queue(const QString &name, const QString &label);
     void flushMessages(FmReportLines *lines);
@@ -216,7 +225,6 @@ private:
     QList<QPair<int, int>> countryRows;
     int skipLimit = 0;
     bool chained = false;
-    qint64 m_latestDate = 0; // tomorrow by the clock, in seconds
     CCrcParser crc;
     const Options *options = nullptr;
     FmFramingMemo *m_noting = nullptr;  // the memo this walk fills

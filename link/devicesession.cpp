@@ -85,10 +85,11 @@ WSerial *DeviceSession::link() const
     return m_link;
 }
 
-quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
+quint16 DeviceSession::send(const DeviceRequest &request, bool *secret, bool *sent)
 {
     WSerial &link = *m_link;
     *secret = request.secret;
+    *sent = true;
     if (request.step) {
         const quint16 result = request.step(*this);
         finishDeferred();
@@ -99,8 +100,10 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
     if (request.withPassword) {
         *secret = true;
         QString typed;
-        if (!prompts()->password(&typed))
+        if (!prompts()->password(&typed)) {
+            *sent = false;
             return ResultUserBreak;
+        }
         data = request.withPassword(typed);
         typed.fill(QLatin1Char('\0'));
     }
@@ -147,7 +150,8 @@ quint16 DeviceSession::run(const DeviceRequest &request, DeviceOutcome &outcome)
         return outcome.result;
     }
     bool secret = false;
-    const quint16 result = send(request, &secret);
+    bool sent = true;
+    const quint16 result = send(request, &secret, &sent);
     const WSerial &link = *m_link;
     outcome.opened = true;
     outcome.result = result;
@@ -158,7 +162,10 @@ quint16 DeviceSession::run(const DeviceRequest &request, DeviceOutcome &outcome)
     outcome.answerFrame = link.lastAnswerFrame;
     ++outcome.sent;
     m_last = outcome;
-    writeLog(request, secret, result);
+    // The day's log names what went to the device; a cancelled password
+    // prompt sent nothing.
+    if (sent)
+        writeLog(request, secret, result);
     if (request.answered)
         request.answered(result, outcome.answer);
     return result;

@@ -99,8 +99,9 @@ public:
     ProgressSink *progress = nullptr; // a step per streamed line or record
     TextSink *lines = nullptr;        // the streamed lines as they come
     LinkFeedback *feedback = nullptr; // a progress dialog: its Cancel ends the request with 201
-    // One line a request into the day's log: logName, the command and its
-    // data (never a secret's), the result.
+    // One line a request sent into the day's log: logName, the command and
+    // its data (never a secret's), the result; none for a request whose
+    // password prompt was cancelled, since nothing went out.
     std::function<void(const QString &line)> log;
     QString logName;
     // The link outlives the port's closing: its frame sequence and last
@@ -148,7 +149,8 @@ signals:
     void synCount(int count);
 
 private:
-    quint16 send(const DeviceRequest &request, bool *secret);
+    // *sent false: the request never went out (its password prompt was cancelled).
+    quint16 send(const DeviceRequest &request, bool *secret, bool *sent);
     void writeLog(const DeviceRequest &request, bool secret, quint16 result);
 
     DeviceContext m_device;

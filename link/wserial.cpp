@@ -160,6 +160,12 @@ void WSerial::waitWithEvents(int ms)
     }
 }
 
+bool WSerial::otherRequestsFrame(const QByteArray &frame) const
+{
+    // 01, the length, the sequence, the command: a header not yet whole may be ours.
+    return frame.size() >= 4 && (frame.at(2) != char(sequence) || frame.at(3) != char(lastCommand & 0xFF));
+}
+
 bool WSerial::answeredBySeparatorlessDevice() const
 {
     return separatorlessDevice;
@@ -336,10 +342,12 @@ WSerial::Took WSerial::receive(Exchange &x)
             runWindowEvents();
     }
     // Stopped inside a frame's data (its start seen, no 05 after it): the
-    // device is still sending a long answer.
+    // device is still sending a long answer. Only this request's is read on;
+    // a frame of another sequence or command is a late answer to an earlier
+    // request, let go with the flush and asked for again.
     const QByteArray seen = linkState().carryOverAnswer() + answer;
     const qsizetype start = seen.lastIndexOf('\x01');
-    x.midFrame = start >= 0 && seen.indexOf('\x05', start) < 0;
+    x.midFrame = start >= 0 && seen.indexOf('\x05', start) < 0 && !otherRequestsFrame(seen.mid(start));
     return Took::End;
 }
 

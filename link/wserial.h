@@ -144,6 +144,8 @@ private:
     quint16 stopNow();
     void reportPortError(const QString &text);
     bool answeredBySeparatorlessDevice() const;
+    // An answer frame, from its 01 on, whose header names another request.
+    bool otherRequestsFrame(const QByteArray &frame) const;
 
     int kind = 0;
     const DeviceCodec *codec = nullptr;

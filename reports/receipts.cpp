@@ -492,11 +492,13 @@ ReceiptRead readReceipts(DeviceSession &session, const QDate &from, const QDate 
     if (!got.answered())
         return out;
     if (got.answer.isEmpty()) {
-        out.result = ResultEmpty;
+        out.result = got.result == ResultStatus ? ResultStatus : ResultEmpty;
         return out;
     }
     out.rows = parseReceipts(got.answer, report, filter, device, resultText(ResultParse, got.statusBytes));
-    out.result = out.rows.result;
+    // A refusal that brought no receipt stays the device's, its status
+    // bytes with it, never an empty report.
+    out.result = got.result == ResultStatus && out.rows.rows.isEmpty() ? ResultStatus : out.rows.result;
     return out;
 }
 

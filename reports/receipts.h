@@ -63,7 +63,9 @@ QString twoDecimals(qint64 units, int scale);
 
 struct ReceiptRead
 {
-    quint16 result = 0; // the link's, 223 for no text, or the parse's
+    // The link's, 223 for no text, or the parse's; 204 (a status error) when
+    // no receipt came with it.
+    quint16 result = 0;
     ReceiptRows rows;
 };
 // 195 "R3" over the days from..to, streamed (the session's feedback shows

@@ -9,15 +9,13 @@
 
 #include "document/rowtable.h"
 #include "link/devicesession.h"
+#include "service/scriptfile.h"
 
 #include <QCoreApplication>
 
 #include <functional>
 
 namespace svc {
-
-// The script table's columns.
-enum ScriptColumn { CommandColumn = 0, DataColumn = 1, CommentColumn = 2, StatusColumn = 3 };
 
 struct ScriptOptions
 {

@@ -575,7 +575,9 @@ private:
             .date4(d.lastSale)
             .number(quint64(m_rateChanges), 2)
             .number(quint64(m_cmosErrors & 0xFF), 1);
-        record(3, f);
+        const qint64 at = record(3, f);
+        if (d.number == m_device.damagedDay)
+            m_memory.wearChecksum(at);
         record(15,
                fields()
                    .date(d.closed)
@@ -717,9 +719,7 @@ class KazakhMemory : public FmCountryMemory
 {
 public:
     explicit KazakhMemory(const EmulatedFmDevice &device)
-        : FmCountryMemory(device), m_rateGroups(qMax(4, device.taxGroups)),
-          // The version's field fits only beside a four-byte date.
-          m_extended(device.extendedZ && !device.fiveByteDates)
+        : FmCountryMemory(device), m_rateGroups(qMax(4, device.taxGroups)), m_extended(device.extendedZ)
     {
     }
 
@@ -738,10 +738,15 @@ public:
         count(e);
         switch (e.kind) {
         case Entry::Opening: {
+            // With the firmware's version the record is 26 bytes long with
+            // either date: beside a five-byte date the version byte has no room.
             FmFields f = fields().date(e.at);
             if (m_extended)
                 f.number(kFirmware, 2);
-            m_memory.chained(1, f.text(m_device.identity.deviceNumber, 12).number(1, 1));
+            f.text(m_device.identity.deviceNumber, 12);
+            if (!m_extended || !m_device.fiveByteDates)
+                f.number(1, 1);
+            m_memory.chained(1, f);
             break;
         }
         case Entry::TaxNumber:
@@ -779,7 +784,8 @@ private:
 
     void day(const EmulatedFmDay &d)
     {
-        const int kinds = m_device.pawnshop ? 4 : 2;
+        const bool pawnshop = m_device.pawnshop && d.number >= m_device.pawnshopFromDay;
+        const int kinds = pawnshop ? 4 : 2;
         FmFields f = dayHead(d).number(kDecimals, 1);
         const QList<qint64> none(kGroups, 0);
         const QList<qint64> byKind[4] = {d.sales, d.refunds, d.purchases, none};
@@ -789,7 +795,7 @@ private:
         f.zeros(1);
         if (m_extended) {
             f.number(quint64(d.receipts), 4).number(quint64(d.refundReceipts), 4);
-            if (m_device.pawnshop)
+            if (pawnshop)
                 f.number(sum(d.purchases) > 0 ? 1 : 0, 4).number(0, 4);
             f.number(0, 4).number(0, 4).zeros(2 * kGroups * kinds);
         }

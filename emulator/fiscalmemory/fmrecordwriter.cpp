@@ -148,6 +148,12 @@ void FmMemoryWriter::endCell(int cellBytes)
         m_bytes.append(QByteArray(m_lastRecord + cellBytes - m_bytes.size(), '\xFF'));
 }
 
+void FmMemoryWriter::wearChecksum(qint64 address)
+{
+    const int length = quint8(m_bytes.at(address + 1));
+    m_bytes[address + length - 1] = char(quint8(m_bytes.at(address + length - 1)) + 1);
+}
+
 void FmMemoryWriter::rewrite(qint64 address, int offset, const QByteArray &bytes)
 {
     const int length = quint8(m_bytes.at(address + 1));

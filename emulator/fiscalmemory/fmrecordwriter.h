@@ -63,6 +63,8 @@ public:
     void endCell(int cellBytes);
     // Writes `bytes` over a record's bytes from `offset`, and its byte sum again.
     void rewrite(qint64 address, int offset, const QByteArray &bytes);
+    // The checksum byte of the record at `address` one off: the record fails its check.
+    void wearChecksum(qint64 address);
     // Erased bytes up to `address`, then `bytes` there.
     void place(qint64 address, const QByteArray &bytes);
     // Every byte from the header's end to `end` stored as 255 minus itself.

@@ -22,6 +22,12 @@ struct EmulatedFmDevice
     bool refundGroups = false; // a Bulgarian device with refund groups and their larger cells
     bool pawnshop = false;     // a Kazakh device that buys as well
     bool extendedZ = false;    // a Kazakh firmware from 1.2.5, a Kenyan one with debit and credit notes
+    // A Kazakh pawnshop that took the pawnshop's firmware on this day: its
+    // daily records before it are a plain device's, sales and refunds only.
+    int pawnshopFromDay = 1;
+    // The daily record of this day (from 1; 0 for none) stored with a worn
+    // checksum byte, its fields as written (the Polish memory).
+    int damagedDay = 0;
     EmulatedFmIdentity identity;
 };
 

@@ -232,16 +232,24 @@ EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArra
     }
 }
 
+bool ServiceDevice::servesJournalRequest(const QByteArray &data)
+{
+    if (data == "I" || data == "I1")
+        return true;
+    // "R1,from,to,1" (R13 and R21 alike): the receipt's journal lines.
+    const QList<QByteArray> fields = data.split(',');
+    const QByteArray kind = fields.value(0);
+    return (kind == "R1" || kind == "R13" || kind == "R21") && fields.size() >= 3;
+}
+
 EmulatorReply ServiceDevice::journal(Emulator &emu, const QByteArray &data)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (data == "I" || data == "I1")
         return answered(QByteArray());
-    // "R1,from,to,1" (R13 and R21 alike): the receipt's journal lines.
-    const QList<QByteArray> fields = data.split(',');
-    const QByteArray kind = fields.value(0);
-    if ((kind != "R1" && kind != "R13" && kind != "R21") || fields.size() < 3)
+    if (!servesJournalRequest(data))
         return refused(emu, EmulatorStatus::syntaxError);
+    const QList<QByteArray> fields = data.split(',');
     EmulatorReply reply;
     reply.streamMode = 1;
     if (fields.at(1).toInt() == m_receiptNumber)
@@ -326,11 +334,18 @@ std::shared_ptr<ServiceDevice> installServiceHandlers(Emulator &emu)
 {
     auto device = std::make_shared<ServiceDevice>();
     Emulator *e = &emu;
-    for (int command :
-         {cmd::LineFeed, cmd::DateTime, cmd::SetDateTime, cmd::ServiceDate, cmd::AnnualService, cmd::FirmwareInfo,
-          cmd::Journal, cmd::CurrencyParameter, cmd::OpenFiscalReceipt, cmd::OpenEShopReceipt, cmd::SaleLine,
-          cmd::Total, cmd::CloseFiscalReceipt, cmd::ReceiptQr, cmd::LastReceiptNumber})
+    for (int command : {cmd::LineFeed, cmd::DateTime, cmd::SetDateTime, cmd::ServiceDate, cmd::AnnualService,
+                        cmd::FirmwareInfo, cmd::CurrencyParameter, cmd::OpenFiscalReceipt, cmd::OpenEShopReceipt,
+                        cmd::SaleLine, cmd::Total, cmd::CloseFiscalReceipt, cmd::ReceiptQr, cmd::LastReceiptNumber})
         emu.setHandler(command,
                        [device, e, command](const QByteArray &data) { return device->request(*e, command, data); });
+    // 195 serves other areas too (a journal of days, a report): what is not
+    // the service side's goes on to the handler before it.
+    const Emulator::Handler other = emu.handler(cmd::Journal);
+    emu.setHandler(cmd::Journal, [device, e, other](const QByteArray &data) {
+        if (!ServiceDevice::servesJournalRequest(data) && other)
+            return other(data);
+        return device->request(*e, cmd::Journal, data);
+    });
     return device;
 }

@@ -70,6 +70,9 @@ public:
     void setCloseFails(bool fails);
 
     EmulatorReply request(Emulator &emu, int command, const QByteArray &data);
+    // The 195 requests the service side answers: the SD card's change ("I",
+    // "I1") and a receipt's journal lines ("R1", "R13", "R21").
+    static bool servesJournalRequest(const QByteArray &data);
 
 private:
     EmulatorReply journal(Emulator &emu, const QByteArray &data);
@@ -100,5 +103,6 @@ private:
     bool m_closeFails = false;
 };
 
-// Installs the service side's handlers on the emulator.
+// Installs the service side's handlers on the emulator; the 195 requests
+// it does not serve go on to the handler installed before it.
 std::shared_ptr<ServiceDevice> installServiceHandlers(Emulator &emu);

@@ -1,7 +1,7 @@
 // The Kazakh records. Every layout ends with a stored CRC-32 that must equal
 // the chain the walk extends over the record; the daily Z report has four
-// layouts, told by the model (pawnshop), the firmware version (extended)
-// and the record's own length.
+// layouts, told by the model (pawnshop) and the firmware version (extended)
+// alone: a record of another length is read in that layout as far as it goes.
 #include "fiscalmemory/kz/fmhelperkz.h"
 
 #include "fiscalmemory/fmfieldreader.h"
@@ -51,17 +51,6 @@ const FmCountrySpec &CFmHelperKZ::kazakhSpec()
     return rules;
 }
 
-int CFmHelperKZ::zRecordLength(ZLayout layout)
-{
-    const int kindsOf = layout.pawnshop ? 4 : 2;
-    // Type, length, date, number, decimals, the turnover, a byte not shown,
-    // the extended tail, the stored CRC and the checksum.
-    int length = 2 + 4 + 2 + 1 + 5 * groups * kindsOf + 1;
-    if (layout.extended)
-        length += 4 * kindsOf + 8 + 2 * groups * kindsOf;
-    return length + 4 + 1;
-}
-
 void CFmHelperKZ::decodeUnknown(const FmRecordContext &record)
 {
     record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
@@ -98,10 +87,10 @@ void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, text(QT_TR_NOOP("Initial Record")), &record.state.initialRecordDate);
-    // A record of 26 bytes (27 with five-byte dates) carries the firmware version.
-    const int withVersion = 26 + (facts().fiveByteDates ? 1 : 0);
+    // A record of 26 bytes carries the firmware version, whatever the date's
+    // width: with five-byte dates its stored CRC then lies past the record.
     qint64 version = 0;
-    if (record.state.recordLength == withVersion && r.number(2, &m_field, &version)) {
+    if (record.state.recordLength == initialWithVersion && r.number(2, &m_field, &version)) {
         if (quint64(version - 125) > 24) {
             m_firmwareVersion = 125;
             m_field = QStringLiteral("1.2.5");
@@ -204,13 +193,6 @@ void CFmHelperKZ::decodeSdCard(const FmRecordContext &record)
     checkCrc(r);
 }
 
-QString CFmHelperKZ::layoutName(ZLayout layout) const
-{
-    if (layout.pawnshop)
-        return layout.extended ? text(QT_TR_NOOP("pawnshop, extended")) : text(QT_TR_NOOP("pawnshop"));
-    return layout.extended ? text(QT_TR_NOOP("extended")) : text(QT_TR_NOOP("basic"));
-}
-
 const FmText &CFmHelperKZ::kindName(int kind) const
 {
     return text(kinds[kind]);
@@ -229,20 +211,7 @@ const QString &CFmHelperKZ::makeTurnoverLabel(int kind, int group, bool withAdju
 void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
 {
     const int d = record.dateWidth;
-    // The layout the model and the firmware give, and the one the record's
-    // length gives; the length wins when it names one.
-    ZLayout layout{m_pawnshopModel, m_firmwareVersion >= 125};
-    const int length = int(record.payload.size() / 2) + 3 - (facts().fiveByteDates ? 1 : 0);
-    bool byLength = false;
-    for (ZLayout candidate : {ZLayout{false, false}, ZLayout{false, true}, ZLayout{true, false}, ZLayout{true, true}})
-        if (zRecordLength(candidate) == length && !(candidate == layout)) {
-            byLength = true;
-            std::swap(layout, candidate);
-            if (record.lines)
-                m_field = text(QT_TR_NOOP("%1 by the record's length; %2 by the firmware version and model"))
-                              .arg(layoutName(layout), layoutName(candidate));
-            break;
-        }
+    const ZLayout layout{m_pawnshopModel, m_firmwareVersion >= 125};
     const int kindCount = layout.pawnshop ? 4 : 2;
 
     FmFieldReader r(*this, record, d);
@@ -255,8 +224,6 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     FmFieldReader(*this, record)
         .reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 1, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
                     &m_date, &record.state.lastReportDate);
-    if (byLength)
-        r.line(text(QT_TR_NOOP("Layout")), m_field);
 
     FmNumberField places;
     if (r.number(1, &places) && places.readable && places.value <= 3)

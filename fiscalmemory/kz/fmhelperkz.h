@@ -24,11 +24,10 @@ public:
     {
         bool pawnshop = false;
         bool extended = false;
-        bool operator==(const ZLayout &o) const { return pawnshop == o.pawnshop && extended == o.extended; }
     };
     static constexpr int zGroups = 5; // tax groups of the Z report
-    // The whole record's length of a layout, with four-byte dates.
-    static int zRecordLength(ZLayout layout);
+    // The Initial Record's length when it carries the firmware version.
+    static constexpr int initialWithVersion = 26;
 
     // Turnover of every Z report so far: sales, sales refund, purchases,
     // purchases refund.
@@ -57,7 +56,6 @@ private:
     void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     // The stored CRC at the reader's position against the chain, and its line.
     void checkCrc(FmFieldReader &reader);
-    QString layoutName(ZLayout layout) const;
     const FmText &kindName(int kind) const;
     // Made the first time a report shows it, then kept: its lines find it again by its string.
     const QString &turnoverLabel(int kind, int group, bool withAdjustment)

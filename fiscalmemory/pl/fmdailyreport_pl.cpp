@@ -56,6 +56,9 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date, CFmHel
     }
 }
 
+// The mark of a daily report whose checksum failed.
+const char *const damagedMark = QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily report, counted as read");
+
 bool hasText(const FmReportLine &line)
 {
     return !line.recordName.isEmpty() || !line.label.isEmpty() || !line.value.isEmpty();
@@ -540,24 +543,34 @@ CFmHelperPL::DayFigures CFmHelperPL::dayFigures(const DailyFields &f, int groups
 void CFmHelperPL::accountDay(const DailyFields &f, const DayFigures &day, int groups)
 {
     FmPeriodStatsPL &st = m_stats;
+    // A report whose checksum failed goes into no sound sum: its figures
+    // stand on the damaged side.
+    using G = FmTaxGroupStatsPL;
+    const bool damaged = m_damagedZ;
+    FmPeriodStatsPL::DamagedSums &d = st.damaged;
+    double G::*net = damaged ? &G::damagedNetTurnover : &G::netTurnover;
+    double G::*exempt = damaged ? &G::damagedExemptTurnover : &G::exemptTurnover;
+    double G::*tax = damaged ? &G::damagedTaxAmount : &G::taxAmount;
+    if (damaged)
+        ++d.reports;
     for (int i = 0; i < groups; ++i) {
-        FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+        G &g = st.taxGroups[size_t(i)];
         if (g.rate >= 0)
-            FmPeriodStatsPL::addAmount(g.netTurnover, day.net[size_t(i)]);
+            FmPeriodStatsPL::addAmount(g.*net, day.net[size_t(i)]);
         if (g.rate == -2)
-            FmPeriodStatsPL::addAmount(g.exemptTurnover, day.net[size_t(i)]);
+            FmPeriodStatsPL::addAmount(g.*exempt, day.net[size_t(i)]);
         if (g.rate > 0)
-            FmPeriodStatsPL::addAmount(g.taxAmount, day.tax[size_t(i)]);
+            FmPeriodStatsPL::addAmount(g.*tax, day.tax[size_t(i)]);
     }
     if (st.hasTaxGroups()) {
-        FmPeriodStatsPL::addAmount(st.totalTax, day.dayTax);
-        FmPeriodStatsPL::addAmount(st.totalGross, f.grossTotal);
+        FmPeriodStatsPL::addAmount(damaged ? d.totalTax : st.totalTax, day.dayTax);
+        FmPeriodStatsPL::addAmount(damaged ? d.totalGross : st.totalGross, f.grossTotal);
     }
-    st.cmosCounter += f.cmos;
-    st.progChanges += f.progChanges;
-    st.voidCount += f.voids;
-    FmPeriodStatsPL::addAmount(st.voidTotal, f.voidTotal);
-    st.saleReceipts += f.receipts;
+    (damaged ? d.cmosCounter : st.cmosCounter) += f.cmos;
+    (damaged ? d.progChanges : st.progChanges) += f.progChanges;
+    (damaged ? d.voidCount : st.voidCount) += f.voids;
+    FmPeriodStatsPL::addAmount(damaged ? d.voidTotal : st.voidTotal, f.voidTotal);
+    (damaged ? d.saleReceipts : st.saleReceipts) += f.receipts;
 }
 
 void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, const DailyFields &f,
@@ -578,6 +591,13 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             out.both(label, QLatin1String(written), counted);
         }
     };
+    // The short report lists no daily report, but a damaged one is still named.
+    if (m_damagedZ && st.shortReport && st.inRange && !st.pastEnd && st.periodLines && !out.collected) {
+        char number[20];
+        st.periodLines->emplaceBack(none, text(damagedMark),
+                                    z >= 0 ? QString::fromLatin1(number, writeZNumberText(number, z))
+                                           : fmZNumberText(z));
+    }
     if (texts) {
         if (out.shown) {
             out.show(none, vatNumberLine());
@@ -588,7 +608,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
         if (!m_missingZ.isEmpty())
             out.both(text(QT_TR_NOOP("Daily reports missing from the memory")), out.kept(m_missingZ), false);
         if (m_damagedZ)
-            numberLine(text(QT_TR_NOOP("Damaged daily report, counted as read")), false);
+            numberLine(text(damagedMark), false);
         out.both(text(QT_TR_NOOP("Date Begin Sale")), f.firstSale, true);
         out.both(text(QT_TR_NOOP("Date End Sale")), f.lastSale, true);
         numberLine(date, true);

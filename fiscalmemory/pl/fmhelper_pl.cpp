@@ -119,7 +119,11 @@ FmReportOwnerPL CFmHelperPL::reportOwner() const
 void CFmHelperPL::parseRecordEx(const QByteArray &payload, QString *text, FmReportLines *lines, int type,
                                 bool checksumOk)
 {
+    // The caller's verdict is the record's, as the walk's would be.
+    const bool held = walkState().checksumOk;
+    walkState().checksumOk = checksumOk;
     parseRecord(QByteArray(), payload, text, lines, type, checksumOk, 0);
+    walkState().checksumOk = held;
 }
 
 bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines,

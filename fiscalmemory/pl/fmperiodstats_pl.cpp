@@ -115,6 +115,7 @@ void FmPeriodStatsPL::clearSums()
     voidCount = 0;
     voidTotal = 0;
     saleReceipts = 0;
+    damaged = DamagedSums();
 }
 
 void FmPeriodStatsPL::setCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate,
@@ -215,38 +216,69 @@ void FmPeriodStatsPL::buildTotals(const FmReportOwnerPL &owner, FmLineList *line
         add(lines, QStringLiteral("---"), QStringLiteral("---"));
     add(lines, zOrNone(blockFirstZ), zOrNone(blockLastZ));
 
-    if (hasTaxGroups()) {
-        const QString turnover = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group1"));
-        for (int i = 0; i < groups; ++i)
-            if (taxGroups[size_t(i)].netTurnover >= 0)
-                add(lines, turnover + groupLetter(owner, i), fmAmountText(taxGroups[size_t(i)].netTurnover));
-        QString letters;
-        double exempt = 0;
-        for (int i = 0; i < groups; ++i) {
-            if (taxGroups[size_t(i)].exemptTurnover >= 0) {
-                letters += groupLetter(owner, i);
-                addAmount(exempt, taxGroups[size_t(i)].exemptTurnover);
+    // The sound side, then the damaged one under labels of its own.
+    struct Side
+    {
+        double FmTaxGroupStatsPL::*net;
+        double FmTaxGroupStatsPL::*exempt;
+        double FmTaxGroupStatsPL::*tax;
+        double totalTax;
+        double totalGross;
+        qint64 cmosCounter;
+        qint64 progChanges;
+        qint64 voidCount;
+        double voidTotal;
+        qint64 saleReceipts;
+        QString suffix;
+    };
+    const auto side = [&](const Side &s) {
+        const auto label = [&s](const QString &text) { return s.suffix.isEmpty() ? text : text + s.suffix; };
+        if (hasTaxGroups()) {
+            const QString turnover = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group1"));
+            for (int i = 0; i < groups; ++i)
+                if (taxGroups[size_t(i)].*s.net >= 0)
+                    add(lines, label(turnover + groupLetter(owner, i)), fmAmountText(taxGroups[size_t(i)].*s.net));
+            QString letters;
+            double exempt = 0;
+            for (int i = 0; i < groups; ++i) {
+                if (taxGroups[size_t(i)].*s.exempt >= 0) {
+                    letters += groupLetter(owner, i);
+                    addAmount(exempt, taxGroups[size_t(i)].*s.exempt);
+                }
             }
+            add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group Free")) + letters),
+                fmAmountText(exempt));
+            for (int i = 0; i < groups; ++i) {
+                const FmTaxGroupStatsPL &g = taxGroups[size_t(i)];
+                if (g.*s.tax < 0 && !g.rateChangedInPeriod)
+                    continue;
+                const QString value = g.*s.tax >= 0 ? fmAmountText(g.*s.tax) : QStringLiteral("0.00");
+                add(lines,
+                    label(QStringLiteral("PTU ") + groupLetter(owner, i)
+                          + (g.rateChangedInPeriod ? QStringLiteral("+") : QString())),
+                    value);
+            }
+            add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Tax Groups (PTU)"))),
+                fmAmountText(s.totalTax));
+            add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Turnover Tax Groups (NAL)"))),
+                fmAmountText(s.totalGross));
         }
-        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group Free")) + letters, fmAmountText(exempt));
-        for (int i = 0; i < groups; ++i) {
-            const FmTaxGroupStatsPL &g = taxGroups[size_t(i)];
-            if (g.taxAmount < 0 && !g.rateChangedInPeriod)
-                continue;
-            const QString value = g.taxAmount >= 0 ? fmAmountText(g.taxAmount) : QStringLiteral("0.00");
-            add(lines,
-                QStringLiteral("PTU ") + groupLetter(owner, i)
-                    + (g.rateChangedInPeriod ? QStringLiteral("+") : QString()),
-                value);
-        }
-        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Tax Groups (PTU)")), fmAmountText(totalTax));
-        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Turnover Tax Groups (NAL)")), fmAmountText(totalGross));
+        add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "CMOS Counter"))), QString::number(s.cmosCounter));
+        add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Prog Changes"))), QString::number(s.progChanges));
+        add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Count"))), QString::number(s.voidCount));
+        add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Total"))), fmAmountText(s.voidTotal));
+        add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Sale Receipts"))), QString::number(s.saleReceipts));
+    };
+    side({&FmTaxGroupStatsPL::netTurnover, &FmTaxGroupStatsPL::exemptTurnover, &FmTaxGroupStatsPL::taxAmount, totalTax,
+          totalGross, cmosCounter, progChanges, voidCount, voidTotal, saleReceipts, QString()});
+    if (damaged.reports > 0) {
+        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily reports, left out of the totals")),
+            QString::number(damaged.reports));
+        side({&FmTaxGroupStatsPL::damagedNetTurnover, &FmTaxGroupStatsPL::damagedExemptTurnover,
+              &FmTaxGroupStatsPL::damagedTaxAmount, damaged.totalTax, damaged.totalGross, damaged.cmosCounter,
+              damaged.progChanges, damaged.voidCount, damaged.voidTotal, damaged.saleReceipts,
+              QLatin1Char(' ') + plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged"))});
     }
-    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "CMOS Counter")), QString::number(cmosCounter));
-    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Prog Changes")), QString::number(progChanges));
-    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Count")), QString::number(voidCount));
-    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Total")), fmAmountText(voidTotal));
-    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Sale Receipts")), QString::number(saleReceipts));
 }
 
 bool FmPeriodStatsPL::buildHead(const FmReportOwnerPL &owner, FmLineList *lines, const QString &title,

@@ -60,6 +60,10 @@ struct FmTaxGroupStatsPL
     double exemptTurnover = -1.0;
     double taxAmount = -1.0;
     bool rateChanged = false; // a tax-rate record changed the rate since the last daily report
+    // The same sums of the damaged daily reports, kept out of the sound ones.
+    double damagedNetTurnover = -1.0;
+    double damagedExemptTurnover = -1.0;
+    double damagedTaxAmount = -1.0;
 
     void init() { *this = FmTaxGroupStatsPL(); }
     void clear() { init(); }
@@ -119,6 +123,21 @@ struct FmPeriodStatsPL
     qint64 voidCount = 0;
     double voidTotal = 0;
     qint64 saleReceipts = 0;
+
+    // The figures of the block's daily reports whose checksum failed: read
+    // and shown on a side of their own, never in the sums above.
+    struct DamagedSums
+    {
+        int reports = 0;
+        double totalTax = 0;
+        double totalGross = 0;
+        qint64 cmosCounter = 0;
+        qint64 progChanges = 0;
+        qint64 voidCount = 0;
+        double voidTotal = 0;
+        qint64 saleReceipts = 0;
+    };
+    DamagedSums damaged;
 
     void clearSums();
     // A range of report numbers (both above 0), a date range (both dates), or

@@ -1,5 +1,6 @@
 #include "journal/pl/plcatalogreader.h"
 
+#include "journal/pl/plcopyreader.h"
 #include "journal/pl/pltagged.h"
 
 #include <QDir>
@@ -56,17 +57,27 @@ QList<EjtCardRecordPL> parsePlCatalogue(QByteArray bytes)
     return cards;
 }
 
-QList<EjtEcrEntryPL> readPlCatalogue(const QString &reportsFolder)
+QList<EjtEcrEntryPL> readPlCatalogue(const QString &reportsFolder, QStringList *notes)
 {
     QList<EjtEcrEntryPL> entries;
+    if (notes)
+        notes->clear();
     if (reportsFolder.isEmpty())
         return entries;
     const QDir dir(reportsFolder);
     const QStringList names = dir.entryList({QStringLiteral("*.ecr")}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString &name : names) {
         QFile file(dir.filePath(name));
-        if (file.size() > kLargestCatalogue || !file.open(QIODevice::ReadOnly))
+        if (!plInsideReportsFolder(reportsFolder, file.fileName())) {
+            if (notes)
+                notes->append(plLeadsOutText(name));
             continue;
+        }
+        if (file.size() > kLargestCatalogue || !file.open(QIODevice::ReadOnly)) {
+            if (notes)
+                notes->append(plNotReadText(name, kLargestCatalogue));
+            continue;
+        }
         for (const EjtCardRecordPL &card : parsePlCatalogue(file.readAll())) {
             if (card.ecrId.isEmpty())
                 continue;

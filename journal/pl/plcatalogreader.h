@@ -14,9 +14,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The cash registers in the order the catalogue names them first, each with
-// its cards in catalogue order; a card without an ECR ID is left out.
-QList<EjtEcrEntryPL> readPlCatalogue(const QString &reportsFolder);
+// its cards in catalogue order; a card without an ECR ID is left out. A
+// file that leads out of the folder by a link, or cannot be read, is not
+// read: notes, when given, gets a line for it.
+QList<EjtEcrEntryPL> readPlCatalogue(const QString &reportsFolder, QStringList *notes = nullptr);
 // One catalogue file's cards, in order.
 QList<EjtCardRecordPL> parsePlCatalogue(QByteArray bytes);

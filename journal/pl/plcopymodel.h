@@ -5,9 +5,11 @@
 // lines). The two readers fill it; the search, the reports and the window
 // read it. Widget-free.
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One SD card of a cash register, as the catalogue lists it: twelve texts.
 struct EjtCardRecordPL
@@ -45,6 +47,67 @@ struct EjtLinePL
     void clear() { *this = EjtLinePL(); }
 };
 
+class DeviceCodec;
+
+// The printed lines of a document as its copy file holds them: their bytes
+// in the device's code page one after the other, decoded when asked for, so
+// that a folder of copies takes about the room of its files. The documents
+// of one copy share one piece of bytes and one list of line ends.
+class PlLines
+{
+public:
+    class const_iterator
+    {
+    public:
+        const_iterator(const PlLines *lines, qsizetype i) : m_lines(lines), m_i(i) {}
+        EjtLinePL operator*() const { return m_lines->at(m_i); }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const const_iterator &o) const { return m_i != o.m_i; }
+
+    private:
+        const PlLines *m_lines;
+        qsizetype m_i;
+    };
+
+    PlLines() = default;
+    // count lines of bytes, in codec's code page (Latin-1 without one): the
+    // first from start up to ends[first], each next one up to the next end.
+    PlLines(const DeviceCodec *codec, const QByteArray &bytes, const QList<quint32> &ends, qsizetype first,
+            qsizetype count, quint32 start)
+        : m_codec(codec), m_bytes(bytes), m_ends(ends), m_first(first), m_count(count), m_start(start)
+    {
+    }
+
+    qsizetype size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    // A line's text up to its first NUL byte.
+    QString text(qsizetype i) const;
+    // Its bytes in the device's code page, up to the first NUL.
+    QByteArrayView bytes(qsizetype i) const;
+    bool marked(qsizetype i) const { return i < m_marks.size() && m_marks.at(i); }
+    void setMarked(qsizetype i, bool on);
+    bool hasMarks() const { return !m_marks.isEmpty(); }
+    void clearMarks() { m_marks.clear(); }
+    EjtLinePL at(qsizetype i) const { return EjtLinePL{text(i), marked(i)}; }
+    QList<EjtLinePL> toList() const;
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    void clear() { *this = PlLines(); }
+
+private:
+    const DeviceCodec *m_codec = nullptr;
+    QByteArray m_bytes;
+    QList<quint32> m_ends; // where each line ends in m_bytes
+    qsizetype m_first = 0; // this document's first line in m_ends
+    qsizetype m_count = 0;
+    quint32 m_start = 0; // where its first line begins
+    QList<bool> m_marks; // empty until a line is marked
+};
+
 // Bits of EjtDocumentPL::kindFlags.
 namespace EjtKind {
 constexpr int fiscal = 0x40; // a fiscal document
@@ -75,8 +138,8 @@ struct EjtDocumentPL
 {
     int kindFlags = -1;
     int number = -1;
-    QDateTime dateTime;     // the device's wall clock
-    QList<EjtLinePL> lines; // in printed order
+    QDateTime dateTime; // the device's wall clock
+    PlLines lines;      // in printed order
 
     // The date stays, as the device's documents keep theirs.
     void clear()
@@ -95,6 +158,9 @@ struct EjtCopyPL
     QList<EjtDocumentPL> documents;
     QString note;
     bool sha1Ok = false; // the copy passed its SHA-1 check
+    // What of the file was not read (a document not whole, a value that is
+    // no number), one line each for the window to name.
+    QStringList unread;
 
     void clear()
     {
@@ -102,6 +168,7 @@ struct EjtCopyPL
         documents.clear();
         note.clear();
         sha1Ok = false;
+        unread.clear();
     }
 };
 

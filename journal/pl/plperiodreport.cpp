@@ -239,7 +239,7 @@ private:
         bool changes = false, table = false;
         QString dateText, timeText;
         for (int i = 0; i < doc.lines.size(); ++i) {
-            const QString &t = doc.lines.at(i).text;
+            const QString t = doc.lines.text(i);
             if (t.contains(vatNumber))
                 nip = i;
             else if (t.contains(changeReport))
@@ -257,7 +257,7 @@ private:
             return;
         ++m_tables;
         const QString stamp = dateText + QLatin1Char(' ') + timeText;
-        for (const EjtLinePL &line : doc.lines) {
+        for (const EjtLinePL line : doc.lines) {
             const QString &t = line.text;
             if (!rateLinePattern().match(t).hasMatch())
                 continue;
@@ -294,7 +294,7 @@ private:
         bool confirmedSeen = false;
         QString dateText, timeText;
         for (int i = 0; i < doc.lines.size(); ++i) {
-            const QString &t = doc.lines.at(i).text;
+            const QString t = doc.lines.text(i);
             if (nip < 0 && t.contains(vatNumber)) {
                 nip = i;
             } else if (currency < 0 && t.contains(changeCurrency)) {
@@ -345,7 +345,7 @@ private:
         for (int i = 0; i < m_groups; ++i)
             m_rates[size_t(i)] = -1;
         for (int i = 8; i < tg && i < doc.lines.size(); ++i) {
-            const QString &t = doc.lines.at(i).text;
+            const QString t = doc.lines.text(i);
             const QRegularExpressionMatch m = m_firstReportPattern.match(t);
             if (!m.hasMatch())
                 continue;
@@ -375,7 +375,7 @@ private:
         if (m_currencyName.isEmpty()) {
             int endOfSale = -1;
             for (int i = 0; i < doc.lines.size(); ++i) {
-                const QString &t = doc.lines.at(i).text;
+                const QString t = doc.lines.text(i);
                 const qsizetype p = t.indexOf(currencyName);
                 if (p >= 0) {
                     m_currencyName = t.mid(p + currencyName.size()).trimmed();
@@ -433,7 +433,7 @@ private:
     {
         FmPeriodStatsPL &s = m_stats;
         const int z = copy.reportNo;
-        const QList<EjtLinePL> &lines = doc.lines;
+        const QList<EjtLinePL> lines = doc.lines.toList();
         const int n = int(lines.size());
 
         int nip = -1, tg = -1, cum = -1;

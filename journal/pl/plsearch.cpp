@@ -4,8 +4,10 @@
 #include "journal/pl/pltexts.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 using namespace PlPrintout;
@@ -18,6 +20,21 @@ const QRegularExpression &salePattern()
     static const QRegularExpression p(QStringLiteral("\\d{1,1}\\s{1,1}[") + letters + QStringLiteral("]{1,1}$"));
     return p;
 }
+// What every sale line ends in, told from its bytes without decoding them:
+// most lines are none. The device's code pages write ASCII as itself, and
+// the pattern's digit, blank and letter are ASCII.
+bool mayBeSale(QByteArrayView line)
+{
+    qsizetype n = line.size();
+    if (n > 0 && line.at(n - 1) == '\n')
+        --n; // the pattern's $ also takes a last line feed
+    if (n < 3)
+        return false;
+    const char letter = line.at(n - 1), blank = line.at(n - 2), digit = line.at(n - 3);
+    return letters.contains(QLatin1Char(letter)) && std::strchr(" \t\n\v\f\r", blank) && blank != '\0' && digit >= '0'
+        && digit <= '9';
+}
+
 // A tax line: "PTU" and a blank, or "SP.OP.", a letter and its rate.
 const QRegularExpression &taxLinePattern()
 {
@@ -55,8 +72,10 @@ bool passesRange(const EjtCopyPL &copy, const PlSearchCriteria &c)
 
 bool anyLineContains(const EjtDocumentPL &doc, const QString &word)
 {
-    return std::any_of(doc.lines.cbegin(), doc.lines.cend(),
-                       [&word](const EjtLinePL &l) { return l.text.contains(word); });
+    for (qsizetype i = 0; i < doc.lines.size(); ++i)
+        if (doc.lines.text(i).contains(word))
+            return true;
+    return false;
 }
 
 PlResultRow resultRow(const EjtCopyPL &copy, const EjtDocumentPL &doc)
@@ -230,10 +249,17 @@ PlSearchResult plSearch(QList<EjtCopyPL> &copies, const PlSearchCriteria &c, con
     const QString vatSuffix = QLatin1Char(' ') + c.taxLetter;
     QList<EjtSearchItemPL> found;
     bool stopped = false;
-    for (EjtCopyPL &copy : copies) {
-        if (stopped || !passesRange(copy, c))
+    // Only what is marked makes the copies its own, so a search of copies
+    // kept from an earlier read leaves them as they were.
+    for (qsizetype ci = 0; ci < copies.size() && !stopped; ++ci) {
+        const EjtCopyPL &copy = std::as_const(copies).at(ci);
+        for (qsizetype di = 0; di < copy.documents.size(); ++di)
+            if (copy.documents.at(di).lines.hasMarks())
+                copies[ci].documents[di].lines.clearMarks();
+        if (!passesRange(copy, c))
             continue;
-        for (EjtDocumentPL &doc : copy.documents) {
+        for (qsizetype di = 0; di < copy.documents.size(); ++di) {
+            const EjtDocumentPL &doc = copy.documents.at(di);
             if (EjtKind::of(doc.kindFlags) != EjtKind::receipt)
                 continue;
             // A stop keeps what was found so far.
@@ -244,19 +270,24 @@ PlSearchResult plSearch(QList<EjtCopyPL> &copies, const PlSearchCriteria &c, con
             QStringList rates;
             bool listed = false;
             const qsizetype receiptFirst = found.size();
+            QString previous;
             for (qsizetype i = 0; i < doc.lines.size(); ++i) {
-                EjtLinePL &line = doc.lines[i];
-                const QString previous = i > 0 ? doc.lines.at(i - 1).text : QString();
-                if (!salePattern().match(line.text).hasMatch()) {
+                const bool sale = mayBeSale(doc.lines.bytes(i));
+                // Outside the excise listing only sale lines are read.
+                if (!sale && !excise)
+                    continue;
+                const QString text = doc.lines.text(i);
+                const auto next = qScopeGuard([&previous, &text] { previous = text; });
+                if (!sale || !salePattern().match(text).hasMatch()) {
                     if (excise)
-                        readTaxAndTotal(line.text, previous, rates, found, receiptFirst);
+                        readTaxAndTotal(text, previous, rates, found, receiptFirst);
                     continue;
                 }
                 EjtSearchItemPL item;
                 bool marked = false;
                 if (c.nameMode()) {
                     QString name;
-                    if (saleName(line.text, &name, &item.taxLetter)
+                    if (saleName(text, &name, &item.taxLetter)
                         && (c.exactName ? name == c.itemName : name.contains(c.itemName))) {
                         marked = true;
                         if (excise) {
@@ -270,13 +301,13 @@ PlSearchResult plSearch(QList<EjtCopyPL> &copies, const PlSearchCriteria &c, con
                     }
                 }
                 if (c.vatMode() && (c.kind == PlSearchCriteria::ByVat || marked))
-                    marked = line.text.right(2) == vatSuffix;
-                line.marked = marked;
+                    marked = text.right(2) == vatSuffix;
                 if (!marked) {
                     if (excise)
-                        readTaxAndTotal(line.text, previous, rates, found, receiptFirst);
+                        readTaxAndTotal(text, previous, rates, found, receiptFirst);
                     continue;
                 }
+                copies[ci].documents[di].lines.setMarked(i, true);
                 if (!excise) {
                     if (!listed) {
                         out.found.append(resultRow(copy, doc));
@@ -293,7 +324,7 @@ PlSearchResult plSearch(QList<EjtCopyPL> &copies, const PlSearchCriteria &c, con
                                      .arg(doc.dateTime.toString(QStringLiteral("dd.MM.yyyy")), item.itemName);
                     found.append(item);
                 }
-                readTaxAndTotal(line.text, previous, rates, found, receiptFirst);
+                readTaxAndTotal(text, previous, rates, found, receiptFirst);
             }
         }
     }
@@ -324,7 +355,7 @@ std::optional<QList<EjtLinePL>> plResultLines(const QList<EjtCopyPL> &copies, co
         lines = QList<EjtLinePL>();
         for (const EjtDocumentPL &doc : copy.documents) {
             if (doc.number == docNo && doc.kindFlags == kindFlags) {
-                lines = doc.lines;
+                lines = doc.lines.toList();
                 break;
             }
         }

@@ -186,9 +186,25 @@ EjtReadDialog_PL::EjtReadDialog_PL(const DialogHost &host) : DeviceDialog(host, 
     tabWidget->setCurrentIndex(0);
     setSearchControlsEnabled(false);
     setReportControlsEnabled(true);
+    showUnread({});
 }
 
 EjtReadDialog_PL::~EjtReadDialog_PL() = default;
+
+PlCopyReader &EjtReadDialog_PL::copyReader()
+{
+    // Copies kept from one folder say nothing of another.
+    if (!m_copyReader || m_copyReader->reportsFolder() != m_reportsFolder)
+        m_copyReader = std::make_unique<PlCopyReader>(m_reportsFolder);
+    return *m_copyReader;
+}
+
+void EjtReadDialog_PL::showUnread(const QStringList &lines)
+{
+    textUnread->setPlainText(lines.join(QLatin1Char('\n')));
+    labelUnread->setVisible(!lines.isEmpty());
+    textUnread->setVisible(!lines.isEmpty());
+}
 
 void EjtReadDialog_PL::saveSettings()
 {
@@ -421,7 +437,9 @@ int EjtReadDialog_PL::refreshCatalogue()
     tableHistory->setRowCount(0);
     const QString folder = m_reportsFolder;
     QList<EjtEcrEntryPL> read;
-    work(Side::Catalogue, [&](LocalWork &) { read = readPlCatalogue(folder); });
+    QStringList unread;
+    work(Side::Catalogue, [&](LocalWork &) { read = readPlCatalogue(folder, &unread); });
+    showUnread(unread);
     m_ecrList = read;
     for (const EjtEcrEntryPL &entry : std::as_const(m_ecrList))
         comboBoxEcrID->addItem(entry.ecrId);
@@ -599,11 +617,12 @@ void EjtReadDialog_PL::on_btnSearch_clicked()
     const QString folder = m_currentCard.copyFolder;
     work(Side::Search, [&](LocalWork &work) {
         m_copies.clear();
-        m_copies = readPlCopies(m_reportsFolder, {folder}, device(), goingOn(work));
+        m_copies = copyReader().read({folder}, device(), goingOn(work));
         result = plSearch(m_copies, c, goingOn(work));
         if (result.needsItemName)
             information(tr("Please, enter Item Name!"));
     });
+    showUnread(copyReader().notes());
     for (const PlResultRow &row : std::as_const(result.found))
         appendTextRow(row.text, tableList, row.colourKind, row.userValue);
     for (const PlResultRow &row : std::as_const(result.listing))
@@ -664,12 +683,13 @@ void EjtReadDialog_PL::on_btnSearchFm_clicked()
     QList<PlReportRow> rows;
     work(Side::Report, [&](LocalWork &work) {
         m_copies.clear();
-        m_copies = readPlCopies(m_reportsFolder, folders, device(), goingOn(work));
+        m_copies = copyReader().read(folders, device(), goingOn(work));
         if (work.stopped())
             return;
         const FmReportLines lines = plPeriodReport(m_copies, m_currentCard, c, device(), goingOn(work));
         rows = plReportRows(lines, m_lineWidth);
     });
+    showUnread(copyReader().notes());
     for (const PlReportRow &row : std::as_const(rows))
         appendFmRow(row.name, row.text);
     fitRecordColumn();

@@ -14,6 +14,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class PlCopyReader;
 class WTableWidget;
 
 class EjtReadDialog_PL : public DeviceDialog, public Ui_EjtReadDialog_PL
@@ -95,6 +98,10 @@ private:
     // folder of the chosen file becomes the last used one.
     bool saveEjtFileDialog(QString &path);
     bool work(Side side, const std::function<void(LocalWork &work)> &job);
+    // The reader of the reports folder in force, its copies kept between reads.
+    PlCopyReader &copyReader();
+    // What the last reading left out; the panel hidden when nothing was.
+    void showUnread(const QStringList &lines);
     QStringList tableTexts(const WTableWidget *table) const;
     QList<int> columnWidths(const WTableWidget *table) const;
 
@@ -105,6 +112,7 @@ private:
     EjtCardRecordPL m_currentCard;
     QList<EjtEcrEntryPL> m_ecrList;
     QList<EjtCopyPL> m_copies;
+    std::unique_ptr<PlCopyReader> m_copyReader;
     int m_lineWidth = 0;
     int m_currentTab = 0;
     int m_rowHeight = 22;

@@ -83,6 +83,9 @@ FrameWidgets FrameWidgets::named(QWidget *form, const QList<QWidget *> &controls
     FrameWidgets w;
     w.status = form->findChild<QLabel *>(QStringLiteral("labelStatus"));
     w.synCount = form->findChild<QLabel *>(QStringLiteral("lineSynCount"));
+    // The count's label is narrow: a longer language's words wrap rather than cut the number.
+    if (w.synCount)
+        w.synCount->setWordWrap(true);
     w.statusButton = form->findChild<QPushButton *>(QStringLiteral("getLastError"));
     w.progress = form->findChild<QProgressBar *>(QStringLiteral("progressBar"));
     w.close = form->findChild<QPushButton *>(QStringLiteral("btnCancel"));

@@ -5,7 +5,6 @@
 #include "reports/dayinfo.h"
 #include "reports/reportrun.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -58,11 +57,9 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
 
 void DayInfoDialog::addPaymentRow(const QString &label)
 {
-    auto *box = new QGroupBox(this);
-    // A row, not a frame: no border, no margins.
-    box->setFlat(true);
-    box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0px; padding: 0px; }"));
-    box->setContentsMargins(0, 0, 0, 0);
+    // A row like the fixed ones below it: no frame, no margins, the
+    // dialog's font (a style sheet that hid a group box's frame took it).
+    auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto *name = new QLabel(label, box);

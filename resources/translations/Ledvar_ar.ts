@@ -1092,22 +1092,6 @@ for current device?</source>
         <translation>SD գաղտնաբառ</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>գրավատուն, ընդլայնված</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>գրավատուն</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>ընդլայնված</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>հիմնական</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Շրջանառություն</translation>
     </message>
@@ -1116,16 +1100,8 @@ for current device?</source>
         <translation>ԱԱՀ-ի ճշգրտում</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1՝ ըստ գրառման երկարության; %2՝ ըստ ծրագրաշարի տարբերակի և մոդելի</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Օրական &apos;Z&apos; հաշվետվություն</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Ձևաչափ</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ for current device?</source>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Վնասված օրական հաշվետվություն, հաշվված ինչպես կարդացվել է</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Վնասված օրական հաշվետվություններ՝ ընդհանուր գումարներից դուրս</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Վնասված</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Do you want to overwrite it?</source>
     <message>
         <source>Print FM Data</source>
         <translation>ՖՀ տվյալների տպում</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Հաշվետվությունների թղթապանակից չի կարդացվել՝</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: %2 փաստաթուղթը չունի իր ավարտը և չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: %2 փաստաթղթի տողը չունի ավարտ, ուստի փաստաթուղթը չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2-ը թիվ չէ և չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: փաստաթղթերից դուրս տեքստը չի կարդացվել՝ %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: տանում է հաշվետվությունների թղթապանակից դուրս և չի կարդացվել։</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: ֆայլը հնարավոր չէ կարդալ, կամ այն %2 ՄԲ-ից մեծ է։</translation>
     </message>
 </context>
 <context>
@@ -7702,6 +7714,10 @@ Please verify the correct directory name was given.</source>
 Do you want to save changes before exit?</source>
         <translation>KTest ֆայլի բովանդակությունը փոխվել է:
 Ցանկանու՞մ եք պահպանել փոփոխությունները մինչև ելքը</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Բացումը դադարեցվեց. կարդացված տողեր՝ %1։ Ֆայլի մնացած մասը աղյուսակում չէ</translation>
     </message>
 </context>
 <context>

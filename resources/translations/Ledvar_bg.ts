@@ -1092,22 +1092,6 @@ for current device?</source>
         <translation>SD парола</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>заложна къща, разширен</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>заложна къща</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>разширен</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>основен</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Оборот</translation>
     </message>
@@ -1116,16 +1100,8 @@ for current device?</source>
         <translation>Корекция на ДДС</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 по дължината на записа; %2 по версията на фърмуера и модела</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Дневен &apos;Z&apos; отчет</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Формат</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ for current device?</source>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Повреден дневен отчет, отчетен както е прочетен</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Повредени дневни отчети, извън сумите</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреден</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Do you want to overwrite it?</source>
     <message>
         <source>Print FM Data</source>
         <translation>Печат на данни от ФП</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Непрочетено от папката с отчети:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: документ %2 няма собствен край и не е прочетен.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: ред от документ %2 няма край, затова документът не е прочетен.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 не е число и не е прочетено.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: текстът извън документите не е прочетен: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: води извън папката с отчети и не е прочетен.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: файлът не може да бъде прочетен или е по-голям от %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7702,6 +7714,10 @@ Please verify the correct directory name was given.</source>
 Do you want to save changes before exit?</source>
         <translation>Съдържанието на файла KTest е променено.
 Желаете ли да запишете промените преди изход?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Отварянето е спряно; прочетени редове: %1. Останалата част от файла не е в таблицата</translation>
     </message>
 </context>
 <context>

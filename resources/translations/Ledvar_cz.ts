@@ -1092,22 +1092,6 @@ pro aktuální zařízení?</translation>
         <translation>Heslo SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>zastavárna, rozšířený</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>zastavárna</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>rozšířený</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>základní</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Obrat</translation>
     </message>
@@ -1116,16 +1100,8 @@ pro aktuální zařízení?</translation>
         <translation>Úprava DPH</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 podle délky záznamu; %2 podle verze firmwaru a modelu</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Denní uzávěrka &apos;Z&apos;</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Formát</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ pro aktuální zařízení?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Poškozená denní uzávěrka, započtena tak, jak byla přečtena</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Poškozené denní uzávěrky, nezapočtené do součtů</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Poškozeno</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Print FM Data</source>
         <translation>Tisk dat FP</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Nenačteno ze složky uzávěrek:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: dokument %2 nemá vlastní konec a nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: řádek dokumentu %2 nemá konec, proto dokument nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 není číslo a nebylo načteno.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: text mimo dokumenty nebyl načten: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: vede mimo složku uzávěrek a nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: soubor nelze přečíst nebo je větší než %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7707,6 +7719,10 @@ Ověřte, prosím, že byl zadán správný název adresáře.</translation>
 Do you want to save changes before exit?</source>
         <translation>Obsah souboru KTest byl změněn.
 Chcete před ukončením uložit změny?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Otevírání zastaveno; načtené řádky: %1. Zbytek souboru není v tabulce</translation>
     </message>
 </context>
 <context>

@@ -1092,22 +1092,6 @@ für das aktuelle Gerät erneuern?</translation>
         <translation>SD-Passwort</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>Pfandhaus, erweitert</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>Pfandhaus</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>erweitert</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>einfach</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Umsatz</translation>
     </message>
@@ -1116,16 +1100,8 @@ für das aktuelle Gerät erneuern?</translation>
         <translation>MwSt.-Korrektur</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 nach der Länge des Datensatzes; %2 nach Firmware-Version und Modell</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Tagesbericht &apos;Z&apos;</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Aufbau</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ für das aktuelle Gerät erneuern?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Beschädigter Tagesbericht, wie gelesen gezählt</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Beschädigte Tagesberichte, nicht in den Summen</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Print FM Data</source>
         <translation>FM-Daten drucken</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Nicht aus dem Berichtsordner gelesen:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: Beleg %2 hat kein eigenes Ende und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: Eine Zeile von Beleg %2 hat kein Ende, daher wurde der Beleg nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 ist keine Zahl und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: Text außerhalb der Belege wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: Führt aus dem Berichtsordner hinaus und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: Die Datei konnte nicht gelesen werden oder ist größer als %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7702,6 +7714,10 @@ Stellen Sie sicher, dass der Verzeichnisname richtig ist.</translation>
 Do you want to save changes before exit?</source>
         <translation>Der Inhalt der KTest-Datei wurde geändert.
 Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Öffnen angehalten; gelesene Zeilen: %1. Der Rest der Datei ist nicht in der Tabelle</translation>
     </message>
 </context>
 <context>

@@ -1092,22 +1092,6 @@ para el dispositivo actual?</translation>
         <translation>Contraseña SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>casa de empeño, ampliado</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>casa de empeño</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>ampliado</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>básico</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Venta</translation>
     </message>
@@ -1116,16 +1100,8 @@ para el dispositivo actual?</translation>
         <translation>Ajuste de IVA</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 según la longitud del registro; %2 según la versión del firmware y el modelo</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Reporte &apos;Z&apos; diario</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Formato</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ para el dispositivo actual?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Informe diario dañado, contado tal como se leyó</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Informes diarios dañados, fuera de los totales</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Do you want to overwrite it?</source>
     <message>
         <source>Print FM Data</source>
         <translation>Imprimir datos de la MF</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>No leído de la carpeta de reportes:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: el documento %2 no tiene su propio final y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: una línea del documento %2 no tiene final, así que el documento no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 no es un número y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: no se leyó el texto fuera de los documentos: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: conduce fuera de la carpeta de reportes y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: no se pudo leer el archivo, o es mayor de %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7702,6 +7714,10 @@ Verifique que el nombre del directorio es correcto.</translation>
 Do you want to save changes before exit?</source>
         <translation>El contenido del archivo KTest ha cambiado.
 ¿Desea guardar los cambios antes de salir?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Apertura detenida; filas leídas: %1. El resto del archivo no está en la tabla</translation>
     </message>
 </context>
 <context>

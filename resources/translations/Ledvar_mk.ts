@@ -1092,22 +1092,6 @@ for current device?</source>
         <translation>SD лозинка</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>залагалница, проширен</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>залагалница</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>проширен</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>основен</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Промет</translation>
     </message>
@@ -1116,16 +1100,8 @@ for current device?</source>
         <translation>Корекција на ДДВ</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 според должината на записот; %2 според верзијата на фирмверот и моделот</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Дневен &apos;Z&apos; извештај</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Формат</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ for current device?</source>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Оштетен дневен извештај, пресметан како што е прочитан</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Оштетени дневни извештаи, надвор од збировите</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Оштетено</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Do you want to overwrite it?</source>
     <message>
         <source>Print FM Data</source>
         <translation>Печатење на податоци од ФМ</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Непрочитано од папката со извештаи:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: документот %2 нема свој крај и не е прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: ред од документот %2 нема крај, па документот не е прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 не е број и не е прочитано.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: текстот надвор од документите не е прочитан: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: води надвор од папката со извештаи и не е прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: датотеката не може да се прочита или е поголема од %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7707,6 +7719,10 @@ Please verify the correct directory name was given.</source>
 Do you want to save changes before exit?</source>
         <translation>Содржината на датотеката KTest е променета.
 Дали сакате да ги зачувате промените пред излез?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Отворањето е запрено; прочитани редови: %1. Остатокот од датотеката не е во табелата</translation>
     </message>
 </context>
 <context>

@@ -1092,22 +1092,6 @@ dla bieżącego urządzenia?</translation>
         <translation>Hasło SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>lombard, rozszerzony</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>lombard</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>rozszerzony</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>podstawowy</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Obrót</translation>
     </message>
@@ -1116,16 +1100,8 @@ dla bieżącego urządzenia?</translation>
         <translation>Korekta VAT</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 według długości rekordu; %2 według wersji oprogramowania i modelu</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Raport dobowy &apos;Z&apos;</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Układ</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ dla bieżącego urządzenia?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Uszkodzony raport dobowy, policzony tak, jak odczytano</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Uszkodzone raporty dobowe, pominięte w sumach</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Uszkodzony</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Print FM Data</source>
         <translation>Drukuj dane PF</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Nie odczytano z folderu raportów:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: dokument %2 nie ma własnego zakończenia i nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: wiersz dokumentu %2 nie ma zakończenia, więc dokumentu nie odczytano.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 nie jest liczbą i nie zostało odczytane.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: nie odczytano tekstu poza dokumentami: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: prowadzi poza folder raportów i nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: nie można odczytać pliku lub jest on większy niż %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7707,6 +7719,10 @@ Sprawdź podaną nazwę katalogu.</translation>
 Do you want to save changes before exit?</source>
         <translation>Zawartość pliku KTest została zmieniona.
 Czy zapisać zmiany przed wyjściem?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Otwieranie zatrzymane; wczytane wiersze: %1. Reszta pliku nie jest w tabeli</translation>
     </message>
 </context>
 <context>

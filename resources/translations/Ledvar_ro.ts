@@ -1092,22 +1092,6 @@ pentru dispozitivul curent?</translation>
         <translation>Parolă SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>casă de amanet, extins</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>casă de amanet</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>extins</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>de bază</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Rulaj</translation>
     </message>
@@ -1116,16 +1100,8 @@ pentru dispozitivul curent?</translation>
         <translation>Ajustare TVA</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 după lungimea înregistrării; %2 după versiunea de firmware și model</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Raport &apos;Z&apos; zilnic</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Format</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ pentru dispozitivul curent?</translation>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Raport zilnic deteriorat, numărat așa cum a fost citit</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Rapoarte zilnice deteriorate, lăsate în afara totalurilor</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Deteriorat</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>Print FM Data</source>
         <translation>Tipărire date MF</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Necitit din folderul rapoartelor:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: documentul %2 nu are propriul sfârșit și nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: o linie a documentului %2 nu are sfârșit, deci documentul nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 nu este un număr și nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: textul din afara documentelor nu a fost citit: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: duce în afara folderului rapoartelor și nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: fișierul nu a putut fi citit sau este mai mare de %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -7707,6 +7719,10 @@ Verificați dacă numele dosarului este corect.</translation>
 Do you want to save changes before exit?</source>
         <translation>Conținutul fișierului KTest s-a schimbat.
 Doriți să salvați modificările înainte de ieșire?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Deschiderea a fost oprită; rânduri citite: %1. Restul fișierului nu este în tabel</translation>
     </message>
 </context>
 <context>

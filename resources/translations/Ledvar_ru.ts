@@ -1092,22 +1092,6 @@ for current device?</source>
         <translation>Пароль SD</translation>
     </message>
     <message>
-        <source>pawnshop, extended</source>
-        <translation>ломбард, расширенный</translation>
-    </message>
-    <message>
-        <source>pawnshop</source>
-        <translation>ломбард</translation>
-    </message>
-    <message>
-        <source>extended</source>
-        <translation>расширенный</translation>
-    </message>
-    <message>
-        <source>basic</source>
-        <translation>базовый</translation>
-    </message>
-    <message>
         <source>Turnover</source>
         <translation>Оборот</translation>
     </message>
@@ -1116,16 +1100,8 @@ for current device?</source>
         <translation>Корректировка НДС</translation>
     </message>
     <message>
-        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
-        <translation>%1 по длине записи; %2 по версии прошивки и модели</translation>
-    </message>
-    <message>
         <source>Daily &apos;Z&apos; report</source>
         <translation>Дневной &apos;Z&apos; отчёт</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Формат</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1579,6 +1555,14 @@ for current device?</source>
     <message>
         <source>Damaged daily report, counted as read</source>
         <translation>Повреждённый суточный отчёт, учтён в прочитанном виде</translation>
+    </message>
+    <message>
+        <source>Damaged daily reports, left out of the totals</source>
+        <translation>Повреждённые суточные отчёты, не вошедшие в итоги</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреждено</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3662,34 @@ Do you want to overwrite it?</source>
     <message>
         <source>Print FM Data</source>
         <translation>Печать данных ФП</translation>
+    </message>
+    <message>
+        <source>Not read from the reports folder:</source>
+        <translation>Не прочитано из папки отчётов:</translation>
+    </message>
+    <message>
+        <source>%1: document %2 has no end of its own and was not read.</source>
+        <translation>%1: документ %2 не имеет собственного конца и не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: a line of document %2 has no end, so the document was not read.</source>
+        <translation>%1: строка документа %2 не имеет конца, поэтому документ не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no number and was not read.</source>
+        <translation>%1: %2 не является числом и не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1: text outside the documents was not read: %2</source>
+        <translation>%1: текст вне документов не прочитан: %2</translation>
+    </message>
+    <message>
+        <source>%1: it leads out of the reports folder and was not read.</source>
+        <translation>%1: ведёт за пределы папки отчётов и не прочитан.</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be read, or is larger than %2 MB.</source>
+        <translation>%1: файл не удалось прочитать, или он больше %2 МБ.</translation>
     </message>
 </context>
 <context>
@@ -7707,6 +7719,10 @@ Please verify the correct directory name was given.</source>
 Do you want to save changes before exit?</source>
         <translation>Содержимое файла KTest изменено.
 Сохранить изменения перед выходом?</translation>
+    </message>
+    <message>
+        <source>Opening stopped; rows read: %1. The rest of the file is not in the table</source>
+        <translation>Открытие остановлено; прочитано строк: %1. Остальная часть файла не в таблице</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@ ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(ho
     columns.result = doc::backgroundResults();
     table->setColumns(columns);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Every row the window's height, set once for all rows rather than a row
+    // at a time.
+    if (host.window)
+        table->verticalHeader()->setDefaultSectionSize(host.dpi ? host.dpi->scaleY(22) : 22);
     table->setCustomAction1(tr("Delete"));
     table->hideSelectedActions();
     table->hideTableActions();
@@ -129,8 +133,6 @@ int ScriptTesterDialog::insertTestRow(int at)
         at = current.isValid() ? current.row() + 1 : table->rowCount();
     }
     table->insertRow(at);
-    if (host().window)
-        table->setRowHeight(at, (host().dpi ? host().dpi->scaleY(22) : 22));
     m_changed = true;
     return at;
 }
@@ -143,28 +145,36 @@ void ScriptTesterDialog::removeAllRows()
 
 bool ScriptTesterDialog::loadScriptFiles(const QStringList &files, QString *failed)
 {
+    return loadFiles(files, nullptr, failed) == svc::ScriptRead::Read;
+}
+
+svc::ScriptRead ScriptTesterDialog::loadFiles(const QStringList &files, LocalWork *work, QString *failed)
+{
     doc::DocTableModel &m = *table->docModel();
-    table->setUpdatesEnabled(false);
-    bool read = true;
+    qint64 total = 0;
+    for (const QString &name : files)
+        total += QFileInfo(name).size();
+    qint64 before = 0; // the bytes of the files read before this one
+    svc::ScriptRead read = svc::ScriptRead::Read;
     for (const QString &name : files) {
         QFile file(name);
-        QVector<svc::ScriptRow> found;
-        if (!file.open(QIODevice::ReadOnly) || !svc::parseScriptFile(file.readAll(), &found)) {
-            read = false;
+        doc::TextRows found(svc::ScriptColumns);
+        std::function<bool(qint64)> progress;
+        if (work)
+            progress = [&](qint64 done) { return work->progress(before + done, total); };
+        read =
+            file.open(QIODevice::ReadOnly) ? svc::readScriptFile(file, &found, progress) : svc::ScriptRead::NotAScript;
+        m_readRows += found.size();
+        // The rows go in at once: a row a time costs the view a pass each.
+        m.appendRows(std::move(found));
+        if (read != svc::ScriptRead::Read) {
             if (failed)
                 *failed = name;
             break;
         }
-        for (const svc::ScriptRow &row : found) {
-            const int r = insertTestRow(table->rowCount());
-            m.setCell(r, svc::CommandColumn, row.command);
-            m.setCell(r, svc::DataColumn, row.data);
-            m.setCell(r, svc::CommentColumn, row.comment);
-            m.setCell(r, svc::StatusColumn, row.result);
-        }
+        before += file.size();
     }
-    table->setUpdatesEnabled(true);
-    if (read && table->rowCount() > 0)
+    if (read == svc::ScriptRead::Read && table->rowCount() > 0)
         table->setCurrentIndex(m.index(0, 0));
     return read;
 }
@@ -172,7 +182,7 @@ bool ScriptTesterDialog::loadScriptFiles(const QStringList &files, QString *fail
 bool ScriptTesterDialog::saveScriptFile(const QString &name)
 {
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svc::scriptFileBytes(rows())) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !svc::writeScriptFile(file, table->docModel()->texts()) || !file.commit())
         return false;
     m_changed = false;
     return true;
@@ -207,12 +217,22 @@ void ScriptTesterDialog::on_btnOpen_clicked()
     m_lastFile = name;
     m_lastFolder = QFileInfo(name).absolutePath();
     QString failed;
-    const bool read = loadScriptFiles(names, &failed);
+    svc::ScriptRead read = svc::ScriptRead::Stopped;
+    m_readRows = 0;
+    // Stop, or closing the dialog, ends the open; the rows read so far stay.
+    runLocally([&](LocalWork &work) { read = loadFiles(names, &work, &failed); });
     m_changed = false;
-    if (read)
-        labelStatus->setText(tr("KTest file opened") + QStringLiteral(": ") + name);
-    else
+    switch (read) {
+    case svc::ScriptRead::Read: labelStatus->setText(tr("KTest file opened") + QStringLiteral(": ") + name); break;
+    case svc::ScriptRead::Stopped:
+        labelStatus->setText(
+            tr("Opening stopped; rows read: %1. The rest of the file is not in the table").arg(m_readRows)
+            + QStringLiteral(": ") + failed);
+        break;
+    case svc::ScriptRead::NotAScript:
         critical(tr("The KTest file could not be read") + QStringLiteral(": ") + failed);
+        break;
+    }
 }
 
 ScriptTesterDialog::Saved ScriptTesterDialog::save()
@@ -245,8 +265,14 @@ void ScriptTesterDialog::on_btnNewRow_clicked()
 void ScriptTesterDialog::on_btnDeleteRow_clicked()
 {
     const QList<int> selected = table->selectedRows();
-    for (int i = int(selected.size()) - 1; i >= 0; --i)
-        table->removeRow(selected.at(i));
+    // From the last up, each run of neighbouring rows at once.
+    for (int i = int(selected.size()) - 1; i >= 0;) {
+        int first = i;
+        while (first > 0 && selected.at(first - 1) == selected.at(first) - 1)
+            --first;
+        table->docModel()->removeRows(selected.at(first), i - first + 1);
+        i = first - 1;
+    }
 }
 
 void ScriptTesterDialog::on_btnCreateTemplate_clicked()
@@ -327,7 +353,11 @@ void ScriptTesterDialog::on_btnStart_clicked()
 
 void ScriptTesterDialog::on_btnStop_clicked()
 {
-    m_stop = true;
+    // A script run hears its own flag between rows; an open stops at once.
+    if (working())
+        stop();
+    else
+        m_stop = true;
 }
 
 void ScriptTesterDialog::parseStatus()

@@ -54,11 +54,14 @@ private:
     enum class Saved { Yes, Cancelled, Failed };
     Saved save();
     bool waitWatching(int ms, svc::ScriptRun::Wait how);
+    // The files' rows after the table's, with progress and Stop when work is given.
+    svc::ScriptRead loadFiles(const QStringList &files, LocalWork *work, QString *failed);
 
     bool m_stop = false;
     bool m_changed = false;
     bool m_running = false;
     bool m_leaving = false;
+    int m_readRows = 0; // by the last open
     QString m_lastFile;
     QString m_lastFolder;
     QString m_lastXls;

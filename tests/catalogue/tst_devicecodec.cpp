@@ -219,6 +219,38 @@ private slots:
         QCOMPARE(latin1DeviceCodec()->fromUnicode(QString::fromUtf16(u"\u00E9")), QByteArray("\xE9"));
     }
 
+    // The standard pages a slot may choose read and write exactly as Qt's
+    // codec of the same name: every byte, every UTF-16 unit (unpaired
+    // surrogates and characters outside the page among them) and a
+    // character beyond the first plane, alone and among others.
+    void standardPagesAsTheCodec_data()
+    {
+        QTest::addColumn<int>("slotPage");
+        for (int index = 0; index <= 25; ++index)
+            QTest::newRow(qPrintable(codecName(index))) << index;
+    }
+
+    void standardPagesAsTheCodec()
+    {
+        QFETCH(int, slotPage);
+        const DeviceCodec *codec = deviceCodecFor(6, nullptr, slotPage);
+        QVERIFY(codec);
+        QTextCodec *qt = QTextCodec::codecForName(codec->name());
+        if (!qt)
+            QSKIP("one of the program's own pages");
+        QCOMPARE(codec->toUnicode(allBytes()), qt->toUnicode(allBytes()));
+        QString units(0x10000, Qt::Uninitialized);
+        for (int u = 0; u < 0x10000; ++u)
+            units[u] = QChar(char16_t(u));
+        QCOMPARE(codec->fromUnicode(units), qt->fromUnicode(units));
+        QString mixed = QString::fromUtf16(u"A\U0001F600\u0410b\u00E9_c\u20AC_\u0401");
+        mixed[6] = QChar(char16_t(0xD800));
+        mixed[9] = QChar(char16_t(0xDC00));
+        QCOMPARE(codec->fromUnicode(mixed), qt->fromUnicode(mixed));
+        for (const QChar ch : mixed)
+            QCOMPARE(codec->fromUnicode(QString(ch)), qt->fromUnicode(QString(ch)));
+    }
+
     // A long file is read in pieces cut after a line end only where that
     // gives the same text as the whole: every page a device may use does.
     void lineEnds_data()

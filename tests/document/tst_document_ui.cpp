@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +93,7 @@ private slots:
     void passwordsMaskedTextKept();
     void sizedItemsAndWaits();
     void dialogTableThroughTheView();
+    void longCellShownCutEditedWhole();
 };
 
 void TestDocumentUi::cellHelpers()
@@ -479,6 +481,13 @@ void TestDocumentUi::dialogTableThroughTheView()
     QCOMPARE(t.selectedRows({0, 1, 2, 3}), (QList<int>{2}));
     QCOMPARE(t.selectedRows(), (QList<int>{0, 2}));
     QCOMPARE(t.selectedRows({7}), (QList<int>{0}));
+    // A block of cells counts in every column it spans.
+    t.selectionModel()->select(QItemSelection(t.model()->index(1, 1), t.model()->index(2, 5)),
+                               QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(t.selectedRows({3}), (QList<int>{1, 2}));
+    QCOMPARE(t.selectedRows({0, 7}), QList<int>());
+    t.selectAll();
+    QCOMPARE(t.selectedRows({0}), (QList<int>{0, 1, 2}));
 
     TableColumns script;
     script.columns = {editableColumn("Command", 80), editableColumn("Data", 250), editableColumn("Comment", 300),
@@ -496,6 +505,46 @@ void TestDocumentUi::dialogTableThroughTheView()
     // Back to a document table.
     t.setDocTable(DocTable::Params);
     QCOMPARE(t.columnCount(), tableShape(DocTable::Params).columns);
+}
+
+// A cell of a megabyte shows its start and an ellipsis; its editor gets and
+// gives back the whole text.
+void TestDocumentUi::longCellShownCutEditedWhole()
+{
+    TableColumns script;
+    script.columns = {editableColumn("Command", 80), editableColumn("Data", 250)};
+    WTableWidget t;
+    t.setColumns(script);
+    t.setRowCount(2);
+    QString wide;
+    for (int i = 0; i < 100000; ++i)
+        wide += QChar(u'a' + i % 26);
+    wide += QStringLiteral("\U0001F600 end");
+    setCellText(&t, 0, 1, wide);
+    setCellText(&t, 1, 1, QStringLiteral("short\ntext"));
+    auto *shown = qobject_cast<QStyledItemDelegate *>(t.itemDelegate());
+    QVERIFY(shown);
+    const QString start = shown->displayText(t.model()->index(0, 1).data(), QLocale());
+    QCOMPARE(start.size(), 4097);
+    QCOMPARE(start.left(4096), wide.left(4096));
+    QCOMPARE(start.back(), QChar(0x2026));
+    // Not cut between the halves of a character.
+    const QString pair = QString(4095, QLatin1Char('a')) + QStringLiteral("\U0001F600") + wide;
+    QCOMPARE(shown->displayText(pair, QLocale()), QString(4095, QLatin1Char('a')) + QChar(0x2026));
+    QCOMPARE(shown->displayText(t.model()->index(1, 1).data(), QLocale()),
+             QStringLiteral("short") + QChar(QChar::LineSeparator) + QStringLiteral("text"));
+
+    const QModelIndex index = t.model()->index(0, 1);
+    auto *editor =
+        qobject_cast<QLineEdit *>(t.itemDelegate()->createEditor(t.viewport(), QStyleOptionViewItem(), index));
+    QVERIFY(editor);
+    t.itemDelegate()->setEditorData(editor, index);
+    QCOMPARE(editor->text(), wide);
+    editor->end(false);
+    QTest::keyClicks(editor, QStringLiteral("!"));
+    t.itemDelegate()->setModelData(editor, t.model(), index);
+    delete editor;
+    QCOMPARE(cellText(&t, 0, 1), wide + QLatin1Char('!'));
 }
 
 QTEST_MAIN(TestDocumentUi)

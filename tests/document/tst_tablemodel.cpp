@@ -64,6 +64,7 @@ private slots:
     void textsComeBackAsTheyWent();
     void rowEditsKeepTheOtherRows();
     void manyRowsStayWhereTheyAre();
+    void rowsTakenOverFromAnotherTable();
     void rowsLookAsTheirAddRowMadeThem();
     void resultsAndStatesColourTheCells();
     void sortMovesRowsWhole();
@@ -182,6 +183,69 @@ void TestTableModel::manyRowsStayWhereTheyAre()
     QCOMPARE(copy, moved);
     moved.clear();
     QCOMPARE(copy.text(1, 1), QStringLiteral("name 4998"));
+}
+
+// Rows read apart (a file opened) go after a table's rows without a copy:
+// views on them stay, and rows appended later fill on behind them. The
+// model shows them in one insertion, each as its add-row function makes it.
+void TestTableModel::rowsTakenOverFromAnotherTable()
+{
+    const auto numbered = [](TextRows &t, const QString &what, int count) {
+        for (int r = 0; r < count; ++r)
+            t.append(articleRow(QString::number(t.size()), QStringLiteral("%1 %2").arg(what).arg(r)));
+    };
+    TextRows t(25);
+    numbered(t, QStringLiteral("own"), 3000);
+    TextRows read(25);
+    numbered(read, QStringLiteral("read"), 3000);
+    const QStringView kept = read.view(2999, 1);
+    t.append(std::move(read));
+    QVERIFY(read.isEmpty());
+    numbered(t, QStringLiteral("after"), 3000);
+    t.append(TextRows(25));
+    QCOMPARE(t.size(), 9000);
+    QCOMPARE(kept, QStringLiteral("read 2999"));
+    for (int r : {0, 2999, 3000, 5999, 6000, 8999})
+        QCOMPARE(t.text(r, 1),
+                 QStringLiteral("%1 %2")
+                     .arg(r < 3000       ? "own"
+                              : r < 6000 ? "read"
+                                         : "after")
+                     .arg(r % 3000));
+    TextRows empty(25);
+    const TextRows copy = t;
+    empty.append(std::move(t));
+    QCOMPARE(empty, copy);
+    // Rows of fewer columns get empty cells after theirs.
+    TextRows narrow(2);
+    const QStringView cells[2] = {u"1", u"narrow"};
+    narrow.append(cells);
+    empty.append(std::move(narrow));
+    QCOMPARE(empty.row(9000), articleRow("1", "narrow"));
+
+    DocTableModel m(scriptColumns());
+    m.addRow();
+    m.setCell(0, 0, QStringLiteral("44"));
+    QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changedCells(&m, &DocTableModel::cellChanged);
+    TextRows script(4);
+    for (const char *command : {"48", "DELAY", "BREAK"}) {
+        const QString code = QString::fromLatin1(command);
+        const QStringView row[4] = {code, u"1", u"", u""};
+        script.append(row);
+    }
+    m.appendRows(std::move(script));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 1);
+    QCOMPARE(inserted.first().at(2).toInt(), 3);
+    QCOMPARE(changedCells.size(), 0);
+    QCOMPARE(text(m, 0, 0), QStringLiteral("44"));
+    QCOMPARE(text(m, 2, 0), QStringLiteral("DELAY"));
+    for (int r = 0; r < 4; ++r) {
+        QVERIFY(m.flags(m.index(r, 1)) & Qt::ItemIsEditable);
+        QVERIFY(!(m.flags(m.index(r, 3)) & Qt::ItemIsEditable));
+        QCOMPARE(brush(m, r, 3, Qt::BackgroundRole), cellColours().info);
+    }
 }
 
 // A filled table's rows and rows added one by one look alike; rows whose

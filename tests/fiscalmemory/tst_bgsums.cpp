@@ -304,7 +304,7 @@ private slots:
         QTest::addColumn<double>("damagedSum");
         QTest::newRow("in the memory's span and sequence") << at(2) << 2 << 4.0;
         QTest::newRow("dated 1970") << quint32(86400 * 40) << 2 << 0.0;
-        QTest::newRow("dated after tomorrow") << at(24 * 365 * 20) << 2 << 0.0;
+        QTest::newRow("dated twenty years after the reports around it") << at(24 * 365 * 20) << 2 << 0.0;
         QTest::newRow("numbered far off the count") << at(2) << 35047 << 0.0;
     }
     void impossibleDamagedReportIsNoReport()

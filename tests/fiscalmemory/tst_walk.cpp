@@ -6,6 +6,7 @@
 #include "testsupport/scriptedprompts.h"
 
 #include "catalogue/countries.h"
+#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmwalker.h"
@@ -321,8 +322,9 @@ private slots:
         FmDeviceScope device(3);
         const QByteArray payload(17, '\x22');
         FmImageBuilder image;
-        // A type-2 record (20 bytes) whose type byte reads 4 (9 bytes).
-        image.framed(4, 20, payload, 2 - 4).record(4, QByteArray(6, '\x01'));
+        // A type-2 record (20 bytes) whose type byte reads 4 (9 bytes); the
+        // record after it is dated after it.
+        image.framed(4, 20, payload, 2 - 4).record(4, bytesOf({1, 1, 1, 0x23, 1, 1}));
         RecordingParser parser(fmFacts(false));
         const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 2", "Record With Wrong Type", "decoded 4"}));
@@ -345,9 +347,9 @@ private slots:
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: %1 Calculated: %2").arg(two(quint8(good + 5)), two(good)));
     }
 
-    // A bad record whose date cannot be (it does not decode, or lies before
-    // the first sound record or after tomorrow) is no record: its bytes are
-    // passed over, whether a sound record follows at once or later.
+    // A bad record whose date cannot be (it does not decode, or lies days
+    // away from the records around it) is no record: its bytes are passed
+    // over, whether a sound record follows at once or later.
     void impossibleCandidateIsPassedOver_data()
     {
         QTest::addColumn<bool>("fiveByteDates");
@@ -361,7 +363,8 @@ private slots:
             << false << bytesOf({0x10, 0x2E, 0x92, 0x05}) << false << false;
         QTest::newRow("before the first record, followed")
             << false << bytesOf({0x10, 0x2E, 0x92, 0x05}) << true << false;
-        QTest::newRow("after tomorrow") << false << bytesOf({0x10, 0x2E, 0x92, 0xE5}) << true << false;
+        QTest::newRow("decades after the records around it")
+            << false << bytesOf({0x10, 0x2E, 0x92, 0xE5}) << true << false;
         QTest::newRow("five bytes, sound") << true << bytesOf({2, 1, 24, 10, 0}) << false << true;
         QTest::newRow("five bytes, month 13") << true << bytesOf({2, 13, 24, 10, 0}) << false << false;
         QTest::newRow("five bytes, hour 25") << true << bytesOf({2, 1, 24, 25, 0}) << true << false;
@@ -393,6 +396,53 @@ private slots:
         expected << "decoded 4";
         QCOMPARE(names(lines), expected);
         QCOMPARE(parser.calls, decoded ? 3 : 2);
+    }
+
+    // A damaged record is judged by the dates of the records around it, a
+    // day's grace either side, and never by the computer's clock: the same
+    // image gives the same walk whatever day it is read on.
+    void damageJudgedByTheImagesOwnDates_data()
+    {
+        QTest::addColumn<int>("hoursAfterFirst"); // the damaged record's date; the next record is 240 hours later
+        QTest::addColumn<bool>("followedAtOnce");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("between the two") << 120 << true << true;
+        QTest::newRow("between the two, pending") << 120 << false << true;
+        QTest::newRow("a day before the first") << -23 << true << true;
+        QTest::newRow("more than a day before the first") << -25 << true << false;
+        QTest::newRow("more than a day before the first, pending") << -25 << false << false;
+        QTest::newRow("a day after the next") << 240 + 23 << true << true;
+        QTest::newRow("more than a day after the next") << 240 + 25 << true << false;
+        QTest::newRow("more than a day after the next, pending") << 240 + 25 << false << false;
+    }
+    void damageJudgedByTheImagesOwnDates()
+    {
+        QFETCH(int, hoursAfterFirst);
+        QFETCH(bool, followedAtOnce);
+        QFETCH(bool, decoded);
+        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
+        // 2030-01-01 10:00: a date the machine's clock may well not have reached.
+        const quint32 first = 1893492000;
+        const auto dated = [](quint32 seconds) { return fmbytes::le(seconds, 4) + bytesOf({1, 0}); };
+        FmImageBuilder image;
+        image.record(4, dated(first)).framed(4, 9, dated(first + quint32(qint64(hoursAfterFirst) * 3600)), +3);
+        if (!followedAtOnce)
+            image.raw(QByteArray(3, '\0'));
+        image.record(4, dated(first + 240 * 3600));
+        QStringList walked;
+        for (const QDateTime &now :
+             {QDateTime(QDate(2020, 6, 1), QTime(12, 0), Qt::UTC), QDateTime(QDate(2030, 1, 6), QTime(12, 0), Qt::UTC),
+              QDateTime(QDate(2099, 12, 31), QTime(12, 0), Qt::UTC)}) {
+            setFmClock([now] { return now; });
+            RecordingParser parser(fmFacts(false));
+            const QStringList lines = names(walk(parser, image));
+            setFmClock({});
+            QCOMPARE(parser.calls, decoded ? 3 : 2);
+            if (walked.isEmpty())
+                walked = lines;
+            QCOMPARE(lines, walked);
+        }
+        QCOMPARE(walked.contains(QStringLiteral("Record With Wrong CRC")), decoded);
     }
 
     // A bad record whose successor is not valid stays pending; it is decoded
@@ -434,14 +484,16 @@ private slots:
     {
         FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
         FmImageBuilder image;
-        image.framed(4, 12, QByteArray(9, '\x55'), +1).record(4, bytesOf({1, 2, 3, 4, 5, 6}));
+        // The successor is dated after the damaged record, as the records
+        // of a memory come (2015-05-15, then 2015-09-23).
+        image.framed(4, 12, QByteArray(9, '\x55'), +1).record(4, bytesOf({1, 2, 3, 0x56, 5, 6}));
         RecordingParser parser(fmFacts(false));
         const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
         QCOMPARE(parser.calls, 2);
         QCOMPARE(lines.at(0).label, QString(18, QLatin1Char('5')));
         QCOMPARE(lines.at(2).label, QStringLiteral("      10040C") + QString(18, QLatin1Char('5')) + "0E");
-        QCOMPARE(lines.at(3).label, QStringLiteral("010203040506"));
+        QCOMPARE(lines.at(3).label, QStringLiteral("010203560506"));
     }
 
     // The same with real daily reports: the report is counted once.
@@ -486,7 +538,8 @@ private slots:
         QFETCH(QString, dataLabel);
         FmDeviceScope device(3);
         FmImageBuilder image;
-        image.fill(garbage, '\x55').record(5, QByteArray(21, '\x01'));
+        // The good record is dated after what the bytes before it read as a date.
+        image.fill(garbage, '\x55').record(5, bytesOf({1, 1, 1, 0x56}) + QByteArray(17, '\x01'));
         RecordingParser parser(fmFacts(false));
         const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), expected);

@@ -98,6 +98,12 @@ inline QByteArray copyBytes(const Copy &copy, Digest digest = Digest::Right)
     return out + "{SHA1}" + sha + "{/SHA1}\r\n";
 }
 
+// Bytes as a copy file ends them: the SHA-1 of all of them after "{SHA1}".
+inline QByteArray digested(const QByteArray &body)
+{
+    return body + "{SHA1}" + QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex() + "{/SHA1}\r\n";
+}
+
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -5,6 +5,8 @@
 #include "journal/pl/pltagged.h"
 #include "tests/journal/plfixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +25,10 @@ private slots:
     void copyDocumentsKeepTheirLinesInTheCodePage();
     void copyFoldersStayBelowTheReportsFolder_data();
     void copyFoldersStayBelowTheReportsFolder();
+    void linksOutOfTheReportsFolderAreRefused();
+    void wronglyNestedCopies_data();
+    void wronglyNestedCopies();
+    void unchangedCopiesAreNotReadAgain();
 };
 
 void TestPlCopies::taggedFields_data()
@@ -173,7 +179,7 @@ void TestPlCopies::copyDocumentsKeepTheirLinesInTheCodePage()
     QCOMPARE(read.documents.at(0).dateTime, at(2024, 1, 5, 12));
     QCOMPARE(read.documents.at(1).lines.size(), z.lines.size());
     QCOMPARE(read.documents.at(1).lines.at(1).text, QStringLiteral("   UL. DŁUGA 1, 00-001 WARSZAWA"));
-    QCOMPARE(read.documents.at(1).lines.last().text, z.lines.last());
+    QCOMPARE(read.documents.at(1).lines.toList().last().text, z.lines.last());
     QVERIFY(!read.documents.at(1).lines.at(1).marked);
 
     // One byte changed after the digest was made: the copy fails its check.
@@ -204,6 +210,170 @@ void TestPlCopies::copyFoldersStayBelowTheReportsFolder()
     writeScenario(reports);
     const QList<EjtCopyPL> copies = readPlCopies(reports, {folder}, polishDevice());
     QCOMPARE(copies.size(), read ? 3 : 0);
+}
+
+namespace {
+// A copy's documents as "number kind: its lines", in order.
+QStringList documentsOf(const EjtCopyPL &copy)
+{
+    QStringList out;
+    for (const EjtDocumentPL &d : copy.documents) {
+        QStringList lines;
+        for (const EjtLinePL line : d.lines)
+            lines << line.text;
+        out << QStringLiteral("%1 %2: %3").arg(d.number).arg(d.kindFlags).arg(lines.join(QLatin1Char('|')));
+    }
+    return out;
+}
+} // namespace
+
+// A card folder that is a link to a folder outside, a copy that is a link to
+// a file outside and a catalogue file that is one: none is read, and a line
+// names each. A link that stays inside is read like its target.
+void TestPlCopies::linksOutOfTheReportsFolderAreRefused()
+{
+    QTemporaryDir dir;
+    const QString reports = dir.path() + "/reports";
+    writeScenario(reports);
+    const QString outside = dir.path() + "/outside";
+    writeFile(outside + "/0009.TXT", copyBytes(Copy{9, at(2024, 5, 1, 21), {nonFiscal(1, at(2024, 5, 1, 9))}}));
+    writeFile(outside + "/other.ecr",
+              cardBytes(Card{"OUT0000001", "1", "9", "9", "1", at(2024, 5, 1), at(2024, 5, 1), "1,00", "0001", "C",
+                             "AKTYWNA", "link"}));
+    QVERIFY(QFile::link(outside, reports + "/link"));
+    QVERIFY(QFile::link(outside + "/0009.TXT", reports + "/ABC1234567/0001/0009.TXT"));
+    QVERIFY(QFile::link("/etc/hostname", reports + "/ABC1234567/0001/0010.TXT"));
+    QVERIFY(QFile::link(outside + "/other.ecr", reports + "/other.ecr"));
+    QVERIFY(QFile::link("../0002/0005.TXT", reports + "/ABC1234567/0001/0011.TXT"));
+
+    QStringList notes;
+    QVERIFY(readPlCopies(reports, {"link", "link/"}, polishDevice(), {}, &notes).isEmpty());
+    QCOMPARE(notes,
+             (QStringList{"link: it leads out of the reports folder and was not read.",
+                          "link/: it leads out of the reports folder and was not read."}));
+
+    QStringList seen;
+    for (const EjtCopyPL &c : readPlCopies(reports, {"ABC1234567/0001"}, polishDevice(), {}, &notes))
+        seen << QStringLiteral("%1 %2 %3").arg(c.reportNo).arg(c.sha1Ok).arg(c.note);
+    QCOMPARE(seen,
+             (QStringList{"1 1 ABC1234567/0001/0001.TXT", "2 1 ABC1234567/0001/0002.TXT",
+                          "3 1 ABC1234567/0001/0003.TXT", "5 1 ABC1234567/0001/0011.TXT"}));
+    QCOMPARE(notes,
+             (QStringList{"ABC1234567/0001/0009.TXT: it leads out of the reports folder and was not read.",
+                          "ABC1234567/0001/0010.TXT: it leads out of the reports folder and was not read."}));
+
+    const QList<EjtEcrEntryPL> registers = readPlCatalogue(reports, &notes);
+    QStringList ids;
+    for (const EjtEcrEntryPL &e : registers)
+        ids << e.ecrId;
+    QCOMPARE(ids, (QStringList{"ABC1234567", "XYZ0000001"}));
+    QCOMPARE(notes, QStringList{"other.ecr: it leads out of the reports folder and was not read."});
+}
+
+// Copies whose digest is right but whose tags are nested wrongly: what is
+// whole is read, and each thing not read is named, none guessed at.
+void TestPlCopies::wronglyNestedCopies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("reportNo");
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<QStringList>("unread");
+    const QByteArray head = "{Z}4{/Z}{ZDATE}1706734800{/ZDATE}\r\n";
+    const QByteArray one = "{DOC}{KIND}65{/KIND}{NO}1{/NO}{DATE}1706693400{/DATE}{L}ONE{/L}{/DOC}\r\n";
+    const QString name = "c.TXT: ";
+    QTest::newRow("well formed") << head + one << 4 << QStringList{"1 65: ONE"} << QStringList();
+    QTest::newRow("a document inside a line")
+        << head + "{DOC}{KIND}65{/KIND}{NO}1{/NO}{L}SALE{DOC}{KIND}67{/KIND}{NO}2{/NO}{L}INNER{/L}{/DOC}{/L}{/DOC}\r\n"
+            + one
+        << 4 << QStringList{"2 67: INNER", "1 65: ONE"}
+        << QStringList{name + "document 1 has no end of its own and was not read.",
+                       name + "text outside the documents was not read: {/L}{/DOC}"};
+    QTest::newRow("the last document without its end")
+        << head + one + "{DOC}{KIND}65{/KIND}{NO}2{/NO}{L}TWO{/L}\r\n"
+        << 4 << QStringList{"1 65: ONE"} << QStringList{name + "document 2 has no end of its own and was not read."};
+    QTest::newRow("a document without its end before another")
+        << head + "{DOC}{KIND}65{/KIND}{NO}2{/NO}{L}TWO{/L}\r\n" + one << 4 << QStringList{"1 65: ONE"}
+        << QStringList{name + "document 2 has no end of its own and was not read."};
+    QTest::newRow("a document without its number or end")
+        << head + "{DOC}{KIND}65{/KIND}{L}TWO{/L}" << 4 << QStringList()
+        << QStringList{name + "document ? has no end of its own and was not read."};
+    QTest::newRow("a report number inside another")
+        << "{Z}4{Z}5{/Z}{/Z}{ZDATE}1706734800{/ZDATE}" + one << -1 << QStringList{"1 65: ONE"}
+        << QStringList{name + "{Z}4{Z}5{/Z} is no number and was not read."};
+    QTest::newRow("a line without its end")
+        << head + "{DOC}{KIND}65{/KIND}{NO}3{/NO}{L}A{L}B{/L}{/DOC}" + one << 4 << QStringList{"1 65: ONE"}
+        << QStringList{name + "a line of document 3 has no end, so the document was not read."};
+    QTest::newRow("a kind that holds a tag")
+        << head + "{DOC}{KIND}6{Z}5{/KIND}{NO}7{/NO}{L}X{/L}{/DOC}" << 4 << QStringList{"7 -1: X"}
+        << QStringList{name + "{KIND}6{Z}5{/KIND} is no number and was not read."};
+    QStringList many;
+    for (int i = 0; i < 2000; ++i)
+        many << name + "document ? has no end of its own and was not read.";
+    QTest::newRow("two thousand starts") << head + QByteArray("{DOC}").repeated(2000) + one << 4
+                                         << QStringList{"1 65: ONE"} << many;
+}
+
+void TestPlCopies::wronglyNestedCopies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, reportNo);
+    QFETCH(QStringList, documents);
+    QFETCH(QStringList, unread);
+    const EjtCopyPL copy = parsePlCopy(digested(body), polishDevice(), "c.TXT");
+    QVERIFY(copy.sha1Ok);
+    QCOMPARE(copy.reportNo, reportNo);
+    QCOMPARE(documentsOf(copy), documents);
+    QCOMPARE(copy.unread, unread);
+
+    // The window hears of them with the rest of the reading.
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/card/c.TXT", digested(body));
+    QStringList notes;
+    QCOMPARE(readPlCopies(dir.path(), {"card"}, polishDevice(), {}, &notes).size(), 1);
+    QStringList named = unread;
+    named.replaceInStrings(QRegularExpression("^c.TXT"), "card/c.TXT");
+    QCOMPARE(notes, named);
+}
+
+// A reader reads a file again only when its size or time changed; a file
+// gone is gone from the copies.
+void TestPlCopies::unchangedCopiesAreNotReadAgain()
+{
+    QTemporaryDir dir;
+    writeScenario(dir.path());
+    PlCopyReader reader(dir.path());
+    const auto numbers = [](const QList<EjtCopyPL> &copies) {
+        QList<int> out;
+        for (const EjtCopyPL &c : copies)
+            out << c.reportNo;
+        return out;
+    };
+    QCOMPARE(numbers(reader.read({"ABC1234567/0001"}, polishDevice())), (QList<int>{1, 2, 3}));
+    QCOMPARE(reader.readNow(), 3);
+    QCOMPARE(numbers(reader.read({"ABC1234567/0001", "ABC1234567/0002"}, polishDevice())),
+             (QList<int>{1, 2, 3, 3, 4, 5, 6}));
+    QCOMPARE(reader.readNow(), 4);
+    QCOMPARE(numbers(reader.read({"ABC1234567/0001"}, polishDevice())), (QList<int>{1, 2, 3}));
+    QCOMPARE(reader.readNow(), 0);
+
+    // Another size; the same size at another time; a file removed.
+    const QString first = dir.path() + "/ABC1234567/0001/0001.TXT";
+    writeFile(first, copyBytes(Copy{21, at(2024, 1, 5, 21, 5), {}}));
+    const QString second = dir.path() + "/ABC1234567/0001/0002.TXT";
+    QFile file(second);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace("{Z}2{/Z}", "{Z}7{/Z}");
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(QFile::remove(dir.path() + "/ABC1234567/0001/0003.TXT"));
+    const QList<EjtCopyPL> copies = reader.read({"ABC1234567/0001"}, polishDevice());
+    QCOMPARE(numbers(copies), (QList<int>{21, 7}));
+    QCOMPARE(reader.readNow(), 2);
+    QVERIFY(!copies.at(1).sha1Ok);
 }
 
 QTEST_GUILESS_MAIN(TestPlCopies)

@@ -126,6 +126,28 @@ void TestPlSearch::plainItemSearchMarksTheLines()
     plSearch(fresh, criteria(PlSearchCriteria::FiscalReceipts));
     const QList<EjtLinePL> unmarked = plResultLines(fresh, "000001/0001", 0x41).value();
     QVERIFY(std::none_of(unmarked.cbegin(), unmarked.cend(), [](const EjtLinePL &l) { return l.marked; }));
+
+    // Searches one after the other, on the same copies or on copies a reader
+    // kept: each shows its own marks only.
+    const auto markedOf = [](const QList<EjtCopyPL> &in) {
+        QStringList out;
+        const QList<EjtLinePL> lines = plResultLines(in, "000001/0001", 0x41).value();
+        for (const EjtLinePL &l : lines)
+            if (l.marked)
+                out << l.text;
+        return out;
+    };
+    plSearch(copies, criteria(PlSearchCriteria::ByItemName, "CHLEB ZYTNI"));
+    QCOMPARE(markedOf(copies), QStringList{row("CHLEB ZYTNI", "3,50 A")});
+    PlCopyReader reader(m_dir.path());
+    QList<EjtCopyPL> kept = reader.read({"ABC1234567/0001"}, polishDevice());
+    plSearch(kept, criteria(PlSearchCriteria::ByVat, QString(), "B"));
+    QCOMPARE(markedOf(kept), QStringList{row("MLEKO", "2,80 B")});
+    kept = reader.read({"ABC1234567/0001"}, polishDevice());
+    QCOMPARE(reader.readNow(), 0);
+    QCOMPARE(markedOf(kept), QStringList());
+    plSearch(kept, criteria(PlSearchCriteria::ByItemName, "CHLEB ZYTNI"));
+    QCOMPARE(markedOf(kept), QStringList{row("CHLEB ZYTNI", "3,50 A")});
 }
 
 void TestPlSearch::exciseListing_data()

@@ -332,11 +332,15 @@ private slots:
         DeviceRequest prompted(188);
         prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
         DeviceSession session(device());
+        QStringList lines;
+        session.log = [&lines](const QString &line) { lines << line; };
         const DeviceOutcome out = session.exchange({prompted, DeviceRequest(188, "R48")}, DeviceSession::Until::End);
         QCOMPARE(answers.asked, 1);
         QCOMPARE(int(out.result), 201);
         QCOMPARE(out.sent, 1);
         QVERIFY(port->device.receivedFrames().isEmpty());
+        // The log names no request that never went out.
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 };
 

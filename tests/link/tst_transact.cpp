@@ -636,6 +636,50 @@ private slots:
         QCOMPARE(frames().size(), 2);
     }
 
+    // "No" to waiting for a busy device ends the command, but the device
+    // still answers it. That late answer, longer than 74's limit, is on the
+    // line when 74 goes out: the try that stops inside it lets it go and
+    // asks again, and 74 gets its own answer.
+    void lateAnswerOfADeclinedWait()
+    {
+        const QByteArray late = "P,IDENT," + QByteArray(60, 'L');
+        device->setHandler(0x5A, [late](const QByteArray &) {
+            EmulatorReply r;
+            r.data = late;
+            r.status = plainStatus;
+            r.synIntervalMs = 5;
+            r.synBefore = 3 * fastTimings().busyMs / (2 * r.synIntervalMs); // past the busy limit
+            return r;
+        });
+        const QByteArray own = "P,74,OWN";
+        device->setHandler(0x4A, [own](const QByteArray &) {
+            EmulatorReply r;
+            r.data = own;
+            r.status = plainStatus;
+            return r;
+        });
+        // No to 90's wait; should 74 see the rest of the busy bytes for long, it waits.
+        answers.replies = {Prompts::No, Prompts::YesToAll};
+        linkState().setFrameSequence(0x30);
+        QCOMPARE(int(link->transact(0x5A, "1")), 214);
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(link->answer, own);
+        QCOMPARE(link->statusBytes, plainStatus);
+        QVERIFY(linkState().carryOverAnswer().isEmpty());
+        // On the wire: 90 once, then 74 with the next sequence number, the same
+        // bytes each time it was asked.
+        QTRY_VERIFY(frames().size() >= 2);
+        const QList<QByteArray> sent = frames();
+        QCOMPARE(sent.first().toHex(), QByteArray::fromHex("0125315A310530303E3603").toHex());
+        const QByteArray status74 = QByteArray::fromHex("0124324A0530303A3503");
+        for (const QByteArray &frame : sent.mid(1))
+            QCOMPARE(frame.toHex(), status74.toHex());
+        QVERIFY(sent.size() <= 4); // three tries at most
+        // What is left of the late answer does not reach the next command.
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(link->answer, own);
+    }
+
     void carryOverCompletesAnAnswer()
     {
         // The start of an answer left over from before; this try brings only its end.

@@ -8,6 +8,7 @@
 
 #include "catalogue/modelcatalogue.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
 #include "fiscalmemory/fmio/fmparse.h"
@@ -228,50 +229,68 @@ QStringList bulgarianLines(const FmDeviceFacts &device, bool refunds, const QLis
     return out;
 }
 
-// Poland: the periodic report of the reports from..to.
-QStringList polishLines(const QList<Entry> &history, int from, int to)
+// Poland: the periodic report of the reports from..to; a damaged day's
+// figures on a side of their own.
+QStringList polishLines(const QList<Entry> &history, int from, int to, int damagedDay = 0)
 {
     const QList<EmulatedFmDay> all = days(history);
     const QList<QList<int>> rates = ratesOfDays(history);
     const QString letters = QStringLiteral("ABCDEFG");
-    QList<qint64> net(7, 0), tax(7, 0);
-    qint64 exempt = 0, dayTaxes = 0, gross = 0, receipts = 0;
-    QString exemptLetters;
+    struct Sums
+    {
+        QList<qint64> net = QList<qint64>(7, 0), tax = QList<qint64>(7, 0);
+        qint64 exempt = 0, dayTaxes = 0, gross = 0, receipts = 0;
+    };
+    Sums sound, damaged;
     for (int i = from - 1; i < to; ++i) {
         const EmulatedFmDay &d = all.at(i);
+        Sums &s = d.number == damagedDay ? damaged : sound;
         for (int g = 0; g < 7; ++g) {
             const int rate = rates.at(i).at(g);
             if (rate == fmrate::exempt)
-                exempt += d.sales.at(g);
+                s.exempt += d.sales.at(g);
             else if (rate >= 0)
-                net[g] += d.sales.at(g) - d.taxes.at(g);
+                s.net[g] += d.sales.at(g) - d.taxes.at(g);
             if (rate > 0) {
-                tax[g] += d.taxes.at(g);
-                dayTaxes += d.taxes.at(g);
+                s.tax[g] += d.taxes.at(g);
+                s.dayTaxes += d.taxes.at(g);
             }
         }
-        gross += total(d.sales);
-        receipts += d.receipts;
+        s.gross += total(d.sales);
+        s.receipts += d.receipts;
     }
     QStringList out;
     out << field("", "Vat Number: 1234567890") << field("", "RAPORT FISKALNY") << field("", "PERIODIC")
         << field("DATA INSTALACJI", EmulatedFmHistory::opened().toString("dd-MM-yyyy"))
         << field(all.at(from - 1).closed.toString("dd-MM-yy"), all.at(to - 1).closed.toString("dd-MM-yy"))
-        << field(QString::number(from).rightJustified(4, '0'), QString::number(to).rightJustified(4, '0'))
-        << field("", "TOTAL REPORT") << field("", "PERIODIC");
+        << field(QString::number(from).rightJustified(4, '0'), QString::number(to).rightJustified(4, '0'));
+    if (damagedDay >= from && damagedDay <= to)
+        out << field("Damaged daily report, counted as read", QString::number(damagedDay).rightJustified(4, '0'))
+            << field(all.at(damagedDay - 1).closed.toString("dd-MM-yyyy HH:mm"),
+                     QString::number(damagedDay).rightJustified(4, '0'));
+    out << field("", "TOTAL REPORT") << field("", "PERIODIC");
     const QList<int> &last = rates.at(to - 1);
-    for (int g = 0; g < 7; ++g)
-        if (last.at(g) >= 0)
-            out << field(QStringLiteral("Turnover Tax Group1") + letters.at(g), money(net.at(g)));
-        else if (last.at(g) == fmrate::exempt)
-            exemptLetters += letters.at(g);
-    out << field("Turnover Tax Group Free" + exemptLetters, money(exempt));
-    for (int g = 0; g < 7; ++g)
-        if (last.at(g) > 0)
-            out << field(QStringLiteral("PTU ") + letters.at(g), money(tax.at(g)));
-    out << field("Total Tax Groups (PTU)", money(dayTaxes)) << field("Total Turnover Tax Groups (NAL)", money(gross))
-        << field("Void Count", "0") << field("Void Total", "0.00") << field("Sale Receipts", QString::number(receipts))
-        << field("", "   QT000001");
+    const auto side = [&](const Sums &s, const QString &suffix) {
+        QString exemptLetters;
+        for (int g = 0; g < 7; ++g)
+            if (last.at(g) >= 0)
+                out << field(QStringLiteral("Turnover Tax Group1") + letters.at(g) + suffix, money(s.net.at(g)));
+            else if (last.at(g) == fmrate::exempt)
+                exemptLetters += letters.at(g);
+        out << field("Turnover Tax Group Free" + exemptLetters + suffix, money(s.exempt));
+        for (int g = 0; g < 7; ++g)
+            if (last.at(g) > 0)
+                out << field(QStringLiteral("PTU ") + letters.at(g) + suffix, money(s.tax.at(g)));
+        out << field("Total Tax Groups (PTU)" + suffix, money(s.dayTaxes))
+            << field("Total Turnover Tax Groups (NAL)" + suffix, money(s.gross)) << field("Void Count" + suffix, "0")
+            << field("Void Total" + suffix, "0.00") << field("Sale Receipts" + suffix, QString::number(s.receipts));
+    };
+    side(sound, QString());
+    if (damagedDay >= from && damagedDay <= to) {
+        out << field("Damaged daily reports, left out of the totals", "1");
+        side(damaged, QStringLiteral(" Damaged"));
+    }
+    out << field("", "   QT000001");
     return out;
 }
 
@@ -306,19 +325,43 @@ QStringList tanzanianLines(const FmDeviceFacts &device, const QList<Entry> &hist
     return out;
 }
 
-// Kazakhstan: the daily reports in the layout of the model (two kinds, or a
-// pawnshop's four) and of the firmware (from 1.2.5 with the quantities and
-// a VAT adjustment beside each turnover), and the running totals.
-QStringList kazakhLines(const FmDeviceFacts &device, const EmulatedFmDevice &played, const QList<Entry> &history)
+// Kazakhstan: the Initial Record (with the firmware's version from 1.2.5
+// on, whatever the date's width), the daily reports in the layout of the
+// model (two kinds, or a pawnshop's four) and of the firmware (from 1.2.5
+// with the quantities and a VAT adjustment beside each turnover), and the
+// running totals. A pawnshop model reads a plain device's daily record in
+// its own layout: the five bytes after the turnover, the byte not shown and
+// the stored CRC, are its first purchases (the record's bytes 59 to 63).
+QStringList kazakhLines(const FmDeviceFacts &device, const EmulatedFmDevice &played, const QList<Entry> &history,
+                        const QByteArray &memory)
 {
     const char *pattern = "dd-MM-yyyy HH:mm:ss";
     const QStringList kinds = {"SALES", "SALES REFUND", "PURCHASES", "PURCHASES REFUND"};
     const int kindCount = played.pawnshop ? 4 : 2;
-    const bool extended = played.extendedZ && !played.fiveByteDates;
+    const bool extended = played.extendedZ;
+    // The daily records' addresses: the records follow one another after the header.
+    QList<qsizetype> dailyAt;
+    for (qsizetype at = 16; at + 1 < memory.size() && quint8(memory.at(at)) != 0xFF && memory.at(at + 1) != 0;
+         at += quint8(memory.at(at + 1)))
+        if (memory.at(at) == 3)
+            dailyAt.append(at);
     QList<qint64> totals(4, 0);
     QStringList out;
+    out << line("Initial Record", "Date", EmulatedFmHistory::opened().toString(pattern));
+    if (extended)
+        out << field("Version", "130");
+    out << field("FD Number", "QT000001");
     for (const EmulatedFmDay &d : days(history)) {
-        const QList<qint64> byKind[4] = {d.sales, d.refunds, d.purchases, QList<qint64>(5, 0)};
+        QList<qint64> byKind[4] = {d.sales, d.refunds, d.purchases, QList<qint64>(5, 0)};
+        if (played.pawnshop && d.number < played.pawnshopFromDay) {
+            const QByteArray five = memory.mid(dailyAt.at(d.number - 1) + 59, 5);
+            quint64 magnitude = 0;
+            for (int i = 4; i >= 0; --i)
+                magnitude = magnitude << 8 | quint8(five.at(i));
+            const qint64 units = qint64(magnitude & ((quint64(1) << 39) - 1));
+            byKind[2] = QList<qint64>(5, 0);
+            byKind[2][0] = magnitude >> 39 ? -units : units;
+        }
         out << line(QStringLiteral("Daily 'Z' report %1").arg(d.number), "Date", d.closed.toString(pattern));
         if (extended) {
             out << field("Quantity SALES", QString::number(d.receipts))
@@ -511,13 +554,14 @@ QStringList sessionLines(bool costaRica, const QList<Entry> &history)
     return out;
 }
 
-QStringList expectedLines(const FmDeviceFacts &device, const EmulatedFmDevice &played, const QList<Entry> &history)
+QStringList expectedLines(const FmDeviceFacts &device, const EmulatedFmDevice &played, const EmulatedFmMemory &memory)
 {
+    const QList<Entry> &history = memory.history;
     switch (Country(device.country)) {
     case Country::Bulgaria: return bulgarianLines(device, played.refundGroups, history);
-    case Country::Poland: return polishLines(history, 3, 12);
+    case Country::Poland: return polishLines(history, 3, 12, played.damagedDay);
     case Country::Tanzania: return tanzanianLines(device, history);
-    case Country::Kazakhstan: return kazakhLines(device, played, history);
+    case Country::Kazakhstan: return kazakhLines(device, played, history, memory.bytes);
     case Country::Macedonia: return macedonianLines(history);
     case Country::Romania: return romanianLines(device, history);
     case Country::Moldova: return moldovanLines(history);
@@ -597,6 +641,7 @@ private slots:
             QTest::addRow("%d", countryCode(c)) << countryCode(c) << 0;
         QTest::newRow("Bulgaria, refund groups") << countryCode(Country::Bulgaria) << 1;
         QTest::newRow("Kenya, debit and credit notes") << countryCode(Country::Kenya) << 11;
+        QTest::newRow("Kazakhstan, firmware 1.3.0") << countryCode(Country::Kazakhstan) << 3;
     }
     void fiveByteDatesOfEveryCountry()
     {
@@ -610,12 +655,56 @@ private slots:
         checkReport(model);
     }
 
+    // A pawnshop model whose memory holds a plain device's daily records
+    // from before it bought anything reads them in its own layout, and the
+    // later pawnshop records and their running totals go on from there.
+    void pawnshopModelReadsPlainDailyRecords()
+    {
+        const int row = rowOf(Country::Kazakhstan,
+                              [](const CEcrFirmPars &m) { return m.modelName().contains(QLatin1String("Marvesh")); });
+        QVERIFY(row >= 0);
+        EmulatedFmDevice played = emulatedFmDevice(modelCatalogue().at(row));
+        QVERIFY(played.pawnshop);
+        played.extendedZ = false;
+        played.pawnshopFromDay = 7;
+        const QStringList report = checkReport(modelCatalogue().at(row), played);
+        QVERIFY(!report.filter(QStringLiteral("Turnover PURCHASES *  |")).isEmpty());
+        QVERIFY(report.filter(QStringLiteral(" | Layout | ")).isEmpty());
+    }
+
+    // A Polish daily report whose checksum failed: named in the report, its
+    // figures out of the period's sums and on a damaged side of their own,
+    // the same whatever day the computer's clock shows (the device's dates
+    // lie ahead of a clock set back to 2023, and behind one of 2090).
+    void polishDamagedDayOutOfTheSums_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("the computer's clock") << QDateTime();
+        QTest::newRow("a clock before the device's first day") << QDateTime(QDate(2023, 6, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("a clock decades later") << QDateTime(QDate(2090, 6, 1), QTime(12, 0), Qt::UTC);
+    }
+    void polishDamagedDayOutOfTheSums()
+    {
+        QFETCH(QDateTime, now);
+        if (now.isValid())
+            setFmClock([now] { return now; });
+        const int row = rowOf(Country::Poland);
+        QVERIFY(row >= 0);
+        EmulatedFmDevice played = emulatedFmDevice(modelCatalogue().at(row));
+        played.damagedDay = 5;
+        const QStringList report = checkReport(modelCatalogue().at(row), played);
+        setFmClock({});
+        QCOMPARE(report.filter(QStringLiteral("Damaged daily report,")).size(), 1);
+    }
+
 private:
     // The device's memory read as the read window reads it, its report
-    // free of damage and holding every expected line in order.
-    void checkReport(const CEcrFirmPars &model)
+    // free of damage lines and holding every expected line in order (a
+    // Polish report names its damaged days in lines of its own). The
+    // report's lines.
+    QStringList checkReport(const CEcrFirmPars &model) { return checkReport(model, emulatedFmDevice(model)); }
+    QStringList checkReport(const CEcrFirmPars &model, const EmulatedFmDevice &played)
     {
-        const EmulatedFmDevice played = emulatedFmDevice(model);
         const EmulatedFmMemory memory = emulatedFmMemory(played, 16 * 1024, true);
         FmParseJob job;
         job.device = parserDevice(model);
@@ -628,7 +717,7 @@ private:
             FmReadRequest request;
             request.device = job.device;
             const FmReadResult read = readFiscalMemory(*fx.session, request);
-            QCOMPARE(read.result, quint16(0));
+            [&] { QCOMPARE(read.result, quint16(0)); }();
             job.image = read.image;
             job.secondBlock = read.secondBlock;
             job.secondBlockStart = read.secondBlockAddress;
@@ -643,15 +732,18 @@ private:
         const QStringList report = shown(parseFmImage(job).lines);
 
         const QStringList damaged = report.filter(QRegularExpression("Wrong|Unrecognized|unrecognized|is before"));
-        QVERIFY2(damaged.isEmpty(), qPrintable(damaged.mid(0, 5).join('\n')));
-        const QStringList expected = expectedLines(job.device, played, memory.history);
-        QVERIFY(expected.size() > 10);
+        [&] { QVERIFY2(damaged.isEmpty(), qPrintable(damaged.mid(0, 5).join('\n'))); }();
+        const QStringList expected = expectedLines(job.device, played, memory);
+        [&] { QVERIFY(expected.size() > 10); }();
         const QStringList absent = missing(report, expected);
-        QVERIFY2(absent.isEmpty(),
-                 qPrintable(QStringLiteral("%1 of %2 lines missing, the first:\n%3")
-                                .arg(absent.size())
-                                .arg(expected.size())
-                                .arg(absent.mid(0, 8).join('\n'))));
+        [&] {
+            QVERIFY2(absent.isEmpty(),
+                     qPrintable(QStringLiteral("%1 of %2 lines missing, the first:\n%3")
+                                    .arg(absent.size())
+                                    .arg(expected.size())
+                                    .arg(absent.mid(0, 8).join('\n'))));
+        }();
+        return report;
     }
 };
 

@@ -35,7 +35,12 @@ QByteArray initial(int hours, int firmware = -1, bool fiveByteDates = false)
     QByteArray p = dateOf(hours, fiveByteDates);
     if (firmware >= 0)
         p += le(quint64(firmware), 2);
-    return p + text("KZ00012345", 12) + char(3);
+    p += text("KZ00012345", 12);
+    // With the version the record is 26 bytes long whatever the date's
+    // width: beside a five-byte date there is no room for the version byte.
+    if (firmware < 0 || !fiveByteDates)
+        p += char(3);
+    return p;
 }
 
 // A Z report: amounts in the record's units, kind by kind, five groups a
@@ -347,16 +352,29 @@ private slots:
         QTest::newRow("pawnshop, extended") << "FP-10\nMarvesh" << 149 << true << true << false << pawnshopExtended;
         QTest::newRow("another firmware number counts as 125") << "FP-10" << 256 << false << true << false << extended;
         QTest::newRow("extended with five-byte dates") << "FP-10" << 130 << false << true << true << extended;
-        QStringList told = basic;
-        told.insert(1, "Layout");
-        QTest::newRow("a basic record after firmware 130") << "FP-10" << 130 << false << false << false << told;
-        told = extended;
-        told.insert(1, "Layout");
+        // The layout is the model's and the firmware's, whatever the
+        // record's length: a record of another layout is read in it as far
+        // as it goes. A basic record after firmware 130 has room for the
+        // first quantity (its stored CRC) and none for its CRC.
+        QStringList cut = basic;
+        cut.insert(1, "Quantity SALES");
+        cut.removeLast();
+        QTest::newRow("a basic record after firmware 130") << "FP-10" << 130 << false << false << false << cut;
+        QTest::newRow("a basic record after firmware 130, five-byte dates")
+            << "FP-10" << 130 << false << false << true << cut;
+        // An extended record read as basic takes its first quantity for
+        // its CRC, which the chain then disagrees with.
+        QStringList wrongCrc = basic;
+        wrongCrc.append("Read: 00000003 Calculated: chain");
         QTest::newRow("an extended record without a firmware record")
-            << "FP-10" << -1 << false << true << false << told;
-        told = basic;
-        told.insert(1, "Layout");
-        QTest::newRow("a basic record on a pawnshop model") << "Marvesh" << -1 << false << false << false << told;
+            << "FP-10" << -1 << false << true << false << wrongCrc;
+        // The pawnshop word counts only as the model's name writes it; a
+        // pawnshop record read as basic takes the first purchases for its CRC.
+        wrongCrc.last() = "Read: 00000000 Calculated: chain";
+        QTest::newRow("a pawnshop record on a model named in capitals")
+            << "FP-10 MARVESH" << -1 << true << false << false << wrongCrc;
+        QTest::newRow("a pawnshop record on a model named in small letters")
+            << "fp-10 marvesh" << -1 << true << false << false << wrongCrc;
     }
     void layouts()
     {
@@ -383,7 +401,6 @@ private slots:
         image.chained(3, zPayload(1, z), chain);
         CFmHelperKZ parser(kazakh(model, fiveByteDates, 0u));
         const FmReportLines lines = walk(parser, image);
-        QVERIFY(complaints(lines).isEmpty());
         QStringList shownLabels;
         bool in = false;
         for (const FmReportLine &l : lines) {
@@ -391,19 +408,84 @@ private slots:
                 in = l.recordName.startsWith(QLatin1String("Daily"));
             if (in)
                 shownLabels.append(l.label);
+            else if (l.recordName.startsWith(QLatin1String("Record With Wrong CRC")))
+                shownLabels.append(QString(l.label).replace(crcText(chain), QStringLiteral("chain")));
         }
         QCOMPARE(shownLabels, labels);
     }
 
-    void layoutLineSaysWhich()
+    // A pawnshop model reads a basic record in its own layout: the byte
+    // after the turnover and the stored CRC are its first purchases
+    // amount, added to its total, and no CRC is left to check; the next
+    // report's totals go on from there. A model without the word reads the
+    // same record as basic, its CRC checked.
+    void basicRecordOnAPawnshopModel_data()
     {
-        CFmHelperKZ parser(kazakh(QStringLiteral("Marvesh")));
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("pawnshop");
+        QTest::newRow("pawnshop model") << "FP-10 Marvesh" << true;
+        QTest::newRow("model without the word") << "FP-10" << false;
+    }
+    void basicRecordOnAPawnshopModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, pawnshop);
+        quint32 chain = 0;
+        FmImageBuilder image;
+        image.chained(1, initial(0), chain);
         Z z;
-        z.amounts = amounts(2, {});
-        const FmReportLines lines = decode(parser, 3, zPayload(1, z) + storedCrc);
-        QCOMPARE(
-            shown(lines).at(1),
-            QStringLiteral(" | Layout | basic by the record's length; pawnshop by the firmware version and model"));
+        z.amounts = amounts(2, {{1, 12345}, {7, 500}});
+        image.chained(3, zPayload(1, z), chain);
+        const QString crc1 = crcText(chain);
+        z.number = 2;
+        z.amounts = amounts(2, {{1, 100}});
+        image.chained(3, zPayload(2, z), chain);
+        // The five bytes after a record's turnover: the byte not shown,
+        // then its stored CRC, read as a signed amount of two places.
+        const auto purchasesAt = [&image](int record) {
+            const QByteArray five = image.bytes.mid(record + 59, 5);
+            quint64 magnitude = 0;
+            for (int i = 4; i >= 0; --i)
+                magnitude = magnitude << 8 | quint8(five.at(i));
+            const bool negative = magnitude >> 39;
+            magnitude &= (quint64(1) << 39) - 1;
+            return negative ? -qint64(magnitude) : qint64(magnitude);
+        };
+        const auto amountText = [](qint64 hundredths) {
+            const qint64 m = qAbs(hundredths);
+            return (hundredths < 0 ? QStringLiteral("-") : QString())
+                + QStringLiteral("%1.%2").arg(m / 100).arg(m % 100, 2, 10, QLatin1Char('0'));
+        };
+        QCOMPARE(int(image.bytes.at(16 + 24 + 1)), 65);
+        QCOMPARE(int(image.bytes.at(16 + 24 + 65 + 1)), 65);
+        const qint64 bought1 = purchasesAt(16 + 24);
+        const qint64 bought2 = purchasesAt(16 + 24 + 65);
+
+        CFmHelperKZ parser(kazakh(model, false, 0u));
+        const FmReportLines lines = walk(parser, image);
+        QStringList first1 = {"Daily 'Z' report 1 | Date | " + dateText(1, kzDate), " | Turnover SALES *А | 123.45",
+                              " | Turnover SALES REFUND *Б | 5.00"};
+        QStringList second = {"Daily 'Z' report 2 | Date | " + dateText(2, kzDate), " | Turnover SALES *А | 1.00"};
+        if (pawnshop) {
+            first1 += {" | Turnover PURCHASES *  | " + amountText(bought1), " | Non-nullable amount SALES | 123.45",
+                       " | Non-nullable amount SALES REFUND | 5.00",
+                       " | Non-nullable amount PURCHASES | " + amountText(bought1),
+                       " | Non-nullable amount PURCHASES REFUND | 0.00"};
+            second += {" | Turnover PURCHASES *  | " + amountText(bought2), " | Non-nullable amount SALES | 124.45",
+                       " | Non-nullable amount SALES REFUND | 5.00",
+                       " | Non-nullable amount PURCHASES | " + amountText(bought1 + bought2),
+                       " | Non-nullable amount PURCHASES REFUND | 0.00"};
+        } else {
+            first1 += {" | Non-nullable amount SALES | 123.45", " | Non-nullable amount SALES REFUND | 5.00",
+                       " | CRC32 | " + crc1};
+            second += {" | Non-nullable amount SALES | 124.45", " | Non-nullable amount SALES REFUND | 5.00",
+                       " | CRC32 | " + crcText(chain)};
+        }
+        QCOMPARE(recordLines(lines, "Daily 'Z' report 1"), first1);
+        QCOMPARE(recordLines(lines, "Daily 'Z' report 2"), second);
+        QVERIFY(complaints(lines).isEmpty());
+        for (const FmReportLine &l : lines)
+            QVERIFY2(l.label != QLatin1String("Layout"), qPrintable(l.value));
     }
 
     void extendedValues()
@@ -554,6 +636,46 @@ private slots:
         four.taxGroups = 4;
         CFmHelperKZ fourGroups(four);
         QCOMPARE(shown(decode(fourGroups, type, payload)), expected);
+    }
+
+    // The version field is there when the record is 26 bytes long, with
+    // either date width; with five-byte dates the stored CRC then lies past
+    // the record and is neither shown nor checked.
+    void initialRecordVersion_data()
+    {
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("firmware");
+        const QString d4 = "Initial Record | Date | " + dateText(1, kzDate);
+        const QString d5 = d4;
+        const QByteArray fd = text("KZ1", 12);
+        QTest::newRow("four-byte dates, 26 bytes")
+            << false << dateOf(1, false) + le(130, 2) + fd + char(3) + storedCrc
+            << QStringList({d4, " | Version | 130", " | FD Number | KZ1", " | Version | 3", " | CRC32 | a1b2c3d4"})
+            << 130;
+        QTest::newRow("five-byte dates, 26 bytes")
+            << true << dateOf(1, true) + le(140, 2) + fd + storedCrc
+            << QStringList({d5, " | Version | 140", " | FD Number | KZ1", " | Version | 212"}) << 140;
+        QTest::newRow("five-byte dates, 26 bytes, a version out of range")
+            << true << dateOf(1, true) + le(124, 2) + fd + storedCrc
+            << QStringList({d5, " | Version | 1.2.5", " | FD Number | KZ1", " | Version | 212"}) << 125;
+        QTest::newRow("five-byte dates, 25 bytes: none")
+            << true << dateOf(1, true) + fd + char(3) + storedCrc
+            << QStringList({d5, " | FD Number | KZ1", " | Version | 3", " | CRC32 | a1b2c3d4"}) << 0;
+        // 27 is not 26: the first two bytes are the FD number's.
+        QTest::newRow("five-byte dates, 27 bytes: none")
+            << true << dateOf(1, true) + le(0x3132, 2) + fd + char(3) + storedCrc
+            << QStringList({d5, " | FD Number | 21KZ1", " | Version | 0", " | CRC32 | c3d40300"}) << 0;
+    }
+    void initialRecordVersion()
+    {
+        QFETCH(bool, fiveByteDates);
+        QFETCH(QByteArray, payload);
+        QFETCH(QStringList, expected);
+        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), fiveByteDates));
+        QCOMPARE(shown(decode(parser, 1, payload)), expected);
+        QTEST(parser.firmwareVersion(), "firmware");
     }
 
     void chainSeedSetting_data()

@@ -433,22 +433,104 @@ private slots:
         QVERIFY(r.contains(QStringLiteral("|Daily reports missing from the memory|5")));
     }
 
-    // A daily report whose checksum failed is counted as read, and the
-    // report and the listing say it is damaged.
-    void damagedReportIsMarked()
+    // A daily report whose checksum failed is counted as read and named in
+    // every kind of report, its figures kept out of the period's sums and
+    // given on a damaged side of their own.
+    void damagedReportOutOfTheSums_data()
     {
+        QTest::addColumn<bool>("shortReport");
+        QTest::addColumn<int>("fromZ");
+        QTest::addColumn<int>("toZ");
+        QTest::addColumn<QDateTime>("fromDate");
+        QTest::addColumn<QDateTime>("toDate");
+        const QDateTime none;
+        const QDateTime first(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime last(QDate(2021, 3, 3), QTime(0, 0), Qt::UTC);
+        QTest::newRow("full, by numbers") << false << 1 << 3 << none << none;
+        QTest::newRow("short, by numbers") << true << 1 << 3 << none << none;
+        QTest::newRow("full, by dates") << false << 0 << 0 << first << last;
+        QTest::newRow("short, by dates") << true << 0 << 0 << first << last;
+        QTest::newRow("monthly") << false << 0 << 0 << first << none;
+        QTest::newRow("short, monthly") << true << 0 << 0 << first << none;
+    }
+    void damagedReportOutOfTheSums()
+    {
+        QFETCH(bool, shortReport);
+        QFETCH(int, fromZ);
+        QFETCH(int, toZ);
+        QFETCH(QDateTime, fromDate);
+        QFETCH(QDateTime, toDate);
+        // A at 23%: gross 1.00, 2.00 and 4.00 with their tax 0.23, 0.46 and
+        // 0.92 (cumulative 0.23, 0.69, 1.61); report 2 is damaged.
         FmImageBuilder image;
         opening(image);
-        add(image, day(1, 1, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 100));
-        const Daily damaged = day(2, 2, {200, 0, 0, 0, 0, 0, 0}, {}, 0, 300);
+        Daily d1 = day(1, 1, {100, 0, 0, 0, 0, 0, 0}, {23, 0, 0, 0, 0, 0, 0}, 23, 100);
+        d1.receipts = 10;
+        add(image, d1);
+        Daily damaged = day(2, 2, {200, 0, 0, 0, 0, 0, 0}, {69, 0, 0, 0, 0, 0, 0}, 69, 300);
+        damaged.receipts = 5;
+        damaged.voids = 1;
+        damaged.voidTotal = 30;
         image.framed(3, int(damaged.payload().size()) + 3, damaged.payload(), +1)
             .record(15, afterDaily(damaged.when, damaged.number));
-        add(image, day(3, 3, {400, 0, 0, 0, 0, 0, 0}, {}, 0, 700));
-        const QStringList r = rows(report(image, false, 1, 3));
-        QCOMPARE(r.filter(QStringLiteral("Damaged daily report")),
+        Daily d3 = day(3, 3, {400, 0, 0, 0, 0, 0, 0}, {161, 0, 0, 0, 0, 0, 0}, 161, 700);
+        d3.receipts = 20;
+        add(image, d3);
+
+        CFmHelperPL parser(polishDevice());
+        parser.setReportCriteria(shortReport, fromZ, toZ, fromDate.isValid() ? &fromDate : nullptr,
+                                 toDate.isValid() ? &toDate : nullptr);
+        QByteArray restored = stored(image);
+        FmReportLines lines;
+        parser.parseImageEx(&restored, nullptr, &lines, false);
+        const QStringList r = rows(lines);
+
+        QCOMPARE(r.filter(QStringLiteral("Damaged daily report,")),
                  QStringList({"|Damaged daily report, counted as read|0002"}));
-        QVERIFY(indexOf(r, "|02-03-2021 21:00|0002") > indexOf(r, "|Damaged daily report, counted as read|0002"));
-        QCOMPARE(lastValueOf(report(image, false, 1, 3), "Turnover Tax Group1A"), QStringLiteral("7.00"));
+        if (!shortReport)
+            QVERIFY(indexOf(r, "|02-03-2021 21:00|0002") > indexOf(r, "|Damaged daily report, counted as read|0002"));
+        const QStringList totals = {
+            "||*  *  *  *  *",
+            "||TOTAL REPORT",
+            "||PERIODIC",
+            "|01-03-21|03-03-21",
+            "|0001|0003",
+            "|Turnover Tax Group1A|3.85",
+            "|Turnover Tax Group1B|0.00",
+            "|Turnover Tax Group1C|0.00",
+            "|Turnover Tax Group1D|0.00",
+            "|Turnover Tax Group FreeE|0.00",
+            "|PTU A|1.15",
+            "|PTU B|0.00",
+            "|PTU C|0.00",
+            "|Total Tax Groups (PTU)|1.15",
+            "|Total Turnover Tax Groups (NAL)|5.00",
+            "|CMOS Counter|0",
+            "|Prog Changes|0",
+            "|Void Count|0",
+            "|Void Total|0.00",
+            "|Sale Receipts|30",
+            "|Damaged daily reports, left out of the totals|1",
+            "|Turnover Tax Group1A Damaged|1.54",
+            "|Turnover Tax Group1B Damaged|0.00",
+            "|Turnover Tax Group1C Damaged|0.00",
+            "|Turnover Tax Group1D Damaged|0.00",
+            "|Turnover Tax Group FreeE Damaged|0.00",
+            "|PTU A Damaged|0.46",
+            "|PTU B Damaged|0.00",
+            "|PTU C Damaged|0.00",
+            "|Total Tax Groups (PTU) Damaged|0.46",
+            "|Total Turnover Tax Groups (NAL) Damaged|2.00",
+            "|CMOS Counter Damaged|0",
+            "|Prog Changes Damaged|0",
+            "|Void Count Damaged|1",
+            "|Void Total Damaged|0.30",
+            "|Sale Receipts Damaged|5",
+        };
+        QCOMPARE(from(r, totals.first(), int(totals.size())), totals);
+        // The report after the damaged one takes its day's tax from it.
+        if (!shortReport)
+            QCOMPARE(valueOf(lines, "PTU A", indexOf(r, "|03-03-2021 21:00|0003")), QStringLiteral("0.92"));
     }
 
     // A clock set back after the end of the period: the report dated in

@@ -74,9 +74,9 @@ class TestEjtReadDialogPL : public QObject
             m_rig->host(device, kPrefix, {m_out.path(), m_out.path(), QString()}));
     }
     // The window with the fixture folder's register ABC1234567 and card cardNo chosen.
-    std::unique_ptr<EjtReadDialog_PL> openOnCard(const QString &cardNo = "0002")
+    std::unique_ptr<EjtReadDialog_PL> openOnCard(const QString &cardNo = "0002", QString folder = QString())
     {
-        QSettings().setValue(kPrefix + "/Ejt/ReportsFolder", m_reports.path());
+        QSettings().setValue(kPrefix + "/Ejt/ReportsFolder", folder.isEmpty() ? m_reports.path() : folder);
         auto w = open();
         w->on_btnRefresh_clicked();
         w->comboBoxEcrID->setCurrentText("ABC1234567");
@@ -206,6 +206,50 @@ private slots:
         QVERIFY(w->btnSearch->isEnabled());
         QVERIFY(w->spinBox_ReportNo1->isEnabled());
         QVERIFY(!w->dateEdit_Report1->isEnabled());
+    }
+
+    // Under the tabs the window names what the search did not read: a copy
+    // that is a link out of the folder, a document without its end, a card
+    // whose folder is a link out; nothing when all was read.
+    void namesWhatItDidNotRead()
+    {
+        QTemporaryDir dir;
+        const QString reports = dir.path() + "/reports";
+        writeScenario(reports);
+        writeFile(dir.path() + "/outside/0009.TXT", copyBytes(Copy{9, at(2024, 2, 27, 21), {}}));
+        QVERIFY(QFile::link(dir.path() + "/outside", reports + "/link"));
+        writeFile(reports + "/ZLINK.ecr",
+                  cardBytes(Card{"ABC1234567", "5260001122", "7", "9", "3", at(2024, 2, 27), at(2024, 3, 5), "1,00",
+                                 "0003", "C", "AKTYWNA", "link"}));
+        QVERIFY(QFile::link("/etc/hostname", reports + "/ABC1234567/0002/0010.TXT"));
+        writeFile(reports + "/ABC1234567/0002/0011.TXT",
+                  digested("{Z}11{/Z}{ZDATE}1709240400{/ZDATE}{DOC}{KIND}67{/KIND}{NO}30{/NO}{L}X{/L}"));
+
+        auto w = openOnCard("0002", reports);
+        QVERIFY(w->textUnread->isHidden());
+        w->radioButton_Reports->setChecked(true);
+        w->on_btnSearch_clicked();
+        QCOMPARE(column(w->tableList), (QStringList{"000010/0004 SHA1 Err", "000013/0005", "000016/0006"}));
+        QVERIFY(!w->textUnread->isHidden());
+        QVERIFY(!w->labelUnread->isHidden());
+        QCOMPARE(w->labelUnread->text(), QStringLiteral("Not read from the reports folder:"));
+        QCOMPARE(w->textUnread->toPlainText(),
+                 QStringLiteral("ABC1234567/0002/0010.TXT: it leads out of the reports folder and was not read.\n"
+                                "ABC1234567/0002/0011.TXT: document 30 has no end of its own and was not read."));
+
+        w->comboBoxCardNo->setCurrentText("0003");
+        w->on_CloseUpCardNo("0003");
+        w->on_btnSearch_clicked();
+        QCOMPARE(w->tableList->rowCount(), 0);
+        QCOMPARE(w->textUnread->toPlainText(),
+                 QStringLiteral("link: it leads out of the reports folder and was not read."));
+
+        w->comboBoxCardNo->setCurrentText("0001");
+        w->on_CloseUpCardNo("0001");
+        w->on_btnSearch_clicked();
+        QCOMPARE(column(w->tableList), (QStringList{"000004/0001", "000006/0002", "000008/0003"}));
+        QVERIFY(w->textUnread->isHidden());
+        QVERIFY(w->labelUnread->isHidden());
     }
 
     // A receipt search lists its documents; the chosen one shows its lines,

@@ -5,12 +5,15 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/modelcatalogue.h"
+#include "emulator/playeddevice.h"
 #include "emulator/reports/reportemulator.h"
 #include "emulator/tables/itemtables.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/dialogfixture.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -32,6 +35,30 @@ public:
     {
         installReportHandlers(port.device, reports);
         return DialogFixture::start();
+    }
+
+    // The device the emulator program plays for catalogue row `row`, with
+    // every area's answers, in place of the reports alone.
+    bool startPlayed(int row)
+    {
+        PlayedDeviceOptions options;
+        options.row = row;
+        QString error;
+        if (!playDevice(port.device, options, &played, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        return DialogFixture::start();
+    }
+
+    // The window's host with that row's device selected.
+    DialogHost playedHost(int row)
+    {
+        const CEcrFirmPars &model = modelCatalogue().at(row);
+        DeviceContext device = deviceContext(model.country, model);
+        device.port.checksumKind = model.checksumKind;
+        return DialogFixture::host(onPort(device), countryName(model.country),
+                                   {documents.path(), QString(), QString()});
     }
 
     // The device's payments (128 and 151) in the layout of its country.
@@ -68,6 +95,7 @@ public:
     QTemporaryDir documents;
     std::shared_ptr<EmulatedReports> reports = std::make_shared<EmulatedReports>();
     std::shared_ptr<ItemTables> items;
+    PlayedDevice played; // after startPlayed
 };
 
 // Clicks the dialog's buttons by their object names, in order.

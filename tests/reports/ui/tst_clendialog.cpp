@@ -3,6 +3,9 @@
 // the remembered choices, a stop, another country.
 #include "dialogfixture.h"
 
+#include "catalogue/country.h"
+#include "emulator/refusals.h"
+#include "link/commands.h"
 #include "reports/ui/clendialog.h"
 
 #include <QDateEdit>
@@ -43,6 +46,9 @@ private slots:
     void choicesRemembered();
     void closingStopsTheRead();
     void otherCountry();
+    void refusedReadIsTheDevicesAnswer_data();
+    void refusedReadIsTheDevicesAnswer();
+    void playedTanzanianDevice();
     void noDeviceChangesOnlyTheHeader();
 };
 
@@ -214,6 +220,81 @@ void TestClenDialog::otherCountry()
     dialog.btnRead->click();
     QCOMPARE(dialog.labelStatus->text().left(12), QStringLiteral(" Parse error"));
     QCOMPARE(dialog.tableTIN->rowCount(), 0);
+}
+
+void TestClenDialog::refusedReadIsTheDevicesAnswer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QByteArray>("status");
+    // S0 bit 7 always, bit 5 a common error, bit 0 a syntax error, bit 1 an
+    // invalid command; S3 bit 7 and the device's error code.
+    QTest::newRow("Read, syntax error") << "btnRead"
+                                        << "195:R3=syntax" << QByteArray::fromHex("A18080808080");
+    QTest::newRow("Read Ex, invalid command") << "btnRead_Fendra"
+                                              << "195=invalid" << QByteArray::fromHex("A28080808080");
+    QTest::newRow("Read Ex, device error 44") << "btnRead_Fendra"
+                                              << "195:R3=44" << QByteArray::fromHex("A08080AC8080");
+}
+
+// A device that refuses the journal is a failed read, not a period without
+// receipts: the status line says so with the device's status bytes, and
+// "Parse Status" decodes them.
+void TestClenDialog::refusedReadIsTheDevicesAnswer()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, refusal);
+    QFETCH(QByteArray, status);
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    QString error;
+    QVERIFY2(installRefusal(device.port.device, refusal, &error), qPrintable(error));
+    ClenDialog dialog(device.host(24));
+    dialog.dateBeg->setDate(QDate(2024, 3, 1));
+    dialog.dateEnd->setDate(QDate(2024, 3, 1));
+    fixture::clickAll(&dialog, {button});
+    QCOMPARE(device.requests(), QStringList{"195:R3,010324,010324,1"});
+    QCOMPARE(dialog.labelStatus->text(),
+             QStringLiteral(" Operation failed: Status [%1]").arg(QString::fromLatin1(status.toHex().toUpper())));
+    QCOMPARE(dialog.tableTIN->rowCount(), 0);
+    dialog.getLastError->click();
+    QCOMPARE(device.prompts.statusShown, QList<QByteArray>{status});
+}
+
+// The Tanzanian row as the emulator program plays it, every area's answers
+// on one device: the report's 195 reaches the journal of days (the three
+// receipts of its day), and the service side still answers its own 195.
+void TestClenDialog::playedTanzanianDevice()
+{
+    int row = -1;
+    for (int r = 0; r < int(modelCatalogue().size()) && row < 0; ++r)
+        if (modelCatalogue().at(r).country == countryCode(Country::Tanzania))
+            row = r;
+    QVERIFY(row >= 0);
+    const int kind = modelCatalogue().at(row).checksumKind;
+    fixture::DialogDevice device;
+    QVERIFY(device.startPlayed(row));
+    const DialogHost host = device.playedHost(row);
+    ClenDialog dialog(host);
+    dialog.dateBeg->setDate(QDate(2024, 3, 1));
+    dialog.dateEnd->setDate(QDate(2024, 3, 1));
+    dialog.btnRead->click();
+    QCOMPARE(device.port.takeRequests(kind), QStringList{"195:R3,010324,010324,1"});
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    QCOMPARE(dialog.tableTIN->rowCount(), 3);
+    QStringList numbers;
+    for (const EmulatedReceipt &r :
+         EmulatedReports::journalReceipts(device.played.reports->journal(), QDate(2024, 3, 1), QDate(2024, 3, 1)))
+        numbers << QString::number(r.number);
+    QCOMPARE(column(dialog.tableTIN, 3), numbers);
+    dialog.btnRead_Fendra->click();
+    QVERIFY(dialog.tableTIN->rowCount() >= 3);
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+
+    // The SD card's change of the service tools.
+    DeviceSession session(host.device);
+    QCOMPARE(int(session.exchange({DeviceRequest(cmd::Journal, "I")}).result), 0);
+    QCOMPARE(device.port.takeRequests(kind), (QStringList{"195:R3,010324,010324,1", "195:I"}));
 }
 
 void TestClenDialog::noDeviceChangesOnlyTheHeader()

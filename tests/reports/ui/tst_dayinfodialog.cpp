@@ -6,7 +6,6 @@
 #include "reports/ui/dayinfodialog.h"
 
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@ class TestDayInfoDialog : public QObject
 
 private slots:
     void paymentRowsFromTheDevice();
+    void paymentRowsInTheFixedRowsFont();
     void failedGetKeepsTheFields();
     void rowsByCountryAndModel_data();
     void rowsByCountryAndModel();
@@ -38,11 +38,8 @@ void TestDayInfoDialog::paymentRowsFromTheDevice()
     QCOMPARE(device.requests(), (QStringList{"128:", "151:R0", "151:R1", "151:R2"}));
     QCOMPARE(dialog.paymentRows(), 3);
     QStringList labels;
-    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
-        if (QLabel *label = box->findChild<QLabel *>())
-            if (box->objectName().isEmpty())
-                labels << label->text();
-    }
+    for (int i = 0; i < dialog.paymentRows(); ++i)
+        labels << dialog.paymentEdit(i)->parentWidget()->findChild<QLabel *>()->text();
     QCOMPARE(labels, (QStringList{"Sum Cash", "Sum Payment 2", "Sum Card"}));
     QVERIFY(dialog.btnOK->isEnabled());
 
@@ -63,6 +60,29 @@ void TestDayInfoDialog::paymentRowsFromTheDevice()
     QCOMPARE(dialog.paymentEdit(2)->text(), QStringLiteral("3.00"));
     QCOMPARE(dialog.editNextInvoiceNo->text(), QStringLiteral("27"));
     QCOMPARE(dialog.dateService->date(), QDate(2024, 4, 16));
+}
+
+// The payment rows look like the fixed rows beside them: their names and
+// values drawn in the same font as "Last Z Record" and its value.
+void TestDayInfoDialog::paymentRowsInTheFixedRowsFont()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    device.setPayments(6, {"Cash", "Card"});
+    DialogHost host = device.host(6);
+    host.device.model->limits.paymscnt = 0;
+    DayInfoDialog dialog(host);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.paymentRows(), 2);
+    for (int i = 0; i < dialog.paymentRows(); ++i) {
+        QLineEdit *value = dialog.paymentEdit(i);
+        auto *name = value->parentWidget()->findChild<QLabel *>();
+        QVERIFY(name);
+        QCOMPARE(name->font(), dialog.label->font());
+        QCOMPARE(QFontInfo(name->font()).pixelSize(), QFontInfo(dialog.label->font()).pixelSize());
+        QCOMPARE(value->font(), dialog.editZRecords->font());
+    }
 }
 
 // A refused "Get" leaves the fields; a status error still fills them.

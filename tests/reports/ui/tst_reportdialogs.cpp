@@ -345,17 +345,15 @@ void TestReportDialogs::operatorsPassword()
     device.prompts.typedPassword = QString();
     dialog.btnOK->click();
     QCOMPARE(device.requests(), QStringList{"104:0,"});
-    // A closed prompt sends nothing.
+    // A closed prompt sends nothing, and the day's log names only the two
+    // reports that went out.
     device.prompts.typedPassword.reset();
     dialog.btnOK->click();
     QVERIFY(device.requests().isEmpty());
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral("Canceled"));
     QCOMPARE(device.prompts.passwordsAsked, 3);
-    QCOMPARE(device.logged.size(), 3);
-    for (const QString &line : device.logged) {
-        QVERIFY2(line.startsWith(QStringLiteral("OpersRepDialog: 104 ")), qPrintable(line));
-        QVERIFY2(!line.contains(QStringLiteral("1234")) && !line.contains(QStringLiteral("0,")), qPrintable(line));
-    }
+    QCOMPARE(device.logged,
+             (QStringList{"OpersRepDialog: 104 (data not logged) -> 0", "OpersRepDialog: 104 (data not logged) -> 0"}));
     // A wrong password is the device's refusal.
     device.reports->setOperatorPassword("4321");
     device.prompts.typedPassword = QStringLiteral("1234");

@@ -9,9 +9,13 @@
 #include "service/ui/scripttesterdialog.h"
 
 #include <QCloseEvent>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <set>
 
 using fixture::ServiceRig;
 using svc::ScriptRow;
@@ -76,6 +80,12 @@ private slots:
     void stopDuringALongDelay();
     void closingEndsTheRun();
     void saveAndOpenRoundTrip();
+    void unwritableCharactersRoundTrip_data();
+    void unwritableCharactersRoundTrip();
+    void escapedOnlyWhenNeeded();
+    void filesAsTheyStand_data();
+    void filesAsTheyStand();
+    void stopWhileOpening();
     void filesThatDoNotRead();
     void changedScriptAtClose();
     void templateRows();
@@ -289,6 +299,217 @@ void TestScriptTester::saveAndOpenRoundTrip()
     QCOMPARE(both.rows(), script + script);
     QCOMPARE(both.labelStatus->text(), QStringLiteral("KTest file opened: ") + again);
     QVERIFY(!both.changed());
+}
+
+// A cell text XML cannot hold (a device's answer with ESC 01 in the status
+// cell, or a control character typed anywhere), saved and opened again: the
+// same texts, from a file that any XML reader takes.
+void TestScriptTester::unwritableCharactersRoundTrip_data()
+{
+    QTest::addColumn<QString>("character");
+    for (char16_t c = 0; c < 0x20; ++c)
+        if (c != u'\t' && c != u'\n' && c != u'\r')
+            QTest::addRow("U+%04X", unsigned(c)) << QString(QChar(c));
+    QTest::newRow("U+FFFE") << QString(QChar(0xFFFE));
+    QTest::newRow("U+FFFF") << QString(QChar(0xFFFF));
+    QTest::newRow("a high surrogate alone") << QString(QChar(0xD83D));
+    QTest::newRow("a low surrogate alone") << QString(QChar(0xDE00));
+}
+
+void TestScriptTester::unwritableCharactersRoundTrip()
+{
+    QFETCH(QString, character);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("answers.xml"));
+    const QString esc(QChar(0x1B));
+    // The character in every cell, beside the escape's own sign and a text
+    // that looks like an escape.
+    const QVector<ScriptRow> script{
+        {character + QStringLiteral("44"), QStringLiteral("\\x1B") + character + QStringLiteral("\t"),
+         QStringLiteral("100% ") + character + QStringLiteral(" %001B %%"),
+         QStringLiteral(" OK [808080808080] response: P,12") + esc + character + QStringLiteral("END")},
+        {QStringLiteral("44"), character, character, character},
+        {QStringLiteral("DELAY"), QStringLiteral("1"), QStringLiteral("tab\tand new\nline\r\n"), QString()}};
+    {
+        ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+        doc::DocTableModel &m = *dialog.table->docModel();
+        for (const ScriptRow &r : script) {
+            dialog.on_btnNewRow_clicked();
+            const int at = dialog.table->currentIndex().row();
+            m.setCell(at, svc::CommandColumn, r.command);
+            m.setCell(at, svc::DataColumn, r.data);
+            m.setCell(at, svc::CommentColumn, r.comment);
+            m.setCell(at, svc::StatusColumn, r.result);
+        }
+        QCOMPARE(dialog.rows(), script);
+        rig.prompts.chosenPaths = {file};
+        dialog.btnSave->click();
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file saved: ") + file);
+    }
+    const QByteArray bytes = fileBytes(file);
+    QDomDocument any;
+    QVERIFY2(any.setContent(bytes), bytes.constData());
+    QCOMPARE(any.documentElement().elementsByTagName(QStringLiteral("Row")).size(), 3);
+
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    rig.prompts.chosenPaths = {file};
+    dialog.btnOpen->click();
+    QCOMPARE(rig.prompts.shown, QStringList());
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file opened: ") + file);
+    QCOMPARE(dialog.rows(), script);
+    // Opened and saved again: the same file.
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    rig.prompts.chosenPaths = {again};
+    dialog.btnSave->click();
+    QCOMPARE(fileBytes(again), bytes);
+}
+
+namespace {
+// The file the tester writes, from its format: declaration, document type,
+// the root with its mark when escaped, a Row line a row.
+QByteArray scriptFile(const QList<QByteArray> &rowAttributes, bool escaped)
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><!DOCTYPE KTEST_ML>\n";
+    out += escaped ? "<Table Escaped=\"1\">\n" : "<Table>\n";
+    for (const QByteArray &attributes : rowAttributes)
+        out += " <Row " + attributes + "/>\n";
+    return out + "</Table>\n";
+}
+
+QString writtenFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+} // namespace
+
+// The mark and the escapes are written only for a script that needs them:
+// any other script is written as it always was.
+void TestScriptTester::escapedOnlyWhenNeeded()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    doc::DocTableModel &m = *dialog.table->docModel();
+    dialog.on_btnNewRow_clicked();
+    m.setCell(0, svc::CommandColumn, QStringLiteral("44"));
+    m.setCell(0, svc::DataColumn, QStringLiteral("50% <&\">"));
+    m.setCell(0, svc::CommentColumn, QStringLiteral("%001B\t"));
+    const QString plain = dir.filePath(QStringLiteral("plain.xml"));
+    QVERIFY(dialog.saveScriptFile(plain));
+    QCOMPARE(fileBytes(plain),
+             scriptFile({"Command=\"44\" Data=\"50% &lt;&amp;&quot;>\" Comment=\"%001B&#x9;\" Result=\"\""}, false));
+
+    m.setCell(0, svc::StatusColumn,
+              QStringLiteral("response: P,12\x1b\x01"
+                             "END"));
+    const QString escaped = dir.filePath(QStringLiteral("escaped.xml"));
+    QVERIFY(dialog.saveScriptFile(escaped));
+    QCOMPARE(fileBytes(escaped),
+             scriptFile({"Command=\"44\" Data=\"50%0025 &lt;&amp;&quot;>\" Comment=\"%0025001B&#x9;\" "
+                         "Result=\"response: P,12%001B%0001END\""},
+                        true));
+}
+
+// Files as they stand on disk, from before the escapes or hand-made: what
+// each cell reads.
+void TestScriptTester::filesAsTheyStand_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QVector<ScriptRow>>("rows");
+    QTest::newRow("written before, the attributes in any order")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><!DOCTYPE KTEST_ML>\n<Table>\n"
+                      " <Row Result=\" OK %001B\" Comment=\"50%%\" Data=\"\\x1B&#xa;\" Command=\"44\"/>\n"
+                      " <Row Data=\"1\" Command=\"DELAY\" Result=\"\" Comment=\"\"/>\n</Table>\n")
+        << QVector<ScriptRow>{{"44", "\\x1B\n", "50%%", " OK %001B"}, {"DELAY", "1", "", ""}};
+    QTest::newRow("written before, a value over two lines")
+        << QByteArray("<Table><Row Command=\"44\" Data=\"a\nb\"/><Row Comment=\"only\"/></Table>")
+        << QVector<ScriptRow>{{"44", "a b", "", ""}, {"", "", "only", ""}};
+    QTest::newRow("escaped") << scriptFile(
+        {"Command=\"44\" Data=\"%001b%0025%00\" Comment=\"%zz01 %0025001B\" Result=\"%FFFE%D800%\""}, true)
+                             << QVector<ScriptRow>{{"44", QString(QChar(0x1B)) + "%%00", "%zz01 %001B",
+                                                    QString(QChar(0xFFFE)) + QChar(0xD800) + "%"}};
+    QTest::newRow("a mark of another value")
+        << QByteArray("<Table Escaped=\"yes\"><Row Command=\"44\" Data=\"%001B\"/></Table>")
+        << QVector<ScriptRow>{{"44", "%001B", "", ""}};
+}
+
+void TestScriptTester::filesAsTheyStand()
+{
+    QFETCH(QByteArray, file);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    const QString path = writtenFile(dir, "script.xml", file);
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    rig.prompts.chosenPaths = {path};
+    dialog.btnOpen->click();
+    QCOMPARE(rig.prompts.shown, QStringList());
+    QTEST(dialog.rows(), "rows");
+}
+
+// Stop while a big script opens: the open ends there, the rows read so far
+// are in the table in the file's order, the status line says how many, and a
+// file chosen after it is not read. The bar showed the open's progress.
+void TestScriptTester::stopWhileOpening()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    constexpr int rows = 60000;
+    QList<QByteArray> lines;
+    for (int i = 0; i < rows; ++i)
+        lines.append("Command=\"44\" Data=\"" + QByteArray::number(i) + "\" Comment=\"row\" Result=\"\"");
+    const QString big = writtenFile(dir, "big.xml", scriptFile(lines, false));
+    const QString small = writtenFile(dir, "small.xml", scriptFile({"Command=\"48\" Data=\"x\""}, false));
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    dialog.show();
+    // The bar's part done, as the user sees it.
+    QList<double> shown;
+    connect(dialog.progressBar, &QProgressBar::valueChanged, &dialog, [&](int value) {
+        if (value >= 0)
+            shown.append(double(value) / dialog.progressBar->maximum());
+    });
+    bool stopUsable = false;
+    whenever(
+        &dialog, [&] { return dialog.progressBar->value() > 0; },
+        [&] {
+            stopUsable = dialog.btnStop->isEnabled() && !dialog.btnOpen->isEnabled();
+            dialog.btnStop->click();
+        });
+    rig.prompts.chosenPaths = {big + QLatin1Char('\n') + small};
+    dialog.btnOpen->click();
+    QVERIFY(stopUsable);
+    const int read = dialog.table->rowCount();
+    QVERIFY2(read > 0 && read < rows, qPrintable(QString::number(read)));
+    const QVector<ScriptRow> table = dialog.rows();
+    for (int i : {0, read / 2, read - 1})
+        QCOMPARE(table.at(i), (ScriptRow{"44", QString::number(i), "row", ""}));
+    QCOMPARE(dialog.labelStatus->text(),
+             QStringLiteral("Opening stopped; rows read: %1. The rest of the file is not in the table: ").arg(read)
+                 + big);
+    QCOMPARE(rig.prompts.shown, QStringList());
+    QVERIFY(!dialog.changed());
+    QVERIFY(!shown.isEmpty() && shown.first() > 0 && shown.first() < 1);
+    // The tester is idle again.
+    QCOMPARE(dialog.progressBar->value(), dialog.progressBar->minimum() - 1);
+    QVERIFY(dialog.btnOpen->isEnabled() && !dialog.btnStop->isEnabled());
+
+    // Opened again without a Stop: every row, the bar up to its end.
+    shown.clear();
+    rig.prompts.answer = Prompts::Yes;
+    rig.prompts.chosenPaths = {big};
+    dialog.btnOpen->click();
+    QCOMPARE(dialog.table->rowCount(), rows);
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file opened: ") + big);
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QVERIFY2(std::set<double>(shown.begin(), shown.end()).size() >= 10, qPrintable(QString::number(shown.size())));
 }
 
 void TestScriptTester::filesThatDoNotRead()

@@ -444,8 +444,8 @@ void TestServiceDialogs::statusShownWhole_data()
                 << QString::fromLatin1(language) << QString::fromLatin1(dialog);
 }
 
-// A refusal's text with its status bytes stands whole in the status line, in
-// a window that keeps its width.
+// A refusal's text with its status bytes stands whole in the status line, and
+// the count of busy bytes before it beside it, in a window that keeps its width.
 void TestServiceDialogs::statusShownWhole()
 {
     QFETCH(QString, language);
@@ -476,6 +476,10 @@ void TestServiceDialogs::statusShownWhole()
         status = d->labelStatus;
         shown.reset(d);
     }
+    // Busy bytes before the answer: the SYN count shows beside the status.
+    EmulatorFaults busy;
+    busy.synBefore = 25;
+    rig.port.device.setFaults(busy);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QTRY_VERIFY(get->isEnabled());
@@ -486,16 +490,21 @@ void TestServiceDialogs::statusShownWhole()
     QCoreApplication::processEvents();
     // Its lines laid out as the window's layouts settle: the text within the
     // label, wrapped or on one line.
-    const auto whole = [status] {
-        const QFontMetrics letters(status->font());
-        const QRect room = status->contentsRect();
-        if (!status->wordWrap())
-            return letters.horizontalAdvance(status->text()) <= room.width();
-        return letters.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, status->text()).height()
+    const auto whole = [](const QLabel *label) {
+        const QFontMetrics letters(label->font());
+        const QRect room = label->contentsRect();
+        if (!label->wordWrap())
+            return letters.horizontalAdvance(label->text()) <= room.width();
+        return letters.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text()).height()
             <= room.height();
     };
-    QTRY_VERIFY2(whole(), qPrintable(status->text()));
+    QTRY_VERIFY2(whole(status), qPrintable(status->text()));
     QVERIFY(shown->rect().contains(QRect(status->mapTo(shown.get(), QPoint(0, 0)), status->size())));
+    const QLabel *syn = shown->findChild<QLabel *>(QStringLiteral("lineSynCount"));
+    if (syn && syn->isVisible()) {
+        QVERIFY2(syn->text().endsWith(QLatin1String(": 20")), qPrintable(syn->text()));
+        QTRY_VERIFY2(whole(syn), qPrintable(syn->text()));
+    }
     QCOMPARE(shown->width(), width);
 }
 
