@@ -8,7 +8,7 @@
 #include <QDebug>
 
 namespace {
-void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
+void appendLine(const FmRecordContext &record, FmLineText label, const QString &value)
 {
     record.addLine(QString(), label, value);
 }
@@ -208,7 +208,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     double turnoverTotal = 0;
     // The amounts written from the payload straight into the lines' pool.
     const auto groupAmounts = [&](const char *label, double *total) {
-        const QList<QString> &labels = coreGroupTexts(label, record);
+        const std::vector<const FmText *> &labels = coreGroupTexts(label, record);
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, nullptr))
                 continue;
@@ -217,7 +217,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
             if (total)
                 *total += amount.value;
             if (amount.ok)
-                record.addFixedPoint(labels.at(group), amount.magnitude, amount.negative, amount.decimals);
+                record.addFixedPoint(*labels.at(size_t(group)), amount.magnitude, amount.negative, amount.decimals);
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);

@@ -14,9 +14,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     }
     record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
-    const auto line = [&record](const QString &label, const QString &value) {
-        addLine(record, QString(), label, value);
-    };
+    const auto line = [&record](FmLineText label, const QString &value) { addLine(record, QString(), label, value); };
     QString &field = scratchField;
     switch (record.type) {
     case 4:
@@ -85,10 +83,8 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 void CFmHelper::decodeLateRecord(const FmRecordContext &record)
 {
     const QString &name = nameOf(record.type);
-    const auto line = [&record](const QString &label, const QString &value) {
-        addLine(record, QString(), label, value);
-    };
-    const auto lineIfAny = [&line](const QString &label, const QString &value) {
+    const auto line = [&record](FmLineText label, const QString &value) { addLine(record, QString(), label, value); };
+    const auto lineIfAny = [&line](FmLineText label, const QString &value) {
         if (!value.isEmpty())
             line(label, value);
     };
@@ -97,7 +93,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
     if (!takeRecordDate(record, cursor, &m_date)) {
         addLine(record, name, QString(), QString());
         if (record.type == 17)
-            line(QStringLiteral("CID"), QString());
+            line(literal("CID"), QString());
         return;
     }
     if (record.type == 21)
@@ -112,7 +108,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         QStringList words;
         for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
             words.append(hexToUnsigned(field, true));
-        line(QStringLiteral("CID"), words.join(QLatin1Char('-')));
+        line(literal("CID"), words.join(QLatin1Char('-')));
         // The password itself is never shown, only its length.
         if (cursor.take(16, &field))
             line(tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
@@ -120,7 +116,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
             break;
         if (cursor.take(1, &field))
             lineIfAny(tr("Z-Report Counter "), hexByteToDecimal(field));
-        const QString receipt = tr("Receipt No") + QStringLiteral(" (");
+        const QString receipt = tr("Receipt No") + literal(" (");
         if (cursor.take(4, &field))
             lineIfAny(receipt + tr("Fiscal") + QLatin1Char(')'), hexToUnsigned(field, false));
         if (cursor.take(4, &field))
@@ -145,11 +141,11 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         } else {
             sim = text(21);
         }
-        lineIfAny(QStringLiteral("FDR ID"), fdrId);
-        lineIfAny(QStringLiteral("SIM ICC ID"), sim);
-        lineIfAny(QStringLiteral("MSISDN"), msisdn);
-        lineIfAny(QStringLiteral("SAM No"), sam);
-        lineIfAny(QStringLiteral("IMSI"), imsi);
+        lineIfAny(literal("FDR ID"), fdrId);
+        lineIfAny(literal("SIM ICC ID"), sim);
+        lineIfAny(literal("MSISDN"), msisdn);
+        lineIfAny(literal("SAM No"), sam);
+        lineIfAny(literal("IMSI"), imsi);
         break;
     }
     case 19:

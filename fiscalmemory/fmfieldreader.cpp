@@ -140,7 +140,7 @@ bool FmFieldReader::number(int bytes, FmNumberField *out)
     return hex;
 }
 
-bool FmFieldReader::numberLine(const QString &label, int bytes, qint64 *value)
+bool FmFieldReader::numberLine(FmLineText label, int bytes, qint64 *value)
 {
     const char *hex = m_cursor.takeChars(bytes);
     if (!hex)
@@ -160,7 +160,7 @@ bool FmFieldReader::numberLine(const QString &label, int bytes, qint64 *value)
     return true;
 }
 
-void FmFieldReader::line(const QString &label, const FmNumberField &field, int decimals) const
+void FmFieldReader::line(FmLineText label, const FmNumberField &field, int decimals) const
 {
     if (field.readable)
         record.addFixedPoint(label, field.value, false, decimals);
@@ -208,7 +208,7 @@ void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, dou
 }
 
 template <class Name>
-bool FmFieldReader::reportHeadOf(const Name &name, const QString &dateLabel, int number, FmDateField *field,
+bool FmFieldReader::reportHeadOf(const Name &name, FmLineText dateLabel, int number, FmDateField *field,
                                  QDateTime *date)
 {
     const bool dated = this->date(field, date);
@@ -221,23 +221,22 @@ bool FmFieldReader::reportHeadOf(const Name &name, const QString &dateLabel, int
     return dated;
 }
 
-bool FmFieldReader::reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field,
+bool FmFieldReader::reportHead(FmLineText name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date)
+{
+    return reportHeadOf(name, dateLabel, number, field, date);
+}
+
+bool FmFieldReader::reportHead(const FmNumberedName &name, FmLineText dateLabel, int number, FmDateField *field,
                                QDateTime *date)
 {
     return reportHeadOf(name, dateLabel, number, field, date);
 }
 
-bool FmFieldReader::reportHead(const FmNumberedName &name, const QString &dateLabel, int number, FmDateField *field,
-                               QDateTime *date)
-{
-    return reportHeadOf(name, dateLabel, number, field, date);
-}
-
-bool FmFieldReader::reportHead(QString &buffer, const QString &title, int digits, const QString &dateLabel, int number,
+bool FmFieldReader::reportHead(QString &buffer, FmLineText title, int digits, FmLineText dateLabel, int number,
                                FmDateField *field, QDateTime *date)
 {
     if (number < 0)
-        return reportHead(numberedName(buffer, title, number, digits), dateLabel, number, field, date);
+        return reportHead(numberedName(buffer, title.toString(), number, digits), dateLabel, number, field, date);
     return reportHead(FmNumberedName{title, quint64(number), digits}, dateLabel, number, field, date);
 }
 
@@ -315,7 +314,7 @@ bool FmFieldReader::amount(int bytes, QString *text, double *value)
     return true;
 }
 
-bool FmFieldReader::amountLine(const QString &label, int bytes, double *value)
+bool FmFieldReader::amountLine(FmLineText label, int bytes, double *value)
 {
     if (bytes > 8) {
         // Wider than a number: the text road, which may still read it.
@@ -393,7 +392,7 @@ QString FmFieldReader::cardId()
     return id;
 }
 
-void FmFieldReader::sumLine(const QString &label, double value) const
+void FmFieldReader::sumLine(FmLineText label, double value) const
 {
     if (!record.lines)
         return;
@@ -414,7 +413,7 @@ FmSum FmSum::ofValue(double value)
     return {value, negative ? -qint64(hundredths) : qint64(hundredths), true};
 }
 
-void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,
+void FmFieldReader::head(FmLineText name, FmLineText label, const QString &value, int number,
                          const QDateTime &date) const
 {
     if (!record.lines)
@@ -422,7 +421,7 @@ void FmFieldReader::head(const QString &name, const QString &label, const QStrin
     record.lines->emplaceBack(name, label, value, number, date);
 }
 
-void FmFieldReader::head(const QString &name, const QString &label, const FmDateField &value, int number,
+void FmFieldReader::head(FmLineText name, FmLineText label, const FmDateField &value, int number,
                          const QDateTime &date) const
 {
     if (!record.lines)

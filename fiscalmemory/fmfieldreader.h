@@ -118,11 +118,11 @@ public:
     // The same kept for a line of it (line(label, field)), without a text.
     bool number(int bytes, FmNumberField *out);
     // number() of bytes as a line under label, kept as a number.
-    bool numberLine(const QString &label, int bytes, qint64 *value = nullptr);
+    bool numberLine(FmLineText label, int bytes, qint64 *value = nullptr);
     // An unsigned number of hundredths with two decimals.
     bool amount(int bytes, QString *text, double *value = nullptr);
     // amount() of bytes as a line under label, kept as a number.
-    bool amountLine(const QString &label, int bytes, double *value = nullptr);
+    bool amountLine(FmLineText label, int bytes, double *value = nullptr);
     // A five-byte sign-and-magnitude amount; the text is empty when its sign
     // byte is not hexadecimal.
     bool signedAmount(int decimals, QString *text, double *value = nullptr);
@@ -144,12 +144,12 @@ public:
     static QString masked(const QString &text) { return QString(text.size(), QLatin1Char('*')); }
 
     // A field line: empty record name.
-    void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }
+    void line(FmLineText label, const QString &value) const { record.addLine(QString(), label, value); }
     // A field line of a sum the decoder computed, as twoDecimals writes it.
-    void sumLine(const QString &label, double value) const;
+    void sumLine(FmLineText label, double value) const;
     // The same of a sum kept in hundredths too: the same text, from them
     // while exact and below 10^12, from its value beyond.
-    void sumLine(const QString &label, const FmSum &sum) const
+    void sumLine(FmLineText label, const FmSum &sum) const
     {
         // Below 10^12 hundredths twoDecimals writes an exact sum's own
         // digits: the double is within far less than a half hundredth of
@@ -164,7 +164,7 @@ public:
     }
     // A field line of a number read before: an empty value when the payload
     // did not hold it. Met for most fields of a daily report: inline.
-    void line(const QString &label, const FmNumberField &field) const
+    void line(FmLineText label, const FmNumberField &field) const
     {
         if (field.readable)
             record.addDecimal(label, field.value);
@@ -174,10 +174,10 @@ public:
             line(label, field.text);
     }
     // The same of an amount with decimals places, as amount() shows it.
-    void line(const QString &label, const FmNumberField &field, int decimals) const;
-    void line(const QString &label, const FmJoinedText &value) const { record.addLine(QString(), label, value.text()); }
+    void line(FmLineText label, const FmNumberField &field, int decimals) const;
+    void line(FmLineText label, const FmJoinedText &value) const { record.addLine(QString(), label, value.text()); }
     // A field line of an amount: its text, empty when its sign byte does not read.
-    void line(const QString &label, const SignedAmount5 &amount) const
+    void line(FmLineText label, const SignedAmount5 &amount) const
     {
         if (amount.ok)
             record.addFixedPoint(label, amount.magnitude, amount.negative, amount.decimals);
@@ -185,34 +185,26 @@ public:
             line(label, QString());
     }
     // A field line of a date read before.
-    void line(const QString &label, const FmDateField &date) const { record.addDate(QString(), label, date); }
+    void line(FmLineText label, const FmDateField &date) const { record.addDate(QString(), label, date); }
     // The first line of a record; a daily report's carries its number and date.
-    void head(const QString &name, const QString &label, const QString &value) const
-    {
-        record.addLine(name, label, value);
-    }
-    void head(const QString &name, const QString &label, const QString &value, int number, const QDateTime &date) const;
-    void head(const QString &name, const QString &label, const FmDateField &value) const
-    {
-        record.addDate(name, label, value);
-    }
-    void head(const QString &name, const QString &label, const FmDateField &value, int number,
-              const QDateTime &date) const;
+    void head(FmLineText name, FmLineText label, const QString &value) const { record.addLine(name, label, value); }
+    void head(FmLineText name, FmLineText label, const QString &value, int number, const QDateTime &date) const;
+    void head(FmLineText name, FmLineText label, const FmDateField &value) const { record.addDate(name, label, value); }
+    void head(FmLineText name, FmLineText label, const FmDateField &value, int number, const QDateTime &date) const;
     // The first line of a daily report, with its name, number and date: the
     // record's date, read into field and *date, under dateLabel. When the
     // payload does not hold it (false) the line has the name alone and
     // carries *date as it was, the report's before.
-    bool reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
+    bool reportHead(FmLineText name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date);
     // The same with the name kept as its title and number, written only
     // when the line is read.
-    bool reportHead(const FmNumberedName &name, const QString &dateLabel, int number, FmDateField *field,
-                    QDateTime *date);
+    bool reportHead(const FmNumberedName &name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date);
     // The same named "title number", number with digits digits at least, as
     // numberedName writes it: kept as the title and number; a negative
     // number, which only Qt's padding writes as the name always had it,
     // written into buffer.
-    bool reportHead(QString &buffer, const QString &title, int digits, const QString &dateLabel, int number,
-                    FmDateField *field, QDateTime *date);
+    bool reportHead(QString &buffer, FmLineText title, int digits, FmLineText dateLabel, int number, FmDateField *field,
+                    QDateTime *date);
     // "title number" written in buffer, which stays from record to record
     // (its lines take the text without a look-up), the number with digits
     // digits at least: the name of a daily report.
@@ -232,8 +224,7 @@ public:
     // record's date (its text into field); false, and the name alone, when
     // the payload does not hold the date. The field is a QString or, kept
     // as a number, an FmDateField.
-    template <class Field>
-    bool dateHead(const QString &name, const QString &dateLabel, Field *field, QDateTime *out = nullptr)
+    template <class Field> bool dateHead(FmLineText name, FmLineText dateLabel, Field *field, QDateTime *out = nullptr)
     {
         if (!date(field, out)) {
             head(name, QString(), QString());
@@ -245,7 +236,7 @@ public:
 
 private:
     template <class Name>
-    bool reportHeadOf(const Name &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
+    bool reportHeadOf(const Name &name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date);
     // The characters of a date of bytes (0: the record's date, its width
     // into bytes); null when they do not fit, the record date's position
     // then passed over.

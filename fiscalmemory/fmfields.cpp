@@ -238,7 +238,7 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
     return text;
 }
 
-void CFmHelper::longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes)
+void CFmHelper::longLine(const FmRecordContext &record, FmLineText label, const char *hex, int bytes)
 {
     if (!record.lines)
         return;

@@ -17,11 +17,7 @@ QDateTime invalidDate()
 
 // Two upper-case digits of 255 minus each pair from pos, an odd last
 // character dropped; false (and nothing changed) when a pair is not
-// hexadecimal. Images run to 32 M characters of upper-case digits: those
-// are checked and written in one pass, sixteen at a time, and written back
-// should a later character be no digit (the complement of an upper-case
-// digit is one, and its own complement). The rest, from the first sixteen
-// that are not all upper-case digits, is checked first and then written.
+// hexadecimal: all checked first, then all written.
 bool complementFrom(QByteArray &hex, qsizetype pos)
 {
     // Each hex digit to the upper-case digit of 15 minus it; 0 for any other character.
@@ -39,30 +35,10 @@ bool complementFrom(QByteArray &hex, qsizetype pos)
     if (end <= pos)
         return true;
     char *out = hex.data();
-    qsizetype i = pos;
-#ifdef __SSE2__
-    for (; i + 16 <= end; i += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
-        const HexClasses16 k = hexClasses16(c, true);
-        if (_mm_movemask_epi8(_mm_or_si128(k.isDigit, k.isLetter)) != 0xFFFF)
-            break;
-        // 'F' + '0' - c, but for '6' to '9', whose complements are digits:
-        // seven less, the gap between '9' and 'A'.
-        const __m128i middle = _mm_sub_epi8(c, _mm_set1_epi8('6'));
-        const __m128i isMiddle = _mm_cmpeq_epi8(_mm_min_epu8(middle, _mm_set1_epi8(3)), middle);
-        const __m128i mirrored = _mm_sub_epi8(_mm_set1_epi8('F' + '0'), c);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
-                         _mm_sub_epi8(mirrored, _mm_and_si128(isMiddle, _mm_set1_epi8(7))));
-    }
-#endif
-    for (qsizetype j = i; j < end; ++j) {
-        if (!complement[uchar(out[j])]) {
-            for (qsizetype k = pos; k < i; ++k)
-                out[k] = complement[uchar(out[k])];
+    for (qsizetype i = pos; i < end; ++i)
+        if (!complement[uchar(out[i])])
             return false;
-        }
-    }
-    for (; i < end; ++i)
+    for (qsizetype i = pos; i < end; ++i)
         out[i] = complement[uchar(out[i])];
     hex.truncate(end);
     return true;

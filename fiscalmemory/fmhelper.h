@@ -43,6 +43,7 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 class FmWalkProgress;
 
@@ -67,13 +68,13 @@ struct FmRecordContext
 
     // A line of the record, when it has a line list; the list keeps its own
     // copy of the value (the caller's buffer stays its own).
-    void addLine(const QString &name, const QString &label, const QString &value) const
+    void addLine(FmLineText name, FmLineText label, const QString &value) const
     {
         if (lines)
             lines->emplaceBack(name, label, value);
     }
     // The same for a value a decoder wrote into a buffer of its own.
-    void addLine(const QString &name, const QString &label, QLatin1String value) const
+    void addLine(FmLineText name, FmLineText label, QLatin1String value) const
     {
         if (lines)
             lines->emplaceBack(name, label, value);
@@ -81,19 +82,19 @@ struct FmRecordContext
     // A field line whose value is a number, kept as one and written when
     // the line is read: the cheap way to emit numbers. The text is that of
     // writeDecimal, or of writeFixedPoint (fmhex.h).
-    void addDecimal(const QString &label, quint64 value) const
+    void addDecimal(FmLineText label, quint64 value) const
     {
         if (lines)
             lines->emplaceDecimal(QString(), label, value);
     }
-    void addFixedPoint(const QString &label, quint64 magnitude, bool negative, int decimals) const
+    void addFixedPoint(FmLineText label, quint64 magnitude, bool negative, int decimals) const
     {
         if (lines)
             lines->emplaceFixedPoint(QString(), label, magnitude, negative, decimals);
     }
     // A field line, or with name the first line of a record, whose value is
     // a date kept as its seconds where it has a style.
-    void addDate(const QString &name, const QString &label, const FmDateField &date) const
+    void addDate(FmLineText name, FmLineText label, const FmDateField &date) const
     {
         if (lines)
             lines->emplaceBack(name, label, date);
@@ -267,41 +268,53 @@ protected:
 
     // A text of the parser's own context (its class name), translated once a
     // parser: the report's lines then share one copy of each label instead
-    // of one per line. The reference stays valid while the parser lives.
-    const QString &text(const char *source) const
+    // of one per line, by its number. The reference stays valid while the
+    // parser lives.
+    const FmText &text(const char *source) const
     {
         return texts.get(source, OwnText, [this, source] { return ownTranslation(source); });
     }
     // The same in the core's context "CFmHelper", for the decoders and
     // field decoders every parser shares.
-    const QString &coreText(const char *source) const
+    const FmText &coreText(const char *source) const
     {
         return texts.get(source, CoreText, [source] { return tr(source); });
     }
+    // A text shown as written (a label the device's documents give in
+    // English), registered once a parser as a translated text is; source
+    // is a literal, of UTF-8.
+    const FmText &literal(const char *source) const
+    {
+        return texts.get(source, LiteralText, [source] { return QString::fromUtf8(source); });
+    }
     // The same in the general context "QObject".
-    const QString &generalText(const char *source) const;
+    const FmText &generalText(const char *source) const;
     // "record 'Title'" in the parser's own context.
-    const QString &titledName(const char *title) const;
+    const FmText &titledName(const char *title) const;
     // The device's label of a tax group ("#" outside 0 to maxTaxGroups - 1).
-    const QString &groupLabel(int group) const;
+    const FmText &groupLabel(int group) const;
     // A text the parser composes once and shows on many lines, by a key and
     // a number (0 and up) of the caller's; make() may ask for other texts.
-    template <class Make> const QString &madeText(const void *key, int index, Make make) const
+    template <class Make> const FmText &madeText(const void *key, int index, Make make) const
     {
         Q_ASSERT(index >= 0);
         return texts.get(key, index, make);
     }
+    // A text the parser composes itself and keeps to show on many lines
+    // (labels made when the parser is), registered so that its lines keep
+    // its number. Each call registers one more.
+    const FmText &registerText(QString text) const { return texts.add(std::move(text)); }
     // recordName and recordTitle (the core's), the same way; a type's name
     // outside the record types stays only until the next such name.
-    const QString &nameOf(int type) const;
-    const QString &titleOf(int type) const;
+    const FmText &nameOf(int type) const;
+    const FmText &titleOf(int type) const;
     // coreText(label), a space and the tax group's long label.
-    QString coreGroupText(const char *label, int group, const FmRecordContext &record) const;
+    const FmText &coreGroupText(const char *label, int group, const FmRecordContext &record) const;
     // The same for the groups 0 to record.taxGroups - 1, looked up once for a record.
-    const QList<QString> &coreGroupTexts(const char *label, const FmRecordContext &record) const;
+    const std::vector<const FmText *> &coreGroupTexts(const char *label, const FmRecordContext &record) const;
 
     // Appends one line when the record has a line list.
-    static void addLine(const FmRecordContext &record, const QString &name, const QString &label, const QString &value);
+    static void addLine(const FmRecordContext &record, FmLineText name, FmLineText label, const QString &value);
     // The line of a record type without a decoder.
     static void unrecognizedRecord(const FmRecordContext &record);
     // The record date at the cursor as decodeFmDateTime gives it, kept with
@@ -317,7 +330,7 @@ protected:
     // seconds where the parser's style writes them, else its text.
     void readFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *out);
     // A line with hexToLong of the field of bytes (at most 4) at hex, read in place.
-    static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
+    static void longLine(const FmRecordContext &record, FmLineText label, const char *hex, int bytes);
 
     // The walk's state, for what a country parser does around the records.
     FmParseState &walkState() { return m_state; }
@@ -334,7 +347,15 @@ private:
     // The tests' seam: the state a decoder meets, set before a record is handed to it.
     friend class FmParserTestAccess;
     // The cache's numbers of the texts the base makes; the callers' own start at 0.
-    enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
+    enum ReservedText {
+        OwnText = -1,
+        CoreText = -2,
+        GeneralText = -3,
+        TitledName = -4,
+        GroupLabel = -5,
+        LiteralText = -6,
+        CoreGroupText = -7, // and down, a group each
+    };
     QString ownTranslation(const char *source) const;
 
     const FmParserFacts m_facts;
@@ -342,10 +363,7 @@ private:
     bool m_walkStopped = false;
     QString m_walkFailure;
     FmTextCache texts;
-    mutable std::array<QString, 23> names;
-    mutable std::array<QString, 23> titles;
-    mutable QString otherType;
-    mutable std::deque<std::pair<const char *, QList<QString>>> m_groupLabels; // by label, a text a tax group
+    mutable std::deque<std::pair<const char *, std::vector<const FmText *>>> m_groupLabels; // by label, a text a group
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
     QString scratchField;

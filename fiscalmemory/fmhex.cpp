@@ -4,10 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count)
 {
     if (count < 1 || pos < 0 || pos >= hex.size())
@@ -277,20 +273,7 @@ Q_ALWAYS_INLINE char16_t *roomFor(QString &text, qsizetype count, qsizetype room
 
 void widenLatin1(const char *chars, qsizetype count, char16_t *out)
 {
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= count; i += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(c, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(c, zero));
-    }
-    for (; i + 8 <= count; i += 8) {
-        const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(chars + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(c, zero));
-    }
-#endif
-    for (; i < count; ++i)
+    for (qsizetype i = 0; i < count; ++i)
         out[i] = uchar(chars[i]);
 }
 

@@ -40,24 +40,10 @@ inline int hexByteAt(const QByteArray &hex, qsizetype pos)
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count);
 
 // The little-endian number of bytes (1 to 8) at hex (characters or UTF-16
-// units), read in place; false when a digit is not hexadecimal. Four and
-// eight bytes, the common widths, are read at once where the processor can.
+// units), read in place; false when a digit is not hexadecimal.
 template <class Char> inline bool littleEndianAt(const Char *hex, int bytes, quint64 *value)
 {
-#ifdef __SSE2__
-    if (bytes == 4 || bytes == 8)
-        return hexWordAt(hex, bytes, value);
-#endif
-    quint64 v = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        const int high = hexDigit(hex[2 * i]);
-        const int low = hexDigit(hex[2 * i + 1]);
-        if ((high | low) < 0)
-            return false;
-        v = v << 8 | quint64(high * 16 + low);
-    }
-    *value = v;
-    return true;
+    return hexWordAt(hex, bytes, value);
 }
 
 // Sum modulo 256 of the bytes of count characters from pos (pairs, a last

@@ -71,74 +71,59 @@ QString CFmHelper::ownTranslation(const char *source) const
     return QCoreApplication::translate(metaObject()->className(), source);
 }
 
-const QString &CFmHelper::generalText(const char *source) const
+const FmText &CFmHelper::generalText(const char *source) const
 {
     return texts.get(source, GeneralText, [source] { return QCoreApplication::translate("QObject", source); });
 }
 
-const QString &CFmHelper::titledName(const char *title) const
+const FmText &CFmHelper::titledName(const char *title) const
 {
     return texts.get(title, TitledName, [this, title] {
         return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + text(title) + QLatin1Char('\'');
     });
 }
 
-const QString &CFmHelper::groupLabel(int group) const
+const FmText &CFmHelper::groupLabel(int group) const
 {
     static const char key = 0;
-    static const QString none = QStringLiteral("#");
     if (group < 0 || group >= maxTaxGroups)
-        return none;
-    return texts.get(&key, GroupLabel - group, [this, group] { return device().taxGroupLabel(group); });
+        return texts.get(&key, GroupLabel, [] { return QStringLiteral("#"); });
+    return texts.get(&key, GroupLabel - 1 - group, [this, group] { return device().taxGroupLabel(group); });
 }
 
-namespace {
-// The text of a type from a parser's cache, made once; other types in spare.
-const QString &cachedText(std::array<QString, 23> &cache, QString &spare, int type, QString (*make)(int))
+const FmText &CFmHelper::nameOf(int type) const
 {
-    if (type < 0 || type >= int(cache.size())) {
-        spare = make(type);
-        return spare;
-    }
-    QString &text = cache[size_t(type)];
-    if (text.isNull())
-        text = make(type);
-    return text;
-}
+    static const char key = 0;
+    return texts.get(&key, qMax(0, type), [type] { return recordName(type); });
 }
 
-const QString &CFmHelper::nameOf(int type) const
+const FmText &CFmHelper::titleOf(int type) const
 {
-    return cachedText(names, otherType, type, &CFmHelper::recordName);
+    static const char key = 0;
+    return texts.get(&key, qMax(0, type), [type] { return recordTitle(type); });
 }
 
-const QString &CFmHelper::titleOf(int type) const
+const std::vector<const FmText *> &CFmHelper::coreGroupTexts(const char *label, const FmRecordContext &record) const
 {
-    return cachedText(titles, otherType, type, &CFmHelper::recordTitle);
-}
-
-const QList<QString> &CFmHelper::coreGroupTexts(const char *label, const FmRecordContext &record) const
-{
-    // A few labels a parser: found by their address.
+    // A few labels a parser: found by their source text.
     auto kept = std::find_if(m_groupLabels.begin(), m_groupLabels.end(),
                              [label](const auto &entry) { return entry.first == label; });
     if (kept == m_groupLabels.end())
-        kept = m_groupLabels.insert(m_groupLabels.end(), {label, QList<QString>()});
-    QList<QString> &texts = kept->second;
-    for (int group = int(texts.size()); group < record.taxGroups; ++group)
-        texts.append(coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
-    return texts;
+        kept = m_groupLabels.insert(m_groupLabels.end(), {label, {}});
+    std::vector<const FmText *> &labels = kept->second;
+    for (int group = int(labels.size()); group < record.taxGroups; ++group)
+        labels.push_back(&coreGroupText(label, group, record));
+    return labels;
 }
 
-QString CFmHelper::coreGroupText(const char *label, int group, const FmRecordContext &record) const
+const FmText &CFmHelper::coreGroupText(const char *label, int group, const FmRecordContext &record) const
 {
-    const QList<QString> &texts = coreGroupTexts(label, record);
-    if (group >= 0 && group < texts.size())
-        return texts.at(group);
-    return coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
+    return texts.get(label, CoreGroupText - qMax(0, group), [this, label, group, &record] {
+        return coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
+    });
 }
 
-void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label, const QString &value)
+void CFmHelper::addLine(const FmRecordContext &record, FmLineText name, FmLineText label, const QString &value)
 {
     record.addLine(name, label, value);
 }

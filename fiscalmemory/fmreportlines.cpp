@@ -5,68 +5,23 @@
 #include <QHashFunctions>
 #include <QTimeZone>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <memory>
 #include <optional>
-#include <stdexcept>
-
-#ifdef Q_OS_LINUX
-#include <link.h>
-#include <sys/mman.h>
-#endif
 
 namespace {
-constexpr size_t largePage = size_t(2) << 20;
-
-// Memory that is never zeroed by us: fresh pages come zeroed already. Whole
-// large pages come straight from the system, aligned, and are asked to be
-// large pages, where a page of ordinary size costs a fault of its own.
-void *allocate(size_t bytes)
+// A block's bytes, not zeroed: every byte of a line or text is written
+// before it is read.
+char *allocate(size_t bytes)
 {
-    if (bytes < largePage) {
-        void *p = std::malloc(bytes);
-        if (!p)
-            throw std::bad_alloc();
-        return p;
-    }
-#ifdef Q_OS_LINUX
-    void *mapped = mmap(nullptr, bytes + largePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const quintptr start = quintptr(mapped);
-    const quintptr aligned = (start + largePage - 1) & ~quintptr(largePage - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    const quintptr tail = aligned + bytes;
-    if (start + bytes + largePage > tail)
-        munmap(reinterpret_cast<void *>(tail), start + bytes + largePage - tail);
-    madvise(reinterpret_cast<void *>(aligned), bytes, MADV_HUGEPAGE);
-    return reinterpret_cast<void *>(aligned);
-#else
-    void *p = std::malloc(bytes);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
-#endif
+    return new char[bytes];
 }
 
-void release(void *p, size_t bytes)
+void release(char *p)
 {
-#ifdef Q_OS_LINUX
-    if (bytes >= largePage) {
-        munmap(p, bytes);
-        return;
-    }
-#endif
-    Q_UNUSED(bytes);
-    std::free(p);
+    delete[] p;
 }
 
 constexpr quint32 noText = 0xFFFFFFFFu;
@@ -100,38 +55,6 @@ inline int packCode(uchar c)
 // them) when one is beyond Latin-1.
 bool toLatin1(char *out, const char16_t *s, qsizetype n)
 {
-#ifdef __SSE2__
-    if (n >= 8) {
-        const __m128i high = _mm_set1_epi16(qint16(0xFF00));
-        const __m128i zero = _mm_setzero_si128();
-        // Eight at a time, the last eight overlapping the ones before.
-        const auto eight = [&](qsizetype i) {
-            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), zero)) != 0xFFFF)
-                return false;
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(units, units));
-            return true;
-        };
-        for (qsizetype i = 0; i + 8 < n; i += 8)
-            if (!eight(i))
-                return false;
-        return eight(n - 8);
-    }
-    if (n >= 4) {
-        // The same four at a time, for the short values most lines have.
-        const __m128i high = _mm_set1_epi16(qint16(0xFF00));
-        const __m128i zero = _mm_setzero_si128();
-        const auto four = [&](qsizetype i) {
-            const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(s + i));
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), zero)) & 0xFF) != 0xFF)
-                return false;
-            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(units, units));
-            std::memcpy(out + i, &bytes, 4);
-            return true;
-        };
-        return four(0) && four(n - 4);
-    }
-#endif
     for (qsizetype i = 0; i < n; ++i) {
         if (s[i] > 0xFF)
             return false;
@@ -143,107 +66,28 @@ bool toLatin1(char *out, const char16_t *s, qsizetype n)
 // Whether the n bytes at b all pack; b has slack bytes of room after them.
 bool allPack(const uchar *b, qsizetype n)
 {
-#ifdef __SSE2__
-    const __m128i first = _mm_set1_epi8(char(packFirst));
-    const __m128i span = _mm_set1_epi8(char(packLast - packFirst));
-    const __m128i space = _mm_set1_epi8(' ');
-    for (qsizetype i = 0; i < n; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
-        const __m128i code = _mm_sub_epi8(bytes, first);
-        const __m128i packs =
-            _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(code, span), code), _mm_cmpeq_epi8(bytes, space));
-        int fails = ~_mm_movemask_epi8(packs) & 0xFFFF;
-        if (n - i < 16)
-            fails &= (1 << (n - i)) - 1; // the slack's bytes say nothing
-        if (fails)
-            return false;
-    }
-    return true;
-#else
     for (qsizetype i = 0; i < n; ++i)
         if (!packable(b[i]))
             return false;
     return true;
-#endif
 }
 
 // The n bytes at b (all pack) two to a byte from b on, the last odd one's
 // partner nibble zero; b has slack bytes of room after them.
 void packInPlace(uchar *b, qsizetype n)
 {
-#ifdef __SSE2__
-    const __m128i first = _mm_set1_epi8(char(packFirst));
-    const __m128i space = _mm_set1_epi8(' ');
-    const __m128i nibble = _mm_set1_epi8(0x0F);
-    const __m128i even = _mm_set1_epi16(0x00FF);
-    // Sixteen bytes read make eight written, behind the ones read next.
-    for (qsizetype i = 0; i < n; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
-        const __m128i isSpace = _mm_cmpeq_epi8(bytes, space);
-        __m128i code = _mm_sub_epi8(bytes, first);
-        code = _mm_and_si128(_mm_or_si128(_mm_andnot_si128(isSpace, code), _mm_and_si128(isSpace, nibble)), nibble);
-        const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(code, even), 4), _mm_srli_epi16(code, 8));
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(b + i / 2), _mm_packus_epi16(pairs, pairs));
-    }
-#else
     for (qsizetype i = 0; i < n; i += 2)
         b[i / 2] = uchar(packCode(b[i]) << 4 | (i + 1 < n ? packCode(b[i + 1]) : 0));
-#endif
     if (n & 1)
         b[n / 2] &= 0xF0;
 }
 
-// Whether p lies in the read-only data of the part of the program this
-// code is in, where a QStringLiteral's characters lie: they never change,
-// so there their address names the text.
-bool inReadOnlyData(const void *p)
-{
-#ifdef Q_OS_LINUX
-    struct Range
-    {
-        quintptr from;
-        quintptr to;
-    };
-    static const std::vector<Range> ranges = [] {
-        std::vector<Range> out;
-        dl_iterate_phdr(
-            [](dl_phdr_info *info, size_t, void *data) -> int {
-                const quintptr self = reinterpret_cast<quintptr>(&inReadOnlyData);
-                bool ours = false;
-                for (int i = 0; i < info->dlpi_phnum; ++i) {
-                    const ElfW(Phdr) &h = info->dlpi_phdr[i];
-                    const quintptr from = info->dlpi_addr + h.p_vaddr;
-                    ours = ours || (h.p_type == PT_LOAD && self >= from && self < from + h.p_memsz);
-                }
-                if (!ours)
-                    return 0;
-                auto &ranges = *static_cast<std::vector<Range> *>(data);
-                for (int i = 0; i < info->dlpi_phnum; ++i) {
-                    const ElfW(Phdr) &h = info->dlpi_phdr[i];
-                    if (h.p_type == PT_LOAD && !(h.p_flags & PF_W))
-                        ranges.push_back({info->dlpi_addr + h.p_vaddr, info->dlpi_addr + h.p_vaddr + h.p_memsz});
-                }
-                return 1;
-            },
-            &out);
-        return out;
-    }();
-    const quintptr at = reinterpret_cast<quintptr>(p);
-    for (const Range &r : ranges)
-        if (at >= r.from && at < r.to)
-            return true;
-#else
-    Q_UNUSED(p);
-#endif
-    return false;
-}
 }
 
 // The texts of the lines of one walk: bytes in blocks that never move, each
 // text a header (its length and whether it is of Latin-1 or UTF-16) and its
-// characters. Names and labels met again are found by the address of the
-// caller's string, so a label that a parser keeps for every record is
-// stored once.
+// characters. Names and labels are kept once each: a registered text found
+// by its number in its table, another by its characters.
 class FmLineArena
 {
 public:
@@ -253,7 +97,7 @@ public:
     ~FmLineArena()
     {
         for (const Block &b : m_blocks)
-            release(b.data, b.size);
+            release(b.data);
     }
 
     quint32 add(QStringView text)
@@ -290,28 +134,31 @@ public:
         return m_lastRef;
     }
 
-    // The number of a name or label (not empty): the same string again,
-    // as a parser keeps its labels, is kept once. Met for every line: a
-    // string whose characters cannot have changed is known by its address
-    // and size alone.
-    quint32 intern(const QString &text)
+    // The number of a name or label (not empty), the same for the same
+    // text. Met for every line: a registered text's number in its table
+    // leads to it at once.
+    quint32 intern(FmLineText text)
     {
-        const void *key = text.constData();
-        Slot *const set = setOf(key);
-        for (const Slot *s = set; s != set + ways; ++s)
-            if (s->key == key && s->size == text.size() && s->fixedIn == m_generation)
-                return s->id;
-        return internAgain(set, text);
+        const FmText *registered = text.registered();
+        if (!registered)
+            return byContent(text.toString());
+        if (Q_LIKELY(m_lastTable < m_tables.size())) {
+            const Learned &t = m_tables[m_lastTable];
+            if (t.table.get() == registered->table() && registered->id() < t.ids.size()
+                && t.ids[registered->id()] != noId)
+                return t.ids[registered->id()];
+        }
+        return learn(*registered);
     }
     QString internedText(quint32 id) const { return text(m_interned[id]); }
     // The text of a string interned so, to be read back with text().
-    quint32 keptRef(const QString &text) { return m_interned[intern(text)]; }
+    quint32 keptRef(FmLineText text) { return m_interned[intern(text)]; }
 
     // The number of a date style, kept as a copy: the lines outlive the
     // parser whose style they name. A walk has one or two.
     quint32 dateStyle(const FmDateStyle &style)
     {
-        if (m_lastStyle < m_styles.size() && sameStyle(m_styles[m_lastStyle], style))
+        if (m_lastStyle < m_styles.size() && m_styles[m_lastStyle] == style)
             return m_lastStyle;
         for (quint32 i = 0; i < m_styles.size(); ++i)
             if (m_styles[i] == style)
@@ -321,42 +168,23 @@ public:
     }
     const FmDateStyle &dateStyleAt(quint32 id) const { return m_styles[id]; }
 
-    // Met for every date line: the steps compared all at once, those past
-    // the count too (a style whose unused steps differ is compared again
-    // step by step).
-    static bool sameStyle(const FmDateStyle &a, const FmDateStyle &b)
-    {
-        if (a.pattern.count != b.pattern.count || a.summerHour != b.summerHour)
-            return false;
-#ifdef __SSE2__
-        const auto *x = reinterpret_cast<const __m128i *>(a.pattern.ops.data());
-        const auto *y = reinterpret_cast<const __m128i *>(b.pattern.ops.data());
-        static_assert(sizeof(a.pattern.ops) == 4 * sizeof(__m128i));
-        const __m128i same =
-            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(x), _mm_loadu_si128(y)),
-                                        _mm_cmpeq_epi8(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1))),
-                          _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
-                                        _mm_cmpeq_epi8(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3))));
-        if (_mm_movemask_epi8(same) == 0xFFFF)
-            return true;
-#endif
-        return a == b;
-    }
-
-    // The number of a text pattern, kept as a copy as a style is. The same
-    // pattern comes line after line: known by its address and digest.
+    // The number of a text pattern, kept as a copy as a style is. A walk
+    // has a few, the same one line after line; their digests tell most
+    // apart, and a copy shares the pieces it was made of.
     quint32 pattern(const FmTextPattern &pattern)
     {
-        // A walk has a few, met in turn.
+        const auto same = [&pattern](const FmTextPattern &kept) {
+            return kept.digest() == pattern.digest() && (kept.isCopyOf(pattern) || kept == pattern);
+        };
+        if (m_lastPattern < m_patterns.size() && same(m_patterns[m_lastPattern]))
+            return m_lastPattern;
         for (quint32 i = 0; i < m_patterns.size(); ++i)
-            if (m_patterns[i].from == &pattern && m_patterns[i].digest == pattern.digest())
-                return i;
-        return otherPattern(pattern);
+            if (same(m_patterns[i]))
+                return m_lastPattern = i;
+        m_patterns.push_back(pattern);
+        return m_lastPattern = quint32(m_patterns.size() - 1);
     }
-    const FmTextPattern &patternAt(quint32 id) const
-    {
-        return m_patterns[id].pattern;
-    }
+    const FmTextPattern &patternAt(quint32 id) const { return m_patterns[id]; }
 
     QString text(quint32 ref) const
     {
@@ -370,25 +198,22 @@ public:
         return QString::fromLatin1(t.chars, t.size);
     }
 
-    bool isEmpty(quint32 ref) const
-    {
-        return ref == noText;
-    }
+    bool isEmpty(quint32 ref) const { return ref == noText; }
 
     void reset()
     {
         for (size_t i = 1; i < m_blocks.size(); ++i)
-            release(m_blocks[i].data, m_blocks[i].size);
+            release(m_blocks[i].data);
         if (!m_blocks.empty()) {
             m_blocks.resize(1);
             m_blocks[0].used = 0;
         }
         m_long.clear();
-        // The slots stay; their numbers are of the texts gone.
         m_interned.clear();
         std::fill(m_byContent.begin(), m_byContent.end(), ContentEntry());
         m_contentCount = 0;
-        ++m_generation;
+        m_tables.clear();
+        m_lastTable = 0;
     }
 
 private:
@@ -398,62 +223,32 @@ private:
         size_t size;
         size_t used;
     };
-    // A string met lately, by the address of its characters.
-    struct Slot
+    static constexpr quint32 noId = 0xFFFFFFFFu;
+    // A table whose texts this arena has met: the number here of each
+    // registered number (noId: not met yet). The table is held so that no
+    // other takes its place while its numbers are here.
+    struct Learned
     {
-        const void *key = nullptr;
-        qsizetype size = 0;
-        quint32 id = 0;
-        quint32 generation = 0; // of the numbers: a slot of another names a text gone
-        // The generation in which a hit needs no compare: the characters
-        // lie in read-only data, or pin holds them unchanged.
-        quint32 fixedIn = 0;
-        quint32 seen = 0; // compares that found the text the same
-        // A share of the caller's characters: its owner writes into a copy
-        // of its own from then on, so none can change them in place.
-        QString pin;
+        std::shared_ptr<const FmTextTable> table;
+        std::vector<quint32> ids;
     };
-    static constexpr int setBits = 9;
-    static constexpr int ways = 2; // two labels that meet in one set both stay
 
-    Slot *setOf(const void *key)
+    // A registered text met first, or of another table than the last:
+    // kept by its characters, and its number noted.
+    Q_NEVER_INLINE quint32 learn(const FmText &text)
     {
-        return &m_recent[size_t(quint32(quintptr(key) >> 1) * 0x9E3779B1u >> (32 - setBits)) * ways];
-    }
-
-    // What the quick look-up could not tell: a text met under this address
-    // before (compared, as its buffer may have been written again in
-    // place), or under another address (a label made again, one whose slot
-    // another took), found by its characters so that it is stored once.
-    Q_NEVER_INLINE quint32 internAgain(Slot *set, const QString &text)
-    {
-        const void *key = text.constData();
-        for (Slot *s = set; s != set + ways; ++s) {
-            if (s->key != key || s->generation != m_generation)
-                continue;
-            if (s->size == text.size()) {
-                if (s->fixedIn == m_generation)
-                    return s->id;
-                if (equals(m_interned[s->id], text)) {
-                    // Shared from its second compare on: a buffer written
-                    // again in place record after record is never held,
-                    // its owner keeps writing into it.
-                    if (++s->seen >= 2 && text.data_ptr().isMutable()) {
-                        s->pin = text;
-                        s->fixedIn = m_generation;
-                    }
-                    return s->id;
-                }
-            }
-            // A buffer written again in place (a record's name with its
-            // number) holds a new text: it is kept without a look-up.
-            *s = Slot{key, text.size(), keep(QStringView(text)), m_generation, 0, 0, QString()};
-            return s->id;
-        }
-        const quint32 id = byContent(text);
-        set[1] = std::move(set[0]);
-        set[0] = Slot{key, text.size(), id, m_generation, inReadOnlyData(key) ? m_generation : 0, 0, QString()};
-        return id;
+        size_t t = 0;
+        while (t < m_tables.size() && m_tables[t].table.get() != text.table())
+            ++t;
+        if (t == m_tables.size())
+            m_tables.push_back({text.table()->shared_from_this(), {}});
+        m_lastTable = t;
+        std::vector<quint32> &ids = m_tables[t].ids;
+        if (text.id() >= ids.size())
+            ids.resize(size_t(text.id()) + 1, noId);
+        if (ids[text.id()] == noId)
+            ids[text.id()] = byContent(text);
+        return ids[text.id()];
     }
 
     quint32 keep(QStringView text)
@@ -498,24 +293,6 @@ private:
             m_byContent[i] = e;
         }
     }
-    Q_NEVER_INLINE quint32 otherPattern(const FmTextPattern &pattern)
-    {
-        for (quint32 i = 0; i < m_patterns.size(); ++i) {
-            KeptPattern &kept = m_patterns[i];
-            if (kept.digest == pattern.digest() && kept.pattern == pattern) {
-                kept.from = &pattern;
-                return i;
-            }
-        }
-        m_patterns.push_back({&pattern, pattern.digest(), pattern});
-        return quint32(m_patterns.size() - 1);
-    }
-    struct KeptPattern
-    {
-        const FmTextPattern *from; // the caller's, met last under this number
-        quint64 digest;
-        FmTextPattern pattern;
-    };
     struct ContentEntry
     {
         quint32 hash = 0;
@@ -544,7 +321,7 @@ private:
             if (m_blocks.size() >= blockLimit)
                 return nullptr;
             const size_t size = m_blocks.empty() ? firstBlock : std::min(largestBlock, m_blocks.back().size * 2);
-            m_blocks.push_back({static_cast<char *>(allocate(size)), size, 0});
+            m_blocks.push_back({allocate(size), size, 0});
         }
         Block &b = m_blocks.back();
         size_t at = b.used;
@@ -575,8 +352,7 @@ private:
         return {b.data + at, qsizetype(h >> 1), wide};
     }
 
-    // Whether the text of ref is s; Latin-1 texts are compared eight
-    // characters at a time.
+    // Whether the text of ref is s.
     bool equals(quint32 ref, const QString &s) const
     {
         if (ref & longTextBit)
@@ -589,21 +365,6 @@ private:
         const auto *latin = reinterpret_cast<const uchar *>(t.chars);
         const char16_t *units = reinterpret_cast<const char16_t *>(s.constData());
         const qsizetype n = t.size;
-#ifdef __SSE2__
-        // Eight characters at a time, the last eight overlapping the ones before.
-        if (n >= 8) {
-            const __m128i zero = _mm_setzero_si128();
-            const auto eight = [&](qsizetype i) {
-                const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(latin + i));
-                const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-                return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_unpacklo_epi8(bytes, zero), wide)) == 0xFFFF;
-            };
-            for (qsizetype i = 0; i + 8 < n; i += 8)
-                if (!eight(i))
-                    return false;
-            return eight(n - 8);
-        }
-#endif
         for (qsizetype i = 0; i < n; ++i)
             if (latin[i] != units[i])
                 return false;
@@ -618,9 +379,10 @@ private:
     static constexpr size_t contentLimit = 16384;
     std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
-    std::vector<KeptPattern> m_patterns; // stay as the styles do
-    std::array<Slot, (size_t(1) << setBits) * ways> m_recent{};
-    quint32 m_generation = 1; // of the numbers: a slot of another is empty
+    std::vector<FmTextPattern> m_patterns; // stay as the styles do
+    quint32 m_lastPattern = 0;
+    std::vector<Learned> m_tables;
+    size_t m_lastTable = 0;
     quint32 m_lastRef = noText;
 };
 
@@ -887,9 +649,10 @@ namespace {
 // A line's record name: a text, or a title and its number.
 struct Name
 {
+    Name(FmLineText text) : text(text) {}
     Name(const QString &text) : text(text) {}
     Name(const FmNumberedName &numbered) : text(numbered.title), numbered(&numbered) {}
-    const QString &text;
+    FmLineText text;
     const FmNumberedName *numbered = nullptr;
 };
 }
@@ -906,7 +669,7 @@ public:
     ~Store()
     {
         for (const Block &b : blocks)
-            release(b.data, b.size);
+            release(b.data);
     }
 
     // Met for every line: the arena made out of line, once.
@@ -968,7 +731,7 @@ public:
             // A block kept from before that is too small for this: the
             // blocks after it go, the new one takes its place.
             for (size_t b = writeBlock; b < blocks.size(); ++b)
-                release(blocks[b].data, blocks[b].size);
+                release(blocks[b].data);
             blocks.resize(writeBlock);
         }
         if (writeBlock == blocks.size()) {
@@ -976,7 +739,7 @@ public:
                 qFatal("report lines: no room left");
             const size_t grown = blocks.empty() ? firstBlock : std::min(largestBlock, blocks.back().size * 2);
             const size_t bytes = std::max(grown, n);
-            blocks.push_back({static_cast<char *>(allocate(bytes)), bytes, 0});
+            blocks.push_back({allocate(bytes), bytes, 0});
         }
         Block &b = blocks[writeBlock];
         b.used = 0;
@@ -1122,7 +885,7 @@ public:
         *flags = f;
         return at;
     }
-    static Q_ALWAYS_INLINE char *putLabel(FmLineArena &t, char *at, const QString &label, quint8 *flags)
+    static Q_ALWAYS_INLINE char *putLabel(FmLineArena &t, char *at, FmLineText label, quint8 *flags)
     {
         if (label.isEmpty())
             return at;
@@ -1140,7 +903,7 @@ public:
     }
 
     // A line of a value of n characters (QLatin1String's or QString's).
-    template <class Char, class Label = QString>
+    template <class Char, class Label = FmLineText>
     void appendLine(const Name &recordName, const Label &label, const Char *value, qsizetype n, int tag1 = 0,
                     int tag2 = -1, const QDateTime *date = nullptr)
     {
@@ -1165,12 +928,12 @@ public:
         endLine(at);
     }
 
-    // A line whose value is a text of the caller's that many lines show:
-    // kept once in the arena, and met again by its address, as a label is.
-    void appendKept(const QString &recordName, const QString &label, const QString &value)
+    // A line whose value is a text that many lines show: kept once in the
+    // arena, as a label is.
+    void appendKept(FmLineText recordName, FmLineText label, FmLineText value)
     {
         if (value.isEmpty()) {
-            appendLine(recordName, label, value.utf16(), 0);
+            appendLine(recordName, label, value.toString().utf16(), 0);
             return;
         }
         const quint32 ref = texts().keptRef(value);
@@ -1181,7 +944,7 @@ public:
 
     // A line whose value is a number, written when it is read.
     template <ValueKind kind>
-    void appendNumber(const Name &recordName, const QString &label, quint64 magnitude, quint32 decimals, int tag2 = -1,
+    void appendNumber(const Name &recordName, FmLineText label, quint64 magnitude, quint32 decimals, int tag2 = -1,
                       const QDateTime *date = nullptr)
     {
         const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
@@ -1200,8 +963,7 @@ public:
         endLine(at);
     }
 
-    void appendPattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
-                       const quint64 *amounts)
+    void appendPattern(FmLineText recordName, FmLineText label, const FmTextPattern &pattern, const quint64 *amounts)
     {
         const quint32 id = texts().pattern(pattern);
         quint8 flags = 0;
@@ -1213,7 +975,7 @@ public:
         endLine(at);
     }
 
-    void appendDate(const Name &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
+    void appendDate(const Name &recordName, FmLineText label, const FmDateField &value, int tag2 = -1,
                     const QDateTime *date = nullptr)
     {
         if (value.style) {
@@ -1436,37 +1198,37 @@ void FmReportLines::emplaceBack()
     store().appendEncoded(&empty, 1);
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const QString &value)
+void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, const QString &value)
 {
     emplaceBack(recordName, label, QStringView(value));
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QLatin1String value)
+void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, QLatin1String value)
 {
     store().appendLine(recordName, label, reinterpret_cast<const uchar *>(value.data()), value.size());
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QStringView value)
+void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, QStringView value)
 {
     store().appendLine(recordName, label, value.utf16(), value.size());
 }
 
-void FmReportLines::emplaceKept(const QString &recordName, const QString &label, const QString &value)
+void FmReportLines::emplaceKept(FmLineText recordName, FmLineText label, FmLineText value)
 {
     store().appendKept(recordName, label, value);
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const FmDateField &label, QLatin1String value)
+void FmReportLines::emplaceBack(FmLineText recordName, const FmDateField &label, QLatin1String value)
 {
     store().appendLine(recordName, label, reinterpret_cast<const uchar *>(value.data()), value.size());
 }
 
-void FmReportLines::emplaceDecimal(const QString &recordName, const QString &label, quint64 value)
+void FmReportLines::emplaceDecimal(FmLineText recordName, FmLineText label, quint64 value)
 {
     store().appendNumber<DecimalValue>(recordName, label, value, 0);
 }
 
-void FmReportLines::emplaceFixedPoint(const QString &recordName, const QString &label, quint64 magnitude, bool negative,
+void FmReportLines::emplaceFixedPoint(FmLineText recordName, FmLineText label, quint64 magnitude, bool negative,
                                       int decimals)
 {
     // As writeFixedPoint reads them: no sign for zero, 0 to 30 places.
@@ -1475,12 +1237,12 @@ void FmReportLines::emplaceFixedPoint(const QString &recordName, const QString &
                                           places << 1 | (negative && magnitude != 0 ? 1 : 0));
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const FmDateField &value)
+void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, const FmDateField &value)
 {
     store().appendDate(recordName, label, value);
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const FmDateField &value, int tag2,
+void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, const FmDateField &value, int tag2,
                                 const QDateTime &date)
 {
     store().appendDate(recordName, label, value, tag2, &date);
@@ -1492,13 +1254,13 @@ void FmReportLines::append(const FmReportLine &line)
                        &line.date);
 }
 
-void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
+void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, const QString &value, int tag2,
                                 const QDateTime &date)
 {
     store().appendLine(recordName, label, value.utf16(), value.size(), 0, tag2, &date);
 }
 
-void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label, const FmDateField &value, int tag2,
+void FmReportLines::emplaceBack(const FmNumberedName &name, FmLineText label, const FmDateField &value, int tag2,
                                 const QDateTime &date)
 {
     if (Q_UNLIKELY(name.title.isEmpty())) {
@@ -1508,7 +1270,7 @@ void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label
     store().appendDate(name, label, value, tag2, &date);
 }
 
-void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label, const QString &value, int tag2,
+void FmReportLines::emplaceBack(const FmNumberedName &name, FmLineText label, const QString &value, int tag2,
                                 const QDateTime &date)
 {
     if (Q_UNLIKELY(name.title.isEmpty())) {
@@ -1524,14 +1286,14 @@ QString FmNumberedName::text() const
     const int n = writeDecimal(written, number);
     const int width = qMax(n, qBound(1, digits, mostDigits));
     QString out;
-    out.reserve(title.size() + 1 + width);
-    out.append(title).append(QLatin1Char(' '));
+    out.reserve(title.toString().size() + 1 + width);
+    out.append(title.toString()).append(QLatin1Char(' '));
     for (int i = n; i < width; ++i)
         out.append(QLatin1Char('0'));
     return out.append(QLatin1String(written, n));
 }
 
-void FmReportLines::emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
+void FmReportLines::emplacePattern(FmLineText recordName, FmLineText label, const FmTextPattern &pattern,
                                    const quint64 *amounts)
 {
     store().appendPattern(recordName, label, pattern, amounts);

@@ -1,27 +1,31 @@
 #pragma once
-// The texts a parser shows on many lines, made once a parser (the lines
-// themselves are kept compact by FmReportLines).
+// The texts a parser shows on many lines, made and registered once a parser
+// (the lines themselves are kept compact by FmReportLines).
 
 #include "fiscalmemory/fmtypes.h"
 
 #include <QHash>
-#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <array>
-#include <deque>
+#include <memory>
 
 // Texts a parser makes once and shows on many lines (translated labels,
-// labels of a tax group), by a key of an address and a number. The texts met
-// at every record are found in a set of two slots before the table, so two
-// that meet in one set and come in turn both stay; a reference stays valid
-// while the cache lives.
+// labels of a tax group), by a key of the caller's and a number: the
+// source text of a translation, or an object of the caller's that stands
+// for a family of texts. Each is registered in the parser's table, so its
+// lines keep its number. The texts met at every record are found in a set
+// of two slots before the table, so two that meet in one set and come in
+// turn both stay; a reference stays valid while the cache lives.
 class FmTextCache
 {
 public:
+    FmTextCache() : m_texts(FmTextTable::make()) {}
+
     // The text of the key, made by make() the first time (make may ask the
     // cache for other texts).
-    template <class Make> const QString &get(const void *key, int index, Make make) const
+    template <class Make> const FmText &get(const void *key, int index, Make make) const
     {
         Slot *const set = &m_recent[setOf(key, index) * ways];
         for (const Slot *slot = set; slot != set + ways; ++slot)
@@ -30,22 +34,25 @@ public:
         return fill(set, key, index, make);
     }
 
+    // A text registered without a key: for one the caller keeps itself.
+    const FmText &add(QString text) const { return m_texts->add(std::move(text)); }
+
 private:
     struct Slot
     {
         const void *key = nullptr;
         int index = 0;
-        const QString *text = nullptr;
+        const FmText *text = nullptr;
     };
     // Out of line: the texts are found far more often than made, and the
     // making would give every caller's quick path its frame.
-    template <class Make> Q_NEVER_INLINE const QString &fill(Slot *set, const void *key, int index, Make &make) const
+    template <class Make> Q_NEVER_INLINE const FmText &fill(Slot *set, const void *key, int index, Make &make) const
     {
         const QPair<const void *, int> at(key, index);
-        const QString *found = m_table.value(at);
+        const FmText *found = m_table.value(at);
         if (!found) {
             QString made = make();
-            found = &m_store.emplace_back(std::move(made));
+            found = &m_texts->add(std::move(made));
             m_table.insert(at, found);
         }
         set[1] = set[0];
@@ -62,6 +69,6 @@ private:
         return h >> (32 - setBits);
     }
     mutable std::array<Slot, (size_t(1) << setBits) * ways> m_recent;
-    mutable QHash<QPair<const void *, int>, const QString *> m_table;
-    mutable std::deque<QString> m_store; // where the texts stay put
+    mutable QHash<QPair<const void *, int>, const FmText *> m_table;
+    std::shared_ptr<FmTextTable> m_texts; // where the texts stay put
 };

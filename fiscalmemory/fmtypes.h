@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -44,13 +45,68 @@ public:
 
 Q_DECLARE_TYPEINFO(FmReportLine, Q_RELOCATABLE_TYPE);
 
+class FmTextTable;
+
+// A text a parser shows on many lines (a record's name, a label, a
+// caption), registered once with the parser's table: a line keeps its
+// number rather than its characters. It reads as the string it is.
+class FmText : public QString
+{
+public:
+    FmText() = default; // empty, of no table
+    const FmTextTable *table() const { return m_table; }
+    quint32 id() const { return m_id; }
+
+private:
+    friend class FmTextTable;
+    FmText(QString text, const FmTextTable *table, quint32 id) : QString(std::move(text)), m_table(table), m_id(id) {}
+    const FmTextTable *m_table = nullptr;
+    quint32 m_id = 0;
+};
+
+// The texts registered with one parser, numbered from 0 in turn; a text
+// stays while the table lives. The lines that show them hold the table
+// only while they learn its texts.
+class FmTextTable : public std::enable_shared_from_this<FmTextTable>
+{
+public:
+    static std::shared_ptr<FmTextTable> make() { return std::shared_ptr<FmTextTable>(new FmTextTable); }
+    const FmText &add(QString text)
+    {
+        m_texts.push_back(FmText(std::move(text), this, quint32(m_texts.size())));
+        return m_texts.back();
+    }
+    qsizetype size() const { return qsizetype(m_texts.size()); }
+
+private:
+    FmTextTable() = default;
+    std::deque<FmText> m_texts; // where the texts stay put
+};
+
+// A line's record name or label (or a value many lines show) as a list
+// takes it: a registered text by its number, any other string by its
+// characters. Valid while the string it names is.
+class FmLineText
+{
+public:
+    FmLineText(const QString &text) : m_text(&text) {}
+    FmLineText(const FmText &text) : m_text(&text), m_registered(text.table() ? &text : nullptr) {}
+    const QString &toString() const { return *m_text; }
+    bool isEmpty() const { return m_text->isEmpty(); }
+    const FmText *registered() const { return m_registered; }
+
+private:
+    const QString *m_text;
+    const FmText *m_registered = nullptr;
+};
+
 // A record's name of a title and a number, "title 0017" with digits digits
 // at least (a daily report's), kept as the title and the number: a name
-// that a decoder would write again in place record after record, kept
-// without its characters compared or stored each time.
+// that a decoder would write record after record, kept without its
+// characters stored each time.
 struct FmNumberedName
 {
-    const QString &title;
+    FmLineText title;
     static constexpr int mostDigits = 64;
     quint64 number = 0;
     int digits = 1; // 1 to mostDigits
@@ -61,7 +117,7 @@ struct FmNumberedName
 // last ("a / b / c", captions and their amounts), each amount as
 // writeFixedPoint (fmhex.h) writes it unsigned with the pattern's places. A
 // line keeps the pattern once a list and its amounts as numbers. A list
-// knows a pattern by its address and its pieces' digest: keep one for the
+// tells patterns apart by their pieces' digest first: keep one for the
 // lines of many records.
 class FmTextPattern
 {
@@ -78,6 +134,17 @@ public:
     const QByteArray &piece(int i) const { return m_pieces[size_t(i)]; }
     quint64 digest() const { return m_digest; }
     bool operator==(const FmTextPattern &o) const { return m_pieces == o.m_pieces && m_decimals == o.m_decimals; }
+    // Whether o is this pattern or a copy of it (its pieces shared, so the
+    // same without their characters compared).
+    bool isCopyOf(const FmTextPattern &o) const
+    {
+        if (m_decimals != o.m_decimals || m_pieces.size() != o.m_pieces.size())
+            return false;
+        for (size_t i = 0; i < m_pieces.size(); ++i)
+            if (!m_pieces[i].isSharedWith(o.m_pieces[i]))
+                return false;
+        return true;
+    }
 
 private:
     std::vector<QByteArray> m_pieces;
@@ -88,7 +155,8 @@ private:
 // The lines of a report, kept compact: a 16 MiB image gives millions, and
 // what costs then is fresh memory, not the decoding. The texts of a walk's
 // lines lie packed in an arena (record names and labels, which repeat, kept
-// once; Latin-1 texts as bytes), a line's date as a number. Lists made for
+// once: a registered text by its number, another by its characters;
+// Latin-1 texts as bytes), a line's date as a number. Lists made for
 // one walk share its arena, so lines move between them without their texts.
 // A line reads back as an FmReportLine.
 class FmReportLines
@@ -124,44 +192,40 @@ public:
 
     // An empty line.
     void emplaceBack();
-    void emplaceBack(const QString &recordName, const QString &label, const QString &value);
+    void emplaceBack(FmLineText recordName, FmLineText label, const QString &value);
     // A value a decoder wrote into a buffer of its own.
-    void emplaceBack(const QString &recordName, const QString &label, QLatin1String value);
-    void emplaceBack(const QString &recordName, const QString &label, QStringView value);
-    // A value the caller keeps and shows on many lines (a translated text, a
-    // text it made once): stored once, and met again by its address, as a
-    // label is. A buffer written again in place is found out as a label's is.
-    void emplaceKept(const QString &recordName, const QString &label, const QString &value);
+    void emplaceBack(FmLineText recordName, FmLineText label, QLatin1String value);
+    void emplaceBack(FmLineText recordName, FmLineText label, QStringView value);
+    // A value many lines show (a translated text, a text the caller made
+    // once): kept once, as a name or label is.
+    void emplaceKept(FmLineText recordName, FmLineText label, FmLineText value);
     // A line whose label is a date (a daily report's over its number): kept
     // as its seconds and style where it has a style, written when read.
-    void emplaceBack(const QString &recordName, const FmDateField &label, QLatin1String value);
+    void emplaceBack(FmLineText recordName, const FmDateField &label, QLatin1String value);
     // A value that is a number, kept as one: the text of writeDecimal or
     // writeFixedPoint (fmhex.h), made when the line is read. The cheap way
     // for a decoder to emit a number.
-    void emplaceDecimal(const QString &recordName, const QString &label, quint64 value);
-    void emplaceFixedPoint(const QString &recordName, const QString &label, quint64 magnitude, bool negative,
-                           int decimals);
+    void emplaceDecimal(FmLineText recordName, FmLineText label, quint64 value);
+    void emplaceFixedPoint(FmLineText recordName, FmLineText label, quint64 magnitude, bool negative, int decimals);
     // A date kept as its seconds and style (the list keeps its own copy of
     // the style), written when the line is read; a date without a style as
     // its text. Without tags, or as the first line of a record with its
     // report number and date.
-    void emplaceBack(const QString &recordName, const QString &label, const FmDateField &value);
-    void emplaceBack(const QString &recordName, const QString &label, const FmDateField &value, int tag2,
+    void emplaceBack(FmLineText recordName, FmLineText label, const FmDateField &value);
+    void emplaceBack(FmLineText recordName, FmLineText label, const FmDateField &value, int tag2,
                      const QDateTime &date);
     // The first line of a record with its report number and date, as append
     // of an FmReportLine with tag2 and date set, without making one.
-    void emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
-                     const QDateTime &date);
+    void emplaceBack(FmLineText recordName, FmLineText label, const QString &value, int tag2, const QDateTime &date);
     // The first line of a record named by a title and its number, as those
     // above, its name written when it is read.
-    void emplaceBack(const FmNumberedName &name, const QString &label, const FmDateField &value, int tag2,
+    void emplaceBack(const FmNumberedName &name, FmLineText label, const FmDateField &value, int tag2,
                      const QDateTime &date);
-    void emplaceBack(const FmNumberedName &name, const QString &label, const QString &value, int tag2,
+    void emplaceBack(const FmNumberedName &name, FmLineText label, const QString &value, int tag2,
                      const QDateTime &date);
     // A value of pattern's pieces and pattern.count() amounts, kept as
     // numbers and written when the line is read.
-    void emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
-                        const quint64 *amounts);
+    void emplacePattern(FmLineText recordName, FmLineText label, const FmTextPattern &pattern, const quint64 *amounts);
     void append(const FmReportLine &line);
     void append(const FmReportLines &lines);
     void append(const QList<FmReportLine> &lines);

@@ -9,6 +9,7 @@
 #include "fiscalmemory/fmreportmemory.h"
 #include "link/crcparser.h"
 #include "link/hexdigits.h"
+#include "link/hexvector.h"
 
 #include <QCoreApplication>
 
@@ -16,66 +17,9 @@
 #include <cstring>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 constexpr int noPendingType = FmWalkState::noPendingType;
 constexpr int minRecordLength = FmWalkState::minRecordLength;
-
-// Sum modulo 256 of count whole bytes of hex text; -1 when a pair is not hex.
-// Met for every record: eight bytes at a time where the processor can, the
-// last few in a group that ends with them.
-inline int sumOf(const char *p, qsizetype count)
-{
-    unsigned sum = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    if (count >= 8) {
-        const __m128i all = _mm_set1_epi8(-1);
-        __m128i valid = all;
-        // A byte's two digit values a and b, as the 16 bits of a pair hold
-        // them, give a * 16 + b in the low byte of a * 16 + (b * 16 << 8) + b:
-        // summed at 16 bits, the low byte of the total is the sum's.
-        __m128i sums = _mm_setzero_si128();
-        // The digits under mask; those outside count as digits and add nothing.
-        const auto add = [&](const char *at, __m128i mask) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-            const HexClasses16 k = hexClasses16(c);
-            valid =
-                _mm_and_si128(valid, _mm_or_si128(_mm_or_si128(k.isDigit, k.isLetter), _mm_andnot_si128(mask, all)));
-            // A digit's value is its low four bits, a letter's nine more.
-            const __m128i value = _mm_and_si128(
-                mask, _mm_add_epi8(_mm_and_si128(c, _mm_set1_epi8(0x0F)), _mm_and_si128(k.isLetter, _mm_set1_epi8(9))));
-            sums = _mm_add_epi16(sums, _mm_add_epi16(_mm_slli_epi16(value, 4), _mm_srli_epi16(value, 8)));
-        };
-        for (; i + 8 <= count; i += 8)
-            add(p + 2 * i, all);
-        if (i < count) {
-            // The sixteen characters that end with the last byte, those
-            // summed already masked out.
-            alignas(16) static const char tail[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
-                                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-            const qsizetype rest = count - i;
-            add(p + 2 * count - 16, _mm_loadu_si128(reinterpret_cast<const __m128i *>(tail + 2 * rest)));
-            i = count;
-        }
-        if (_mm_movemask_epi8(valid) != 0xFFFF)
-            return -1;
-        const __m128i total = _mm_sad_epu8(_mm_and_si128(sums, _mm_set1_epi16(0x00FF)), _mm_setzero_si128());
-        sum = unsigned(_mm_cvtsi128_si32(total)) + unsigned(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
-    }
-#endif
-    for (; i < count; ++i) {
-        const int high = hexDigit(p[2 * i]);
-        const int low = hexDigit(p[2 * i + 1]);
-        if ((high | low) < 0)
-            return -1;
-        sum += unsigned(high * 16 + low);
-    }
-    return int(sum & 0xFF);
-}
 
 // Whether the record framed with length bytes at pos carries its checksum:
 // all of it lies in the image and the stored byte, as two upper-case digits,
@@ -85,7 +29,7 @@ inline bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
     if (length < minRecordLength || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
         return false;
     const char *p = hex.constData() + pos;
-    const int sum = sumOf(p, length - 1);
+    const int sum = hexvector::byteSum(p, length - 1);
     if (sum < 0)
         return false;
     const int high = upperHexDigit(p[2 * (length - 1)]);

@@ -1,6 +1,7 @@
 #include "link/crcparser.h"
 
 #include "link/hexdigits.h"
+#include "link/hexvector.h"
 
 #include <QtEndian>
 
@@ -42,6 +43,16 @@ inline quint32 eightBytes(quint32 running, quint64 bytes)
         ^ crcTables[1][(high >> 16) & 0xFF] ^ crcTables[0][high >> 24];
 }
 
+// Eight bytes of hex digits at p; false when one is no digit.
+inline bool wordAt(const char *p, quint64 *bytes)
+{
+    return hexvector::word8(p, bytes);
+}
+inline bool wordAt(const char16_t *p, quint64 *bytes)
+{
+    return hexWordAt(p, 8, bytes);
+}
+
 // Straight over the characters: no copy of the text, strict about the digits.
 // Sixteen digits at a time where they all are digits, pair by pair elsewhere.
 template <class Char> quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start)
@@ -59,10 +70,9 @@ template <class Char> quint32 overHex(CImageSums &sums, const Char *p, qsizetype
             ++fed;
         }
     };
-#ifdef __SSE2__
     for (; i + 16 <= length;) {
         quint64 bytes = 0;
-        if (hexWordAt(p + i, 8, &bytes)) {
+        if (wordAt(p + i, &bytes)) {
             running = eightBytes(running, bytes);
             fed += 8;
             i += 16;
@@ -70,7 +80,6 @@ template <class Char> quint32 overHex(CImageSums &sums, const Char *p, qsizetype
             pairs(i + 16);
         }
     }
-#endif
     pairs(length);
     if (i < length) {
         const int lone = hexDigit(p[i]);

@@ -151,7 +151,7 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
     }
     const int expected = record.state.lastZNumber + 1;
     z.inOrder = tolerance > 0 && n - expected <= tolerance;
-    z.numberText = QStringLiteral("%1 (%2?)").arg(z.numberText).arg(expected).leftJustified(40);
+    z.numberText = literal("%1 (%2?)").arg(z.numberText).arg(expected).leftJustified(40);
     // The count goes on from this report's own number: a gap or a damaged
     // number flags the reports around it, not every later one.
     record.state.lastZNumber = n;
@@ -243,7 +243,7 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const char
         if (!ok)
             return;
     }
-    qCDebug(fmBulgaria).noquote() << QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16);
+    qCDebug(fmBulgaria).noquote() << literal("Additional data at address: 0x%1").arg(address, 0, 16);
 
     // In the image, or in the block read from secondBlockStart on; the offset
     // into the block is signed, an address below the block lies outside it.
@@ -270,7 +270,7 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const char
     }
     if (!source) {
         // The day's payments and their check would vanish without a word.
-        line(record, tr("No additional data at address"), QStringLiteral("0x%1").arg(address, 0, 16));
+        line(record, tr("No additional data at address"), literal("0x%1").arg(address, 0, 16));
         return;
     }
 
@@ -409,6 +409,6 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
         return;
     if (differ(groupTotal + refundTotal, paymentTotal))
         line(record, composed(Composed::CrossCheck),
-             QStringLiteral("%1 %2").arg(groupTotal, 0, 'f', 2).arg(paymentTotal, 0, 'f', 2));
+             literal("%1 %2").arg(groupTotal, 0, 'f', 2).arg(paymentTotal, 0, 'f', 2));
     digestLine(record, digest, digestChars);
 }

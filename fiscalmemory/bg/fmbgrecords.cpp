@@ -309,7 +309,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
                 cid.prepend(hexToUnsigned(field, true) + QLatin1Char('-'));
         if (cid.endsWith(QLatin1Char('-')))
             cid.chop(1);
-        line(record, QStringLiteral("CID"), cid);
+        line(record, literal("CID"), cid);
         // Only the password's length is shown.
         if (cursor.take(16, &field))
             line(record, tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
@@ -322,7 +322,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
     }
     case 18: {
         if (cursor.take(16, &field))
-            line(record, QStringLiteral("FDR ID"), hexToText(field, false));
+            line(record, literal("FDR ID"), hexToText(field, false));
         QString imsi;
         QString phone;
         QString gsm;
@@ -337,9 +337,9 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
             if (ok && code >= 0 && code < int(sizeof(gsmOperators) / sizeof(gsmOperators[0])))
                 gsm += QLatin1String(gsmOperators[code]);
         }
-        line(record, QStringLiteral("GSM Operator ID"), gsm);
-        line(record, QStringLiteral("IMSI"), imsi);
-        line(record, QStringLiteral("MSISDN / ") + tr("Phone number"), phone);
+        line(record, literal("GSM Operator ID"), gsm);
+        line(record, literal("IMSI"), imsi);
+        line(record, literal("MSISDN / ") + tr("Phone number"), phone);
         break;
     }
     case 19:

@@ -113,7 +113,7 @@ const char CFmHelperBG::countLabelKey = 0;
 
 QString CFmHelperBG::compose(Composed kind, int index) const
 {
-    const QString colon = QStringLiteral(": ");
+    const QString colon = literal(": ");
     const QString pcs = QLatin1Char(' ') + text(QT_TR_NOOP("pcs.")) + QLatin1Char(' ');
     switch (kind) {
     case Composed::TurnoverGroup: return text(QT_TR_NOOP("Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
@@ -130,7 +130,7 @@ QString CFmHelperBG::compose(Composed kind, int index) const
     case Composed::PcsForAmount: return pcs + text(QT_TR_NOOP("for the amount of"));
     case Composed::PcsSum: return pcs + text(QT_TR_NOOP("Sum"));
     case Composed::CrossCheck:
-        return text(QT_TR_NOOP("Total Turnover Tax Groups")) + QStringLiteral(" <> ") + text(QT_TR_NOOP("Sum"))
+        return text(QT_TR_NOOP("Total Turnover Tax Groups")) + literal(" <> ") + text(QT_TR_NOOP("Sum"))
             + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
     case Composed::Kinds: break; // the count of kinds, no text
     }
@@ -330,7 +330,7 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
         // A rate with its top bit set (erased memory among them) reads as 0.
         const int top = field.size() == 8 ? hexDigit(field.at(6).unicode()) : -1;
         if (top >= 8) {
-            rateText = QStringLiteral("0.00000");
+            rateText = literal("0.00000");
         } else {
             rateText = hexToScaledSigned(field, 2, 5, &rate);
             rateRead = top >= 0 && rate < 21474.83647;

@@ -79,17 +79,16 @@ void CFmHelperET::parseRecordEx(const QByteArray &payload, FmReportLines *lines,
     parseRecord(QByteArray(), payload, nullptr, lines, type, checksumOk, 0);
 }
 
-const QString &CFmHelperET::say(const char *source) const
+const FmText &CFmHelperET::say(const char *source) const
 {
     if (m_layout.translated)
         return text(source);
     return madeText(source, 0, [source] { return QString::fromLatin1(source); });
 }
 
-const QString &CFmHelperET::nameOf(const char *title) const
+const FmText &CFmHelperET::nameOf(const char *title) const
 {
-    return madeText(title, 1,
-                    [this, title] { return say("record") + QStringLiteral(" '") + say(title) + QLatin1Char('\''); });
+    return madeText(title, 1, [this, title] { return say("record") + literal(" '") + say(title) + QLatin1Char('\''); });
 }
 
 bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
@@ -122,7 +121,7 @@ void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
         return;
     r.line(say("Counter"), m_field);
     if (r.text(m_layout.taxNumberBytes, m_layout.filtered, &m_field)) {
-        r.line(QLatin1String(m_layout.taxNumberLabel), m_field);
+        r.line(QString::fromLatin1(m_layout.taxNumberLabel), m_field);
         if (record.checksumOk)
             record.state.vatNumber = m_field;
     }
@@ -230,24 +229,24 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
 
     if (m_layout.sessionLines) {
         if (withAmounts) {
-            r.line(QStringLiteral("NOTXBL"), a[0], cents);
-            joinedLine(record, QStringLiteral("TXBL 1 / 2 / 3"), 1, allRead);
-            r.line(QStringLiteral("RFD NOTXBL"), a[4], cents);
-            joinedLine(record, QStringLiteral("RFD TXBL 1 / 2 / 3"), 5, allRead);
+            r.line(literal("NOTXBL"), a[0], cents);
+            joinedLine(record, literal("TXBL 1 / 2 / 3"), 1, allRead);
+            r.line(literal("RFD NOTXBL"), a[4], cents);
+            joinedLine(record, literal("RFD TXBL 1 / 2 / 3"), 5, allRead);
         }
-        rest.line(QStringLiteral("ACCU FS"), accumulated);
-        rest.line(QStringLiteral("Last Fiscal Receipt Issued"), m_lastReceipt);
-        rest.line(QStringLiteral("SESSION.FS"), fiscal);
-        rest.line(QStringLiteral("SESSION.NF"), nonFiscal);
-        rest.line(QStringLiteral("SESSION.RFD"), refunds);
-        rest.line(QStringLiteral("SESSION RESET"), resets);
+        rest.line(literal("ACCU FS"), accumulated);
+        rest.line(literal("Last Fiscal Receipt Issued"), m_lastReceipt);
+        rest.line(literal("SESSION.FS"), fiscal);
+        rest.line(literal("SESSION.NF"), nonFiscal);
+        rest.line(literal("SESSION.RFD"), refunds);
+        rest.line(literal("SESSION RESET"), resets);
         return;
     }
     if (withAmounts) {
-        r.line(QStringLiteral("Session Total Non Taxable Amount"), a[0], cents);
-        joinedLine(record, QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), 1, allRead);
-        r.line(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4], cents);
-        joinedLine(record, QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), 5, allRead);
+        r.line(literal("Session Total Non Taxable Amount"), a[0], cents);
+        joinedLine(record, literal("Session Total Taxable Amount 1 / 2 / 3"), 1, allRead);
+        r.line(literal("Session Total Refund Non Taxable Amount"), a[4], cents);
+        joinedLine(record, literal("Session Total Refund Taxable Amount 1 / 2 / 3"), 5, allRead);
     }
     if (allRead) {
         static const FmTextPattern totals{"\n\tNon Taxable Amount: ",
@@ -259,17 +258,17 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
                                           "\n\tRFD TXBL2: ",
                                           "\n\tRFD TXBL3: ",
                                           ""};
-        record.lines->emplacePattern(QString(), QStringLiteral("Session Total"), totals, m_values.data());
+        record.lines->emplacePattern(QString(), literal("Session Total"), totals, m_values.data());
     } else {
-        record.addLine(QString(), QStringLiteral("Session Total"),
+        record.addLine(QString(), literal("Session Total"),
                        QLatin1String(m_totals.data(), withAmounts ? m_totalsSize : 0));
     }
-    rest.line(QStringLiteral("Fiscal Receipts"), fiscal);
-    rest.line(QStringLiteral("Refund Receipts"), refunds);
-    rest.line(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
-    rest.line(QStringLiteral("ACCU FS"), accumulated);
-    rest.line(QStringLiteral("DateTime of last fiscal receipt issued"), m_lastReceipt);
-    rest.line(QStringLiteral("Session Reset"), resets);
+    rest.line(literal("Fiscal Receipts"), fiscal);
+    rest.line(literal("Refund Receipts"), refunds);
+    rest.line(literal("Non-Fiscal Receipts"), nonFiscal);
+    rest.line(literal("ACCU FS"), accumulated);
+    rest.line(literal("DateTime of last fiscal receipt issued"), m_lastReceipt);
+    rest.line(literal("Session Reset"), resets);
 }
 
 bool CFmHelperET::readAmounts(const char *hex, FmNumberField *a)
@@ -322,7 +321,7 @@ void CFmHelperET::writeAmounts(const FmNumberField *a, bool withCaptions)
     m_totalsSize = int(at - start);
 }
 
-void CFmHelperET::joinedLine(const FmRecordContext &record, const QString &label, int first, bool allRead)
+void CFmHelperET::joinedLine(const FmRecordContext &record, FmLineText label, int first, bool allRead)
 {
     static const FmTextPattern three{"", " / ", " / ", ""};
     if (allRead)

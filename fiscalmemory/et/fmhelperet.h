@@ -59,9 +59,9 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // A name or label: the parser's translation, or as written.
-    const QString &say(const char *source) const;
+    const FmText &say(const char *source) const;
     // "record 'Title'".
-    const QString &nameOf(const char *title) const;
+    const FmText &nameOf(const char *title) const;
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
@@ -76,7 +76,7 @@ private:
     QLatin1String joined(int first);
     // The line of joined(first) under label; kept as numbers when allRead
     // (the amounts in m_values).
-    void joinedLine(const FmRecordContext &record, const QString &label, int first, bool allRead);
+    void joinedLine(const FmRecordContext &record, FmLineText label, int first, bool allRead);
 
     const Layout &m_layout;
     QString m_field;

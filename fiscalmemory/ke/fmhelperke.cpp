@@ -12,10 +12,10 @@ constexpr int exemptGroup = 3; // its rate line is the group's label alone
 
 CFmHelperKE::CFmHelperKE(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kenyanSpec(), device, parent)
 {
-    // The daily report's labels, made once: its lines find them again by their strings.
+    // The daily report's labels, made once.
     for (int g = 0; g < maxTaxGroups; ++g) {
-        m_rateLabels[size_t(g)] = g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, "");
-        m_netLabels[size_t(g)] = groupText("net amount*", g, "");
+        m_rateLabels[size_t(g)] = g == exemptGroup ? &groupLabel(g) : &groupText("VAT*", g, "");
+        m_netLabels[size_t(g)] = &groupText("net amount*", g, "");
     }
 }
 
@@ -38,7 +38,7 @@ const FmCountrySpec &CFmHelperKE::kenyanSpec()
     return rules;
 }
 
-const QString &CFmHelperKE::groupText(const char *before, int group, const char *after) const
+const FmText &CFmHelperKE::groupText(const char *before, int group, const char *after) const
 {
     return madeText(before, group, [this, before, group, after] {
         return QLatin1String(before) + groupLabel(group) + QLatin1String(after);
@@ -47,7 +47,7 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
 
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
+    return reader.dateHead(name, literal("Date"), &m_date, out);
 }
 
 bool CFmHelperKE::decimalPoint(FmFieldReader &reader, FmNumberField *out)
@@ -70,7 +70,7 @@ void CFmHelperKE::decimalPointLine(FmFieldReader &reader, const FmNumberField &p
 
 void CFmHelperKE::decodeUnknown(const FmRecordContext &record)
 {
-    record.addLine(QStringLiteral("unrecognized record type"), QString::number(record.type), QString());
+    record.addLine(literal("unrecognized record type"), QString::number(record.type), QString());
 }
 
 void CFmHelperKE::decodeInitial(const FmRecordContext &record)
@@ -81,14 +81,14 @@ void CFmHelperKE::decodeInitial(const FmRecordContext &record)
         m_headerChanges = 0;
     }
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("Initial Record"), &record.state.initialRecordDate) && r.text(20, true, &m_field)) {
-        r.line(QStringLiteral("FD Number"), m_field);
+    if (head(r, literal("Initial Record"), &record.state.initialRecordDate) && r.text(20, true, &m_field)) {
+        r.line(literal("FD Number"), m_field);
         if (record.checksumOk)
             record.state.fdNumber = m_field;
         qint64 version = -1;
         if (r.number(1, &m_field, &version)) {
             m_fmVersion = int(version);
-            r.line(QStringLiteral("Version"), m_field);
+            r.line(literal("Version"), m_field);
         }
     }
     if (!record.state.fdNumber.isEmpty())
@@ -98,15 +98,15 @@ void CFmHelperKE::decodeInitial(const FmRecordContext &record)
 void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (!head(r, QStringLiteral("record 'Tax Identification Number'")))
+    if (!head(r, literal("record 'Tax Identification Number'")))
         return;
     record.state.tinDateText = m_date.toString();
     if (!r.number(1, &m_field))
         return;
-    r.line(QStringLiteral("Counter"), m_field);
+    r.line(literal("Counter"), m_field);
     if (!r.text(11, false, &m_field))
         return;
-    r.line(QStringLiteral("PIN"), m_field);
+    r.line(literal("PIN"), m_field);
     FmNumberField point;
     if (decimalPoint(r, &point))
         decimalPointLine(r, point);
@@ -115,15 +115,15 @@ void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
 void CFmHelperKE::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'CMOS Error'")))
-        r.numberLine(QStringLiteral("Counter"), 2);
+    if (head(r, literal("record 'CMOS Error'")))
+        r.numberLine(literal("Counter"), 2);
 }
 
 void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'Tax Rates Change'")) && r.number(1, &m_field)) {
-        r.line(QStringLiteral("Counter"), m_field);
+    if (head(r, literal("record 'Tax Rates Change'")) && r.number(1, &m_field)) {
+        r.line(literal("Counter"), m_field);
         for (int g = 0; g < record.taxGroups; ++g) {
             double rate = -1;
             if (!r.rate(&m_field, &rate))
@@ -140,9 +140,9 @@ void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
 void CFmHelperKE::decodeDecimalPoint(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (!head(r, QStringLiteral("record 'Decimal Point Change'")) || !r.number(1, &m_field))
+    if (!head(r, literal("record 'Decimal Point Change'")) || !r.number(1, &m_field))
         return;
-    r.line(QStringLiteral("Counter"), m_field);
+    r.line(literal("Counter"), m_field);
     FmNumberField point;
     if (decimalPoint(r, &point))
         decimalPointLine(r, point);
@@ -151,19 +151,19 @@ void CFmHelperKE::decodeDecimalPoint(const FmRecordContext &record)
 void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'Header Change'"))) {
+    if (head(r, literal("record 'Header Change'"))) {
         qint64 row = -1;
         if (r.number(1, &m_field, &row)) {
             const QString rowText = QString::number(qMax<qint64>(0, row) + 1);
             // The counter comes first in the report, though the row is stored first.
             const bool counted = r.number(2, &m_field);
             if (counted)
-                r.line(QStringLiteral("Counter"), m_field);
-            r.line(QStringLiteral("Header Row Number"), rowText);
+                r.line(literal("Counter"), m_field);
+            r.line(literal("Header Row Number"), rowText);
             if (counted && r.text(33, false, &m_field)) {
-                r.line(QStringLiteral("Text"), m_field);
+                r.line(literal("Text"), m_field);
                 if (r.skip(4) && r.number(2, &m_field))
-                    r.line(QStringLiteral("Daily Fiscal Report Z No"), m_field);
+                    r.line(literal("Daily Fiscal Report Z No"), m_field);
             }
         }
     }
@@ -174,13 +174,13 @@ void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
 void CFmHelperKE::decodeSdCard(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'SD card CID ID Change'")) && r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+    if (head(r, literal("record 'SD card CID ID Change'")) && r.number(1, &m_field))
+        r.line(literal("Counter"), m_field);
     // The identification's line comes also when none of it is there; a
     // password follows only a whole one.
-    r.line(QStringLiteral("CID"), r.cardId());
+    r.line(literal("CID"), r.cardId());
     if (r.text(16, false, &m_field))
-        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(m_field));
+        r.line(literal("SD Password"), FmFieldReader::masked(m_field));
 }
 
 void CFmHelperKE::decodeZReport(const FmRecordContext &record)
@@ -190,7 +190,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++record.state.lastZNumber;
-    const bool dated = r.reportHead(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), 1, QStringLiteral("Date"),
+    const bool dated = r.reportHead(m_name, literal("DAILY FISCAL REPORT Z"), 1, literal("Date"),
                                     record.state.lastZNumber, &m_date, &record.state.lastReportDate);
 
     // The closing values, empty where the record does not hold them.
@@ -211,10 +211,10 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
             const bool kept = g < maxTaxGroups;
             const double rate = g < int(record.state.taxRates.size()) ? record.state.taxRates[size_t(g)] : 0;
             if (kept)
-                r.sumLine(m_rateLabels[size_t(g)], rateSum(g, rate));
+                r.sumLine(*m_rateLabels[size_t(g)], rateSum(g, rate));
             else
                 r.sumLine(groupText("VAT*", g, ""), rate);
-            r.line(kept ? m_netLabels[size_t(g)] : groupText("net amount*", g, ""), amount);
+            r.line(kept ? *m_netLabels[size_t(g)] : groupText("net amount*", g, ""), amount);
         }
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
@@ -227,18 +227,18 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
                 r.line(label, amount);
             return true;
         };
-        if (r.number(2, &debitNotes) && amountLine(QStringLiteral("Debit notes Sum"))
-            && amountLine(QStringLiteral("Debit notes Tax")))
-            if (r.number(2, &creditNotes) && amountLine(QStringLiteral("Credit notes Sum")))
-                amountLine(QStringLiteral("Credit notes Tax"));
+        if (r.number(2, &debitNotes) && amountLine(literal("Debit notes Sum"))
+            && amountLine(literal("Debit notes Tax")))
+            if (r.number(2, &creditNotes) && amountLine(literal("Credit notes Sum")))
+                amountLine(literal("Credit notes Tax"));
     }
 
-    r.line(QStringLiteral("EJT No"), journal);
-    record.addDecimal(QStringLiteral("TOTAL HEADER CHANGES"), m_headerChanges);
-    record.addDecimal(QStringLiteral("TOTAL VAT CHANGES"), m_vatChanges);
-    r.line(QStringLiteral("TOTAL CMOS ERRORS"), cmos);
-    r.line(QStringLiteral("Revenue receipts"), receipts);
-    r.line(QStringLiteral("Service Interv."), service);
-    r.line(QStringLiteral("Debit notes"), debitNotes);
-    r.line(QStringLiteral("Credit notes"), creditNotes);
+    r.line(literal("EJT No"), journal);
+    record.addDecimal(literal("TOTAL HEADER CHANGES"), m_headerChanges);
+    record.addDecimal(literal("TOTAL VAT CHANGES"), m_vatChanges);
+    r.line(literal("TOTAL CMOS ERRORS"), cmos);
+    r.line(literal("Revenue receipts"), receipts);
+    r.line(literal("Service Interv."), service);
+    r.line(literal("Debit notes"), debitNotes);
+    r.line(literal("Credit notes"), creditNotes);
 }

@@ -53,7 +53,7 @@ private:
     static void decimalPointLine(FmFieldReader &reader, const FmNumberField &point);
     static constexpr quint64 fixedPoint = 15;
     // A label made of texts and a tax group's label, once a group.
-    const QString &groupText(const char *before, int group, const char *after) const;
+    const FmText &groupText(const char *before, int group, const char *after) const;
 
     // A kept group's rate as its line shows it. A rate changes seldom: its
     // hundredths are worked out again only then.
@@ -66,8 +66,8 @@ private:
     }
 
     // The daily report's labels of a tax group's rate and net amount.
-    std::array<QString, maxTaxGroups> m_rateLabels;
-    std::array<QString, maxTaxGroups> m_netLabels;
+    std::array<const FmText *, maxTaxGroups> m_rateLabels{};
+    std::array<const FmText *, maxTaxGroups> m_netLabels{};
     std::array<FmSum, maxTaxGroups> m_rateSums;            // of rate 0 until one is met
     std::array<SignedAmount5, maxSignedAmounts> m_amounts; // a report's, read into the same room
     QString m_field;

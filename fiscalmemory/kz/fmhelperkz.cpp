@@ -134,7 +134,8 @@ void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
     if (r.number(1, &m_field, &point)) {
         if (point >= 0 && point <= 3)
             record.state.decimals = quint8(point);
-        r.line(text(QT_TR_NOOP("Decimal Point")), point == 15 ? text(QT_TR_NOOP("Fixed position")) : m_field);
+        r.line(text(QT_TR_NOOP("Decimal Point")),
+               point == 15 ? text(QT_TR_NOOP("Fixed position")) : std::as_const(m_field));
     }
     if (r.number(4, &m_field))
         r.line(text(QT_TR_NOOP("FDR ID")), m_field);
@@ -176,7 +177,7 @@ void CFmHelperKZ::decodeDecimalPoint(const FmRecordContext &record)
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Decimal Point")),
-               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
+               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : std::as_const(m_field));
     checkCrc(r);
 }
 
@@ -192,7 +193,7 @@ void CFmHelperKZ::decodeSdCard(const FmRecordContext &record)
     checkCrc(r);
 }
 
-const QString &CFmHelperKZ::kindName(int kind) const
+const FmText &CFmHelperKZ::kindName(int kind) const
 {
     return text(kinds[kind]);
 }

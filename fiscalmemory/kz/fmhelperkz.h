@@ -51,12 +51,12 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "record 'Title'" in this parser's context.
-    const QString &nameOf(const char *title) const { return titledName(title); }
+    const FmText &nameOf(const char *title) const { return titledName(title); }
     // The first line with the record's date.
     void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     // The stored CRC at the reader's position against the chain, and its line.
     void checkCrc(FmFieldReader &reader);
-    const QString &kindName(int kind) const;
+    const FmText &kindName(int kind) const;
     // Made the first time a report shows it, then kept: its lines find it again by its string.
     const QString &turnoverLabel(int kind, int group, bool withAdjustment)
     {

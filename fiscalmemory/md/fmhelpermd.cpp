@@ -16,14 +16,14 @@ const char rateKey = 0;
 
 CFmHelperMD::CFmHelperMD(const FmDeviceFacts &device, QObject *parent) : CFmHelper(moldovanSpec(), device, parent)
 {
-    // The daily report's labels, made once: its lines find them again by their strings.
+    // The daily report's labels, made once.
     for (int g = 0; g < groups; ++g) {
         const QChar letter(char16_t(64 + g));
-        m_totalLabels[size_t(g)] = QStringLiteral("Total ") + letter;
-        m_netLabels[size_t(g)] = QStringLiteral("Total net ") + letter;
+        m_totalLabels[size_t(g)] = registerText(literal("Total ") + letter);
+        m_netLabels[size_t(g)] = registerText(literal("Total net ") + letter);
     }
     for (int i = 0; i < namedPayments; ++i)
-        m_paymentLabels[size_t(i)] = paymentName(i) + QStringLiteral(" TOTAL");
+        m_paymentLabels[size_t(i)] = registerText(paymentName(i) + literal(" TOTAL"));
 }
 
 const FmCountrySpec &CFmHelperMD::moldovanSpec()
@@ -51,10 +51,10 @@ QString CFmHelperMD::paymentName(int index)
     return index >= 0 && index < namedPayments ? QString::fromLatin1(paymentNames[index]) : QString();
 }
 
-const QString &CFmHelperMD::nameOf(const char *title) const
+const FmText &CFmHelperMD::nameOf(const char *title) const
 {
     return madeText(title, 0, [this, title] {
-        return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + QLatin1String(title) + QLatin1Char('\'');
+        return text(QT_TR_NOOP("record")) + literal(" '") + QLatin1String(title) + QLatin1Char('\'');
     });
 }
 
@@ -92,12 +92,12 @@ void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
     r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (!r.text(17, false, &m_field))
         return;
-    r.line(QStringLiteral("IDNO"), m_field);
+    r.line(literal("IDNO"), m_field);
     if (!r.text(15, false, &m_field))
         return;
-    r.line(QStringLiteral("INR.N"), m_field);
+    r.line(literal("INR.N"), m_field);
     if (r.text(20, false, &m_field))
-        r.line(QStringLiteral("Key"), m_field);
+        r.line(literal("Key"), m_field);
 }
 
 void CFmHelperMD::decodeRamCleared(const FmRecordContext &record)
@@ -120,7 +120,7 @@ void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
             break;
         if (g < int(record.state.taxRates.size()))
             record.state.taxRates[size_t(g)] = rate;
-        r.line(madeText(&rateKey, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), m_field);
+        r.line(madeText(&rateKey, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
     }
 }
 
@@ -134,7 +134,7 @@ void CFmHelperMD::decodeDecimalPoint(const FmRecordContext &record)
     // The amounts keep the parser's decimal places: the record only tells of the change.
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Decimal Point")),
-               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
+               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : std::as_const(m_field));
 }
 
 void CFmHelperMD::decodeHeaderLine(const FmRecordContext &record)
@@ -169,7 +169,7 @@ void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
     r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (!r.hex(16, &m_field))
         return;
-    r.line(QStringLiteral("UID"), m_field);
+    r.line(literal("UID"), m_field);
     if (r.text(16, false, &m_field))
         r.line(text(QT_TR_NOOP("Parola SD")), FmFieldReader::masked(m_field));
 }
@@ -183,8 +183,8 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     if (r.fits(d + 2))
         ++record.state.lastZNumber;
     // The number has four digits at least.
-    if (r.reportHead(m_name, QStringLiteral("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
-                     &m_date, &record.state.lastReportDate)
+    if (r.reportHead(m_name, literal("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber, &m_date,
+                     &record.state.lastReportDate)
         && isLaterYear(&record.state.lastReportDate)) {
         m_annualTurnover = 0;
         m_annualVat = 0;
@@ -195,7 +195,7 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     const int block = 2 * d + 6 <= len ? d + 3 : d + 2;
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     FmFieldReader counts(*this, record, 2 * (block + 5 * groups));
-    if (counts.numberLine(QStringLiteral("Cant.Bonurilor"), 4))
+    if (counts.numberLine(literal("Cant.Bonurilor"), 4))
         add(separator, QString());
     const int payments = qMin(device().model.limits.paymscnt, namedPayments);
     bool paid = false;
@@ -231,18 +231,18 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         m_annualTurnover += gross.value;
         m_annualVat += vat.value;
     }
-    add(QStringLiteral("     TOTAL:"), QString());
-    r.sumLine(QStringLiteral("SUMA TOTALA"), dayGross);
-    r.sumLine(QStringLiteral("TOTAL NET"), dayGross - dayVat);
-    r.sumLine(QStringLiteral("TOTAL TVA"), dayVat);
-    add(QStringLiteral("     *  *  *  *  *"), QString());
-    r.sumLine(QStringLiteral("RULAJ ANUAL"), m_annualTurnover);
-    r.sumLine(QStringLiteral("ANUAL NET"), m_annualTurnover - m_annualVat);
-    r.sumLine(QStringLiteral("ANUAL TVA"), m_annualVat);
+    add(literal("     TOTAL:"), QString());
+    r.sumLine(literal("SUMA TOTALA"), dayGross);
+    r.sumLine(literal("TOTAL NET"), dayGross - dayVat);
+    r.sumLine(literal("TOTAL TVA"), dayVat);
+    add(literal("     *  *  *  *  *"), QString());
+    r.sumLine(literal("RULAJ ANUAL"), m_annualTurnover);
+    r.sumLine(literal("ANUAL NET"), m_annualTurnover - m_annualVat);
+    r.sumLine(literal("ANUAL TVA"), m_annualVat);
 }
 
 void CFmHelperMD::makeRateTitle(int group, double rate)
 {
-    m_rateTitles[size_t(group)] = QStringLiteral("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate));
+    m_rateTitles[size_t(group)] = literal("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate));
     m_titleRates[size_t(group)] = rate;
 }

@@ -43,7 +43,7 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "record" and the device's own title.
-    const QString &nameOf(const char *title) const;
+    const FmText &nameOf(const char *title) const;
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
@@ -69,9 +69,9 @@ private:
     QString m_field;
     QString m_name; // a daily report's name of a negative number
     // The daily report's labels of a group's turnover and net, and of the payments.
-    std::array<QString, zGroups> m_totalLabels;
-    std::array<QString, zGroups> m_netLabels;
-    std::array<QString, namedPayments> m_paymentLabels;
+    std::array<FmText, zGroups> m_totalLabels;
+    std::array<FmText, zGroups> m_netLabels;
+    std::array<FmText, namedPayments> m_paymentLabels;
     std::array<QString, zGroups> m_rateTitles;
     std::array<double, zGroups> m_titleRates{};
     // The groups' turnovers, read into the same fields report after report.

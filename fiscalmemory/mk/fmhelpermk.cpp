@@ -76,7 +76,7 @@ const FmCountrySpec &CFmHelperMK::macedonianSpec()
     return rules;
 }
 
-const QString &CFmHelperMK::quotedTitle(int type) const
+const FmText &CFmHelperMK::quotedTitle(int type) const
 {
     return madeText(&titleKey, type,
                     [this, type] { return QLatin1Char('\'') + text(mkTitles[type]) + QLatin1Char('\''); });
@@ -171,10 +171,10 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
     case 6:
         if (r.number(1, &m_field))
             r.line(text(QT_TR_NOOP("Decimal Point")),
-                   m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
+                   m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : std::as_const(m_field));
         break;
     case 17:
-        r.line(QStringLiteral("CID"), r.cardId());
+        r.line(literal("CID"), r.cardId());
         r.skip(16);
         if (r.number(2, &m_field))
             r.line(text(QT_TR_NOOP("Z-Report Counter")), m_field);
@@ -189,10 +189,10 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
             r.text(20, false, &iccId);
         if (r.text(15, false, &imsi))
             r.text(15, false, &msisdn);
-        const std::pair<QString, const QString *> texts[] = {{QStringLiteral("SIM ICC ID"), &iccId},
-                                                             {QStringLiteral("MSISDN"), &msisdn},
-                                                             {QStringLiteral("CC ID"), &ccId},
-                                                             {QStringLiteral("IMSI"), &imsi}};
+        const std::pair<QString, const QString *> texts[] = {{literal("SIM ICC ID"), &iccId},
+                                                             {literal("MSISDN"), &msisdn},
+                                                             {literal("CC ID"), &ccId},
+                                                             {literal("IMSI"), &imsi}};
         for (const auto &t : texts)
             if (!t.second->isEmpty())
                 r.line(t.first, *t.second);
@@ -283,7 +283,7 @@ const QString &CFmHelperMK::totalLabel(int index)
 {
     QString &label = m_totalLabels[size_t(index)];
     if (label.isEmpty()) {
-        const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
+        const QString rounded = literal(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
         switch (index) {
         case 0: label = text(QT_TR_NOOP("Total Turnover in cash payment")); break;
         case 1: label = text(QT_TR_NOOP("Total Turnover other payments")); break;

@@ -26,7 +26,7 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "'Title'" of a record type.
-    const QString &quotedTitle(int type) const;
+    const FmText &quotedTitle(int type) const;
     // "'Title' " and the counter as number() gives it (nothing when the
     // payload does not hold it), in a buffer of the parser's.
     const QString &countedName(int type, const FmNumberField &counter);

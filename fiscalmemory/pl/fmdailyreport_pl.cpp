@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 enum class Place { Outside, Inside, After };
@@ -106,7 +107,7 @@ struct CFmHelperPL::DailyFields
             kind = Text;
             text = value;
         }
-        void emplaceInto(FmReportLines &lines, const QString &label) const
+        void emplaceInto(FmReportLines &lines, FmLineText label) const
         {
             switch (kind) {
             case None: lines.emplaceBack(none, label, none); break;
@@ -184,7 +185,7 @@ public:
         }
     }
     // A field's value, kept as a number where it is one.
-    void both(const QString &label, const DailyFields::Value &value, bool counted)
+    template <class Label> void both(const Label &label, const DailyFields::Value &value, bool counted)
     {
         if (shown)
             value.emplaceInto(*shown, label);
@@ -237,13 +238,13 @@ public:
     }
 
 private:
-    static void put(FmLineList &lines, const QString &label, const QString &value)
-    {
-        lines.emplaceKept(none, label, value);
-    }
+    // A text is kept once for all reports; a date or a buffer's Latin-1 as it comes.
     template <class Label, class Text> static void put(FmLineList &lines, const Label &label, const Text &value)
     {
-        lines.emplaceBack(none, label, value);
+        if constexpr (std::is_convertible_v<const Label &, FmLineText> && std::is_base_of_v<QString, Text>)
+            lines.emplaceKept(none, label, value);
+        else
+            lines.emplaceBack(none, label, value);
     }
 
     const FmRecordContext &record;

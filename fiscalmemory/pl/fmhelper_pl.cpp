@@ -272,12 +272,12 @@ void CFmHelperPL::writeHeadAhead()
         period.clear();
 }
 
-const QString &CFmHelperPL::groupText(const char *prefix, int group, bool translated, bool spaced) const
+const FmText &CFmHelperPL::groupText(const char *prefix, int group, bool translated, bool spaced) const
 {
     // Group, translation and space in the number: the same prefix serves all.
     const int index = group * 4 + (translated ? 2 : 0) + (spaced ? 1 : 0);
     return madeText(prefix, index, [&] {
-        QString label = translated ? text(prefix) : QString::fromLatin1(prefix);
+        QString label = translated ? QString(text(prefix)) : QString::fromLatin1(prefix);
         if (spaced)
             label += QLatin1Char(' ');
         return label + groupLabel(group);

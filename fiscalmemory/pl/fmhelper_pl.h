@@ -95,7 +95,7 @@ private:
 
     // The prefix (a text of this context when translated), a space when
     // spaced, and the group's letter; made once.
-    const QString &groupText(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    const FmText &groupText(const char *prefix, int group, bool translated = true, bool spaced = false) const;
     // A group's rate as "23.00%", made again only when the rate changes.
     QString rateText(int group, double rate) const;
     // "Vat Number: " and the number, and "* CUMULATIVELY *": made once, not for every report.

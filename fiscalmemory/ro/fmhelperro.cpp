@@ -59,14 +59,14 @@ CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelp
         m_fmBenVatTotals.assign(size_t(n), 0.0);
         m_fmBenGrossTotals.assign(size_t(n), 0.0);
     }
-    // The daily report's labels, made once: its lines find them again by their strings.
+    // The daily report's labels, made once.
     const Variant variant{device.model.has(ModelTrait::OrbixSx)};
     for (int i = 0; i < groupCount; ++i) {
-        m_turnoverLabels[size_t(i)] = variant.turnover(i);
-        m_vatLabels[size_t(i)] = QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]);
+        m_turnoverLabels[size_t(i)] = registerText(variant.turnover(i));
+        m_vatLabels[size_t(i)] = registerText(literal("TOTAL TVA*") + QLatin1Char(groupLetters[i]));
     }
     for (int j = 0; j < device.model.limits.paymscnt; ++j)
-        m_paymentLabels.push_back(paymentName(j) + QStringLiteral(" TOTAL"));
+        m_paymentLabels.push_back(registerText(paymentName(j) + literal(" TOTAL")));
 }
 
 const FmCountrySpec &CFmHelperRO::romanianSpec()
@@ -98,10 +98,10 @@ QString CFmHelperRO::paymentName(int index)
     return QStringLiteral("PLATA %1").arg(index + 1);
 }
 
-const QString &CFmHelperRO::nameOf(const char *title) const
+const FmText &CFmHelperRO::nameOf(const char *title) const
 {
     return madeText(title, 0, [this, title] {
-        return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + QLatin1String(title) + QLatin1Char('\'');
+        return text(QT_TR_NOOP("record")) + literal(" '") + QLatin1String(title) + QLatin1Char('\'');
     });
 }
 
@@ -148,7 +148,7 @@ void CFmHelperRO::decodePin(const FmRecordContext &record)
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     r.skip(15);
     if (r.text(10, false, &m_field))
-        r.line(QStringLiteral("PIN"), m_field.isEmpty() ? QStringLiteral("-") : m_field);
+        r.line(literal("PIN"), m_field.isEmpty() ? literal("-") : std::as_const(m_field));
 }
 
 void CFmHelperRO::decodeRamCleared(const FmRecordContext &record)
@@ -168,7 +168,7 @@ void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
         return;
     for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
         if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
-            r.line(madeText(&groupLetters, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), m_field);
+            r.line(madeText(&groupLetters, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
 }
 
 void CFmHelperRO::decodeDecimalPoint(const FmRecordContext &record)
@@ -179,7 +179,7 @@ void CFmHelperRO::decodeDecimalPoint(const FmRecordContext &record)
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Decimal Point")),
-               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
+               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : std::as_const(m_field));
 }
 
 void CFmHelperRO::decodeHeaderLine(const FmRecordContext &record)
@@ -221,9 +221,7 @@ void CFmHelperRO::decodeSdCard(const FmRecordContext &record)
     m_journalNumber.clear();
     m_journalActivationDate.clear();
     FmFieldReader r(*this, record);
-    head(r,
-         madeText(&nameKey, 0,
-                  [this] { return text(QT_TR_NOOP("record")) + QStringLiteral(" 'SD card CID UID Change'"); }),
+    head(r, madeText(&nameKey, 0, [this] { return text(QT_TR_NOOP("record")) + literal(" 'SD card CID UID Change'"); }),
          &m_journalActivationDate);
     if (r.number(1, &m_journalNumber))
         r.line(text(QT_TR_NOOP("Counter")), m_journalNumber);
@@ -242,7 +240,7 @@ void CFmHelperRO::decodeSimChange(const FmRecordContext &record)
     if (!record.lines)
         return;
     if (r.text(16, false, &m_field))
-        r.line(QStringLiteral("IMSI"), m_field);
+        r.line(literal("IMSI"), m_field);
 }
 
 void CFmHelperRO::decodeZReport(const FmRecordContext &record)
@@ -359,26 +357,26 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         m_paymentShown[size_t(j)] = rest.signedAmount(dec, &paid) && paid.ok && paid.magnitude != 0;
     }
 
-    add(QStringLiteral("***      RAPORT VANZARI      ***"), QString());
+    add(literal("***      RAPORT VANZARI      ***"), QString());
     if (hasReceipts)
-        rest.line(QStringLiteral("NR. BF"), receipts);
+        rest.line(literal("NR. BF"), receipts);
     if (hasSecondCounter)
         rest.line(variant.secondCounter(), secondCounter);
     if (hasFirstReceipt)
-        rest.line(QStringLiteral("Prim NR.BON"), m_firstReceipt);
+        rest.line(literal("Prim NR.BON"), m_firstReceipt);
     for (int j = 0; j < payments; ++j)
         if (m_paymentShown[size_t(j)])
             rest.line(m_paymentLabels[size_t(j)], m_payments[size_t(j)]);
     if (hasCorrections)
-        rest.line(QStringLiteral("CORECTII / TOTAL"), m_corrections);
+        rest.line(literal("CORECTII / TOTAL"), m_corrections);
     if (hasMarkups)
-        rest.line(QStringLiteral("MAJORARE / TOTAL"), m_markups);
+        rest.line(literal("MAJORARE / TOTAL"), m_markups);
     if (hasDiscounts)
-        rest.line(QStringLiteral("REDUCERE / TOTAL"), m_discounts);
+        rest.line(literal("REDUCERE / TOTAL"), m_discounts);
     if (hasService)
-        rest.line(QStringLiteral("SUME DE SERVICIU"), service);
+        rest.line(literal("SUME DE SERVICIU"), service);
 
-    add(QStringLiteral("***     RULAJ ZILNIC,TVA     ***"), QString());
+    add(literal("***     RULAJ ZILNIC,TVA     ***"), QString());
     for (int i = 0; i < groups; ++i) {
         if (!groupShown[size_t(i)])
             continue;
@@ -387,28 +385,28 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         r.line(m_turnoverLabels[size_t(i)], m_turnover[size_t(i)], 2);
         if (i >= 1) {
             if (variant.tva) {
-                addSum(QStringLiteral("TVA"), groupVat[size_t(i)]);
-                addSum(QStringLiteral("TOTAL NET"), groupNet[size_t(i)]);
+                addSum(literal("TVA"), groupVat[size_t(i)]);
+                addSum(literal("TOTAL NET"), groupNet[size_t(i)]);
             } else {
                 addSum(m_vatLabels[size_t(i)], groupVat[size_t(i)]);
             }
         }
     }
-    const QString total = QStringLiteral("     TOTAL:");
+    const QString total = literal("     TOTAL:");
     add(total, QString());
-    addSum(QStringLiteral("SUMA TOTALA"), dayTurnover);
-    addSum(QStringLiteral("TOTAL TVA"), dayVat);
+    addSum(literal("SUMA TOTALA"), dayTurnover);
+    addSum(literal("TOTAL TVA"), dayVat);
     if (variant.tva)
-        addSum(QStringLiteral("TOTAL NET"), dayTurnover - dayVat);
+        addSum(literal("TOTAL NET"), dayTurnover - dayVat);
     add(total, QString());
     addSum(variant.benSum(), benSum);
     addSum(variant.benVat(), benVat);
     if (variant.tva)
-        addSum(QStringLiteral("TOTAL NET TVA BEN"), benSum - benVat);
+        addSum(literal("TOTAL NET TVA BEN"), benSum - benVat);
     if (hasRamCleared)
-        rest.line(QStringLiteral("RAM STERS"), ramCleared);
+        rest.line(literal("RAM STERS"), ramCleared);
 
-    const QString stars = QStringLiteral("         *  *  *  *  *          ");
+    const QString stars = literal("         *  *  *  *  *          ");
     double g = 0, v = 0, bg = 0, bv = 0;
     for (size_t i = 0; i < m_fmGrossTotals.size(); ++i) {
         g += m_fmGrossTotals[i];
@@ -417,17 +415,17 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         bv += m_fmBenVatTotals[i];
     }
     add(stars, QString());
-    addSum(QStringLiteral("MF TOTAL"), g);
+    addSum(literal("MF TOTAL"), g);
     if (variant.tva)
-        addSum(QStringLiteral("MF TOTAL NET"), g - v);
-    addSum(QStringLiteral("MF TOTAL TVA"), v);
+        addSum(literal("MF TOTAL NET"), g - v);
+    addSum(literal("MF TOTAL TVA"), v);
     addSum(variant.benTotal(), bg);
     addSum(variant.benVatTotal(), bv);
 
     if (!m_journalNumber.isEmpty() && !m_journalActivationDate.isEmpty()) {
         add(stars, QString());
-        add(QStringLiteral("NR. JE CURENT"), m_journalNumber);
-        add(QStringLiteral("ACTIVAT LA"), m_journalActivationDate);
+        add(literal("NR. JE CURENT"), m_journalNumber);
+        add(literal("ACTIVAT LA"), m_journalActivationDate);
     }
 }
 
@@ -437,7 +435,7 @@ const QString &CFmHelperRO::rateTitle(int group)
     const double r = rateOf(group);
     QString &title = m_rateTitles[size_t(group)];
     if (title.isEmpty() || m_titleRates[size_t(group)] != r) {
-        title = QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[group])).arg(twoDecimals(r));
+        title = literal("TVA*%1  %2%").arg(QLatin1Char(groupLetters[group])).arg(twoDecimals(r));
         m_titleRates[size_t(group)] = r;
     }
     return title;

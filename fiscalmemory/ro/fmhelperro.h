@@ -51,7 +51,7 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "record" and a plain title, as the device names its records.
-    const QString &nameOf(const char *title) const;
+    const FmText &nameOf(const char *title) const;
     // The first line with the record's date; false when the payload holds none.
     bool head(FmFieldReader &reader, const QString &name, QString *dateText = nullptr, QDateTime *out = nullptr);
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
@@ -65,9 +65,9 @@ private:
     QString m_name; // a daily report's name of a negative number
     // The Z report's labels of a group's turnover and VAT (the CIF
     // variant's), and of the payments.
-    std::array<QString, groupCount> m_turnoverLabels;
-    std::array<QString, groupCount> m_vatLabels;
-    std::vector<QString> m_paymentLabels;
+    std::array<FmText, groupCount> m_turnoverLabels;
+    std::array<FmText, groupCount> m_vatLabels;
+    std::vector<FmText> m_paymentLabels;
     // The Z report's fields, read before its lines are written; the buffers
     // stay from record to record.
     std::array<FmNumberField, groupCount> m_turnover;

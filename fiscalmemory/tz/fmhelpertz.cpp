@@ -16,10 +16,10 @@ const char *const netLabel = "VAT Report Net SUM*";
 
 CFmHelperTZ::CFmHelperTZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(tanzanianSpec(), device, parent)
 {
-    // The daily report's labels, made once: its lines find them again by their strings.
+    // The daily report's labels, made once.
     for (int g = 0; g < maxTaxGroups; ++g) {
-        m_vatLabels[size_t(g)] = groupText(vatLabel, g);
-        m_netLabels[size_t(g)] = groupText(netLabel, g);
+        m_vatLabels[size_t(g)] = &groupText(vatLabel, g);
+        m_netLabels[size_t(g)] = &groupText(netLabel, g);
     }
 }
 
@@ -57,27 +57,27 @@ QString CFmHelperTZ::paymentName(int index)
     return QString::number(index + 1);
 }
 
-const QString &CFmHelperTZ::groupText(const char *label, int group) const
+const FmText &CFmHelperTZ::groupText(const char *label, int group) const
 {
     return madeText(label, group, [this, label, group] { return QString::fromLatin1(label) + groupLabel(group); });
 }
 
 bool CFmHelperTZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
+    return reader.dateHead(name, literal("Date"), &m_date, out);
 }
 
 void CFmHelperTZ::decodeUnknown(const FmRecordContext &record)
 {
-    record.addLine(QStringLiteral("unrecognized record type"), QString::number(record.type), QString());
+    record.addLine(literal("unrecognized record type"), QString::number(record.type), QString());
 }
 
 void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("Initial Record"), &record.state.initialRecordDate);
+    head(r, literal("Initial Record"), &record.state.initialRecordDate);
     if (r.text(15, true, &m_field)) {
-        r.line(QStringLiteral("FD Number"), m_field);
+        r.line(literal("FD Number"), m_field);
         if (record.checksumOk)
             record.state.fdNumber = m_field;
     }
@@ -88,19 +88,19 @@ void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
 void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'Tax Identification Number'")))
+    if (head(r, literal("record 'Tax Identification Number'")))
         record.state.tinDateText = m_date.toString();
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     if (r.text(15, false, &m_field)) {
-        r.line(QStringLiteral("TIN"), m_field);
+        r.line(literal("TIN"), m_field);
         if (record.checksumOk)
             record.state.vatNumber = m_field;
     }
     if (r.text(15, false, &m_field))
-        r.line(QStringLiteral("VRN"), m_field);
+        r.line(literal("VRN"), m_field);
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("TIN Type"), m_field);
+        r.line(literal("TIN Type"), m_field);
 }
 
 void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
@@ -111,14 +111,14 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     // The number follows the date; whatever it stores, a report that has it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++record.state.lastZNumber;
-    r.reportHead(m_name, QStringLiteral("Daily 'Z' report"), 1, QStringLiteral("Date"), record.state.lastZNumber,
-                 &m_date, &record.state.lastReportDate);
+    r.reportHead(m_name, literal("Daily 'Z' report"), 1, literal("Date"), record.state.lastZNumber, &m_date,
+                 &record.state.lastReportDate);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)
-        r.amountLine(g < maxTaxGroups ? m_vatLabels[size_t(g)] : groupText(vatLabel, g), 6);
-    r.amountLine(QStringLiteral("TOTAL NET"), 6);
-    r.amountLine(QStringLiteral("TURNOVER EX"), 6);
+        r.amountLine(g < maxTaxGroups ? *m_vatLabels[size_t(g)] : groupText(vatLabel, g), 6);
+    r.amountLine(literal("TOTAL NET"), 6);
+    r.amountLine(literal("TURNOVER EX"), 6);
 
     // Counts, shown after the payments.
     FmNumberField revenue, cmos, service, vatChanges, headerChanges, fmDisconnect, prnDisconnect, voids, nonFiscal;
@@ -129,18 +129,18 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     r.number(1, &headerChanges);
     r.number(1, &fmDisconnect);
     r.number(1, &prnDisconnect);
-    r.amountLine(QStringLiteral("Total Void Oper"), 6);
-    r.amountLine(QStringLiteral("Total DISCOUNT"), 6);
-    r.amountLine(QStringLiteral("Total MARKUP"), 6);
+    r.amountLine(literal("Total Void Oper"), 6);
+    r.amountLine(literal("Total DISCOUNT"), 6);
+    r.amountLine(literal("Total MARKUP"), 6);
     r.number(4, &voids);
-    r.amountLine(QStringLiteral("Total Void Receipts"), 6);
+    r.amountLine(literal("Total Void Receipts"), 6);
     r.number(4, &nonFiscal);
 
     const int decimals = record.state.decimals;
     for (int g = 0; g < n; ++g) {
         SignedAmount5 amount;
         if (r.signedAmount(decimals, &amount) && amount.ok)
-            r.line(g < maxTaxGroups ? m_netLabels[size_t(g)] : groupText(netLabel, g), amount);
+            r.line(g < maxTaxGroups ? *m_netLabels[size_t(g)] : groupText(netLabel, g), amount);
     }
     for (int k = 0; k < payments; ++k) {
         SignedAmount5 amount;
@@ -155,38 +155,38 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
         return;
     // A count of zero shows no line.
     const auto isZero = [](const FmNumberField &f) { return f.readable && f.value == 0; };
-    r.line(QStringLiteral("Revenue receipts"), revenue);
+    r.line(literal("Revenue receipts"), revenue);
     if (!isZero(voids))
-        r.line(QStringLiteral("Void receipts"), voids);
+        r.line(literal("Void receipts"), voids);
     if (!isZero(nonFiscal))
-        r.line(QStringLiteral("Non fiscal receipts"), nonFiscal);
-    r.line(QStringLiteral("TOTAL HEADER CHANGES"), headerChanges);
-    r.line(QStringLiteral("TOTAL VAT CHANGES"), vatChanges);
-    r.line(QStringLiteral("TOTAL CMOS ERRORS"), cmos);
-    r.line(QStringLiteral("TOTAL FM DISCONNECT"), fmDisconnect);
-    r.line(QStringLiteral("TOTAL PRN DISCONNECT"), prnDisconnect);
-    r.line(QStringLiteral("TOTAL SERVICE INTERVENTIONS"), service);
+        r.line(literal("Non fiscal receipts"), nonFiscal);
+    r.line(literal("TOTAL HEADER CHANGES"), headerChanges);
+    r.line(literal("TOTAL VAT CHANGES"), vatChanges);
+    r.line(literal("TOTAL CMOS ERRORS"), cmos);
+    r.line(literal("TOTAL FM DISCONNECT"), fmDisconnect);
+    r.line(literal("TOTAL PRN DISCONNECT"), prnDisconnect);
+    r.line(literal("TOTAL SERVICE INTERVENTIONS"), service);
     if (hasAddress) {
         m_address.truncate(0);
         m_address.append(QLatin1String("0x")).append(m_field);
-        r.line(QStringLiteral("Previous Service Rec Address"), m_address);
+        r.line(literal("Previous Service Rec Address"), m_address);
     }
 }
 
 void CFmHelperTZ::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'CMOS Error'"));
-    r.numberLine(QStringLiteral("Counter"), 2);
-    r.numberLine(QStringLiteral("Type"), 1);
+    head(r, literal("record 'CMOS Error'"));
+    r.numberLine(literal("Counter"), 2);
+    r.numberLine(literal("Type"), 1);
 }
 
 void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'VAT Change'"));
+    head(r, literal("record 'VAT Change'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     if (record.state.taxRates.empty())
         return;
     for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
@@ -197,72 +197,72 @@ void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)
 void CFmHelperTZ::decodeDecimalPoint(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'Decimal Point Change'"));
+    head(r, literal("record 'Decimal Point Change'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Decimal Point"),
-               m_field == QLatin1String("15") ? QStringLiteral("Fixed position") : m_field);
+        r.line(literal("Decimal Point"),
+               m_field == QLatin1String("15") ? literal("Fixed position") : std::as_const(m_field));
 }
 
 void CFmHelperTZ::decodeHeaderChange(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'Header Change'"));
+    head(r, literal("record 'Header Change'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Header Row Number"), m_field);
+        r.line(literal("Header Row Number"), m_field);
     if (r.number(2, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     if (r.text(51, false, &m_field))
-        r.line(QStringLiteral("Text"), m_field);
+        r.line(literal("Text"), m_field);
     r.skip(4);
     if (r.number(2, &m_field))
-        r.line(QStringLiteral("ZNO"), m_field);
+        r.line(literal("ZNO"), m_field);
 }
 
 void CFmHelperTZ::decodeDisconnected(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    const QString name = record.type == 9 ? QStringLiteral("record 'Printer Disconnected'")
-                                          : QStringLiteral("record 'Fiscal Memory Disconnected'");
+    const QString name =
+        record.type == 9 ? literal("record 'Printer Disconnected'") : literal("record 'Fiscal Memory Disconnected'");
     QString fixed, occurred, counter;
     if (r.date(&fixed))
-        r.head(name, QStringLiteral("Date"), fixed);
+        r.head(name, literal("Date"), fixed);
     else
         r.head(name, QString(), QString());
     // When the fault occurred: four bytes whatever the record's date width.
     r.date(&occurred, nullptr, 4);
     r.number(2, &counter);
     if (!occurred.isEmpty())
-        r.line(QStringLiteral("Date Occurred"), occurred);
+        r.line(literal("Date Occurred"), occurred);
     if (!fixed.isEmpty())
-        r.line(QStringLiteral("Date Fixed"), fixed);
+        r.line(literal("Date Fixed"), fixed);
     if (!counter.isEmpty())
-        r.line(QStringLiteral("Counter"), counter);
+        r.line(literal("Counter"), counter);
 }
 
 void CFmHelperTZ::decodeServerDate(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'Server Registration Date'"));
+    head(r, literal("record 'Server Registration Date'"));
     if (r.date(&m_field, nullptr, 4))
-        r.line(QStringLiteral("Server Registration Date"), m_field);
+        r.line(literal("Server Registration Date"), m_field);
 }
 
 void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'Office User'"));
+    head(r, literal("record 'Office User'"));
     qint64 kind = 0;
-    QString label = QStringLiteral("Text");
+    QString label = literal("Text");
     if (r.number(1, &m_field, &kind)) {
         // A kind that is not hexadecimal counts as 0.
         if (kind <= 0)
-            label = QStringLiteral("Tax Office");
+            label = literal("Tax Office");
         else if (kind == 1)
-            label = QStringLiteral("User ID");
+            label = literal("User ID");
         else if (kind == 2)
-            label = QStringLiteral("UIN");
+            label = literal("UIN");
     }
     if (r.text(51, false, &m_field))
         r.line(label, m_field);
@@ -271,58 +271,58 @@ void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
 void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    const QString &name = QStringLiteral("Additional data");
-    r.reportHead(name, QStringLiteral("Date"), record.state.lastZNumber, &m_date, &record.state.lastReportDate);
+    const QString &name = literal("Additional data");
+    r.reportHead(name, literal("Date"), record.state.lastZNumber, &m_date, &record.state.lastReportDate);
     if (!record.lines)
         return;
     if (r.number(2, &m_field))
-        record.addLine(name, QStringLiteral("Counter"), m_field);
+        record.addLine(name, literal("Counter"), m_field);
     if (r.amount(8, &m_field))
-        record.addLine(name, QStringLiteral("Total Amount"), m_field);
+        record.addLine(name, literal("Total Amount"), m_field);
     if (r.amount(8, &m_field))
-        record.addLine(name, QStringLiteral("Total VAT"), m_field);
+        record.addLine(name, literal("Total VAT"), m_field);
 }
 
 void CFmHelperTZ::decodeTinEnable(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'TIN Enable'"));
+    head(r, literal("record 'TIN Enable'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("TIN Enable"), m_field);
+        r.line(literal("TIN Enable"), m_field);
     if (r.text(15, false, &m_field))
-        r.line(QStringLiteral("TIN"), m_field);
+        r.line(literal("TIN"), m_field);
     if (r.text(15, false, &m_field))
-        r.line(QStringLiteral("VRN"), m_field);
+        r.line(literal("VRN"), m_field);
 }
 
 void CFmHelperTZ::decodeSdCard(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'SD card CID ID Change'"));
+    head(r, literal("record 'SD card CID ID Change'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
-    r.line(QStringLiteral("CID"), r.cardId());
+        r.line(literal("Counter"), m_field);
+    r.line(literal("CID"), r.cardId());
     if (r.text(16, false, &m_field))
-        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(m_field));
+        r.line(literal("SD Password"), FmFieldReader::masked(m_field));
 }
 
 void CFmHelperTZ::decodeTerminal(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'Terminal Data ID'"));
+    head(r, literal("record 'Terminal Data ID'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     QString path, iccId, msisdn, operatorName;
     r.text(21, false, &path);
     r.text(21, false, &iccId);
     r.text(16, false, &msisdn);
     r.text(16, false, &operatorName);
-    const std::pair<QString, const QString *> texts[] = {{QStringLiteral("Registered FTP Path"), &path},
-                                                         {QStringLiteral("SIM ICC ID"), &iccId},
-                                                         {QStringLiteral("MSISDN"), &msisdn},
-                                                         {QStringLiteral("Mobile Operator"), &operatorName}};
+    const std::pair<QString, const QString *> texts[] = {{literal("Registered FTP Path"), &path},
+                                                         {literal("SIM ICC ID"), &iccId},
+                                                         {literal("MSISDN"), &msisdn},
+                                                         {literal("Mobile Operator"), &operatorName}};
     for (const auto &t : texts)
         if (!t.second->isEmpty())
             r.line(t.first, *t.second);
@@ -331,9 +331,9 @@ void CFmHelperTZ::decodeTerminal(const FmRecordContext &record)
 void CFmHelperTZ::decodeFirmware(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, QStringLiteral("record 'Firmware Version Change'"));
+    head(r, literal("record 'Firmware Version Change'"));
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+        r.line(literal("Counter"), m_field);
     if (r.text(10, false, &m_field))
-        r.line(QStringLiteral("Version"), m_field);
+        r.line(literal("Version"), m_field);
 }

@@ -44,12 +44,12 @@ private:
     // holds no date (the line has the name alone).
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     // A label followed by a tax group's letter, made once a group.
-    const QString &groupText(const char *label, int group) const;
+    const FmText &groupText(const char *label, int group) const;
 
     QString m_field; // the field being decoded, reused record after record
     // The daily report's labels of a group's VAT and net amount.
-    std::array<QString, maxTaxGroups> m_vatLabels;
-    std::array<QString, maxTaxGroups> m_netLabels;
+    std::array<const FmText *, maxTaxGroups> m_vatLabels{};
+    std::array<const FmText *, maxTaxGroups> m_netLabels{};
     // The Z report's texts, written in place record after record.
     QString m_name;
     QString m_address;
