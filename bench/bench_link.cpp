@@ -58,7 +58,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_link: %s\n", qPrintable(error));
         return 1;
     }
-    WSerial link(0);
+    WSerial link(ChecksumKind::ByteSum);
     if (!link.openPort(QStringLiteral("ttyUSB0"), kBaudIndex115200, false)) {
         std::fprintf(stderr, "bench_link: %s\n", qPrintable(link.errorText));
         return 1;

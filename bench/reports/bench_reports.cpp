@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     QByteArray readText;
     const EmulatedJournal journal = journalOf(readLines, &receipts, &readText);
     reports->setJournal(journal);
-    WSerial link(0);
+    WSerial link(ChecksumKind::ByteSum);
     if (!link.openPort(QStringLiteral("ttyUSB0"), baudIndex115200, false)) {
         std::fprintf(stderr, "bench_reports: the port does not open\n");
         return 1;

@@ -111,7 +111,7 @@ int main(int argc, char **argv)
                        {"A", "1.25", "", "Article " + QByteArray::number(n), "", "", "", "1",
                         "3800000" + QByteArray::number(n), "", "", "", "", ""});
     };
-    WSerial link(0);
+    WSerial link(ChecksumKind::ByteSum);
     if (!link.openPort(QStringLiteral("ttyUSB0"), baudIndex115200, false)) {
         std::fprintf(stderr, "bench_tables: the port did not open\n");
         return 1;
