@@ -52,7 +52,7 @@ struct CountryRow
     // The edition (firm) whose devices read in their own way: with ",PC",
     // printing with "R3...", dashes before the short format's lines; a
     // remembered start holds in that edition only.
-    std::optional<Firm> ownEdition;
+    std::optional<Firm> ownEdition{};
     // Range names zero-filled ("D_010124_020124"), the short format's own
     // layout, the journal named by the fiscal number in the range's folder.
     bool romanianFiles = false;
