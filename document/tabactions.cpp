@@ -8,12 +8,14 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
     a.saveSaveAs = a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = E;
     if (!current)
         return a;
-    const int C = c.country;
+    const bool polish = c.isCountry(Country::Poland);
     switch (*current) {
-    case DocTable::Depts: a.progSel = a.progTbl = E && C != 4; break;
+    case DocTable::Depts: a.progSel = a.progTbl = E && !polish; break;
     case DocTable::Articles: a.newRowDelSel = a.importExport = E; break;
     case DocTable::Taxes: a.readSel = a.progSel = false; break;
-    case DocTable::Payments: a.progSel = a.progTbl = E && C != 4 && C != 11 && C != 25; break;
+    case DocTable::Payments:
+        a.progSel = a.progTbl = E && !polish && !c.isCountry(Country::Kazakhstan) && !c.isCountry(Country::Montenegro);
+        break;
     case DocTable::BuyersTins: {
         const bool e = E && !(c.isCountry(Country::Romania) && c.isFirm(Firm::Qel) && c.has(ModelTrait::Jw1300));
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;
