@@ -217,20 +217,6 @@ ScriptRead readScriptFile(QIODevice &in, doc::TextRows *rows, const std::functio
     return stopped ? ScriptRead::Stopped : ScriptRead::Read;
 }
 
-bool parseScriptFile(const QByteArray &bytes, QVector<ScriptRow> *rows)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    doc::TextRows found(ScriptColumns);
-    if (readScriptFile(buffer, &found) != ScriptRead::Read)
-        return false;
-    for (int r = 0; r < found.size(); ++r)
-        rows->append({found.text(r, CommandColumn), found.text(r, DataColumn), found.text(r, CommentColumn),
-                      found.text(r, StatusColumn)});
-    return true;
-}
-
 QVector<ScriptRow> scriptTemplate()
 {
     auto loop = [](const char *times) {

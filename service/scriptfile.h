@@ -55,8 +55,6 @@ enum class ScriptRead {
 // given, hears the bytes read every few thousand rows and stops the read
 // with false.
 ScriptRead readScriptFile(QIODevice &in, doc::TextRows *rows, const std::function<bool(qint64 read)> &progress = {});
-// The same on a file's bytes; false for NotAScript.
-bool parseScriptFile(const QByteArray &bytes, QVector<ScriptRow> *rows);
 
 // Loops of line feeds with delays, to show the keywords at work.
 QVector<ScriptRow> scriptTemplate();
