@@ -19,17 +19,17 @@ struct CountryRow
 {
     Country country;
     // Whole records with four-byte dates: type and length, types ascending.
-    QList<QPair<int, int>> lengths;
+    QList<QPair<int, int>> lengths{};
     int taxGroups = 0; // fixed count; 0: the device's
     int cellBytes = 0; // fixed cells: bytes from one record to the next; 0: the record's own length
     FmChain chain = FmChain::None;
     QString noDateText = QStringLiteral("-");
-    QString notUsedRate;
+    QString notUsedRate{};
     bool freeValueRate = false;
     bool extendedLayout = false;
     FmDailyLayout dailyLayout = FmDailyLayout::TaxGroups;
     bool terminalFdrId = false;
-    FmWindowRules window;
+    FmWindowRules window{};
 };
 
 // The countries with record lengths come in the base walk's search order.

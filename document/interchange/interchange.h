@@ -24,7 +24,7 @@ struct InterchangeShape
     // 0 .. fields - 1, and the column each field of a file without a usable
     // header goes to (-1: none).
     int fields = 0;
-    QVector<int> fixedColumns;
+    QVector<int> fixedColumns{};
 };
 const InterchangeShape &interchangeShape(Interchange k);
 
