@@ -5,7 +5,7 @@
 
 void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 {
-    const QString &name = nameOf(record.type);
+    const FmText &name = nameOf(record.type);
     FmFieldCursor cursor(record.payload, 0);
     const FmDateField &date = m_date;
     if (!takeRecordDate(record, cursor, &m_date)) {
@@ -82,7 +82,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 
 void CFmHelper::decodeLateRecord(const FmRecordContext &record)
 {
-    const QString &name = nameOf(record.type);
+    const FmText &name = nameOf(record.type);
     const auto line = [&record](FmLineText label, const QString &value) { addLine(record, QString(), label, value); };
     const auto lineIfAny = [&line](FmLineText label, const QString &value) {
         if (!value.isEmpty())

@@ -21,7 +21,7 @@ void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFie
 
 void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 {
-    const QString &name = titleOf(1);
+    const FmText &name = titleOf(1);
     FmFieldCursor dateCursor(record.payload, 0);
     if (takeRecordDate(record, dateCursor, &m_date, &record.state.initialRecordDate))
         record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
@@ -42,7 +42,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 
 void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 {
-    const QString &name = nameOf(2);
+    const FmText &name = nameOf(2);
     FmFieldCursor dateCursor(record.payload, 0);
     if (takeRecordDate(record, dateCursor, &m_date)) {
         record.state.tinDateText = m_date.toString();
@@ -80,7 +80,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
     const bool hasCounter = cursor.take(1, &counter);
 
     if (record.type == 15) {
-        const QString &name = titleOf(15);
+        const FmText &name = titleOf(15);
         if (record.lines) {
             if (hasDate)
                 record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), m_date, record.state.lastZNumber,
@@ -94,7 +94,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
         return;
     }
 
-    const QString &name = nameOf(record.type);
+    const FmText &name = nameOf(record.type);
     if (!hasDate) {
         addLine(record, name, QString(), QString());
         return;

@@ -42,15 +42,16 @@ constexpr char packedChars[17] = ",-./0123456789: ";
 constexpr uchar packFirst = ',';
 constexpr uchar packLast = packFirst + 14; // ':'
 
-inline bool packable(uchar c)
-{
-    return uchar(c - packFirst) <= packLast - packFirst || c == ' ';
-}
-inline int packCode(uchar c)
-{
-    return c == ' ' ? 15 : c - packFirst;
-}
-
+// The nibble of each byte that packs; notPacked for the others.
+constexpr uchar notPacked = 0x10;
+constexpr std::array<uchar, 256> packCodes = [] {
+    std::array<uchar, 256> codes{};
+    codes.fill(notPacked);
+    for (uchar c = packFirst; c <= packLast; ++c)
+        codes[c] = uchar(c - packFirst);
+    codes[' '] = 15;
+    return codes;
+}();
 // The n units of s as Latin-1 bytes into out; false (out holding some of
 // them) when one is beyond Latin-1.
 bool toLatin1(char *out, const char16_t *s, qsizetype n)
@@ -63,23 +64,27 @@ bool toLatin1(char *out, const char16_t *s, qsizetype n)
     return true;
 }
 
-// Whether the n bytes at b all pack; b has slack bytes of room after them.
-bool allPack(const uchar *b, qsizetype n)
+// A quick hash of a text's units for the arena's own table, four units a
+// step: labels are short, and the table only needs them spread.
+quint32 contentHash(const QString &text)
 {
-    for (qsizetype i = 0; i < n; ++i)
-        if (!packable(b[i]))
-            return false;
-    return true;
-}
-
-// The n bytes at b (all pack) two to a byte from b on, the last odd one's
-// partner nibble zero; b has slack bytes of room after them.
-void packInPlace(uchar *b, qsizetype n)
-{
-    for (qsizetype i = 0; i < n; i += 2)
-        b[i / 2] = uchar(packCode(b[i]) << 4 | (i + 1 < n ? packCode(b[i + 1]) : 0));
-    if (n & 1)
-        b[n / 2] &= 0xF0;
+    const auto *bytes = reinterpret_cast<const char *>(text.constData());
+    const size_t n = size_t(text.size()) * 2;
+    quint64 h = 0x9E3779B97F4A7C15u ^ n;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDu;
+        h ^= h >> 29;
+    }
+    if (i < n) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + i, n - i);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDu;
+        h ^= h >> 29;
+    }
+    return quint32(h ^ h >> 32);
 }
 
 }
@@ -261,7 +266,7 @@ private:
     {
         if (m_byContent.empty())
             m_byContent.resize(1024);
-        const quint32 hash = quint32(qHash(QStringView(text)));
+        const quint32 hash = contentHash(text);
         const size_t mask = m_byContent.size() - 1;
         size_t i = hash & mask;
         for (; m_byContent[i].idPlusOne; i = (i + 1) & mask) {
@@ -485,15 +490,35 @@ template <class Char> Q_ALWAYS_INLINE ValueKind putInline(char **at, const Char 
     if (n > longestInline)
         return ArenaValue;
     char *const bytes = putVarint(*at, quint64(n));
-    if constexpr (sizeof(Char) == 1) {
-        std::memcpy(bytes, chars, size_t(n));
-    } else {
-        if (!toLatin1(bytes, reinterpret_cast<const char16_t *>(chars), n))
-            return ArenaValue;
+    // One pass: the Latin-1 bytes, and aside their nibbles two to a byte,
+    // which take their place when every character packs.
+    uchar packed[(longestInline + 1) / 2];
+    unsigned wide = 0;
+    unsigned codes = 0;
+    qsizetype i = 0;
+    for (; i + 1 < n; i += 2) {
+        const unsigned a = chars[i];
+        const unsigned b = chars[i + 1];
+        wide |= a | b;
+        bytes[i] = char(a);
+        bytes[i + 1] = char(b);
+        const unsigned ca = packCodes[a & 0xFF];
+        const unsigned cb = packCodes[b & 0xFF];
+        codes |= ca | cb;
+        packed[i / 2] = uchar(ca << 4 | cb);
     }
-    auto *const b = reinterpret_cast<uchar *>(bytes);
-    if (n > 1 && allPack(b, n)) {
-        packInPlace(b, n);
+    if (i < n) {
+        const unsigned a = chars[i];
+        wide |= a;
+        bytes[i] = char(a);
+        const unsigned ca = packCodes[a & 0xFF];
+        codes |= ca;
+        packed[i / 2] = uchar(ca << 4);
+    }
+    if (wide > 0xFF)
+        return ArenaValue;
+    if (n > 1 && !(codes & notPacked)) {
+        std::memcpy(bytes, packed, size_t(n + 1) / 2);
         *at = bytes + (n + 1) / 2;
         return PackedValue;
     }
@@ -646,13 +671,14 @@ quint8 numberFlags(int tag1, int tag2, const QDateTime &date)
 }
 
 namespace {
-// A line's record name: a text, or a title and its number.
+// A line's record name: a text, or a title and its number. It points at
+// the caller's: copying the text's two words here would stall the store
+// that just wrote them.
 struct Name
 {
-    Name(FmLineText text) : text(text) {}
-    Name(const QString &text) : text(text) {}
-    Name(const FmNumberedName &numbered) : text(numbered.title), numbered(&numbered) {}
-    FmLineText text;
+    Name(const FmLineText &text) : text(&text) {}
+    Name(const FmNumberedName &numbered) : text(&numbered.title), numbered(&numbered) {}
+    const FmLineText *text;
     const FmNumberedName *numbered = nullptr;
 };
 }
@@ -876,9 +902,9 @@ public:
             at = putVarint(at, quint64(t.intern(name.numbered->title)) << 1 | NumberedName);
             at = putVarint(at, name.numbered->number);
             *at++ = char(qBound(1, name.numbered->digits, FmNumberedName::mostDigits));
-        } else if (!name.text.isEmpty()) {
+        } else if (!name.text->isEmpty()) {
             f |= HasName;
-            at = putVarint(at, quint64(t.intern(name.text)) << 1);
+            at = putVarint(at, quint64(t.intern(*name.text)) << 1);
         }
         at = putLabel(t, at, label, &f);
         *line = char(f);
@@ -1250,8 +1276,8 @@ void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, const F
 
 void FmReportLines::append(const FmReportLine &line)
 {
-    store().appendLine(line.recordName, line.label, line.value.utf16(), line.value.size(), line.tag1, line.tag2,
-                       &line.date);
+    store().appendLine(FmLineText(line.recordName), FmLineText(line.label), line.value.utf16(), line.value.size(),
+                       line.tag1, line.tag2, &line.date);
 }
 
 void FmReportLines::emplaceBack(FmLineText recordName, FmLineText label, const QString &value, int tag2,

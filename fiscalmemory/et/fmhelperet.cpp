@@ -91,7 +91,7 @@ const FmText &CFmHelperET::nameOf(const char *title) const
     return madeText(title, 1, [this, title] { return say("record") + literal(" '") + say(title) + QLatin1Char('\''); });
 }
 
-bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+bool CFmHelperET::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
 {
     return reader.dateHead(name, say("Date"), &m_date, out);
 }

@@ -64,7 +64,7 @@ private:
     const FmText &nameOf(const char *title) const;
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
-    bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
 
     // The daily report's eight amounts read from their hex digits at once;
     // false, nothing read, when one is not a digit.

@@ -45,7 +45,7 @@ const FmText &CFmHelperKE::groupText(const char *before, int group, const char *
     });
 }
 
-bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+bool CFmHelperKE::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
 {
     return reader.dateHead(name, literal("Date"), &m_date, out);
 }
@@ -61,9 +61,9 @@ bool CFmHelperKE::decimalPoint(FmFieldReader &reader, FmNumberField *out)
 
 void CFmHelperKE::decimalPointLine(FmFieldReader &reader, const FmNumberField &point)
 {
-    const QString &label = QStringLiteral("Decimal Point");
+    const FmText &label = literal("Decimal Point");
     if (point.readable && point.value == fixedPoint)
-        reader.line(label, QStringLiteral("Fixed position"));
+        reader.line(label, literal("Fixed position"));
     else
         reader.line(label, point);
 }
@@ -219,7 +219,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
     if (whole && m_fmVersion == notesVersion) {
-        const auto amountLine = [&](const QString &label) {
+        const auto amountLine = [&](FmLineText label) {
             SignedAmount5 amount;
             if (!r.signedAmount(record.state.decimals, &amount))
                 return false;

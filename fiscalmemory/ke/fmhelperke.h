@@ -45,12 +45,12 @@ private:
 
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
-    bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
     // The decimal-point byte, and the amounts' decimal places unless it
     // says "fixed" (15).
     bool decimalPoint(FmFieldReader &reader, FmNumberField *out);
     // Its line: the places, or "Fixed position"; empty when the payload did not hold it.
-    static void decimalPointLine(FmFieldReader &reader, const FmNumberField &point);
+    void decimalPointLine(FmFieldReader &reader, const FmNumberField &point);
     static constexpr quint64 fixedPoint = 15;
     // A label made of texts and a tax group's label, once a group.
     const FmText &groupText(const char *before, int group, const char *after) const;

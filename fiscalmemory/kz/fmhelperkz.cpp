@@ -56,7 +56,7 @@ void CFmHelperKZ::decodeUnknown(const FmRecordContext &record)
     record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
 }
 
-void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+void CFmHelperKZ::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
 {
     reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
@@ -67,7 +67,7 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
     FmNumberField crc;
     if (!reader.number(4, &crc))
         return;
-    const QString &label = text(QT_TR_NOOP("CRC32"));
+    const FmText &label = text(QT_TR_NOOP("CRC32"));
     if (crc.readable && quint32(crc.value) == reader.record.state.runningCrc) {
         // The chain holds, as it does record after record: the stored CRC's
         // text written at once, as checkRunningCrc gives it.
@@ -198,14 +198,15 @@ const FmText &CFmHelperKZ::kindName(int kind) const
     return text(kinds[kind]);
 }
 
-const QString &CFmHelperKZ::makeTurnoverLabel(int kind, int group, bool withAdjustment)
+const FmText &CFmHelperKZ::makeTurnoverLabel(int kind, int group, bool withAdjustment)
 {
-    QString &label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * groups + group)];
     const QString &g = groupLabel(group);
-    label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
+    QString label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
     if (withAdjustment)
         label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
-    return label;
+    const FmText &made = registerText(std::move(label));
+    m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * groups + group)] = &made;
+    return made;
 }
 
 void CFmHelperKZ::decodeZReport(const FmRecordContext &record)

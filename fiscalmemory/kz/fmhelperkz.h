@@ -53,17 +53,17 @@ private:
     // "record 'Title'" in this parser's context.
     const FmText &nameOf(const char *title) const { return titledName(title); }
     // The first line with the record's date.
-    void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    void head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
     // The stored CRC at the reader's position against the chain, and its line.
     void checkCrc(FmFieldReader &reader);
     const FmText &kindName(int kind) const;
-    // Made the first time a report shows it, then kept: its lines find it again by its string.
-    const QString &turnoverLabel(int kind, int group, bool withAdjustment)
+    // Made and registered the first time a report shows it, then kept.
+    const FmText &turnoverLabel(int kind, int group, bool withAdjustment)
     {
-        const QString &label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * zGroups + group)];
-        return label.isEmpty() ? makeTurnoverLabel(kind, group, withAdjustment) : label;
+        const FmText *label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * zGroups + group)];
+        return label ? *label : makeTurnoverLabel(kind, group, withAdjustment);
     }
-    const QString &makeTurnoverLabel(int kind, int group, bool withAdjustment);
+    const FmText &makeTurnoverLabel(int kind, int group, bool withAdjustment);
 
     // Pawnshop models have purchases besides sales.
     const bool m_pawnshopModel;
@@ -71,6 +71,6 @@ private:
     // The Z report's texts, written in place record after record.
     QString m_name;
     FmJoinedText m_join;
-    std::array<QString, 2 * 4 * zGroups> m_turnoverLabels; // by adjustment, kind and group
-    std::array<FmNumberField, 4 * zGroups> m_adjustments;  // of the report being read
+    std::array<const FmText *, 2 * 4 * zGroups> m_turnoverLabels{}; // by adjustment, kind and group
+    std::array<FmNumberField, 4 * zGroups> m_adjustments;           // of the report being read
 };

@@ -10,7 +10,6 @@ const char *const paymentNames[] = {"NUMERAR", "CARD", "VAUCHER", "CEK", "TICHET
 static_assert(sizeof(paymentNames) / sizeof(paymentNames[0]) == CFmHelperMD::namedPayments);
 constexpr int groups = CFmHelperMD::zGroups;
 
-const QString separator = QStringLiteral("     -  -  -  -");
 const char rateKey = 0;
 }
 
@@ -58,7 +57,7 @@ const FmText &CFmHelperMD::nameOf(const char *title) const
     });
 }
 
-bool CFmHelperMD::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+bool CFmHelperMD::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
 {
     return reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
@@ -193,7 +192,8 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         return;
 
     const int block = 2 * d + 6 <= len ? d + 3 : d + 2;
-    const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
+    const auto add = [&](FmLineText label, const QString &value) { record.addLine(QString(), label, value); };
+    const FmText &separator = literal("     -  -  -  -");
     FmFieldReader counts(*this, record, 2 * (block + 5 * groups));
     if (counts.numberLine(literal("Cant.Bonurilor"), 4))
         add(separator, QString());
@@ -243,6 +243,7 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 
 void CFmHelperMD::makeRateTitle(int group, double rate)
 {
-    m_rateTitles[size_t(group)] = literal("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate));
+    m_rateTitles[size_t(group)] =
+        &registerText(literal("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate)));
     m_titleRates[size_t(group)] = rate;
 }

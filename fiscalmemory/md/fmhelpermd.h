@@ -46,7 +46,7 @@ private:
     const FmText &nameOf(const char *title) const;
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
-    bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const
     {
@@ -58,11 +58,11 @@ private:
 
     // The title of a tax group's VAT line in the Z report. A group's rate
     // changes seldom: its title is made again only then.
-    const QString &rateTitle(int group, double rate)
+    const FmText &rateTitle(int group, double rate)
     {
-        if (m_rateTitles[size_t(group)].isEmpty() || m_titleRates[size_t(group)] != rate)
+        if (!m_rateTitles[size_t(group)] || m_titleRates[size_t(group)] != rate)
             makeRateTitle(group, rate);
-        return m_rateTitles[size_t(group)];
+        return *m_rateTitles[size_t(group)];
     }
     void makeRateTitle(int group, double rate);
 
@@ -72,7 +72,7 @@ private:
     std::array<FmText, zGroups> m_totalLabels;
     std::array<FmText, zGroups> m_netLabels;
     std::array<FmText, namedPayments> m_paymentLabels;
-    std::array<QString, zGroups> m_rateTitles;
+    std::array<const FmText *, zGroups> m_rateTitles{};
     std::array<double, zGroups> m_titleRates{};
     // The groups' turnovers, read into the same fields report after report.
     std::array<FmNumberField, zGroups> m_groupFields;

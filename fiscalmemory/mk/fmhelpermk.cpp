@@ -91,7 +91,7 @@ const QString &CFmHelperMK::countedName(int type, const FmNumberField &counter)
     return m_name;
 }
 
-void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+void CFmHelperMK::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
 {
     reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
@@ -208,17 +208,17 @@ void CFmHelperMK::decodeEndOfUse(const FmRecordContext &record)
     head(r, quotedTitle(19));
 }
 
-const QString &CFmHelperMK::makeAmountLabel(int index)
+const FmText &CFmHelperMK::makeAmountLabel(int index)
 {
-    QString &label = m_amountLabels[size_t(index)];
+    const FmText *&label = m_amountLabels[size_t(index)];
     if (index >= 16)
-        return label = generalText(mineralOils[index - 16]);
+        return *(label = &generalText(mineralOils[index - 16]));
     const Amount &a = amounts[index / 4];
-    label = generalText(a.first);
+    QString made = generalText(a.first);
     if (a.second)
-        label += QLatin1Char(' ') + generalText(a.second);
-    label += QLatin1Char(' ') + generalText(letters[index % 4]);
-    return label;
+        made += QLatin1Char(' ') + generalText(a.second);
+    made += QLatin1Char(' ') + generalText(letters[index % 4]);
+    return *(label = &registerText(std::move(made)));
 }
 
 void CFmHelperMK::decodeZReport(const FmRecordContext &record)
@@ -263,7 +263,7 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     const int totalAt = r.position();
     FmNumberField turnover;
     if (r.number(8, &turnover)) {
-        const QString &label = text(QT_TR_NOOP("Total Turnover"));
+        const FmText &label = text(QT_TR_NOOP("Total Turnover"));
         if (turnover.readable && turnover.value > quint64(std::numeric_limits<qint64>::max())) {
             FmFieldReader(*this, record, totalAt).hex(8, &m_field);
             hexToAmount(m_field);
@@ -279,17 +279,17 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
             r.line(totalLabel(i), totals[size_t(i)]);
 }
 
-const QString &CFmHelperMK::totalLabel(int index)
+const FmText &CFmHelperMK::totalLabel(int index)
 {
-    QString &label = m_totalLabels[size_t(index)];
-    if (label.isEmpty()) {
+    const FmText *&label = m_totalLabels[size_t(index)];
+    if (!label) {
         const QString rounded = literal(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
         switch (index) {
-        case 0: label = text(QT_TR_NOOP("Total Turnover in cash payment")); break;
-        case 1: label = text(QT_TR_NOOP("Total Turnover other payments")); break;
-        case 2: label = text(QT_TR_NOOP("Total Turnover")) + rounded; break;
-        default: label = text(QT_TR_NOOP("Refund Total Turnover")) + rounded; break;
+        case 0: label = &text(QT_TR_NOOP("Total Turnover in cash payment")); break;
+        case 1: label = &text(QT_TR_NOOP("Total Turnover other payments")); break;
+        case 2: label = &registerText(text(QT_TR_NOOP("Total Turnover")) + rounded); break;
+        default: label = &registerText(text(QT_TR_NOOP("Refund Total Turnover")) + rounded); break;
         }
     }
-    return label;
+    return *label;
 }

@@ -30,16 +30,16 @@ private:
     // "'Title' " and the counter as number() gives it (nothing when the
     // payload does not hold it), in a buffer of the parser's.
     const QString &countedName(int type, const FmNumberField &counter);
-    void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
-    // Made the first time a report shows it, then kept: its lines find it again by its string.
-    const QString &amountLabel(int index)
+    void head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
+    // Made and registered the first time a report shows it, then kept.
+    const FmText &amountLabel(int index)
     {
-        const QString &label = m_amountLabels[size_t(index)];
-        return label.isEmpty() ? makeAmountLabel(index) : label;
+        const FmText *label = m_amountLabels[size_t(index)];
+        return label ? *label : makeAmountLabel(index);
     }
-    const QString &makeAmountLabel(int index);
+    const FmText &makeAmountLabel(int index);
     // The closing totals' labels, cash first.
-    const QString &totalLabel(int index);
+    const FmText &totalLabel(int index);
 
     static constexpr int amountCount = 18; // of the Z report
     QString m_field;
@@ -47,6 +47,6 @@ private:
     QString m_name;
     FmJoinedText m_join;
     // The Z report's labels, kept once made.
-    std::array<QString, amountCount> m_amountLabels;
-    std::array<QString, 4> m_totalLabels;
+    std::array<const FmText *, amountCount> m_amountLabels{};
+    std::array<const FmText *, 4> m_totalLabels{};
 };

@@ -34,17 +34,12 @@ struct Variant
             return QStringLiteral("FARA TVA");
         return (tva ? QStringLiteral("TOTAL BRUT*") : QStringLiteral("TOTAL VANZ*")) + QLatin1Char(groupLetters[group]);
     }
-    QString benSum() const
-    {
-        return tva ? QStringLiteral("SUMA TOTALA TVA BEN") : QStringLiteral("SUMA TOTALA CIF BEN");
-    }
-    QString benVat() const { return tva ? QStringLiteral("TOTAL TVA BEN") : QStringLiteral("TOTAL TVA CIF BEN"); }
-    QString secondCounter() const { return tva ? QStringLiteral("NR.BON TVA BEN") : QStringLiteral("NR.BON CIF BEN"); }
-    QString benTotal() const { return tva ? QStringLiteral("MF TOTAL TVA BEN") : QStringLiteral("MF TOTAL CIF BEN"); }
-    QString benVatTotal() const
-    {
-        return tva ? QStringLiteral("MF TOTAL TVA TVA BEN") : QStringLiteral("MF TOTAL TVA CIF BEN");
-    }
+    // The labels as written, for the parser to register.
+    const char *benSum() const { return tva ? "SUMA TOTALA TVA BEN" : "SUMA TOTALA CIF BEN"; }
+    const char *benVat() const { return tva ? "TOTAL TVA BEN" : "TOTAL TVA CIF BEN"; }
+    const char *secondCounter() const { return tva ? "NR.BON TVA BEN" : "NR.BON CIF BEN"; }
+    const char *benTotal() const { return tva ? "MF TOTAL TVA BEN" : "MF TOTAL CIF BEN"; }
+    const char *benVatTotal() const { return tva ? "MF TOTAL TVA TVA BEN" : "MF TOTAL TVA CIF BEN"; }
 };
 
 const char nameKey = 0;
@@ -113,7 +108,7 @@ double CFmHelperRO::rateOf(int group) const
     return qMax(0.0, rates[size_t(group)]);
 }
 
-bool CFmHelperRO::head(FmFieldReader &reader, const QString &name, QString *dateText, QDateTime *out)
+bool CFmHelperRO::head(FmFieldReader &reader, FmLineText name, QString *dateText, QDateTime *out)
 {
     if (!reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out))
         return false;
@@ -269,8 +264,8 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         return;
 
     const Variant variant{device().model.has(ModelTrait::OrbixSx)};
-    const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
-    const auto addSum = [&r](const QString &label, const auto &sum) { r.sumLine(label, sum); };
+    const auto add = [&](FmLineText label, const QString &value) { record.addLine(QString(), label, value); };
+    const auto addSum = [&r](FmLineText label, const auto &sum) { r.sumLine(label, sum); };
 
     // The fields are read first and the lines written in the device's
     // order after: it prints the counters and payments, which come last in
@@ -361,7 +356,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (hasReceipts)
         rest.line(literal("NR. BF"), receipts);
     if (hasSecondCounter)
-        rest.line(variant.secondCounter(), secondCounter);
+        rest.line(literal(variant.secondCounter()), secondCounter);
     if (hasFirstReceipt)
         rest.line(literal("Prim NR.BON"), m_firstReceipt);
     for (int j = 0; j < payments; ++j)
@@ -392,21 +387,21 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             }
         }
     }
-    const QString total = literal("     TOTAL:");
+    const FmText &total = literal("     TOTAL:");
     add(total, QString());
     addSum(literal("SUMA TOTALA"), dayTurnover);
     addSum(literal("TOTAL TVA"), dayVat);
     if (variant.tva)
         addSum(literal("TOTAL NET"), dayTurnover - dayVat);
     add(total, QString());
-    addSum(variant.benSum(), benSum);
-    addSum(variant.benVat(), benVat);
+    addSum(literal(variant.benSum()), benSum);
+    addSum(literal(variant.benVat()), benVat);
     if (variant.tva)
         addSum(literal("TOTAL NET TVA BEN"), benSum - benVat);
     if (hasRamCleared)
         rest.line(literal("RAM STERS"), ramCleared);
 
-    const QString stars = literal("         *  *  *  *  *          ");
+    const FmText &stars = literal("         *  *  *  *  *          ");
     double g = 0, v = 0, bg = 0, bv = 0;
     for (size_t i = 0; i < m_fmGrossTotals.size(); ++i) {
         g += m_fmGrossTotals[i];
@@ -419,8 +414,8 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (variant.tva)
         addSum(literal("MF TOTAL NET"), g - v);
     addSum(literal("MF TOTAL TVA"), v);
-    addSum(variant.benTotal(), bg);
-    addSum(variant.benVatTotal(), bv);
+    addSum(literal(variant.benTotal()), bg);
+    addSum(literal(variant.benVatTotal()), bv);
 
     if (!m_journalNumber.isEmpty() && !m_journalActivationDate.isEmpty()) {
         add(stars, QString());
@@ -429,14 +424,14 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     }
 }
 
-const QString &CFmHelperRO::rateTitle(int group)
+const FmText &CFmHelperRO::rateTitle(int group)
 {
     // A group's rate changes seldom: its title is made again only then.
     const double r = rateOf(group);
-    QString &title = m_rateTitles[size_t(group)];
-    if (title.isEmpty() || m_titleRates[size_t(group)] != r) {
-        title = literal("TVA*%1  %2%").arg(QLatin1Char(groupLetters[group])).arg(twoDecimals(r));
+    const FmText *&title = m_rateTitles[size_t(group)];
+    if (!title || m_titleRates[size_t(group)] != r) {
+        title = &registerText(literal("TVA*%1  %2%").arg(QLatin1Char(groupLetters[group])).arg(twoDecimals(r)));
         m_titleRates[size_t(group)] = r;
     }
-    return title;
+    return *title;
 }

@@ -53,12 +53,12 @@ private:
     // "record" and a plain title, as the device names its records.
     const FmText &nameOf(const char *title) const;
     // The first line with the record's date; false when the payload holds none.
-    bool head(FmFieldReader &reader, const QString &name, QString *dateText = nullptr, QDateTime *out = nullptr);
+    bool head(FmFieldReader &reader, FmLineText name, QString *dateText = nullptr, QDateTime *out = nullptr);
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
     // The title of a tax group's rate in the Z report.
-    const QString &rateTitle(int group);
+    const FmText &rateTitle(int group);
 
     static constexpr int groupCount = 5; // of the Z report
     QString m_field;
@@ -77,6 +77,6 @@ private:
     int m_zeroDecimals = -1;
     std::vector<SignedAmount5> m_payments;
     std::vector<bool> m_paymentShown;
-    std::array<QString, groupCount> m_rateTitles;
+    std::array<const FmText *, groupCount> m_rateTitles{};
     std::array<double, groupCount> m_titleRates{};
 };

@@ -62,7 +62,7 @@ const FmText &CFmHelperTZ::groupText(const char *label, int group) const
     return madeText(label, group, [this, label, group] { return QString::fromLatin1(label) + groupLabel(group); });
 }
 
-bool CFmHelperTZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+bool CFmHelperTZ::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
 {
     return reader.dateHead(name, literal("Date"), &m_date, out);
 }
@@ -271,7 +271,7 @@ void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
 void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    const QString &name = literal("Additional data");
+    const FmText &name = literal("Additional data");
     r.reportHead(name, literal("Date"), record.state.lastZNumber, &m_date, &record.state.lastReportDate);
     if (!record.lines)
         return;

@@ -42,7 +42,7 @@ private:
 
     // The first line of the record with its date; false when the payload
     // holds no date (the line has the name alone).
-    bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
     // A label followed by a tax group's letter, made once a group.
     const FmText &groupText(const char *label, int group) const;
 
