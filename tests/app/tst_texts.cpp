@@ -10,6 +10,7 @@
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
 #include "fiscalmemory/fmparsers.h"
+#include "forms/windowtexts.h"
 #include "link/statusbits.h"
 #include "settings/settingsexchange.h"
 #include "tables/drivers.h"
@@ -156,6 +157,20 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("document: price type")
         << std::function<QString()>([] { return doc::priceTypeText(QStringLiteral("3")); })
         << QStringLiteral("3 - @maximum");
+    // The buyers' tax-number box: translated in the main window's context,
+    // but Costa Rica's "CED" in every language.
+    const std::pair<Country, const char *> buyersTitles[] = {
+        {Country::Bulgaria, "@BULSTAT"}, {Country::CostaRica, "CED"}, {Country::Slovenia, "@D.S."},
+        {Country::Tanzania, "@TIN/NIN"}, {Country::Kenya, "@TIN"},    {Country::All, "@TIN"}};
+    for (const auto &[country, title] : buyersTitles) {
+        QTest::addRow("forms: buyers' tax-number title, country %d", countryCode(country))
+            << std::function<QString()>([country = country] {
+                   CaptionContext c;
+                   c.country = countryCode(country);
+                   return tabControlTexts(8, c).value(0).text;
+               })
+            << QString::fromLatin1(title);
+    }
     QTest::newRow("app: connection info row")
         << std::function<QString()>([] { return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia)); })
         << QStringLiteral("@Reg Number");
