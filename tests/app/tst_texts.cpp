@@ -107,6 +107,16 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("link: status flag caption")
         << std::function<QString()>([] { return statusFlagCaption(0, 0, 6, nullptr); })
         << QStringLiteral("@Syntax Error");
+    // A country's own captions: Kazakhstan's translated, Ethiopia Ondrik's as they stand.
+    QTest::newRow("link: Kazakh status flag caption")
+        << std::function<QString()>([] { return statusFlagCaption(0, 6, countryCode(Country::Kazakhstan), nullptr); })
+        << QStringLiteral("@Language (Off-Russian/On-Kazakh)");
+    QTest::newRow("link: Bulgarian status flag caption")
+        << std::function<QString()>([] { return statusFlagCaption(4, 6, countryCode(Country::Bulgaria), nullptr); })
+        << QStringLiteral("@Temporary De-registration");
+    QTest::newRow("link: Ethiopia Ondrik status flag caption") << std::function<QString()>([] {
+        return statusFlagCaption(2, 4, countryCode(Country::EthiopiaOndrik), nullptr);
+    }) << QStringLiteral("EJT is near Full");
     QTest::newRow("tables: cancelled read summary")
         << std::function<QString()>([] { return tbl::cancelSummary(false, cancelledRead()); })
         << QStringLiteral("@Read All was cancelled:\n@PLU codes - @partly done");
