@@ -4,6 +4,7 @@
 
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/oneof.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
@@ -328,7 +329,7 @@ void MainWindow::delSel()
 void MainWindow::changePriceSel()
 {
     // The Polish devices' own price change.
-    if (!deviceConnected() || m_shell.firstSlotCountry() != countryCode(Country::Poland))
+    if (!deviceConnected() || !countryProfile(m_shell.firstSlotCountry()).has(ArticlePriceChange))
         return;
     runSelectedRows(
         [](tbl::TableDrivers &d, doc::DocTable t) {

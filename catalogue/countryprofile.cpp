@@ -2,9 +2,29 @@
 
 #include "catalogue/countries.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <iterator>
 
 namespace {
+
+constexpr StatusRelabel kazakhStatus[] = {
+    {.byte = 0, .bit = 6, .caption = {QT_TRANSLATE_NOOP("DevStatusDialog", "Language (Off-Russian/On-Kazakh)")}},
+};
+constexpr StatusRelabel bulgarianStatus[] = {
+    {.byte = 1,
+     .bit = 3,
+     .caption = {QT_TRANSLATE_NOOP("DevStatusDialog", "EJT Changed")},
+     .selectedHas = ModelTrait::Online},
+    {.byte = 4, .bit = 6, .caption = {QT_TRANSLATE_NOOP("DevStatusDialog", "Temporary De-registration")}},
+};
+constexpr const char *bulgarianUtf8Firmware[] = {"F30B", "F27C"};
+
+constexpr StatusRelabel ondrikStatus[] = {
+    {.byte = 2, .bit = 2, .caption = {"Overflow EJT", false}},
+    {.byte = 2, .bit = 4, .caption = {"EJT is near Full", false}},
+};
 
 // One row per country, in the order of the codes. U+03E6 (not U+0402) is what
 // Serbian devices use for their fourth tax group.
@@ -41,7 +61,9 @@ constexpr CountryProfile rows[] = {
      .buyerForm = BuyerForm::Kenyan,
      .hiddenTaxGroups = 2,
      .commentLines = 1,
-     .commentBase = 600},
+     .commentBase = 600,
+     .taxNumberRowName = {QT_TRANSLATE_NOOP("SettingsDialog", "PIN of Supplier")},
+     .commLayout = CommLayoutKind::Kenya},
     {.country = Country::Poland,
      .name = "Poland",
      .fileCode = "PL",
@@ -54,7 +76,8 @@ constexpr CountryProfile rows[] = {
      .facts = NoDailyReport | NoPeriodicReport | NoItemReports | NoDiagnosticPrint | NoTaxRatesPrint | FiscalMemoryRead
          | NoDeptsTab | OperatorPasswords | DeptsPluLink | TaxFreeValue | NoParamsNumberEditor | FixedDeptPrice
          | FixedDeptTax | LinesSession | LinesSessionRestart | OperatorCounters | SecondParam14Caption
-         | PaymentsNameOnly | SummerTimeEU | LanguagePreselected | NoNextInvoiceNumber,
+         | PaymentsNameOnly | SummerTimeEU | LanguagePreselected | NoNextInvoiceNumber | NoDeptsProgramFromTab
+         | NoPaymentsProgramFromTab | ArticlePriceChange | JournalCopiesViewer,
      .datePattern = u"dd-MM-yyyy HH:mm",
      .language = 6,
      .defaultLanguage = 6,
@@ -74,11 +97,14 @@ constexpr CountryProfile rows[] = {
      .decimalComma = true,
      .facts = RefundTaxGroups | BuyerFiles | NoPeriodicReport | JournalFreeLines | FirmwareTools | FiscalMemoryRead
          | OuterDisplay | ManualTransfer | CheckBarcodes | TaxValueEditor | OperatorCounters | SummerTimeEU
-         | LanguagePreselected,
+         | LanguagePreselected | DamagedJournalChange,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .commentBase = 600,
      .language = 1,
-     .defaultLanguage = 1},
+     .defaultLanguage = 1,
+     .buyerTaxNumberTitle = {QT_TRANSLATE_NOOP("MainWindow", "BULSTAT")},
+     .statusRelabels = bulgarianStatus,
+     .utf8FirmwareChecksums = bulgarianUtf8Firmware},
     {.country = Country::Macedonia,
      .name = "Macedonia",
      .fileCode = "MK",
@@ -100,7 +126,9 @@ constexpr CountryProfile rows[] = {
      .footerLines = 6,
      .fixedCodec = "Georgian Codec",
      .facts = JournalFreeLines | OuterDisplay | ManualTransfer | SecondTaxDefault | FmReportPassword | Utf8Texts,
-     .datePattern = u"dd-MM-yyyy HH:mm:ss"},
+     .datePattern = u"dd-MM-yyyy HH:mm:ss",
+     .taxNumberRowName = {QT_TRANSLATE_NOOP("SettingsDialog", "Reg Number")},
+     .commLayout = CommLayoutKind::Georgia},
     {.country = Country::Romania,
      .name = "Romania",
      .fileCode = "RO",
@@ -145,13 +173,15 @@ constexpr CountryProfile rows[] = {
      .facts = NoPeriodicReport | ServiceDate | CatalogueServer | NoDisplayLogo | FiscalMemoryRead | NoPaymentsTab
          | TextsTab | CheckBarcodes | TaxValueEditor | MeasureCodes | NoPaymentsProgramAll | SecondTaxDefault
          | DeptFields9And10 | RotatedErrorCodes | OperatorsXReportOnly | FmReportPassword | FmNumberOptional
-         | NoPeriodicDeptReport | NoNextInvoiceNumber | ApnOptional,
+         | NoPeriodicDeptReport | NoNextInvoiceNumber | ApnOptional | NoPaymentsProgramFromTab,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .measureNameLength = 6,
      .commentLines = 5,
      .commentBase = 400,
      .language = 8,
-     .defaultLanguage = 8},
+     .defaultLanguage = 8,
+     .statusRelabels = kazakhStatus,
+     .commLayout = CommLayoutKind::KazakhLan},
     {.country = Country::Moldova,
      .name = "Moldova",
      .fileCode = "MD",
@@ -187,7 +217,8 @@ constexpr CountryProfile rows[] = {
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .language = 7,
      .defaultLanguage = 7,
-     .deptRows = DeptRows::None},
+     .deptRows = DeptRows::None,
+     .commLayout = CommLayoutKind::Czech},
     {.country = Country::Turkey,
      .name = "Turkey",
      .fileCode = "TR",
@@ -232,7 +263,7 @@ constexpr CountryProfile rows[] = {
      .footerLines = 6,
      .facts = BuyerFiles | JournalFreeLines | FiscalMemoryRead | AnnualService | JournalFill | ManualTransfer
          | BuyersTab | SecondTaxDefault | RotatedErrorCodes | FmNumberOptional | NoNextInvoiceNumber
-         | DayInfoServiceDate,
+         | DayInfoServiceDate | NonTaxableArticleReports,
      .datePattern = u"dd/MM/yyyy HH:mm:ss",
      .deptRows = DeptRows::NoneOnRegisters},
     {.country = Country::Slovakia,
@@ -269,7 +300,9 @@ constexpr CountryProfile rows[] = {
          | FiscalMemoryRead | NoPaymentsTab | BuyersTab | DeptsPluLink | LinesSession | LinesSessionRestart
          | NumberedDeptTax | NoDeptPriceOnRegisters | OperatorsXReportOnly | FmNumberOptional | NoPeriodicDeptReport
          | FmFiscalizedOnly,
-     .deptRows = DeptRows::None},
+     .deptRows = DeptRows::None,
+     .buyerTaxNumberTitle = {QT_TRANSLATE_NOOP("MainWindow", "TIN/NIN")},
+     .commLayout = CommLayoutKind::Tanzania},
     {.country = Country::Montenegro,
      .name = "Montenegro",
      .fileCode = "ME",
@@ -280,7 +313,7 @@ constexpr CountryProfile rows[] = {
      .paymentsHaveRate = false,
      .defaultCodePage = 1,
      .facts = NoPeriodicReport | NoFmReports | NoDisplayLogo | JournalFill | TaxValueEditor | NoPaymentsProgramAll
-         | SummerTimeEU | FmNumberOptional | NoPeriodicDeptReport,
+         | SummerTimeEU | FmNumberOptional | NoPeriodicDeptReport | NoPaymentsProgramFromTab,
      .datePattern = u"dd.MM.yyyy-HH:mm:ss"},
     {.country = Country::Unused26, .name = "", .fileCode = "", .version = "v 1.1.0"},
     {.country = Country::BosniaSarajevo,
@@ -312,14 +345,15 @@ constexpr CountryProfile rows[] = {
      .facts = BuyerFiles | NoDailyReport | NoPeriodicReport | NoItemReports | NoFmReports | NoDiagnosticPrint
          | NoTaxRatesPrint | NoDisplayLogo | NoReportsMenu | BuyersTab | SummerTimeEU | BuyersReadBack,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
-     .buyerForm = BuyerForm::Slovenian},
+     .buyerForm = BuyerForm::Slovenian,
+     .buyerTaxNumberTitle = {QT_TRANSLATE_NOOP("MainWindow", "D.S.")}},
     {.country = Country::Panama,
      .name = "Panama",
      .fileCode = "PA",
      .version = "v 2.2.14",
      .footerLines = 6,
      .facts = NoDailyReport | NoPeriodicReport | NoItemReports | NoFmReports | NoDiagnosticPrint | NoTaxRatesPrint
-         | NoDayInfo | NoJournalRead | NoReportsMenu | PaymentsNameOnly | LanguagePreselected,
+         | NoDayInfo | NoJournalRead | NoReportsMenu | PaymentsNameOnly | LanguagePreselected | NoDailyReportOptions,
      .allTablesEdition = 8,
      .language = 9,
      .defaultLanguage = 9},
@@ -348,7 +382,7 @@ constexpr CountryProfile rows[] = {
      .version = "v 1.1.8",
      .firstEditablePaymentRow = 3,
      .paymentsHaveRate = false,
-     .facts = NoDisplayLogo | TaxValueEditor | SummerTimeEU | LanguagePreselected,
+     .facts = NoDisplayLogo | TaxValueEditor | SummerTimeEU | LanguagePreselected | DamagedJournalChange,
      .language = 10,
      .defaultLanguage = 10},
     {.country = Country::Turkmenistan,
@@ -363,7 +397,8 @@ constexpr CountryProfile rows[] = {
          NoPeriodicReport | NoPrinterLogo | TaxValueEditor | SecondTaxDefault | FmNumberOptional | NoPeriodicDeptReport,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .language = 8,
-     .defaultLanguage = 8},
+     .defaultLanguage = 8,
+     .slotCodePageFirmware = "255"},
     {.country = Country::India,
      .name = "India",
      .fileCode = "IN",
@@ -413,7 +448,8 @@ constexpr CountryProfile rows[] = {
          | NoNextInvoiceNumber,
      .datePattern = u"dd/MM/yyyy HH:mm:ss",
      .language = 9,
-     .defaultLanguage = 0},
+     .defaultLanguage = 0,
+     .buyerTaxNumberTitle = {"CED", false}},
     {.country = Country::Italy,
      .name = "Italy",
      .fileCode = "IT",
@@ -448,9 +484,11 @@ constexpr CountryProfile rows[] = {
      .taxLetters = u" 123",
      .footerLines = 6,
      .facts = BuyerFiles | JournalFreeLines | FiscalMemoryRead | AnnualService | JournalFill | ManualTransfer
-         | BuyersTab | SecondTaxDefault | FmNumberOptional | NoNextInvoiceNumber | DayInfoServiceDate,
+         | BuyersTab | SecondTaxDefault | FmNumberOptional | NoNextInvoiceNumber | DayInfoServiceDate
+         | NonTaxableArticleReports | EthiopianJournalReader,
      .datePattern = u"dd/MM/yyyy HH:mm:ss",
-     .deptRows = DeptRows::None},
+     .deptRows = DeptRows::None,
+     .statusRelabels = ondrikStatus},
     {.country = Country::All, .name = "All", .fileCode = "??", .version = "v 2.7.85"},
 };
 static_assert(std::size(rows) == countryCount, "one profile per country of the table");
@@ -475,13 +513,17 @@ const CountryProfile &countryProfile(int code)
     return rows[code];
 }
 
+QString shownText(const CountryText &text, const char *context)
+{
+    return text.translated ? QCoreApplication::translate(context, text.source) : QString::fromLatin1(text.source);
+}
+
 bool sendsUtf8Texts(int country, const QByteArray &firmwareChecksum)
 {
-    if (countryProfile(country).has(Utf8Texts))
+    const CountryProfile &row = countryProfile(country);
+    if (row.has(Utf8Texts))
         return true;
-    if (country != countryCode(Country::Bulgaria))
-        return false;
     const qsizetype nul = firmwareChecksum.indexOf('\0');
     const QByteArray checksum = nul < 0 ? firmwareChecksum : firmwareChecksum.left(nul);
-    return checksum == "F30B" || checksum == "F27C";
+    return std::ranges::any_of(row.utf8FirmwareChecksums, [&checksum](const char *utf8) { return checksum == utf8; });
 }

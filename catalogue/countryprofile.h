@@ -5,10 +5,15 @@
 // model as well is a named function over the row and the model's traits.
 
 #include "catalogue/country.h"
+#include "catalogue/modeltraits.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 // Yes-or-no facts of a country: what its devices have or lack of the main
 // window's actions, tabs, columns and editors. A row lists those that hold.
@@ -69,19 +74,27 @@ enum CountryFact : int {
     PaymentsNameOnly,       // a payment's answer carries its name only
     RotatedErrorCodes,      // family-9 devices with CRC-16 frames rotate their error codes
     OperatorsXReportOnly,
-    FmReportPassword,     // fiscal-memory reports ask for the password
-    Utf8Texts,            // the device sends its report texts in UTF-8
-    SummerTimeEU,         // the device's clock keeps the EU summer time
-    LanguagePreselected,  // the connection settings preselect the language after English
-    FmNumberOptional,     // an empty fiscal-memory number hides its row of the device information
-    NoPeriodicDeptReport, // departments reports: X and all departments only
-    NoReportToFile,       // X reports are printed, never read into a file
-    NoNextInvoiceNumber,  // the day information has no next invoice number
-    DayInfoServiceDate,   // the day information shows the last annual service (families 0-3, 8-10)
-    BuyersReadBack,       // programmed buyers are read back from the device
-    ApnOptional,          // the communication settings may leave the APN empty
-    FmFiscalizedOnly,     // the fiscal-memory dialogs' status notes that they need a fiscalized device
-    RefundTaxGroups,      // groups 8 to 15 are the refund groups of the first eight
+    FmReportPassword,         // fiscal-memory reports ask for the password
+    Utf8Texts,                // the device sends its report texts in UTF-8
+    SummerTimeEU,             // the device's clock keeps the EU summer time
+    LanguagePreselected,      // the connection settings preselect the language after English
+    FmNumberOptional,         // an empty fiscal-memory number hides its row of the device information
+    NoPeriodicDeptReport,     // departments reports: X and all departments only
+    NoReportToFile,           // X reports are printed, never read into a file
+    NoNextInvoiceNumber,      // the day information has no next invoice number
+    DayInfoServiceDate,       // the day information shows the last annual service (families 0-3, 8-10)
+    BuyersReadBack,           // programmed buyers are read back from the device
+    ApnOptional,              // the communication settings may leave the APN empty
+    FmFiscalizedOnly,         // the fiscal-memory dialogs' status notes that they need a fiscalized device
+    RefundTaxGroups,          // groups 8 to 15 are the refund groups of the first eight
+    NonTaxableArticleReports, // the article reports of the non-taxable, the sold non-taxable and the unsold codes
+    NoDailyReportOptions,     // the daily report has no options box
+    NoDeptsProgramFromTab,    // the departments' tab and its menu read only, they program nothing
+    NoPaymentsProgramFromTab, // the payments' tab reads only ("Program Selected", "Program Table" off)
+    ArticlePriceChange,       // the articles' menu changes the price of the selected codes on the device
+    JournalCopiesViewer,      // the viewer of the journal's copies, a work on files
+    EthiopianJournalReader,   // the journal is read with the Ethiopian reader
+    DamagedJournalChange,     // the SD-card change may tell the device that the journal is damaged
     CountryFactCount
 };
 
@@ -123,6 +136,29 @@ enum class DeptRows {
     OneATaxButTwo, // one a tax group, two less in all
 };
 
+// A text a row gives the user: looked up in the catalogue under the context
+// that marks it (QT_TRANSLATE_NOOP) where it is shown, or shown as it stands.
+struct CountryText
+{
+    const char *source = nullptr;
+    bool translated = true;
+};
+// The text as shown: translated in `context` unless the row keeps it as it stands.
+QString shownText(const CountryText &text, const char *context);
+
+// A status flag that the country's devices caption in their own way (in the
+// status dialog's context); with a trait, only while the selected model has it.
+struct StatusRelabel
+{
+    int byte = 0;
+    int bit = 0;
+    CountryText caption;
+    std::optional<ModelTrait> selectedHas{};
+};
+
+// How the communication-settings dialog lays out the device's parameters.
+enum class CommLayoutKind { Basic, Georgia, Czech, KazakhWifi, KazakhLan, Kenya, Tanzania };
+
 // A row names the facts where they differ from these defaults, which are
 // those of a country outside the table.
 struct CountryProfile
@@ -156,6 +192,20 @@ struct CountryProfile
     int language = -1;         // the language (languageName) its devices add to the connection settings' list
     int defaultLanguage = 0;   // the default of its "LangIndex"
     DeptRows deptRows = DeptRows::OneATax;
+    // The title over the buyers' tax-number box (main window context).
+    CountryText buyerTaxNumberTitle = {QT_TRANSLATE_NOOP("MainWindow", "TIN")};
+    std::span<const StatusRelabel> statusRelabels = {};
+    // The device information's name of the tax-number row (settings dialog
+    // context); none: the common name.
+    CountryText taxNumberRowName = {};
+    // The layout of the communication settings; the Czech one holds for the
+    // R64 only, and the Kazakh models with WiFi take its WiFi variant.
+    CommLayoutKind commLayout = CommLayoutKind::Basic;
+    // Firmware checksums (the identification's field, up to a NUL) of the
+    // devices that send their report texts in UTF-8 where the row has no Utf8Texts.
+    std::span<const char *const> utf8FirmwareChecksums = {};
+    // Firmware versions beginning so take the slot's code page, not the fixed codec.
+    const char *slotCodePageFirmware = nullptr;
 
     constexpr bool has(CountryFact fact) const { return facts.has(fact); }
 };
@@ -169,6 +219,6 @@ inline const CountryProfile &countryProfile(Country country)
 }
 
 // The device sends its report texts in UTF-8, not in its code page: every
-// device of a country whose row says so, and the Bulgarian firmware with
-// checksum "F30B" or "F27C" (its identification's checksum field, up to a NUL).
+// device of a country whose row says so, and the firmware whose checksum its
+// row names.
 bool sendsUtf8Texts(int country, const QByteArray &firmwareChecksum);

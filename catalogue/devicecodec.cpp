@@ -361,9 +361,9 @@ const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int
 {
     if (country < 0)
         return nullptr;
-    const bool turkmenBy255 =
-        country == countryCode(Country::Turkmenistan) && selected && selected->ident.firmver.startsWith("255");
-    if (!turkmenBy255) {
+    const char *slotFirmware = countryProfile(country).slotCodePageFirmware;
+    const bool bySlot = slotFirmware && selected && selected->ident.firmver.startsWith(slotFirmware);
+    if (!bySlot) {
         if (const DeviceCodec *fixed = fixedCountryCodec(country))
             return fixed;
     }

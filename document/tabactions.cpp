@@ -8,14 +8,11 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
     a.saveSaveAs = a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = E;
     if (!current)
         return a;
-    const bool polish = c.isCountry(Country::Poland);
     switch (*current) {
-    case DocTable::Depts: a.progSel = a.progTbl = E && !polish; break;
+    case DocTable::Depts: a.progSel = a.progTbl = E && !c.has(NoDeptsProgramFromTab); break;
     case DocTable::Articles: a.newRowDelSel = a.importExport = E; break;
     case DocTable::Taxes: a.readSel = a.progSel = false; break;
-    case DocTable::Payments:
-        a.progSel = a.progTbl = E && !polish && !c.isCountry(Country::Kazakhstan) && !c.isCountry(Country::Montenegro);
-        break;
+    case DocTable::Payments: a.progSel = a.progTbl = E && !c.has(NoPaymentsProgramFromTab); break;
     case DocTable::BuyersTins: {
         const bool e = E && !(c.isCountry(Country::Romania) && c.isFirm(Firm::Qel) && c.has(ModelTrait::Jw1300));
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;

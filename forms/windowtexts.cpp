@@ -170,15 +170,8 @@ QList<ObjectText> Texts::controls(int table, const CaptionContext &c)
         return {
             withTip("buttonResetPasswords", tr("Reset Passwords"), tr("Might be needed to put on a service jumper"))};
     case 8: {
-        QString title;
-        switch (Country(c.country)) {
-        case Country::Bulgaria: title = tr("BULSTAT"); break;
-        case Country::CostaRica: title = QStringLiteral("CED"); break;
-        case Country::Slovenia: title = tr("D.S."); break;
-        case Country::Tanzania: title = tr("TIN/NIN"); break;
-        default: title = tr("TIN"); break;
-        }
-        return {plain("groupBox_BuyersTin", title), plain("buttonReadSelBuyer", tr("Read"))};
+        const CountryText &title = countryProfile(c.country).buyerTaxNumberTitle;
+        return {plain("groupBox_BuyersTin", shownText(title, "MainWindow")), plain("buttonReadSelBuyer", tr("Read"))};
     }
     case 12:
         return {plain("groupBox_5", tr("From Number")),
@@ -215,9 +208,9 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
     // Payments that "Program All" leaves alone are not programmed from the tab either.
     if (shown(6) && countryProfile(c.country).has(NoPaymentsProgramAll))
         hide(6, S::HideProgramActions);
-    if (c.country == countryCode(Country::Poland) && shown(2))
+    if (shown(2) && countryProfile(c.country).has(ArticlePriceChange))
         custom(2, 2, tr("Change Price of the Selected PLU Codes"));
-    if (c.country == countryCode(Country::Poland) && shown(1))
+    if (shown(1) && countryProfile(c.country).has(NoDeptsProgramFromTab))
         hide(1, S::HideProgramActions);
     if (c.country == countryCode(Country::Romania) && shown(12) && exactModel(c, "WQ40-HV")) {
         custom(12, 1, tr("Delete Selected Currency"));

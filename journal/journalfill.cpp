@@ -1,6 +1,5 @@
 #include "journal/journalfill.h"
 
-#include "catalogue/country.h"
 #include "catalogue/devicecontext.h"
 #include "link/commands.h"
 #include "link/deviceerror.h"
@@ -59,14 +58,12 @@ DeviceRequest fillRequest(Area area, const QString &count)
 
 Limits limits(const DeviceContext &device)
 {
-    if (device.isCountry(Country::EthiopiaOndrik))
-        return {1854, 200, 80000000};
-    return {};
+    return countryRow(device).fillLimits;
 }
 
 bool linesOffered(const DeviceContext &device)
 {
-    return !device.isCountry(Country::Montenegro);
+    return countryRow(device).fillsLines;
 }
 
 Answer readAnswer(const QByteArray &data, const DeviceContext &device)

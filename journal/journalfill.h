@@ -4,6 +4,7 @@
 // status), or fills one area until a given count is left free; 69 "5" tells
 // the journal's free lines. Requests and the answers' fields; no link.
 
+#include "journal/journalrequests.h"
 #include "link/devicesession.h"
 
 #include <QByteArray>
@@ -23,15 +24,11 @@ DeviceRequest freeCountsRequest();
 // may stay busy the long wait meanwhile.
 DeviceRequest fillRequest(Area area, const QString &count);
 
-// The highest count each area takes on the device.
-struct Limits
-{
-    int zReports = 5000;
-    int cmosErrors = 500;
-    int lines = 3000000;
-};
+// The highest count each area takes on the device (the country's journal row).
+using Limits = FillLimits;
 Limits limits(const DeviceContext &device);
-// Montenegrin devices keep no journal lines in their answer, and fill none.
+// Whether the device keeps journal lines in its answer and fills them (not
+// Montenegro's).
 bool linesOffered(const DeviceContext &device);
 
 // The answer's fields: "I" service mode, "Z", "C", "E" the free counts, then

@@ -48,6 +48,9 @@ const CountryRow countryRows[] = {
     {.country = Country::Austria, .branch = Branch::General, .destination = Destination::Remembered},
     {.country = Country::Georgia, .branch = Branch::General, .destination = Destination::PrintOnly},
     {.country = Country::India, .branch = Branch::General, .destination = Destination::PrintOnly},
+    {.country = Country::Montenegro, .fillsLines = false},
+    {.country = Country::Tanzania, .fiscalizedOnly = true},
+    {.country = Country::EthiopiaOndrik, .fillLimits = {.zReports = 1854, .cmosErrors = 200, .lines = 80000000}},
 };
 
 } // namespace

@@ -36,6 +36,14 @@ enum class Destination {
     PrintOnly,  // printed, the choice off
 };
 
+// The highest count each area of the journal takes when filled (209).
+struct FillLimits
+{
+    int zReports = 5000;
+    int cmosErrors = 500;
+    int lines = 3000000;
+};
+
 // The journal's facts of one country, one row a country that differs from
 // the rest (countryRow gives every other country the row of Country::All).
 struct CountryRow
@@ -58,6 +66,9 @@ struct CountryRow
     bool romanianFiles = false;
     bool taxLines = false;              // the extended format takes the "T" lines too
     const char *identityLine = nullptr; // a walked document's first line: the taxpayer's identification
+    FillLimits fillLimits{};
+    bool fiscalizedOnly = false; // the read dialog's status notes that it needs a fiscalized device
+    bool fillsLines = true;      // the free counts carry the journal lines, and lines can be filled
 };
 const CountryRow &countryRow(const DeviceContext &device);
 

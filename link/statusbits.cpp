@@ -1,6 +1,6 @@
 #include "link/statusbits.h"
 
-#include "catalogue/country.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -48,8 +48,9 @@ bool isRomanianWq40(int country, const CEcrFirmPars *selected)
         && selected->has(ModelTrait::Wq40Hv);
 }
 
-// The captions that some countries and models use instead; a null text keeps
-// the common caption.
+// The captions that some countries (their rows) and models use instead; a
+// null text keeps the common caption. The Romanian WQ40-HV's own captions,
+// which end the relabelling, are a rule of that model.
 QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
 {
     const int flag = byte * 10 + bit;
@@ -65,25 +66,9 @@ QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
         default: return QString();
         }
     }
-    switch (Country(country)) {
-    case Country::Kazakhstan:
-        if (flag == 6)
-            return QCoreApplication::translate("DevStatusDialog", "Language (Off-Russian/On-Kazakh)");
-        break;
-    case Country::Bulgaria:
-        if (flag == 13 && selected && selected->has(ModelTrait::Online))
-            return QCoreApplication::translate("DevStatusDialog", "EJT Changed");
-        if (flag == 46)
-            return QCoreApplication::translate("DevStatusDialog", "Temporary De-registration");
-        break;
-    case Country::EthiopiaOndrik:
-        if (flag == 22)
-            return QStringLiteral("Overflow EJT");
-        if (flag == 24)
-            return QStringLiteral("EJT is near Full");
-        break;
-    default: break;
-    }
+    for (const StatusRelabel &r : countryProfile(country).statusRelabels)
+        if (r.byte == byte && r.bit == bit && (!r.selectedHas || (selected && selected->has(*r.selectedHas))))
+            return shownText(r.caption, "DevStatusDialog");
     return QString();
 }
 

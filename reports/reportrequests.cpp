@@ -11,11 +11,6 @@ namespace rep {
 
 namespace {
 
-bool isEthiopia(int country)
-{
-    return country == countryCode(Country::Ethiopia) || country == countryCode(Country::EthiopiaOndrik);
-}
-
 // The radio's text as the dialog shows it.
 QString shownKind(const QString &kind, const char *context, const char *source)
 {
@@ -45,7 +40,7 @@ Report reportOf(int command, const QByteArray &data, bool needP, bool toFile, co
 QList<ArticleReport> articleReportChoices(int country)
 {
     QList<ArticleReport> out = {ArticleReport::Z, ArticleReport::X, ArticleReport::All};
-    if (isEthiopia(country))
+    if (countryProfile(country).has(NonTaxableArticleReports))
         out << ArticleReport::NonTaxable << ArticleReport::SoldNonTaxable << ArticleReport::Unsold;
     return out;
 }
@@ -171,10 +166,12 @@ Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int countr
 DailyOptions dailyReportOptions(const ReportDevice &device)
 {
     DailyOptions o;
-    if (device.isCountry(Country::Panama)) {
+    if (device.has(NoDailyReportOptions)) {
         o.options = false;
         o.printArticles = false;
     }
+    // Model rules: the Romanian WQ40-HV prints no articles with the report, and
+    // the Bulgarian online models offer the summary print.
     if (device.isCountry(Country::Romania) && device.has(ModelTrait::Jw1300) && device.has(ModelTrait::Wq40Hv))
         o.printArticles = false;
     o.format = device.isCountry(Country::Bulgaria) && device.has(ModelTrait::Online);

@@ -7,7 +7,7 @@ namespace svc {
 
 bool offersDamagedJournal(const DeviceContext &device)
 {
-    return device.countryIn({Country::Bulgaria, Country::Austria});
+    return device.has(DamagedJournalChange);
 }
 
 DeviceRequest sdCardChange(bool damaged)

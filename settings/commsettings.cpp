@@ -48,6 +48,20 @@ bool eurFirmware(const DeviceContext &c)
         && !(c.has(ModelTrait::NimraC) || c.has(ModelTrait::Orbix) || c.has(ModelTrait::Kipa));
 }
 
+// The country's layout, as the model takes it: the Czech layout is the R64's
+// (the other Czech models have the basic one), and the Kazakh models with
+// WiFi take the WiFi variant of the Kazakh layout.
+CommLayoutKind layoutKind(const DeviceContext &c)
+{
+    const CommLayoutKind kind = c.profile().commLayout;
+    if (kind == CommLayoutKind::Czech && !c.has(ModelTrait::R64))
+        return CommLayoutKind::Basic;
+    if (kind == CommLayoutKind::KazakhLan
+        && (c.has(ModelTrait::R64) || c.has(ModelTrait::OrbixSx) || c.has(ModelTrait::SelvanS)))
+        return CommLayoutKind::KazakhWifi;
+    return kind;
+}
+
 QString captionOf(const CommField &f)
 {
     // The Kenyan channel switch keeps its caption in every language.
@@ -76,18 +90,7 @@ CommLayout commLayout(const DeviceContext &c)
 {
     using R = CommRow;
     CommLayout l;
-    if (c.isCountry(Country::CzechRepublic) && c.has(ModelTrait::R64))
-        l.kind = CommLayoutKind::Czech;
-    else if (c.isCountry(Country::Georgia))
-        l.kind = CommLayoutKind::Georgia;
-    else if (c.isCountry(Country::Kazakhstan))
-        l.kind = (c.has(ModelTrait::R64) || c.has(ModelTrait::OrbixSx) || c.has(ModelTrait::SelvanS))
-            ? CommLayoutKind::KazakhWifi
-            : CommLayoutKind::KazakhLan;
-    else if (c.isCountry(Country::Kenya))
-        l.kind = CommLayoutKind::Kenya;
-    else if (c.isCountry(Country::Tanzania))
-        l.kind = CommLayoutKind::Tanzania;
+    l.kind = layoutKind(c);
 
     switch (l.kind) {
     case CommLayoutKind::Basic:

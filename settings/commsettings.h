@@ -4,6 +4,7 @@
 // the read and write sequences. A write sends only the values that were read
 // or typed, in the layout's order, and stops at the first failure, naming it.
 
+#include "catalogue/countryprofile.h"
 #include "settings/settingsexchange.h"
 
 #include <QList>
@@ -14,7 +15,8 @@ struct DeviceContext;
 
 namespace settings {
 
-enum class CommLayoutKind { Basic, Georgia, Czech, KazakhWifi, KazakhLan, Kenya, Tanzania };
+// The country's layout is a field of its profile row; see commLayout for the models.
+using CommLayoutKind = ::CommLayoutKind;
 
 // Rows of the form, each shown or hidden as a whole.
 enum class CommRow { Dhcp, Device, Mac, Apn, Gprs, Dns, Wifi, Server, Server2, InterfaceType, Volume, FirstUnsent };

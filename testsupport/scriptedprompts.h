@@ -56,14 +56,16 @@ struct ScriptedPrompts : Prompts
         *text = *typedPassword;
         return true;
     }
-    void showStatus(const DeviceContext &, const QByteArray &status, bool, QWidget *) override
+    void showStatus(const DeviceContext &, const QByteArray &status, bool needsFiscalized, QWidget *) override
     {
         statusShown.append(status);
+        statusNeedsFiscalized.append(needsFiscalized);
     }
     QStringList shown;
     QStringList asked;
     QList<Button> defaults;
     QList<QByteArray> statusShown;        // the status dialogs opened, by their bytes
+    QList<bool> statusNeedsFiscalized;    // and whether each notes a device that is not fiscalized
     QStringList chosenPaths;              // what the choosers answer, in turn; used up: cancelled
     QList<ChooserRequest> choosers;       // what every chooser asked
     QList<QUrl> opened;                   // what the desktop was asked to open

@@ -116,10 +116,9 @@ QString infoRowName(int row, int country)
     };
     if (row < 0 || row >= InfoRow::Count)
         return QString();
-    if (row == InfoRow::TaxNumber && country == countryCode(Country::Georgia))
-        return Texts::tr("Reg Number");
-    if (row == InfoRow::TaxNumber && country == countryCode(Country::Kenya))
-        return Texts::tr("PIN of Supplier");
+    const CountryText &taxNumber = countryProfile(country).taxNumberRowName;
+    if (row == InfoRow::TaxNumber && taxNumber.source)
+        return shownText(taxNumber, "SettingsDialog");
     return Texts::tr(names[row]);
 }
 

@@ -102,7 +102,7 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
         add("actionFmRead", "menuOther", followsWith(FiscalMemoryRead));
     }
     // The viewer of a Polish device's journal copies works on files only.
-    add("actionEjtReadPL", "menuOther", in.isCountry(Country::Poland) ? S::Enabled : S::Removed);
+    add("actionEjtReadPL", "menuOther", in.has(JournalCopiesViewer) ? S::Enabled : S::Removed);
     const bool gprs = in.model && !tolvi && (in.has(ModelTrait::CommModem) || in.has(ModelTrait::Kipa));
     add("actionGprs_Settings", "menuOther", gprs ? S::Follows : S::Disabled);
     add("actionGeolocation", "menuOther", followsWith(CatalogueServer));
@@ -156,7 +156,7 @@ bool printerDisplayAllowed(const DeviceContext &in)
 
 JournalReader journalReader(const DeviceContext &in)
 {
-    if (in.isCountry(Country::EthiopiaOndrik))
+    if (in.has(EthiopianJournalReader))
         return JournalReader::Ethiopia;
     if (in.isCountry(Country::Bulgaria) && in.has(ModelTrait::Online) && in.has(ModelTrait::EuroFirmware))
         return JournalReader::Bulgaria;

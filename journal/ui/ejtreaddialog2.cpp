@@ -2,6 +2,7 @@
 
 #include "forms/icons.h"
 #include "journal/journalnames.h"
+#include "journal/journalrequests.h"
 #include "journal/ui/journalwindow.h"
 
 #include <QCalendarWidget>
@@ -21,7 +22,7 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
     btnEjtDir->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
     setUpFrame(FrameWidgets::named(this));
     m_rules = jrn::dialogRules(device());
-    statusNeedsFiscalized = device().isCountry(Country::Tanzania);
+    statusNeedsFiscalized = jrn::countryRow(device()).fiscalizedOnly;
     const bool window = host.window != nullptr;
     m_output.attach(editEjtDir, chooser());
 

@@ -10,6 +10,7 @@
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
 #include "fiscalmemory/fmparsers.h"
+#include "forms/windowtexts.h"
 #include "link/statusbits.h"
 #include "settings/settingsexchange.h"
 #include "tables/drivers.h"
@@ -106,6 +107,16 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("link: status flag caption")
         << std::function<QString()>([] { return statusFlagCaption(0, 0, 6, nullptr); })
         << QStringLiteral("@Syntax Error");
+    // A country's own captions: Kazakhstan's translated, Ethiopia Ondrik's as they stand.
+    QTest::newRow("link: Kazakh status flag caption")
+        << std::function<QString()>([] { return statusFlagCaption(0, 6, countryCode(Country::Kazakhstan), nullptr); })
+        << QStringLiteral("@Language (Off-Russian/On-Kazakh)");
+    QTest::newRow("link: Bulgarian status flag caption")
+        << std::function<QString()>([] { return statusFlagCaption(4, 6, countryCode(Country::Bulgaria), nullptr); })
+        << QStringLiteral("@Temporary De-registration");
+    QTest::newRow("link: Ethiopia Ondrik status flag caption") << std::function<QString()>([] {
+        return statusFlagCaption(2, 4, countryCode(Country::EthiopiaOndrik), nullptr);
+    }) << QStringLiteral("EJT is near Full");
     QTest::newRow("tables: cancelled read summary")
         << std::function<QString()>([] { return tbl::cancelSummary(false, cancelledRead()); })
         << QStringLiteral("@Read All was cancelled:\n@PLU codes - @partly done");
@@ -156,6 +167,20 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("document: price type")
         << std::function<QString()>([] { return doc::priceTypeText(QStringLiteral("3")); })
         << QStringLiteral("3 - @maximum");
+    // The buyers' tax-number box: translated in the main window's context,
+    // but Costa Rica's "CED" in every language.
+    const std::pair<Country, const char *> buyersTitles[] = {
+        {Country::Bulgaria, "@BULSTAT"}, {Country::CostaRica, "CED"}, {Country::Slovenia, "@D.S."},
+        {Country::Tanzania, "@TIN/NIN"}, {Country::Kenya, "@TIN"},    {Country::All, "@TIN"}};
+    for (const auto &[country, title] : buyersTitles) {
+        QTest::addRow("forms: buyers' tax-number title, country %d", countryCode(country))
+            << std::function<QString()>([country = country] {
+                   CaptionContext c;
+                   c.country = countryCode(country);
+                   return tabControlTexts(8, c).value(0).text;
+               })
+            << QString::fromLatin1(title);
+    }
     QTest::newRow("app: connection info row")
         << std::function<QString()>([] { return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia)); })
         << QStringLiteral("@Reg Number");

@@ -33,6 +33,8 @@ private slots:
     void newRowStates();
     void barcodesSortWithoutRecursion();
     void tabActionsPerTab();
+    void tabProgrammingByCountry_data();
+    void tabProgrammingByCountry();
     void tableRowsInOrder();
 };
 
@@ -498,6 +500,39 @@ void TestRules::tabActionsPerTab()
     ro.model->variant = 9;
     QVERIFY(!tabActions(DocTable::Currencies, true, ro).newRowDelSel);
     QVERIFY(tabActions(std::nullopt, true, ro).readTbl);
+}
+
+// Whether the departments' and the payments' tabs program the device
+// ("Program Selected", "Program Table"); reading stays on everywhere.
+void TestRules::tabProgrammingByCountry_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<bool>("departments");
+    QTest::addColumn<bool>("payments");
+    QTest::newRow("Poland") << countryCode(Country::Poland) << false << false;
+    QTest::newRow("Kazakhstan") << countryCode(Country::Kazakhstan) << true << false;
+    QTest::newRow("Montenegro") << countryCode(Country::Montenegro) << true << false;
+    QTest::newRow("Bulgaria") << countryCode(Country::Bulgaria) << true << true;
+    QTest::newRow("Romania") << countryCode(Country::Romania) << true << true;
+    QTest::newRow("Czech Republic") << countryCode(Country::CzechRepublic) << true << true;
+}
+
+void TestRules::tabProgrammingByCountry()
+{
+    QFETCH(int, country);
+    QFETCH(bool, departments);
+    QFETCH(bool, payments);
+    const DeviceContext c = countryContext(country);
+    const TabActions depts = tabActions(DocTable::Depts, true, c);
+    QCOMPARE(depts.progSel, departments);
+    QCOMPARE(depts.progTbl, departments);
+    QVERIFY(depts.readSel && depts.readTbl && depts.progAllReadAll);
+    const TabActions pays = tabActions(DocTable::Payments, true, c);
+    QCOMPARE(pays.progSel, payments);
+    QCOMPARE(pays.progTbl, payments);
+    QVERIFY(pays.readSel && pays.readTbl && pays.progAllReadAll);
+    // Nothing programs while the window is busy.
+    QVERIFY(!tabActions(DocTable::Depts, false, c).progTbl && !tabActions(DocTable::Payments, false, c).progSel);
 }
 
 QTEST_GUILESS_MAIN(TestRules)

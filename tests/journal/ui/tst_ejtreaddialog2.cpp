@@ -151,6 +151,8 @@ private slots:
     void existingFile();
     void fileThatCannotBeMade();
     void romanianStatusAfterAGoodReadOnly();
+    void statusNotesFiscalization_data();
+    void statusNotesFiscalization();
     void liveWindowUnderAFastDevice();
     void windowOpensTheDialog();
 };
@@ -661,6 +663,29 @@ void TestEjtReadDialog2::romanianStatusAfterAGoodReadOnly()
     d.btnEjtRead->click();
     QCOMPARE(device.requests(), QStringList{"195:R1,1,2,PC"});
     QCOMPARE(d.lineEditResult->toPlainText(), QStringLiteral("Reading EJT from device failed."));
+}
+
+// The status of the last answer, opened from the dialog, notes a device
+// that is not fiscalized for a Tanzanian device only.
+void TestEjtReadDialog2::statusNotesFiscalization_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<bool>("note");
+    QTest::newRow("Tanzania") << int(Country::Tanzania) << true;
+    QTest::newRow("Kenya") << int(Country::Kenya) << false;
+    QTest::newRow("Bulgaria") << int(Country::Bulgaria) << false;
+}
+
+void TestEjtReadDialog2::statusNotesFiscalization()
+{
+    QFETCH(int, country);
+    QFETCH(bool, note);
+    JournalDevice device;
+    EjtReadDialog2 d(device.host(Country(country)));
+    d.labelStatus->setText(QStringLiteral(" Operation failed: Status [A18080808080]"));
+    d.getLastError->click();
+    QCOMPARE(device.prompts.statusShown, QList<QByteArray>{QByteArray::fromHex("A18080808080")});
+    QCOMPARE(device.prompts.statusNeedsFiscalized, QList<bool>{note});
 }
 
 // A device that answers each line at once: the window's events still run
