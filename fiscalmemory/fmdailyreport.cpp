@@ -207,7 +207,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 
     double turnoverTotal = 0;
     // The amounts written from the payload straight into the lines' pool.
-    const auto groupAmounts = [&](const char *label, double *total) {
+    const auto groupAmounts = [&](FmSource label, double *total) {
         const std::vector<const FmText *> &labels = coreGroupTexts(label, record);
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, nullptr))

@@ -270,35 +270,43 @@ protected:
     // parser: the report's lines then share one copy of each label instead
     // of one per line, by its number. The reference stays valid while the
     // parser lives.
-    const FmText &text(const char *source) const
+    const FmText &text(FmSource source) const
     {
-        return texts.get(source, OwnText, [this, source] { return ownTranslation(source); });
+        return texts.get({source, OwnText}, [this, source] { return ownTranslation(source.text()); });
     }
     // The same in the core's context "CFmHelper", for the decoders and
     // field decoders every parser shares.
-    const FmText &coreText(const char *source) const
+    const FmText &coreText(FmSource source) const
     {
-        return texts.get(source, CoreText, [source] { return tr(source); });
+        return texts.get({source, CoreText}, [source] { return tr(source.text()); });
     }
     // A text shown as written (a label the device's documents give in
     // English), registered once a parser as a translated text is; source
     // is a literal, of UTF-8.
-    const FmText &literal(const char *source) const
+    const FmText &literal(FmSource source) const
     {
-        return texts.get(source, LiteralText, [source] { return QString::fromUtf8(source); });
+        return texts.get({source, LiteralText},
+                         [source] { return QString::fromUtf8(source.text(), qsizetype(source.size())); });
     }
     // The same in the general context "QObject".
-    const FmText &generalText(const char *source) const;
+    const FmText &generalText(FmSource source) const;
     // "record 'Title'" in the parser's own context.
-    const FmText &titledName(const char *title) const;
+    const FmText &titledName(FmSource title) const;
     // The device's label of a tax group ("#" outside 0 to maxTaxGroups - 1).
     const FmText &groupLabel(int group) const;
-    // A text the parser composes once and shows on many lines, by a key and
-    // a number (0 and up) of the caller's; make() may ask for other texts.
-    template <class Make> const FmText &madeText(const void *key, int index, Make make) const
+    // A text the parser composes once and shows on many lines, by the
+    // source it is made of and a number (0 and up) of the caller's; make()
+    // may ask for other texts.
+    template <class Make> const FmText &madeText(FmSource source, int index, Make make) const
     {
-        Q_ASSERT(index >= 0);
-        return texts.get(key, index, make);
+        return texts.get({source, MadeText, index}, make);
+    }
+    // The same by a family of texts of the caller's (0 and up, a parser's
+    // own numbering) and a number within it.
+    template <class Make> const FmText &madeText(int family, int index, Make make) const
+    {
+        Q_ASSERT(family >= 0);
+        return texts.get({FmSource(), family, index}, make);
     }
     // A text the parser composes itself and keeps to show on many lines
     // (labels made when the parser is), registered so that its lines keep
@@ -309,9 +317,9 @@ protected:
     const FmText &nameOf(int type) const;
     const FmText &titleOf(int type) const;
     // coreText(label), a space and the tax group's long label.
-    const FmText &coreGroupText(const char *label, int group, const FmRecordContext &record) const;
+    const FmText &coreGroupText(FmSource label, int group, const FmRecordContext &record) const;
     // The same for the groups 0 to record.taxGroups - 1, looked up once for a record.
-    const std::vector<const FmText *> &coreGroupTexts(const char *label, const FmRecordContext &record) const;
+    const std::vector<const FmText *> &coreGroupTexts(FmSource label, const FmRecordContext &record) const;
 
     // Appends one line when the record has a line list.
     static void addLine(const FmRecordContext &record, FmLineText name, FmLineText label, const QString &value);
@@ -346,7 +354,7 @@ private:
     friend class FmWalker;      // the record at hand, the chain and the queued diagnostics
     // The tests' seam: the state a decoder meets, set before a record is handed to it.
     friend class FmParserTestAccess;
-    // The cache's numbers of the texts the base makes; the callers' own start at 0.
+    // The cache's families of the texts the base makes; the callers' own start at 0.
     enum ReservedText {
         OwnText = -1,
         CoreText = -2,
@@ -354,7 +362,10 @@ private:
         TitledName = -4,
         GroupLabel = -5,
         LiteralText = -6,
-        CoreGroupText = -7, // and down, a group each
+        CoreGroupText = -7, // a group each
+        MadeText = -8,
+        RecordName = -9,
+        RecordTitle = -10,
     };
     QString ownTranslation(const char *source) const;
 
@@ -363,7 +374,7 @@ private:
     bool m_walkStopped = false;
     QString m_walkFailure;
     FmTextCache texts;
-    mutable std::deque<std::pair<const char *, std::vector<const FmText *>>> m_groupLabels; // by label, a text a group
+    mutable std::deque<std::pair<FmSource, std::vector<const FmText *>>> m_groupLabels; // by label, a text a group
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
     QString scratchField;

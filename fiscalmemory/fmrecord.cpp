@@ -71,39 +71,36 @@ QString CFmHelper::ownTranslation(const char *source) const
     return QCoreApplication::translate(metaObject()->className(), source);
 }
 
-const FmText &CFmHelper::generalText(const char *source) const
+const FmText &CFmHelper::generalText(FmSource source) const
 {
-    return texts.get(source, GeneralText, [source] { return QCoreApplication::translate("QObject", source); });
+    return texts.get({source, GeneralText}, [source] { return QCoreApplication::translate("QObject", source.text()); });
 }
 
-const FmText &CFmHelper::titledName(const char *title) const
+const FmText &CFmHelper::titledName(FmSource title) const
 {
-    return texts.get(title, TitledName, [this, title] {
+    return texts.get({title, TitledName}, [this, title] {
         return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + text(title) + QLatin1Char('\'');
     });
 }
 
 const FmText &CFmHelper::groupLabel(int group) const
 {
-    static const char key = 0;
     if (group < 0 || group >= maxTaxGroups)
-        return texts.get(&key, GroupLabel, [] { return QStringLiteral("#"); });
-    return texts.get(&key, GroupLabel - 1 - group, [this, group] { return device().taxGroupLabel(group); });
+        return texts.get({FmSource(), GroupLabel, -1}, [] { return QStringLiteral("#"); });
+    return texts.get({FmSource(), GroupLabel, group}, [this, group] { return device().taxGroupLabel(group); });
 }
 
 const FmText &CFmHelper::nameOf(int type) const
 {
-    static const char key = 0;
-    return texts.get(&key, qMax(0, type), [type] { return recordName(type); });
+    return texts.get({FmSource(), RecordName, qMax(0, type)}, [type] { return recordName(type); });
 }
 
 const FmText &CFmHelper::titleOf(int type) const
 {
-    static const char key = 0;
-    return texts.get(&key, qMax(0, type), [type] { return recordTitle(type); });
+    return texts.get({FmSource(), RecordTitle, qMax(0, type)}, [type] { return recordTitle(type); });
 }
 
-const std::vector<const FmText *> &CFmHelper::coreGroupTexts(const char *label, const FmRecordContext &record) const
+const std::vector<const FmText *> &CFmHelper::coreGroupTexts(FmSource label, const FmRecordContext &record) const
 {
     // A few labels a parser: found by their source text.
     auto kept = std::find_if(m_groupLabels.begin(), m_groupLabels.end(),
@@ -116,9 +113,9 @@ const std::vector<const FmText *> &CFmHelper::coreGroupTexts(const char *label, 
     return labels;
 }
 
-const FmText &CFmHelper::coreGroupText(const char *label, int group, const FmRecordContext &record) const
+const FmText &CFmHelper::coreGroupText(FmSource label, int group, const FmRecordContext &record) const
 {
-    return texts.get(label, CoreGroupText - qMax(0, group), [this, label, group, &record] {
+    return texts.get({label, CoreGroupText, qMax(0, group)}, [this, label, group, &record] {
         return coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
     });
 }

@@ -5,33 +5,86 @@
 #include "fiscalmemory/fmtypes.h"
 
 #include <QHash>
-#include <QPair>
 #include <QString>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
+// The source of a text (a literal to translate or show as written) as a key
+// by its characters. A literal's hash is worked out when the program is
+// compiled; of() takes one known only at run time. The characters are not
+// copied: they are a literal's, or of a table that lasts as long.
+class FmSource
+{
+public:
+    constexpr FmSource() = default;
+    template <size_t N> consteval FmSource(const char (&text)[N]) : FmSource(text, N - 1) {}
+    static constexpr FmSource of(const char *text)
+    {
+        if (!text)
+            return FmSource();
+        size_t n = 0;
+        while (text[n])
+            ++n;
+        return FmSource(text, n);
+    }
+
+    const char *text() const { return m_text; }
+    quint32 size() const { return m_size; }
+    quint32 hash() const { return m_hash; }
+    bool operator==(const FmSource &o) const
+    {
+        return m_hash == o.m_hash && m_size == o.m_size
+            && (m_text == o.m_text || std::memcmp(m_text, o.m_text, m_size) == 0);
+    }
+
+private:
+    constexpr FmSource(const char *text, size_t n) : m_text(text), m_size(quint32(n))
+    {
+        quint32 h = 2166136261u; // FNV-1a
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ quint8(text[i])) * 16777619u;
+        m_hash = h;
+    }
+    const char *m_text = "";
+    quint32 m_size = 0;
+    quint32 m_hash = 2166136261u;
+};
+
 // Texts a parser makes once and shows on many lines (translated labels,
-// labels of a tax group), by a key of the caller's and a number: the
-// source text of a translation, or an object of the caller's that stands
-// for a family of texts. Each is registered in the parser's table, so its
-// lines keep its number. The texts met at every record are found in a set
-// of two slots before the table, so two that meet in one set and come in
-// turn both stay; a reference stays valid while the cache lives.
+// labels of a tax group), by the caller's key: the source of the text, a
+// family of texts and a number within it. Each is registered in the
+// parser's table, so its lines keep its number. The texts met at every
+// record are found in a set of two slots before the table, so two that
+// meet in one set and come in turn both stay; a reference stays valid while
+// the cache lives.
 class FmTextCache
 {
 public:
+    struct Key
+    {
+        FmSource source;
+        int family = 0;
+        int index = 0;
+        bool operator==(const Key &o) const { return family == o.family && index == o.index && source == o.source; }
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.source.hash(), key.family, key.index);
+        }
+    };
+
     FmTextCache() : m_texts(FmTextTable::make()) {}
 
     // The text of the key, made by make() the first time (make may ask the
     // cache for other texts).
-    template <class Make> const FmText &get(const void *key, int index, Make make) const
+    template <class Make> const FmText &get(const Key &key, Make make) const
     {
-        Slot *const set = &m_recent[setOf(key, index) * ways];
+        Slot *const set = &m_recent[setOf(key) * ways];
         for (const Slot *slot = set; slot != set + ways; ++slot)
-            if (Q_LIKELY(slot->key == key && slot->index == index && slot->text))
+            if (Q_LIKELY(slot->text && slot->key == key))
                 return *slot->text;
-        return fill(set, key, index, make);
+        return fill(set, key, make);
     }
 
     // A text registered without a key: for one the caller keeps itself.
@@ -40,35 +93,35 @@ public:
 private:
     struct Slot
     {
-        const void *key = nullptr;
-        int index = 0;
+        Key key;
         const FmText *text = nullptr;
     };
+
     // Out of line: the texts are found far more often than made, and the
     // making would give every caller's quick path its frame.
-    template <class Make> Q_NEVER_INLINE const FmText &fill(Slot *set, const void *key, int index, Make &make) const
+    template <class Make> Q_NEVER_INLINE const FmText &fill(Slot *set, const Key &key, Make &make) const
     {
-        const QPair<const void *, int> at(key, index);
-        const FmText *found = m_table.value(at);
+        const FmText *found = m_table.value(key);
         if (!found) {
             QString made = make();
             found = &m_texts->add(std::move(made));
-            m_table.insert(at, found);
+            m_table.insert(key, found);
         }
         set[1] = set[0];
-        set[0] = {key, index, found};
+        set[0] = {key, found};
         return *found;
     }
     static constexpr int setBits = 8;
     static constexpr int ways = 2;
-    // Both halves of the key mixed into the top bits: the numbers of one key
-    // (tax groups, kinds of a composed text) spread over the sets.
-    static size_t setOf(const void *key, int index)
+    // The parts of the key mixed into the top bits: the numbers of one
+    // family (tax groups, kinds of a composed text) spread over the sets.
+    static size_t setOf(const Key &key)
     {
-        const quint32 h = quint32(quintptr(key) >> 3) * 0x9E3779B1u ^ quint32(index) * 0x85EBCA6Bu;
+        const quint32 h =
+            key.source.hash() * 0x9E3779B1u ^ quint32(key.family) * 0x85EBCA6Bu ^ quint32(key.index) * 0xC2B2AE35u;
         return h >> (32 - setBits);
     }
     mutable std::array<Slot, (size_t(1) << setBits) * ways> m_recent;
-    mutable QHash<QPair<const void *, int>, const FmText *> m_table;
+    mutable QHash<Key, const FmText *> m_table;
     std::shared_ptr<FmTextTable> m_texts; // where the texts stay put
 };

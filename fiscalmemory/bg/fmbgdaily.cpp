@@ -335,7 +335,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
         const bool read = littleEndianAt(entry, countBytes, &count);
         // A day's counts are small: their labels made once and kept.
         if (read && count < keptCounts)
-            return madeText(&countLabelKey, (int(before) * 8 + index) * keptCounts + int(count), [&] {
+            return madeText(CountLabels, (int(before) * 8 + index) * keptCounts + int(count), [&] {
                 QString label = composed(before, index);
                 appendDecimal(label, qint64(count));
                 return label.append(after);

@@ -105,11 +105,9 @@ const QString &CFmHelperBG::recordNameOf(int type) const
     static const QString none;
     if (type < 0 || type >= titledTypes || !recordTitles[type].text)
         return none;
-    return recordTitles[type].plain ? text(recordTitles[type].text) : titledName(recordTitles[type].text);
+    const FmSource title = FmSource::of(recordTitles[type].text);
+    return recordTitles[type].plain ? text(title) : titledName(title);
 }
-
-const char CFmHelperBG::composedKey = 0;
-const char CFmHelperBG::countLabelKey = 0;
 
 QString CFmHelperBG::compose(Composed kind, int index) const
 {
@@ -122,8 +120,8 @@ QString CFmHelperBG::compose(Composed kind, int index) const
         return text(QT_TR_NOOP("Amount Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
     case Composed::AmountGroupDamaged:
         return composed(Composed::AmountGroup, index) + QLatin1Char(' ') + text(QT_TR_NOOP("Damaged"));
-    case Composed::RefundReason: return text(refundReasons[index]) + colon;
-    case Composed::Operation: return text(operations[index]) + colon;
+    case Composed::RefundReason: return text(FmSource::of(refundReasons[index])) + colon;
+    case Composed::Operation: return text(FmSource::of(operations[index])) + colon;
     case Composed::Payment:
         return text(QT_TR_NOOP("Sum")) + QLatin1Char(' ') + text(QT_TR_NOOP("Payment")) + QLatin1Char(' ')
             + paymentName(index);

@@ -98,15 +98,15 @@ private:
         const int number = int(kind) * 64 + index;
         const QString *&made = m_composed[size_t(number)];
         if (!made)
-            made = &madeText(&composedKey, number, [this, kind, index] { return compose(kind, index); });
+            made = &madeText(ComposedTexts, number, [this, kind, index] { return compose(kind, index); });
         return *made;
     }
     // Each composed text once found, by its number: met for every group of every report.
     mutable std::array<const QString *, size_t(Composed::Kinds) * 64> m_composed{};
     QString compose(Composed kind, int index) const;
-    static const char composedKey;
+    // The families of the texts this parser composes.
+    enum MadeFamily { ComposedTexts, CountLabels };
     // The labels of a count in the closing data, for the counts below keptCounts.
-    static const char countLabelKey;
     static constexpr int keptCounts = 256;
     // The name on a record's first line; empty for a type without one.
     const QString &recordNameOf(int type) const;

@@ -11,6 +11,8 @@
 #include <cstring>
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { TaxRateLabels };
 // Whole records with four-byte dates, in the order the walk tries them.
 const std::pair<int, int> recordRows[] = {{1, 18}, {2, 24}, {3, 64}, {4, 9}, {5, 16}, {14, 8}, {20, 7}};
 // The end-of-command record: a type byte of 6 with four-byte dates, 16 with five.
@@ -79,14 +81,14 @@ void CFmHelperET::parseRecordEx(const QByteArray &payload, FmReportLines *lines,
     parseRecord(QByteArray(), payload, nullptr, lines, type, checksumOk, 0);
 }
 
-const FmText &CFmHelperET::say(const char *source) const
+const FmText &CFmHelperET::say(FmSource source) const
 {
     if (m_layout.translated)
         return text(source);
-    return madeText(source, 0, [source] { return QString::fromLatin1(source); });
+    return madeText(source, 0, [source] { return QString::fromLatin1(source.text(), qsizetype(source.size())); });
 }
 
-const FmText &CFmHelperET::nameOf(const char *title) const
+const FmText &CFmHelperET::nameOf(FmSource title) const
 {
     return madeText(title, 1, [this, title] { return say("record") + literal(" '") + say(title) + QLatin1Char('\''); });
 }
@@ -151,7 +153,7 @@ void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
         if (!r.rate(&m_field, &rate))
             break;
         record.state.taxRates[size_t(g)] = rate;
-        r.line(madeText(&m_layout, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
+        r.line(madeText(TaxRateLabels, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
                m_field);
     }
 }

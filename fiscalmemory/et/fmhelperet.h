@@ -59,9 +59,9 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // A name or label: the parser's translation, or as written.
-    const FmText &say(const char *source) const;
+    const FmText &say(FmSource source) const;
     // "record 'Title'".
-    const FmText &nameOf(const char *title) const;
+    const FmText &nameOf(FmSource title) const;
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
     bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);

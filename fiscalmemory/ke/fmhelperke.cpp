@@ -38,10 +38,10 @@ const FmCountrySpec &CFmHelperKE::kenyanSpec()
     return rules;
 }
 
-const FmText &CFmHelperKE::groupText(const char *before, int group, const char *after) const
+const FmText &CFmHelperKE::groupText(FmSource before, int group, const char *after) const
 {
     return madeText(before, group, [this, before, group, after] {
-        return QLatin1String(before) + groupLabel(group) + QLatin1String(after);
+        return QLatin1String(before.text(), qsizetype(before.size())) + groupLabel(group) + QLatin1String(after);
     });
 }
 

@@ -53,7 +53,7 @@ private:
     void decimalPointLine(FmFieldReader &reader, const FmNumberField &point);
     static constexpr quint64 fixedPoint = 15;
     // A label made of texts and a tax group's label, once a group.
-    const FmText &groupText(const char *before, int group, const char *after) const;
+    const FmText &groupText(FmSource before, int group, const char *after) const;
 
     // A kept group's rate as its line shows it. A rate changes seldom: its
     // hundredths are worked out again only then.

@@ -8,6 +8,8 @@
 #include "fiscalmemory/fmhex.h"
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { TaxRateLabels, QuantityLabels, NonNullableLabels };
 const char *const kinds[] = {
     QT_TRANSLATE_NOOP("CFmHelperKZ", "SALES"),
     QT_TRANSLATE_NOOP("CFmHelperKZ", "SALES REFUND"),
@@ -19,7 +21,6 @@ constexpr int groups = CFmHelperKZ::zGroups;
 [[maybe_unused]] const char *const recordWord = QT_TRANSLATE_NOOP("CFmHelperKZ", "record");
 
 // Key of the texts this parser composes.
-const char kindKey = 0;
 }
 
 CFmHelperKZ::CFmHelperKZ(const FmDeviceFacts &device, QObject *parent)
@@ -163,7 +164,7 @@ void CFmHelperKZ::decodeTaxRates(const FmRecordContext &record)
         return;
     for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
         if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
-            r.line(madeText(&kindKey, 100 + g,
+            r.line(madeText(TaxRateLabels, g,
                             [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
                    m_field);
     checkCrc(r);
@@ -195,7 +196,7 @@ void CFmHelperKZ::decodeSdCard(const FmRecordContext &record)
 
 const FmText &CFmHelperKZ::kindName(int kind) const
 {
-    return text(kinds[kind]);
+    return text(FmSource::of(kinds[kind]));
 }
 
 const FmText &CFmHelperKZ::makeTurnoverLabel(int kind, int group, bool withAdjustment)
@@ -256,7 +257,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     if (layout.extended) {
         for (int kind = 0; kind < kindCount; ++kind)
             r.numberLine(
-                madeText(&kindKey, kind,
+                madeText(QuantityLabels, kind,
                          [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
                 4);
         r.numberLine(text(QT_TR_NOOP("Entered Amount")), 4);
@@ -283,7 +284,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
                 }
             }
         for (int kind = 0; kind < kindCount; ++kind)
-            r.sumLine(madeText(&kindKey, 10 + kind,
+            r.sumLine(madeText(NonNullableLabels, kind,
                                [this, kind] {
                                    return text(QT_TR_NOOP("Non-nullable amount")) + QLatin1Char(' ') + kindName(kind);
                                }),

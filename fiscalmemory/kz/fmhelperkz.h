@@ -51,7 +51,7 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "record 'Title'" in this parser's context.
-    const FmText &nameOf(const char *title) const { return titledName(title); }
+    const FmText &nameOf(FmSource title) const { return titledName(title); }
     // The first line with the record's date.
     void head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
     // The stored CRC at the reader's position against the chain, and its line.

@@ -6,11 +6,12 @@
 #include "fiscalmemory/fmhex.h"
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { TaxRateLabels };
 const char *const paymentNames[] = {"NUMERAR", "CARD", "VAUCHER", "CEK", "TICHET", "TME", "ABONAMENT", "ALT TIP"};
 static_assert(sizeof(paymentNames) / sizeof(paymentNames[0]) == CFmHelperMD::namedPayments);
 constexpr int groups = CFmHelperMD::zGroups;
 
-const char rateKey = 0;
 }
 
 CFmHelperMD::CFmHelperMD(const FmDeviceFacts &device, QObject *parent) : CFmHelper(moldovanSpec(), device, parent)
@@ -50,10 +51,11 @@ QString CFmHelperMD::paymentName(int index)
     return index >= 0 && index < namedPayments ? QString::fromLatin1(paymentNames[index]) : QString();
 }
 
-const FmText &CFmHelperMD::nameOf(const char *title) const
+const FmText &CFmHelperMD::nameOf(FmSource title) const
 {
     return madeText(title, 0, [this, title] {
-        return text(QT_TR_NOOP("record")) + literal(" '") + QLatin1String(title) + QLatin1Char('\'');
+        return text(QT_TR_NOOP("record")) + literal(" '") + QLatin1String(title.text(), qsizetype(title.size()))
+            + QLatin1Char('\'');
     });
 }
 
@@ -119,7 +121,7 @@ void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
             break;
         if (g < int(record.state.taxRates.size()))
             record.state.taxRates[size_t(g)] = rate;
-        r.line(madeText(&rateKey, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
+        r.line(madeText(TaxRateLabels, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
     }
 }
 

@@ -43,7 +43,7 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "record" and the device's own title.
-    const FmText &nameOf(const char *title) const;
+    const FmText &nameOf(FmSource title) const;
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
     bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);

@@ -8,6 +8,8 @@
 #include <limits>
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { QuotedTitles, TaxRateLabels };
 const char *const mkTitles[] = {
     nullptr,
     QT_TRANSLATE_NOOP("CFmHelperMK", "Initial Record"),
@@ -54,8 +56,6 @@ const char *const mineralOils[] = {
     QT_TRANSLATE_NOOP("QObject", "Total Turnover of mineral oils"),
     QT_TRANSLATE_NOOP("QObject", "Total Amount of mineral oils"),
 };
-const char amountKey = 0;
-const char titleKey = 0;
 }
 
 CFmHelperMK::CFmHelperMK(const FmDeviceFacts &device, QObject *parent) : CFmHelper(macedonianSpec(), device, parent) {}
@@ -78,8 +78,9 @@ const FmCountrySpec &CFmHelperMK::macedonianSpec()
 
 const FmText &CFmHelperMK::quotedTitle(int type) const
 {
-    return madeText(&titleKey, type,
-                    [this, type] { return QLatin1Char('\'') + text(mkTitles[type]) + QLatin1Char('\''); });
+    return madeText(QuotedTitles, type, [this, type] {
+        return QLatin1Char('\'') + text(FmSource::of(mkTitles[type])) + QLatin1Char('\'');
+    });
 }
 
 const QString &CFmHelperMK::countedName(int type, const FmNumberField &counter)
@@ -164,7 +165,7 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
             return;
         for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
             if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
-                r.line(madeText(&amountKey, 100 + g,
+                r.line(madeText(TaxRateLabels, g,
                                 [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
                        m_field);
         break;
@@ -212,12 +213,12 @@ const FmText &CFmHelperMK::makeAmountLabel(int index)
 {
     const FmText *&label = m_amountLabels[size_t(index)];
     if (index >= 16)
-        return *(label = &generalText(mineralOils[index - 16]));
+        return *(label = &generalText(FmSource::of(mineralOils[index - 16])));
     const Amount &a = amounts[index / 4];
-    QString made = generalText(a.first);
+    QString made = generalText(FmSource::of(a.first));
     if (a.second)
-        made += QLatin1Char(' ') + generalText(a.second);
-    made += QLatin1Char(' ') + generalText(letters[index % 4]);
+        made += QLatin1Char(' ') + generalText(FmSource::of(a.second));
+    made += QLatin1Char(' ') + generalText(FmSource::of(letters[index % 4]));
     return *(label = &registerText(std::move(made)));
 }
 
@@ -249,7 +250,7 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     r.number(1, &cmos);
     r.number(2, &cmosTotal);
     // "in report / total", either side empty when the record does not hold it.
-    const auto pair = [&](const char *label, const FmNumberField &inReport, const FmNumberField &total) {
+    const auto pair = [&](FmSource label, const FmNumberField &inReport, const FmNumberField &total) {
         if (!inReport.present && !total.present)
             return;
         r.line(text(label), m_join.clear().append(inReport).append(QLatin1String(" / ")).append(total));

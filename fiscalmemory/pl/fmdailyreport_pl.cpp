@@ -57,7 +57,7 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date, CFmHel
 }
 
 // The mark of a daily report whose checksum failed.
-const char *const damagedMark = QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily report, counted as read");
+constexpr FmSource damagedMark = QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily report, counted as read");
 
 bool hasText(const FmReportLine &line)
 {

@@ -14,6 +14,8 @@
 #include <cstring>
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { CumulativelyLine };
 constexpr int polishCode = countryCode(Country::Poland);
 
 // The walk's own messages, shown in this parser's context, and the word the
@@ -272,12 +274,13 @@ void CFmHelperPL::writeHeadAhead()
         period.clear();
 }
 
-const FmText &CFmHelperPL::groupText(const char *prefix, int group, bool translated, bool spaced) const
+const FmText &CFmHelperPL::groupText(FmSource prefix, int group, bool translated, bool spaced) const
 {
     // Group, translation and space in the number: the same prefix serves all.
     const int index = group * 4 + (translated ? 2 : 0) + (spaced ? 1 : 0);
     return madeText(prefix, index, [&] {
-        QString label = translated ? QString(text(prefix)) : QString::fromLatin1(prefix);
+        QString label =
+            translated ? QString(text(prefix)) : QString::fromLatin1(prefix.text(), qsizetype(prefix.size()));
         if (spaced)
             label += QLatin1Char(' ');
         return label + groupLabel(group);
@@ -309,8 +312,7 @@ QString CFmHelperPL::vatNumberLine() const
 
 QString CFmHelperPL::cumulativelyLine() const
 {
-    static const char key = 0;
-    return madeText(&key, 0,
+    return madeText(CumulativelyLine, 0,
                     [this] { return QStringLiteral("* ") + text(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"); });
 }
 
@@ -324,9 +326,9 @@ QString CFmHelperPL::hexBlockText(const QString &field)
     return QLatin1Char('#') + field + QLatin1Char('#');
 }
 
-const FmDateField &CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title)
+const FmDateField &CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, FmSource title)
 {
-    const QString &name = titledName(title);
+    const FmText &name = titledName(title);
     if (!takeRecordDate(record, cursor, &m_date))
         addLine(record, name, QString(), QString());
     else
@@ -560,7 +562,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
         QStringList said;
         for (int bit = 4; bit <= 7; ++bit) {
             if (status & (1 << bit)) {
-                said.append(text(flags[bit - 4]));
+                said.append(text(FmSource::of(flags[bit - 4])));
                 break;
             }
         }
@@ -574,7 +576,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     }
 
     // Report numbers are whole two-byte numbers; 0 and FFFF (erased) are none.
-    const auto reportNumber = [&](const char *label, bool *known) {
+    const auto reportNumber = [&](FmSource label, bool *known) {
         *known = false;
         if (!cursor.take(2, &field))
             return QString();
@@ -589,7 +591,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     bool lastKnown = false;
     const QString first = reportNumber(QT_TR_NOOP("Daily 'Z' report First Number"), &firstKnown);
     const QString last = reportNumber(QT_TR_NOOP("Daily 'Z' report Last Number"), &lastKnown);
-    const auto reportDate = [&](const char *label) {
+    const auto reportDate = [&](FmSource label) {
         if (!cursor.take(4, &field))
             return QString();
         const QString date = decodeFmDateTime(field);

@@ -95,7 +95,7 @@ private:
 
     // The prefix (a text of this context when translated), a space when
     // spaced, and the group's letter; made once.
-    const FmText &groupText(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    const FmText &groupText(FmSource prefix, int group, bool translated = true, bool spaced = false) const;
     // A group's rate as "23.00%", made again only when the rate changes.
     QString rateText(int group, double rate) const;
     // "Vat Number: " and the number, and "* CUMULATIVELY *": made once, not for every report.
@@ -152,7 +152,7 @@ private:
     // The name line: "record 'Title'", "Date" and the date, kept as a
     // number; only the name when the payload is shorter than the date. The
     // date, empty then; it stays until the next record's.
-    const FmDateField &nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
+    const FmDateField &nameLine(const FmRecordContext &record, FmFieldCursor &cursor, FmSource title);
     // The counter byte at the cursor: its line and its value (0 when it is missing).
     int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
     // A line of a report when there is a listing; its value kept in the parser's pool.

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { TaxRateLabels, SdCardName };
 const char *const paymentNames[] = {
     "CARD",
     "",
@@ -35,14 +37,13 @@ struct Variant
         return (tva ? QStringLiteral("TOTAL BRUT*") : QStringLiteral("TOTAL VANZ*")) + QLatin1Char(groupLetters[group]);
     }
     // The labels as written, for the parser to register.
-    const char *benSum() const { return tva ? "SUMA TOTALA TVA BEN" : "SUMA TOTALA CIF BEN"; }
-    const char *benVat() const { return tva ? "TOTAL TVA BEN" : "TOTAL TVA CIF BEN"; }
-    const char *secondCounter() const { return tva ? "NR.BON TVA BEN" : "NR.BON CIF BEN"; }
-    const char *benTotal() const { return tva ? "MF TOTAL TVA BEN" : "MF TOTAL CIF BEN"; }
-    const char *benVatTotal() const { return tva ? "MF TOTAL TVA TVA BEN" : "MF TOTAL TVA CIF BEN"; }
+    FmSource benSum() const { return tva ? FmSource("SUMA TOTALA TVA BEN") : FmSource("SUMA TOTALA CIF BEN"); }
+    FmSource benVat() const { return tva ? FmSource("TOTAL TVA BEN") : FmSource("TOTAL TVA CIF BEN"); }
+    FmSource secondCounter() const { return tva ? FmSource("NR.BON TVA BEN") : FmSource("NR.BON CIF BEN"); }
+    FmSource benTotal() const { return tva ? FmSource("MF TOTAL TVA BEN") : FmSource("MF TOTAL CIF BEN"); }
+    FmSource benVatTotal() const { return tva ? FmSource("MF TOTAL TVA TVA BEN") : FmSource("MF TOTAL TVA CIF BEN"); }
 };
 
-const char nameKey = 0;
 }
 
 CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelper(romanianSpec(), device, parent)
@@ -93,10 +94,11 @@ QString CFmHelperRO::paymentName(int index)
     return QStringLiteral("PLATA %1").arg(index + 1);
 }
 
-const FmText &CFmHelperRO::nameOf(const char *title) const
+const FmText &CFmHelperRO::nameOf(FmSource title) const
 {
     return madeText(title, 0, [this, title] {
-        return text(QT_TR_NOOP("record")) + literal(" '") + QLatin1String(title) + QLatin1Char('\'');
+        return text(QT_TR_NOOP("record")) + literal(" '") + QLatin1String(title.text(), qsizetype(title.size()))
+            + QLatin1Char('\'');
     });
 }
 
@@ -163,7 +165,7 @@ void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
         return;
     for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
         if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
-            r.line(madeText(&groupLetters, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
+            r.line(madeText(TaxRateLabels, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
 }
 
 void CFmHelperRO::decodeDecimalPoint(const FmRecordContext &record)
@@ -216,7 +218,8 @@ void CFmHelperRO::decodeSdCard(const FmRecordContext &record)
     m_journalNumber.clear();
     m_journalActivationDate.clear();
     FmFieldReader r(*this, record);
-    head(r, madeText(&nameKey, 0, [this] { return text(QT_TR_NOOP("record")) + literal(" 'SD card CID UID Change'"); }),
+    head(r,
+         madeText(SdCardName, 0, [this] { return text(QT_TR_NOOP("record")) + literal(" 'SD card CID UID Change'"); }),
          &m_journalActivationDate);
     if (r.number(1, &m_journalNumber))
         r.line(text(QT_TR_NOOP("Counter")), m_journalNumber);

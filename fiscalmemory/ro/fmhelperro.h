@@ -51,7 +51,7 @@ private:
     void decodeUnknown(const FmRecordContext &record);
 
     // "record" and a plain title, as the device names its records.
-    const FmText &nameOf(const char *title) const;
+    const FmText &nameOf(FmSource title) const;
     // The first line with the record's date; false when the payload holds none.
     bool head(FmFieldReader &reader, FmLineText name, QString *dateText = nullptr, QDateTime *out = nullptr);
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.

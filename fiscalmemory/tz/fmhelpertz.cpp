@@ -7,11 +7,13 @@
 #include "fiscalmemory/fmhex.h"
 
 namespace {
+// The families of the texts this parser composes (madeText).
+enum MadeFamily { PaymentLabels };
 const char *const paymentNames[] = {"CASH", "CHEQUE", "CCARD", "EMONEY"};
 constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
 // The daily report's labels of a group's VAT and net.
-const char *const vatLabel = "TOTAL VAT*";
-const char *const netLabel = "VAT Report Net SUM*";
+constexpr FmSource vatLabel = "TOTAL VAT*";
+constexpr FmSource netLabel = "VAT Report Net SUM*";
 }
 
 CFmHelperTZ::CFmHelperTZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(tanzanianSpec(), device, parent)
@@ -57,9 +59,11 @@ QString CFmHelperTZ::paymentName(int index)
     return QString::number(index + 1);
 }
 
-const FmText &CFmHelperTZ::groupText(const char *label, int group) const
+const FmText &CFmHelperTZ::groupText(FmSource label, int group) const
 {
-    return madeText(label, group, [this, label, group] { return QString::fromLatin1(label) + groupLabel(group); });
+    return madeText(label, group, [this, label, group] {
+        return QString::fromLatin1(label.text(), qsizetype(label.size())) + groupLabel(group);
+    });
 }
 
 bool CFmHelperTZ::head(FmFieldReader &reader, FmLineText name, QDateTime *out)
@@ -145,7 +149,7 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     for (int k = 0; k < payments; ++k) {
         SignedAmount5 amount;
         if (r.signedAmount(decimals, &amount) && amount.ok && record.lines)
-            r.line(madeText(&paymentNames, k,
+            r.line(madeText(PaymentLabels, k,
                             [k] { return QStringLiteral("Net Amount Payment Report ") + paymentName(k); }),
                    amount);
     }

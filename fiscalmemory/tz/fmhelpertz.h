@@ -44,7 +44,7 @@ private:
     // holds no date (the line has the name alone).
     bool head(FmFieldReader &reader, FmLineText name, QDateTime *out = nullptr);
     // A label followed by a tax group's letter, made once a group.
-    const FmText &groupText(const char *label, int group) const;
+    const FmText &groupText(FmSource label, int group) const;
 
     QString m_field; // the field being decoded, reused record after record
     // The daily report's labels of a group's VAT and net amount.

@@ -535,15 +535,22 @@ private slots:
     }
 
     // A parser's texts are made once each and found again, whichever of
-    // them come in turn, more than the quick look-up holds.
+    // them come in turn, more than the quick look-up holds; a source is
+    // known by its characters, wherever they lie.
     void textsMadeOnceFoundInTurn()
     {
         FmTextCache cache;
-        static const char keys[1000] = {};
+        std::vector<QByteArray> sources;
+        std::vector<QByteArray> copies;
+        for (int k = 0; k < 1000; ++k) {
+            sources.push_back("source " + QByteArray::number(k));
+            copies.push_back(sources.back() + ""); // the same characters elsewhere
+        }
         int made = 0;
         for (int round = 0; round < 3; ++round) {
             for (int k = 0; k < 1000; k += 1 + round) {
-                const QString &text = cache.get(keys + k, k % 5, [&] {
+                const std::vector<QByteArray> &from = round == 1 ? copies : sources;
+                const QString &text = cache.get({FmSource::of(from[size_t(k)].constData()), k % 5}, [&] {
                     ++made;
                     return QStringLiteral("text %1").arg(k);
                 });
@@ -551,6 +558,12 @@ private slots:
             }
         }
         QCOMPARE(made, 1000);
+        // The same source in another family or with another number is another text.
+        const QString &other =
+            cache.get({FmSource::of(sources[3].constData()), 3 % 5, 1}, [] { return QStringLiteral("other"); });
+        QCOMPARE(other, QStringLiteral("other"));
+        const QString &literal = cache.get({"source 3", 3 % 5}, [] { return QStringLiteral("made again"); });
+        QCOMPARE(literal, QStringLiteral("text 3"));
     }
 
     // Many labels met in turn, more than the quick look-up holds, each
