@@ -206,68 +206,14 @@ QString fixedPointText(quint64 magnitude, bool negative, int decimals)
 }
 
 namespace {
-// Buffers lent to fields read into a string without one, a few a thread.
-// The list holds a reference to each, so a string that goes gives its buffer
-// back rather than freeing it: a decoder's field made fresh record after
-// record (a local string) costs no allocation. A buffer whose only other
-// holder is one string is that string's to write in.
-struct LentBuffers
+// text sized to count characters, written in place: QString keeps the
+// buffer it owns alone when it has the room, else takes one of room.
+char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
 {
-    static constexpr int count = 4;
-    static constexpr qsizetype room = 64; // characters: any number's or date's text
-    std::array<QString, count> kept;
-    int made = 0;
-
-    bool isLent(const QArrayData *d) const
-    {
-        for (int i = 0; i < made; ++i)
-            if (kept[size_t(i)].data_ptr().d == d)
-                return true;
-        return false;
-    }
-    // text (without a buffer) takes a buffer no string holds, sized to
-    // count (at most room): where its characters go; null when all are held.
-    char16_t *lendTo(QString &text, qsizetype count)
-    {
-        int i = 0;
-        while (i < made && kept[size_t(i)].data_ptr().d->ref_.loadAcquire() != 1)
-            ++i;
-        if (i == made) {
-            if (made == LentBuffers::count)
-                return nullptr;
-            kept[size_t(made++)] = QString(room, Qt::Uninitialized);
-        }
-        text = kept[size_t(i)];
-        // Known to be the string's alone: written without asking again.
-        QString::DataPointer &d = text.data_ptr();
-        d.size = count;
-        d.data()[count] = u'\0';
-        return d.data();
-    }
-};
-thread_local LentBuffers lent;
-
-// Whether text may be written in place: no other string shares its buffer
-// (the lending list's reference aside).
-inline bool ownsBuffer(const QString::DataPointer &d)
-{
-    if (!d.d)
-        return false;
-    const int holders = d.d->ref_.loadAcquire();
-    return holders == 1 || (holders == 2 && lent.isLent(d.d));
-}
-
-// text resized to count in its own buffer, or a new one with room for room
-// characters; the characters to write. The size is set in place: the
-// buffer has room for count and the terminator already.
-Q_ALWAYS_INLINE char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
-{
-    QString::DataPointer &d = text.data_ptr();
-    if (!ownsBuffer(d) || d.constAllocatedCapacity() - d.freeSpaceAtBegin() < count)
-        text = QString(qMax(count, room), Qt::Uninitialized);
-    d.size = count;
-    d.data()[count] = u'\0';
-    return d.data();
+    if (text.capacity() < room)
+        text.reserve(room);
+    text.resize(count);
+    return reinterpret_cast<char16_t *>(text.data());
 }
 }
 
@@ -279,10 +225,7 @@ void widenLatin1(const char *chars, qsizetype count, char16_t *out)
 
 void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room)
 {
-    char16_t *out = nullptr;
-    if (!text.data_ptr().d && count <= LentBuffers::room && room <= LentBuffers::room)
-        out = lent.lendTo(text, count);
-    widenLatin1(chars, count, out ? out : roomFor(text, count, room));
+    widenLatin1(chars, count, roomFor(text, count, qMax(count, room)));
 }
 
 void setLatin1(QString &text, const char *chars, qsizetype count)
@@ -292,9 +235,6 @@ void setLatin1(QString &text, const char *chars, qsizetype count)
 
 char16_t *textRoom(QString &text, qsizetype room)
 {
-    if (!text.data_ptr().d && room <= LentBuffers::room)
-        if (char16_t *out = lent.lendTo(text, room))
-            return out;
     return roomFor(text, room, room);
 }
 

@@ -88,9 +88,7 @@ void appendDecimal(QString &text, qint64 value);
 void setLatin1(QString &text, const char *chars, qsizetype count);
 // The same into a new buffer with room for room characters (at least count)
 // when text has no room of its own: a field read as text and then written
-// over with its value's text keeps its one buffer. A text without any
-// buffer (a decoder's fresh local field) gets one of a few the thread lends
-// and takes back when the string goes, when one is free.
+// over with its value's text keeps its one buffer.
 void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room);
 // count Latin-1 characters as UTF-16 units.
 void widenLatin1(const char *chars, qsizetype count, char16_t *out);
@@ -101,9 +99,7 @@ void setText(QString &text, const char16_t *chars, qsizetype count);
 char16_t *textRoom(QString &text, qsizetype room);
 inline void setTextSize(QString &text, qsizetype count)
 {
-    QString::DataPointer &d = text.data_ptr();
-    d.size = count;
-    d.data()[count] = u'\0';
+    text.resize(count);
 }
 
 // Powers of ten up to 10^22 are exact doubles, as std::pow gives them.

@@ -56,16 +56,18 @@ protected:
     void decodeEventRecord(const FmRecordContext &r) override { decode(r); }
 
 private:
+    // The fields are read into the same strings record after record, as
+    // the parsers' decoders keep theirs.
     void decode(const FmRecordContext &r)
     {
         FmFieldCursor cursor(r.payload, 0);
-        QString date;
-        QString amount;
-        if (cursor.take(4, &date))
-            addLine(r, nameOf(r.type), text(QT_TR_NOOP("Date")), decodeFmDateTime(date));
-        if (cursor.take(4, &amount))
-            addLine(r, QString(), text(QT_TR_NOOP("Total")), hexToAmount(amount));
+        if (cursor.take(4, &m_dateHex))
+            addLine(r, nameOf(r.type), text(QT_TR_NOOP("Date")), decodeFmDateTime(m_dateHex));
+        if (cursor.take(4, &m_amountHex))
+            addLine(r, QString(), text(QT_TR_NOOP("Total")), hexToAmount(m_amountHex));
     }
+    QString m_dateHex;
+    QString m_amountHex;
 };
 
 // Kenya's daily report (46 bytes) and its short event records (9 bytes), or
