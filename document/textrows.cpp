@@ -15,6 +15,13 @@ namespace {
 // counted from the start of the text, then the text. Most rows are shorter
 // than 255 units and take a byte an end; longer ones a unit or two.
 enum : char16_t { byteEnds = 0, unitEnds = 1, wideEnds = 2 };
+// Marked in the first unit beside the kind: the block lies in a slab.
+constexpr char16_t inSlabMark = 0x100;
+
+inline char16_t kindOf(const char16_t *b)
+{
+    return char16_t(b[0] & ~inSlabMark);
+}
 
 inline size_t endsUnits(char16_t kind, int columns)
 {
@@ -27,7 +34,7 @@ inline size_t endsUnits(char16_t kind, int columns)
 
 inline quint32 endAt(const char16_t *b, int column)
 {
-    switch (b[0]) {
+    switch (kindOf(b)) {
     case byteEnds: return reinterpret_cast<const quint8 *>(b + 1)[column];
     case unitEnds: return b[1 + column];
     default: {
@@ -40,7 +47,7 @@ inline quint32 endAt(const char16_t *b, int column)
 
 inline const char16_t *textOf(const char16_t *b, int columns)
 {
-    return b + 1 + endsUnits(b[0], columns);
+    return b + 1 + endsUnits(kindOf(b), columns);
 }
 
 inline size_t blockUnits(const char16_t *b, int columns)
@@ -57,6 +64,7 @@ char16_t *copyBlock(const char16_t *b, int columns)
     if (!c)
         throw std::bad_alloc();
     std::memcpy(c, b, units * sizeof(char16_t));
+    c[0] = kindOf(b); // a block of its own
     return c;
 }
 
@@ -68,7 +76,7 @@ TextRows::TextRows(const TextRows &o) : columns_(o.columns_)
 {
     rows_.reserve(o.rows_.size());
     for (const char16_t *b : o.rows_)
-        rows_.push_back(copyBlock(block(b), columns_));
+        rows_.push_back(copyBlock(b, columns_));
 }
 
 TextRows &TextRows::operator=(const TextRows &o)
@@ -114,7 +122,7 @@ QStringView TextRows::view(int row, int column) const
 {
     if (row < 0 || row >= size() || column < 0 || column >= columns_)
         return QStringView();
-    const char16_t *b = block(rows_[size_t(row)]);
+    const char16_t *b = rows_[size_t(row)];
     if (!b)
         return QStringView();
     const quint32 from = column == 0 ? 0 : endAt(b, column - 1);
@@ -135,15 +143,13 @@ DocRow TextRows::row(int r) const
 
 void TextRows::release(char16_t *row)
 {
-    if (!(reinterpret_cast<quintptr>(row) & 1))
+    if (row && !(row[0] & inSlabMark))
         std::free(row);
 }
 
 // Room for a block in the last slab, or a new slab.
 char16_t *TextRows::slabUnits(size_t units)
 {
-    // Blocks start at even units, so that none lies at an odd address.
-    units = (units + 1) & ~size_t(1);
     if (m_slabs.empty() || m_slabFree < units) {
         // Small tables take little: 4 KiB first, growing to 64 KiB.
         m_slabSize = m_slabs.empty() ? 2048 : std::min<size_t>(32768, 2 * m_slabSize);
@@ -173,7 +179,7 @@ char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
         inSlab ? slabUnits(head + total) : static_cast<char16_t *>(std::malloc((head + total) * sizeof(char16_t)));
     if (!b)
         throw std::bad_alloc();
-    b[0] = kind;
+    b[0] = char16_t(kind | (inSlab ? inSlabMark : 0));
     auto *bytes = reinterpret_cast<quint8 *>(b + 1);
     char16_t *text = b + head;
     quint32 end = 0;
@@ -189,7 +195,7 @@ char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
         else
             std::memcpy(b + 1 + 2 * c, &end, sizeof end);
     }
-    return inSlab ? reinterpret_cast<char16_t *>(reinterpret_cast<quintptr>(b) | 1) : b;
+    return b;
 }
 
 void TextRows::append(const QStringView *cells)
@@ -307,7 +313,7 @@ qint64 TextRows::textBytes() const
 {
     qint64 n = 0;
     for (const char16_t *r : rows_)
-        if (const char16_t *b = block(r))
+        if (const char16_t *b = r)
             n += qint64(endAt(b, columns_ - 1)) * qint64(sizeof(char16_t));
     return n;
 }

@@ -61,12 +61,7 @@ public:
 private:
     char16_t *pack(const QStringView *cells, bool inSlab);
     char16_t *slabUnits(size_t units);
-    // A row's block: a slab's rows are marked in the lowest bit (blocks are
-    // never at odd addresses) and go with their slab.
-    static const char16_t *block(const char16_t *row)
-    {
-        return reinterpret_cast<const char16_t *>(reinterpret_cast<quintptr>(row) & ~quintptr(1));
-    }
+    // A row's block; one in a slab says so in its first unit and goes with its slab.
     static void release(char16_t *row);
     std::vector<char16_t *> rows_;
     std::vector<char16_t *> m_slabs;

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include "fiscalmemory/fmhex.h"
+#include "link/hexvector.h"
 
 #include <algorithm>
 
@@ -435,7 +436,7 @@ bool hexBytesAt(const char *hex, int count, uchar *out)
     // Eight bytes at a time, the last eight overlapping the ones before.
     const auto eight = [hex, out](int at) {
         quint64 value = 0;
-        if (!littleEndianAt(hex + 2 * at, 8, &value))
+        if (!hexvector::word8(hex + 2 * at, &value))
             return false;
         qToLittleEndian(value, out + at);
         return true;

@@ -1106,7 +1106,9 @@ public:
     size_t writeBlock = 0;
     char *writeAt = nullptr; // in blocks[writeBlock], null before the first line
     char *writeEnd = nullptr;
-    std::vector<quint32> index;
+    // Grown a piece at a time: a vector's doubling would copy it and touch
+    // twice its memory on the way.
+    std::deque<quint32> index;
     qsizetype size = 0;
     mutable qsizetype cursorLine = -1;
     mutable quint32 cursorPosition = 0;

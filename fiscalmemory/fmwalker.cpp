@@ -151,14 +151,15 @@ FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules)
 {
 }
 
-QString FmWalker::message(const char *text) const
+QString FmWalker::message(FmSource text) const
 {
     // A damaged image meets the same few texts again and again: each is translated once a walk.
     for (const auto &known : m_messages)
         if (known.first == text)
             return known.second;
-    const QString translated = rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
-                                                        : QString::fromLatin1(text);
+    const QString translated = rules.translationContext
+        ? QCoreApplication::translate(rules.translationContext, text.text())
+        : QString::fromLatin1(text.text(), qsizetype(text.size()));
     m_messages.append({text, translated});
     return translated;
 }

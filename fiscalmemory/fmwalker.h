@@ -6,6 +6,7 @@
 
 #include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmparserstate.h"
+#include "fiscalmemory/fmreportmemory.h"
 #include "fiscalmemory/fmtypes.h"
 #include "link/crcparser.h"
 
@@ -203,7 +204,7 @@ private:
     void stopRule(const QByteArray &image, FmReportLines *lines);
     qsizetype cellChars() const;
 
-    QString message(const char *text) const;
+    QString message(FmSource text) const;
     void decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines, int type, bool checksumOk,
                 quint8 mode);
     // nextDate: the date of the record that ends the stretch.
@@ -234,5 +235,5 @@ private:
     QString scratch;
     // A passed-over stretch's text, written in place stretch after stretch.
     mutable QString m_unrecognizedText;
-    mutable QList<QPair<const char *, QString>> m_messages; // translated, by their source
+    mutable QList<QPair<FmSource, QString>> m_messages; // translated, by their source
 };
