@@ -74,7 +74,7 @@ bool erased(const char *field)
 
 // A 5-byte amount's line, kept as its number; an amount whose sign byte is
 // not hexadecimal shows empty.
-inline void amountLine(const FmRecordContext &record, const QString &label, const SignedAmount5 &amount)
+inline void amountLine(const FmRecordContext &record, FmLineText label, const SignedAmount5 &amount)
 {
     if (amount.ok)
         record.addFixedPoint(label, amount.magnitude, amount.negative, amount.decimals);

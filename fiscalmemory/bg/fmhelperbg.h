@@ -91,18 +91,18 @@ private:
         CrossCheck,         // "Total Turnover Tax Groups <> Sum Payments"
         Kinds
     };
-    const QString &composed(Composed kind, int index = 0) const
+    const FmText &composed(Composed kind, int index = 0) const
     {
         // One key for all: the kind and the index (below 64) make the number.
         Q_ASSERT(index >= 0 && index < 64);
         const int number = int(kind) * 64 + index;
-        const QString *&made = m_composed[size_t(number)];
+        const FmText *&made = m_composed[size_t(number)];
         if (!made)
             made = &madeText(ComposedTexts, number, [this, kind, index] { return compose(kind, index); });
         return *made;
     }
     // Each composed text once found, by its number: met for every group of every report.
-    mutable std::array<const QString *, size_t(Composed::Kinds) * 64> m_composed{};
+    mutable std::array<const FmText *, size_t(Composed::Kinds) * 64> m_composed{};
     QString compose(Composed kind, int index) const;
     // The families of the texts this parser composes.
     enum MadeFamily { ComposedTexts, CountLabels };

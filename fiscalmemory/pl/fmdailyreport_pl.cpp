@@ -196,14 +196,14 @@ public:
         }
     }
     // A sum, kept as its number of hundredths (writeFmAmount's text).
-    void bothAmount(const QString &label, double value, bool counted)
+    void bothAmount(FmLineText label, double value, bool counted)
     {
         const qint64 cents = roundAmount(value * 100);
         DailyFields::Value amount;
         amount.setFixedPoint(quint64(cents < 0 ? -cents : cents), cents < 0, 2);
         both(label, amount, counted);
     }
-    void showCount(const QString &label, int count) const
+    void showCount(FmLineText label, int count) const
     {
         if (shown)
             shown->emplaceDecimal(none, label, quint64(count));
@@ -692,9 +692,9 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
     }
 }
 
-const QString &CFmHelperPL::groupLine(GroupLine kind, int group) const
+const FmText &CFmHelperPL::groupLine(GroupLine kind, int group) const
 {
-    const QString *&label = m_groupLines[size_t(kind)][size_t(group)];
+    const FmText *&label = m_groupLines[size_t(kind)][size_t(group)];
     if (!label) {
         switch (kind) {
         case GroupLine::Ptu: label = &groupText(ptuPrefix, group, false); break;

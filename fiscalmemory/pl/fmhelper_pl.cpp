@@ -316,7 +316,7 @@ QString CFmHelperPL::cumulativelyLine() const
                     [this] { return QStringLiteral("* ") + text(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"); });
 }
 
-void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
+void CFmHelperPL::line(const FmRecordContext &record, FmLineText label, const QString &value)
 {
     record.addLine(none, label, value);
 }
@@ -469,7 +469,7 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
     if (!history.isEmpty())
         history.emplaceBack();
     history.emplaceBack(QString(), QStringLiteral(" "), date);
-    const auto both = [&](const QString &label, const QString &value) {
+    const auto both = [&](FmLineText label, const QString &value) {
         history.emplaceBack(QString(), label, value);
         current.emplaceBack(QString(), label, value);
     };

@@ -103,8 +103,8 @@ private:
     QString cumulativelyLine() const;
     // The group labels of a daily report's lines, found once for the parser.
     enum class GroupLine { Ptu, Exempt, Turnover, TurnoverFree, TotalTax, Kinds };
-    const QString &groupLine(GroupLine kind, int group) const;
-    mutable std::array<std::array<const QString *, maxTaxGroups>, size_t(GroupLine::Kinds)> m_groupLines{};
+    const FmText &groupLine(GroupLine kind, int group) const;
+    mutable std::array<std::array<const FmText *, maxTaxGroups>, size_t(GroupLine::Kinds)> m_groupLines{};
     static constexpr char ptuPrefix[] = "PTU ";
     static constexpr char exemptPrefix[] = "    ";
     // Whose report the period's is: the device and what the memory names it by.
@@ -156,7 +156,7 @@ private:
     // The counter byte at the cursor: its line and its value (0 when it is missing).
     int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
     // A line of a report when there is a listing; its value kept in the parser's pool.
-    static void line(const FmRecordContext &record, const QString &label, const QString &value);
+    static void line(const FmRecordContext &record, FmLineText label, const QString &value);
     // "#" and the 20-byte block's 40 characters as stored, "#".
     static QString hexBlockText(const QString &field);
 
