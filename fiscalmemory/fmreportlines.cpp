@@ -39,17 +39,15 @@ constexpr size_t slack = 16;
 // Characters that pack two to a byte, in the order of their nibbles: ','
 // to ':' as they follow in Latin-1, then the space.
 constexpr char packedChars[17] = ",-./0123456789: ";
-constexpr uchar packFirst = ',';
-constexpr uchar packLast = packFirst + 14; // ':'
 
-// The nibble of each byte that packs; notPacked for the others.
+// The nibble of each byte that packs (its place in packedChars); notPacked
+// for the others.
 constexpr uchar notPacked = 0x10;
 constexpr std::array<uchar, 256> packCodes = [] {
     std::array<uchar, 256> codes{};
     codes.fill(notPacked);
-    for (uchar c = packFirst; c <= packLast; ++c)
-        codes[c] = uchar(c - packFirst);
-    codes[' '] = 15;
+    for (uchar nibble = 0; nibble < 16; ++nibble)
+        codes[uchar(packedChars[nibble])] = nibble;
     return codes;
 }();
 // The n units of s as Latin-1 bytes into out; false (out holding some of
