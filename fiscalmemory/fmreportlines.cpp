@@ -37,19 +37,24 @@ constexpr qsizetype longestInBlock = 4096; // characters; longer texts keep a st
 constexpr size_t slack = 16;
 
 // Characters that pack two to a byte, in the order of their nibbles: ','
-// to ':' as they follow in Latin-1, then the space.
+// to ':' as they follow in Latin-1, then the space. Values of other
+// characters pack when they are all hex digits (digests, card numbers).
 constexpr char packedChars[17] = ",-./0123456789: ";
+constexpr char hexChars[17] = "0123456789ABCDEF";
 
-// The nibble of each byte that packs (its place in packedChars); notPacked
+// The nibble of each byte that packs (its place in the alphabet); notPacked
 // for the others.
 constexpr uchar notPacked = 0x10;
-constexpr std::array<uchar, 256> packCodes = [] {
+constexpr std::array<uchar, 256> codesOf(const char (&alphabet)[17])
+{
     std::array<uchar, 256> codes{};
     codes.fill(notPacked);
     for (uchar nibble = 0; nibble < 16; ++nibble)
-        codes[uchar(packedChars[nibble])] = nibble;
+        codes[uchar(alphabet[nibble])] = nibble;
     return codes;
-}();
+}
+constexpr std::array<uchar, 256> packCodes = codesOf(packedChars);
+constexpr std::array<uchar, 256> hexCodes = codesOf(hexChars);
 // The n units of s as Latin-1 bytes into out; false (out holding some of
 // them) when one is beyond Latin-1.
 bool toLatin1(char *out, const char16_t *s, qsizetype n)
@@ -145,11 +150,11 @@ public:
         const FmText *registered = text.registered();
         if (!registered)
             return byContent(text.toString());
-        if (Q_LIKELY(m_lastTable < m_tables.size())) {
-            const Learned &t = m_tables[m_lastTable];
-            if (t.table.get() == registered->table() && registered->id() < t.ids.size()
-                && t.ids[registered->id()] != noId)
-                return t.ids[registered->id()];
+        // The table met last, its numbers at hand: no lookup among the tables.
+        if (Q_LIKELY(registered->table() == m_lastTable && registered->id() < m_lastCount)) {
+            const quint32 id = m_lastIds[registered->id()];
+            if (Q_LIKELY(id != noId))
+                return id;
         }
         return learn(*registered);
     }
@@ -216,7 +221,9 @@ public:
         std::fill(m_byContent.begin(), m_byContent.end(), ContentEntry());
         m_contentCount = 0;
         m_tables.clear();
-        m_lastTable = 0;
+        m_lastTable = nullptr;
+        m_lastIds = nullptr;
+        m_lastCount = 0;
     }
 
 private:
@@ -245,12 +252,14 @@ private:
             ++t;
         if (t == m_tables.size())
             m_tables.push_back({text.table()->shared_from_this(), {}});
-        m_lastTable = t;
         std::vector<quint32> &ids = m_tables[t].ids;
         if (text.id() >= ids.size())
             ids.resize(size_t(text.id()) + 1, noId);
         if (ids[text.id()] == noId)
             ids[text.id()] = byContent(text);
+        m_lastTable = text.table();
+        m_lastIds = ids.data();
+        m_lastCount = quint32(ids.size());
         return ids[text.id()];
     }
 
@@ -385,21 +394,40 @@ private:
     std::vector<FmTextPattern> m_patterns; // stay as the styles do
     quint32 m_lastPattern = 0;
     std::vector<Learned> m_tables;
-    size_t m_lastTable = 0;
+    // Of the table met last: where its numbers lie (valid until learn()
+    // grows them again) and how many.
+    const FmTextTable *m_lastTable = nullptr;
+    const quint32 *m_lastIds = nullptr;
+    quint32 m_lastCount = 0;
     quint32 m_lastRef = noText;
 };
 
 namespace {
-// A line in the stream: a byte of flags, the numbers of its name and label,
-// its tags and date when it has them, then its value. Values of digits and
-// a few signs go two characters a byte; other Latin-1 values as bytes; the
-// rest, and long values, in the arena.
-// A value kept as a number (NumberValue) is written when the line is read:
-// its kind bits tell a decimal, a fixed-point number and a date's seconds
-// (with the number of its style) apart. The places of most amounts (two,
-// not negative) and a walk's first date style go without a byte of their
-// own (UsualSecond).
-enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64, UsualSecond = 128 };
+// A line in the stream begins with a head byte.
+// Most lines of a daily report are a label and a number: such a line (no
+// record name, a label among the arena's first 64 texts, a decimal or an
+// amount of two places not negative, no tags or date) is that byte
+// (Compact, the label's number, which of the two) and the number.
+// Any other line: a byte of flags, a byte of its numbers when it has any
+// (HasNumbers), the numbers of its name and label, its tags and date, then
+// its value. Values of digits and a few signs go two characters a byte;
+// other Latin-1 values as bytes; the rest, and long values, in the arena.
+// A value kept as a number is written when the line is read: its kind
+// tells a decimal, a fixed-point number and a date's seconds (with the
+// number of its style) apart. The places of most amounts (two, not
+// negative) and a walk's first date style go without a byte of their own
+// (Usual).
+enum HeadBit : quint8 { HasName = 1, HasLabel = 2, HasNumbers = 4, Usual = 64, Compact = 128 };
+// Of a packed value, the bit of Usual: its characters are hex digits.
+constexpr quint8 HexPacked = Usual;
+constexpr int kindShift = 3;
+constexpr quint8 kindMask = 7 << kindShift;
+constexpr quint8 CompactDecimal = 64; // of a compact line: a decimal, not an amount
+constexpr quint32 compactLabels = 64;
+// The byte of a line's numbers. A record's first line mostly has its
+// report number in the number of its name, and its date in its value:
+// those are not written twice.
+enum NumberBit : quint8 { HasTag1 = 1, HasTag2 = 2, Tag2IsNameNumber = 4, HasDate = 8, DateIsValue = 16 };
 constexpr quint32 usualPlaces = 2 << 1;
 constexpr quint32 usualStyle = 0;
 enum ValueKind : quint8 {
@@ -407,20 +435,19 @@ enum ValueKind : quint8 {
     Latin1Value = 1,
     PackedValue = 2,
     ArenaValue = 3,
-    DecimalValue = 4,    // NumberValue and 1 in the kind bits
-    FixedPointValue = 5, // NumberValue and 2
-    DateValue = 6,       // NumberValue and 3
-    PatternValue = 7     // NumberValue and 0: a pattern's number, the count of amounts, the amounts
+    PatternValue = 4, // a pattern's number, the count of amounts, the amounts
+    DecimalValue = 5,
+    FixedPointValue = 6,
+    DateValue = 7
 };
-constexpr int valueShift = 2;
 // The low bit of a name's number: a number and its digits follow.
 constexpr quint32 NumberedName = 1;
 // The low bit of a label's number: the label is a date, the number its
 // style's, its seconds follow.
 constexpr quint32 DatedLabel = 1;
 constexpr qsizetype longestInline = 255;
-constexpr size_t longestLine = 1 + 5 + 10 + 1 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
-constexpr int linesAnIndex = 16; // a position kept for every 16th line
+constexpr size_t longestLine = 1 + 1 + 5 + 10 + 1 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
+constexpr int linesAnIndex = 32; // a position kept for every 32nd line
 
 inline char *putVarint(char *at, quint64 v)
 {
@@ -481,12 +508,14 @@ inline qint64 unzigzag(quint64 v)
 }
 
 // A value of n characters (not empty) into the line at *at, its length and
-// bytes, moving *at past them: how it went, or ArenaValue (nothing
-// written) when the characters are not all Latin-1 or too many.
-template <class Char> Q_ALWAYS_INLINE ValueKind putInline(char **at, const Char *chars, qsizetype n)
+// bytes, moving *at past them: the head's bits of how it went (its kind,
+// whether packed as hex digits), or ArenaValue's (nothing written) when the
+// characters are not all Latin-1 or too many.
+template <class Char> Q_ALWAYS_INLINE quint8 putInline(char **at, const Char *chars, qsizetype n)
 {
+    constexpr quint8 arena = ArenaValue << kindShift;
     if (n > longestInline)
-        return ArenaValue;
+        return arena;
     char *const bytes = putVarint(*at, quint64(n));
     // One pass: the Latin-1 bytes, and aside their nibbles two to a byte,
     // which take their place when every character packs.
@@ -514,20 +543,36 @@ template <class Char> Q_ALWAYS_INLINE ValueKind putInline(char **at, const Char 
         packed[i / 2] = uchar(ca << 4);
     }
     if (wide > 0xFF)
-        return ArenaValue;
+        return arena;
     if (n > 1 && !(codes & notPacked)) {
         std::memcpy(bytes, packed, size_t(n + 1) / 2);
         *at = bytes + (n + 1) / 2;
-        return PackedValue;
+        return PackedValue << kindShift;
     }
     *at = bytes + n;
-    return Latin1Value;
+    if (n < 4)
+        return Latin1Value << kindShift;
+    // A second pass only for values that did not pack, and in place: a
+    // nibble is written behind the characters it reads.
+    unsigned hex = 0;
+    for (qsizetype j = 0; j < n; ++j)
+        hex |= hexCodes[uchar(bytes[j])];
+    if (hex & notPacked)
+        return Latin1Value << kindShift;
+    for (qsizetype j = 0; j < n; j += 2) {
+        const unsigned low = j + 1 < n ? hexCodes[uchar(bytes[j + 1])] : 0;
+        bytes[j / 2] = char(hexCodes[uchar(bytes[j])] << 4 | low);
+    }
+    *at = bytes + (n + 1) / 2;
+    return PackedValue << kindShift | HexPacked;
 }
 
 // A line as the stream holds it, its texts still numbers.
 struct Parsed
 {
-    quint8 flags = 0;
+    quint8 flags = 0;   // as a line of flags has them, for a compact line too
+    quint8 numbers = 0; // its NumberBits
+    bool compact = false;
     quint32 name = 0;
     quint64 nameNumber = 0; // of a numbered name, with its digits at least
     int nameDigits = -1;    // -1: the name is the text of its number
@@ -543,18 +588,39 @@ struct Parsed
     quint32 valueRef = 0;              // a pattern's: its number
     quint64 magnitude = 0;             // of a number
     quint32 decimals = 0;              // of a fixed-point number, its sign in the low bit; a date's style
-    size_t idsEnd = 0;                 // bytes: after the name and label
+    size_t idsStart = 0;               // bytes: where the name and label begin
+    size_t idsEnd = 0;                 // after the name and label
     size_t valueStart = 0;             // after the tags and date
     size_t length = 0;
 };
+
+inline ValueKind kindOf(quint8 flags)
+{
+    return ValueKind((flags & kindMask) >> kindShift);
+}
 
 Parsed parse(const uchar *line)
 {
     Parsed p;
     const uchar *at = line;
-    p.flags = *at++;
+    const quint8 head = *at++;
     quint64 v = 0;
-    if (p.flags & HasName) {
+    if (head & Compact) {
+        p.compact = true;
+        p.kind = head & CompactDecimal ? DecimalValue : FixedPointValue;
+        p.flags = quint8(HasLabel | p.kind << kindShift | Usual);
+        p.label = head & (compactLabels - 1);
+        p.idsStart = p.idsEnd = p.valueStart = 1;
+        at = getVarint(at, &p.magnitude);
+        p.decimals = p.kind == FixedPointValue ? usualPlaces : 0;
+        p.length = size_t(at - line);
+        return p;
+    }
+    p.flags = head;
+    if (head & HasNumbers)
+        p.numbers = *at++;
+    p.idsStart = size_t(at - line);
+    if (head & HasName) {
         at = getVarint(at, &v);
         p.name = quint32(v >> 1);
         if (v & NumberedName) {
@@ -562,7 +628,7 @@ Parsed parse(const uchar *line)
             p.nameDigits = *at++;
         }
     }
-    if (p.flags & HasLabel) {
+    if (head & HasLabel) {
         at = getVarint(at, &v);
         p.label = quint32(v >> 1);
         p.labelDated = v & DatedLabel;
@@ -570,44 +636,57 @@ Parsed parse(const uchar *line)
             at = getVarint(at, &p.labelSeconds);
     }
     p.idsEnd = size_t(at - line);
-    if (p.flags & HasTags) {
+    if (p.numbers & HasTag1) {
         at = getVarint(at, &v);
         p.tag1 = qint32(unzigzag(v));
+    }
+    if (p.numbers & HasTag2) {
         at = getVarint(at, &v);
         p.tag2 = qint32(unzigzag(v));
+    } else if (p.numbers & Tag2IsNameNumber) {
+        p.tag2 = qint32(p.nameNumber);
     }
-    if (p.flags & HasDate) {
+    if (p.numbers & HasDate) {
         at = getVarint(at, &v);
         p.msecs = unzigzag(v);
     }
     p.valueStart = size_t(at - line);
-    p.kind = ValueKind((p.flags >> valueShift) & 3);
-    if ((p.flags & NumberValue) && p.kind == 0) {
-        p.kind = PatternValue;
+    p.kind = kindOf(head);
+    switch (p.kind) {
+    case NoValue: break;
+    case PatternValue:
         at = getVarint(at, &v);
         p.valueRef = quint32(v);
         p.valueChars = *at++;
         p.valueBytes = at;
         for (qsizetype i = 0; i < p.valueChars; ++i)
             at = skipVarint(at);
-    } else if (p.flags & NumberValue) {
-        p.kind = p.kind == 1 ? DecimalValue : p.kind == 2 ? FixedPointValue : DateValue;
+        break;
+    case DecimalValue:
+    case FixedPointValue:
+    case DateValue:
         at = getVarint(at, &p.magnitude);
-        if (p.flags & UsualSecond) {
+        if (head & Usual) {
             p.decimals = p.kind == FixedPointValue ? usualPlaces : usualStyle;
         } else if (p.kind != DecimalValue) {
             at = getVarint(at, &v);
             p.decimals = quint32(v);
         }
-    } else if (p.kind == ArenaValue) {
+        break;
+    case ArenaValue:
         at = getVarint(at, &v);
         p.valueRef = quint32(v);
-    } else if (p.kind != NoValue) {
+        break;
+    case Latin1Value:
+    case PackedValue:
         at = getVarint(at, &v);
         p.valueChars = qsizetype(v);
         p.valueBytes = at;
         at += p.kind == Latin1Value ? p.valueChars : (p.valueChars + 1) / 2;
+        break;
     }
+    if (p.numbers & DateIsValue)
+        p.msecs = qint64(p.magnitude) * 1000;
     p.length = size_t(at - line);
     return p;
 }
@@ -616,55 +695,86 @@ Parsed parse(const uchar *line)
 size_t lengthOf(const uchar *line)
 {
     const uchar *at = line;
-    const quint8 flags = *at++;
-    if (flags & HasName) {
+    const quint8 head = *at++;
+    if (head & Compact)
+        return size_t(skipVarint(at) - line);
+    const quint8 numbers = head & HasNumbers ? *at++ : 0;
+    if (head & HasName) {
         const bool numbered = *at & NumberedName;
         at = skipVarint(at);
         if (numbered)
             at = skipVarint(at) + 1;
     }
-    if (flags & HasLabel) {
+    if (head & HasLabel) {
         const bool dated = *at & DatedLabel;
         at = skipVarint(at);
         if (dated)
             at = skipVarint(at);
     }
-    const int numbers = (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
-    for (int i = 0; i < numbers; ++i)
+    const int count = (numbers & HasTag1 ? 1 : 0) + (numbers & HasTag2 ? 1 : 0) + (numbers & HasDate ? 1 : 0);
+    for (int i = 0; i < count; ++i)
         at = skipVarint(at);
-    const int kind = (flags >> valueShift) & 3;
-    if ((flags & NumberValue) && kind == 0) {
+    switch (kindOf(head)) {
+    case NoValue: break;
+    case PatternValue:
         at = skipVarint(at);
         for (int i = *at++; i > 0; --i)
             at = skipVarint(at);
-    } else if (flags & NumberValue) {
+        break;
+    case DecimalValue: at = skipVarint(at); break;
+    case FixedPointValue:
+    case DateValue:
         at = skipVarint(at);
-        if (kind != 1 && !(flags & UsualSecond))
+        if (!(head & Usual))
             at = skipVarint(at);
-    } else if (kind == ArenaValue) {
-        at = skipVarint(at);
-    } else if (kind != NoValue) {
+        break;
+    case ArenaValue: at = skipVarint(at); break;
+    case Latin1Value:
+    case PackedValue: {
         quint64 n = 0;
         at = getVarint(at, &n);
-        at += kind == Latin1Value ? n : (n + 1) / 2;
+        at += kindOf(head) == Latin1Value ? n : (n + 1) / 2;
+        break;
+    }
     }
     return size_t(at - line);
 }
 
-char *putNumbers(char *out, quint8 flags, int tag1, int tag2, qint64 msecs)
+// A line's tags and date, as the byte of its numbers says which are written.
+struct Numbers
 {
-    if (flags & HasTags) {
-        out = putVarint(out, zigzag(tag1));
-        out = putVarint(out, zigzag(tag2));
+    int tag1 = 0;
+    int tag2 = -1;
+    qint64 msecs = 0;
+    quint8 bits = 0;
+};
+
+// The numbers of a line, told against its name's number (when its name has
+// one) and its value's seconds (when its value is a date).
+Numbers numbersOf(int tag1, int tag2, const QDateTime *date, const quint64 *nameNumber, const quint64 *valueSeconds)
+{
+    Numbers n{tag1, tag2, 0, 0};
+    if (tag1 != 0)
+        n.bits |= HasTag1;
+    if (tag2 != -1)
+        n.bits |= tag2 >= 0 && nameNumber && *nameNumber == quint64(tag2) ? Tag2IsNameNumber : HasTag2;
+    if (date && date->isValid()) {
+        n.msecs = date->toMSecsSinceEpoch();
+        const bool same = valueSeconds && n.msecs % 1000 == 0 && qint64(*valueSeconds) == n.msecs / 1000;
+        n.bits |= same ? DateIsValue : HasDate;
     }
-    if (flags & HasDate)
-        out = putVarint(out, zigzag(msecs));
-    return out;
+    return n;
 }
 
-quint8 numberFlags(int tag1, int tag2, const QDateTime &date)
+char *putNumbers(char *out, const Numbers &n)
 {
-    return quint8((tag1 != 0 || tag2 != -1 ? HasTags : 0) | (date.isValid() ? HasDate : 0));
+    if (n.bits & HasTag1)
+        out = putVarint(out, zigzag(n.tag1));
+    if (n.bits & HasTag2)
+        out = putVarint(out, zigzag(n.tag2));
+    if (n.bits & HasDate)
+        out = putVarint(out, zigzag(n.msecs));
+    return out;
 }
 }
 
@@ -742,7 +852,14 @@ public:
     }
 
     Parsed parsed(qsizetype i) const { return parse(lineAt(positionOf(i))); }
-    quint8 flagsAt(qsizetype i) const { return *lineAt(positionOf(i)); }
+    // The flags of line i, as a line of flags has them.
+    quint8 flagsAt(qsizetype i) const
+    {
+        const quint8 head = *lineAt(positionOf(i));
+        if (!(head & Compact))
+            return head;
+        return quint8(HasLabel | (head & CompactDecimal ? DecimalValue : FixedPointValue) << kindShift | Usual);
+    }
 
     // The next block to write to, with room for n bytes.
     Q_NEVER_INLINE void nextBlock(size_t n)
@@ -887,27 +1004,21 @@ public:
         }
     }
 
-    // A new line's flags (and those of its value, more), name and label
-    // from line on: where its numbers go.
+    // A new line's name and label from at on, their flags added to *flags:
+    // where its numbers go.
     template <class Label>
-    Q_ALWAYS_INLINE char *putHead(char *line, const Name &name, const Label &label, quint8 more, quint8 *flags)
+    Q_ALWAYS_INLINE char *putIds(FmLineArena &t, char *at, const Name &name, const Label &label, quint8 *flags)
     {
-        FmLineArena &t = texts();
-        char *at = line + 1;
-        quint8 f = more;
         if (name.numbered) {
-            f |= HasName;
+            *flags |= HasName;
             at = putVarint(at, quint64(t.intern(name.numbered->title)) << 1 | NumberedName);
             at = putVarint(at, name.numbered->number);
             *at++ = char(qBound(1, name.numbered->digits, FmNumberedName::mostDigits));
         } else if (!name.text->isEmpty()) {
-            f |= HasName;
+            *flags |= HasName;
             at = putVarint(at, quint64(t.intern(*name.text)) << 1);
         }
-        at = putLabel(t, at, label, &f);
-        *line = char(f);
-        *flags = f;
-        return at;
+        return putLabel(t, at, label, flags);
     }
     static Q_ALWAYS_INLINE char *putLabel(FmLineArena &t, char *at, FmLineText label, quint8 *flags)
     {
@@ -925,6 +1036,19 @@ public:
         at = putVarint(at, quint64(t.dateStyle(*label.style)) << 1 | DatedLabel);
         return putVarint(at, quint64(label.seconds));
     }
+    // The flags' byte and the numbers' byte of a new line at line: where
+    // its name goes.
+    static Q_ALWAYS_INLINE char *putFlags(char *line, quint8 flags, const Numbers &numbers)
+    {
+        if (!numbers.bits) {
+            *line = char(flags);
+            return line + 1;
+        }
+        line[0] = char(flags | HasNumbers);
+        line[1] = char(numbers.bits);
+        return line + 2;
+    }
+    static const quint64 *numberOf(const Name &name) { return name.numbered ? &name.numbered->number : nullptr; }
 
     // A line of a value of n characters (QLatin1String's or QString's).
     template <class Char, class Label = FmLineText>
@@ -932,23 +1056,23 @@ public:
                     int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
+        const Numbers numbers = date ? numbersOf(tag1, tag2, date, numberOf(recordName), nullptr) : Numbers();
         char *const line = beginLine();
+        char *at = line + (numbers.bits ? 2 : 1);
         quint8 flags = 0;
-        char *at = putHead(line, recordName, label, numbers, &flags);
-        if (numbers)
-            at = putNumbers(at, flags, tag1, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
-        ValueKind kind = NoValue;
+        at = putIds(t, at, recordName, label, &flags);
+        at = putNumbers(at, numbers);
+        quint8 valueBits = NoValue;
         if (n > 0) {
-            kind = putInline(&at, value, n);
-            if (kind == ArenaValue) {
+            valueBits = putInline(&at, value, n);
+            if (kindOf(valueBits) == ArenaValue) {
                 if constexpr (sizeof(Char) == 1)
                     at = putVarint(at, t.add(QLatin1String(reinterpret_cast<const char *>(value), n)));
                 else
                     at = putVarint(at, t.add(QStringView(reinterpret_cast<const char16_t *>(value), n)));
             }
         }
-        *line = char(flags | kind << valueShift);
+        putFlags(line, quint8(flags | valueBits), numbers);
         endLine(at);
     }
 
@@ -960,27 +1084,45 @@ public:
             appendLine(recordName, label, value.toString().utf16(), 0);
             return;
         }
-        const quint32 ref = texts().keptRef(value);
-        quint8 flags = 0;
-        char *at = putHead(beginLine(), recordName, label, quint8(ArenaValue << valueShift), &flags);
+        FmLineArena &t = texts();
+        const quint32 ref = t.keptRef(value);
+        char *const line = beginLine();
+        quint8 flags = ArenaValue << kindShift;
+        char *at = putIds(t, line + 1, recordName, label, &flags);
+        *line = char(flags);
         endLine(putVarint(at, ref));
     }
 
-    // A line whose value is a number, written when it is read.
+    // A line whose value is a number, written when it is read. The usual
+    // field line (no name, an amount of two places or a decimal, a label
+    // among the first of the arena) goes compact.
     template <ValueKind kind>
     void appendNumber(const Name &recordName, FmLineText label, quint64 magnitude, quint32 decimals, int tag2 = -1,
                       const QDateTime *date = nullptr)
     {
-        const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
+        FmLineArena &t = texts();
         const bool usual =
             kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
-        quint8 flags = 0;
-        char *at =
-            putHead(beginLine(), recordName, label,
-                    quint8(NumberValue | (kind - DecimalValue + 1) << valueShift | numbers | (usual ? UsualSecond : 0)),
-                    &flags);
-        if (numbers)
-            at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
+        char *const line = beginLine();
+        if ((kind == DecimalValue || (kind == FixedPointValue && usual)) && !date && !recordName.numbered
+            && recordName.text->isEmpty() && !label.isEmpty()) {
+            const quint32 id = t.intern(label);
+            if (Q_LIKELY(id < compactLabels)) {
+                *line = char(Compact | (kind == DecimalValue ? CompactDecimal : 0) | id);
+                endLine(putVarint(line + 1, magnitude));
+                return;
+            }
+            line[0] = char(HasLabel | kind << kindShift | (usual ? Usual : 0));
+            char *at = putVarint(line + 1, quint64(id) << 1);
+            endLine(putVarint(at, magnitude));
+            return;
+        }
+        const Numbers numbers =
+            date ? numbersOf(0, tag2, date, numberOf(recordName), kind == DateValue ? &magnitude : nullptr) : Numbers();
+        quint8 flags = quint8(kind << kindShift | (usual ? Usual : 0));
+        char *at = putIds(t, line + (numbers.bits ? 2 : 1), recordName, label, &flags);
+        putFlags(line, flags, numbers);
+        at = putNumbers(at, numbers);
         at = putVarint(at, magnitude);
         if (kind != DecimalValue && !usual)
             at = putVarint(at, decimals);
@@ -989,9 +1131,12 @@ public:
 
     void appendPattern(FmLineText recordName, FmLineText label, const FmTextPattern &pattern, const quint64 *amounts)
     {
-        const quint32 id = texts().pattern(pattern);
-        quint8 flags = 0;
-        char *at = putHead(beginLine(), recordName, label, NumberValue, &flags);
+        FmLineArena &t = texts();
+        const quint32 id = t.pattern(pattern);
+        char *const line = beginLine();
+        quint8 flags = PatternValue << kindShift;
+        char *at = putIds(t, line + 1, recordName, label, &flags);
+        *line = char(flags);
         at = putVarint(at, id);
         *at++ = char(pattern.count());
         for (int i = 0; i < pattern.count(); ++i)
@@ -1022,15 +1167,18 @@ public:
         const quint32 position = positionOf(i);
         const uchar *from = lineAt(position);
         const Parsed p = parse(from);
-        const int first = tag1 ? *tag1 : p.tag1;
-        const qint64 msecs = date.isValid() ? date.toMSecsSinceEpoch() : 0;
-        const quint8 flags = quint8((p.flags & ~(HasTags | HasDate)) | numberFlags(first, tag2, date));
+        const quint64 *nameNumber = p.nameDigits >= 0 ? &p.nameNumber : nullptr;
+        const Numbers numbers =
+            numbersOf(tag1 ? *tag1 : p.tag1, tag2, &date, nameNumber, p.kind == DateValue ? &p.magnitude : nullptr);
         char out[longestLine];
-        char *at = out;
-        *at++ = char(flags);
-        std::memcpy(at, from + 1, p.idsEnd - 1);
-        at += p.idsEnd - 1;
-        at = putNumbers(at, flags, first, tag2, msecs);
+        char *at = putFlags(out, quint8(p.flags & ~HasNumbers), numbers);
+        if (p.compact) {
+            at = putVarint(at, quint64(p.label) << 1);
+        } else {
+            std::memcpy(at, from + p.idsStart, p.idsEnd - p.idsStart);
+            at += p.idsEnd - p.idsStart;
+        }
+        at = putNumbers(at, numbers);
         std::memcpy(at, from + p.valueStart, p.length - p.valueStart);
         at += p.length - p.valueStart;
         truncate(i, position);
@@ -1084,11 +1232,12 @@ public:
         case Latin1Value: return QString::fromLatin1(reinterpret_cast<const char *>(p.valueBytes), p.valueChars);
         case PackedValue: break;
         }
+        const char *const alphabet = p.flags & HexPacked ? hexChars : packedChars;
         QString out(p.valueChars, Qt::Uninitialized);
         QChar *at = out.data();
         for (qsizetype i = 0; i < p.valueChars; ++i) {
             const uchar b = p.valueBytes[i / 2];
-            at[i] = QLatin1Char(packedChars[i % 2 ? b & 0xF : b >> 4]);
+            at[i] = QLatin1Char(alphabet[i % 2 ? b & 0xF : b >> 4]);
         }
         return out;
     }
@@ -1187,7 +1336,7 @@ FmReportLine FmReportLines::at(qsizetype i) const
     FmReportLine line(s.nameOf(p), s.labelOf(p), s.valueOf(p));
     line.tag1 = p.tag1;
     line.tag2 = p.tag2;
-    if (p.flags & HasDate)
+    if (p.numbers & (HasDate | DateIsValue))
         line.date = QDateTime::fromMSecsSinceEpoch(p.msecs, Qt::UTC);
     return line;
 }
@@ -1215,7 +1364,8 @@ bool FmReportLines::hasRecordName(qsizetype i) const
 bool FmReportLines::hasText(qsizetype i) const
 {
     // A label, or a value of any kind.
-    return m_store->flagsAt(i) & (HasLabel | NumberValue | 3 << valueShift);
+    const quint8 flags = m_store->flagsAt(i);
+    return (flags & HasLabel) || kindOf(flags) != NoValue;
 }
 
 void FmReportLines::emplaceBack()

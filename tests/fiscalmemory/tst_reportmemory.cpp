@@ -175,6 +175,59 @@ private slots:
         QCOMPARE(lines.mid(2), other);
     }
 
+    // A record's first line keeps its report number and date, be they its
+    // name's number and its value's date or not, and so when they are set
+    // again; a field line of a number takes tags later and keeps its label.
+    void numbersOfRecordLines_data()
+    {
+        QTest::addColumn<int>("tag2");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QDateTime>("date");
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(1690000000, Qt::UTC);
+        QTest::newRow("its name's number and its value's date") << 17 << qint64(1690000000) << at;
+        QTest::newRow("another number") << 18 << qint64(1690000000) << at;
+        QTest::newRow("no number") << -1 << qint64(1690000000) << at;
+        QTest::newRow("another second") << 17 << qint64(1690000001) << at;
+        QTest::newRow("a millisecond on") << 17 << qint64(1690000000) << at.addMSecs(1);
+        QTest::newRow("no date") << 17 << qint64(1690000000) << QDateTime();
+        QTest::newRow("before 1970") << 17 << qint64(-86400) << QDateTime::fromSecsSinceEpoch(-86400, Qt::UTC);
+    }
+    void numbersOfRecordLines()
+    {
+        QFETCH(int, tag2);
+        QFETCH(qint64, seconds);
+        QFETCH(QDateTime, date);
+        FmDateStyle style;
+        style.pattern = compileFmDatePattern(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+        FmDateField value;
+        value.present = true;
+        value.style = &style;
+        value.seconds = seconds;
+        const QString shown = value.toString();
+        const QString title = QStringLiteral("Z");
+        const FmNumberedName name{title, 17, 4};
+        FmReportLines lines;
+        lines.emplaceBack(name, QStringLiteral("Date"), value, tag2, date);
+        lines.emplaceDecimal(QString(), QStringLiteral("Count"), 5);
+        lines.emplaceFixedPoint(QString(), QStringLiteral("Total"), 1250, false, 2);
+        QList<FmReportLine> expected{line("Z 0017", "Date", shown, tag2, date), FmReportLine(QString(), "Count", "5"),
+                                     FmReportLine(QString(), "Total", "12.50")};
+        QCOMPARE(lines.toList(), expected);
+        // Set again as the other rows have them.
+        const QDateTime itsDate = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        lines.setTags(0, 17, itsDate);
+        expected[0] = line("Z 0017", "Date", shown, 17, itsDate);
+        lines.setTags(2, tag2, date);
+        expected[2] = line(QString(), "Total", "12.50", tag2, date);
+        QCOMPARE(lines.toList(), expected);
+        lines.setTags(1, 3, date);
+        expected[1] = line(QString(), "Count", "5", 3, date);
+        QCOMPARE(lines.toList(), expected);
+        QCOMPARE(lines.mid(1).toList(), expected.mid(1));
+        QVERIFY(!lines.hasRecordName(2));
+        QVERIFY(lines.hasText(2));
+    }
+
     // A record named by a title and its number reads as the decoders'
     // numbered name, record after record, and so through edits and copies.
     void numberedNamesReadAsWritten_data()
@@ -577,12 +630,15 @@ private slots:
         for (int round = 0; round < 3; ++round)
             for (int i = 0; i < labels.size(); i += 1 + round) {
                 lines.emplaceDecimal(QString(), labels[i], quint64(i));
+                lines.emplaceFixedPoint(QString(), labels[i], quint64(i), false, 2);
                 lines.emplaceBack(QStringLiteral("Literal"), QStringLiteral("Total"), labels[i]);
             }
         qsizetype at = 0;
         for (int round = 0; round < 3; ++round)
             for (int i = 0; i < labels.size(); i += 1 + round) {
+                const QString amount = QStringLiteral("%1.%2").arg(i / 100).arg(i % 100, 2, 10, QLatin1Char('0'));
                 QCOMPARE(lines.at(at++), FmReportLine(QString(), labels[i], QString::number(i)));
+                QCOMPARE(lines.at(at++), FmReportLine(QString(), labels[i], amount));
                 QCOMPARE(lines.at(at++), FmReportLine("Literal", "Total", labels[i]));
             }
     }
@@ -599,6 +655,17 @@ private slots:
             for (int i = 0; i < n; ++i)
                 digits += packable[i % packable.size()];
             QTest::addRow("%d that pack", n) << digits;
+            QString hex;
+            for (int i = 0; i < n; ++i)
+                hex += QLatin1Char("0123456789ABCDEF"[(i * 7) % 16]);
+            QTest::addRow("%d hex digits", n) << hex;
+            for (const int at : {0, n - 1}) {
+                for (const QChar c : {QChar(u'a'), QChar(u'G'), QChar(u'@'), QChar(u' ')}) {
+                    QString other = hex;
+                    other[at] = c;
+                    QTest::addRow("%d hex digits, U+%04X at %d", n, c.unicode(), at) << other;
+                }
+            }
             for (const int at : {0, n / 2, n - 1}) {
                 for (const QChar c : {QChar(u'A'), QChar(u'+'), QChar(u'\xFF'), QChar(u'!'), QChar(u';'),
                                       QChar(u'\x80'), QChar(u'\x1F'), QChar(u'\x0100')}) {
