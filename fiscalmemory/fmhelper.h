@@ -85,12 +85,12 @@ struct FmRecordContext
     void addDecimal(FmLineText label, quint64 value) const
     {
         if (lines)
-            lines->emplaceDecimal(QString(), label, value);
+            lines->emplaceDecimal(label, value);
     }
     void addFixedPoint(FmLineText label, quint64 magnitude, bool negative, int decimals) const
     {
         if (lines)
-            lines->emplaceFixedPoint(QString(), label, magnitude, negative, decimals);
+            lines->emplaceFixedPoint(label, magnitude, negative, decimals);
     }
     // A field line, or with name the first line of a record, whose value is
     // a date kept as its seconds where it has a style.

@@ -145,7 +145,7 @@ public:
     // The number of a name or label (not empty), the same for the same
     // text. Met for every line: a registered text's number in its table
     // leads to it at once.
-    quint32 intern(FmLineText text)
+    Q_ALWAYS_INLINE quint32 intern(FmLineText text)
     {
         const FmText *registered = text.registered();
         if (!registered)
@@ -449,7 +449,7 @@ constexpr qsizetype longestInline = 255;
 constexpr size_t longestLine = 1 + 1 + 5 + 10 + 1 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
 constexpr int linesAnIndex = 32; // a position kept for every 32nd line
 
-inline char *putVarint(char *at, quint64 v)
+Q_ALWAYS_INLINE char *putVarint(char *at, quint64 v)
 {
     // Most numbers are of one to four bytes: those without a loop.
     if (Q_LIKELY(v < 0x80)) {
@@ -889,13 +889,13 @@ public:
     }
 
     // A new line is written in place, at beginLine(), and counted by endLine.
-    char *beginLine()
+    Q_ALWAYS_INLINE char *beginLine()
     {
         if (Q_UNLIKELY(size_t(writeEnd - writeAt) < longestLine))
             nextBlock(longestLine);
         return writeAt;
     }
-    void endLine(char *end)
+    Q_ALWAYS_INLINE void endLine(char *end)
     {
         if (size % linesAnIndex == 0)
             index.push_back(writePosition());
@@ -1093,30 +1093,41 @@ public:
         endLine(putVarint(at, ref));
     }
 
-    // A line whose value is a number, written when it is read. The usual
-    // field line (no name, an amount of two places or a decimal, a label
-    // among the first of the arena) goes compact.
+    // A field line of a label (not empty) and a decimal or an amount of two
+    // places not negative: compact when the label is among the first of
+    // the arena.
+    template <ValueKind kind> Q_ALWAYS_INLINE void appendField(FmLineText label, quint64 magnitude)
+    {
+        static_assert(kind == DecimalValue || kind == FixedPointValue);
+        FmLineArena &t = texts();
+        char *const line = beginLine();
+        const quint32 id = t.intern(label);
+        if (Q_LIKELY(id < compactLabels)) {
+            *line = char(Compact | (kind == DecimalValue ? CompactDecimal : 0) | id);
+            endLine(putVarint(line + 1, magnitude));
+            return;
+        }
+        line[0] = char(HasLabel | kind << kindShift | (kind == FixedPointValue ? Usual : 0));
+        char *at = putVarint(line + 1, quint64(id) << 1);
+        endLine(putVarint(at, magnitude));
+    }
+
+    // A line whose value is a number, written when it is read.
     template <ValueKind kind>
     void appendNumber(const Name &recordName, FmLineText label, quint64 magnitude, quint32 decimals, int tag2 = -1,
                       const QDateTime *date = nullptr)
     {
-        FmLineArena &t = texts();
         const bool usual =
             kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
-        char *const line = beginLine();
-        if ((kind == DecimalValue || (kind == FixedPointValue && usual)) && !date && !recordName.numbered
-            && recordName.text->isEmpty() && !label.isEmpty()) {
-            const quint32 id = t.intern(label);
-            if (Q_LIKELY(id < compactLabels)) {
-                *line = char(Compact | (kind == DecimalValue ? CompactDecimal : 0) | id);
-                endLine(putVarint(line + 1, magnitude));
+        if constexpr (kind == DecimalValue || kind == FixedPointValue) {
+            if ((usual || kind == DecimalValue) && !date && !recordName.numbered && recordName.text->isEmpty()
+                && !label.isEmpty()) {
+                appendField<kind>(label, magnitude);
                 return;
             }
-            line[0] = char(HasLabel | kind << kindShift | (usual ? Usual : 0));
-            char *at = putVarint(line + 1, quint64(id) << 1);
-            endLine(putVarint(at, magnitude));
-            return;
         }
+        FmLineArena &t = texts();
+        char *const line = beginLine();
         const Numbers numbers =
             date ? numbersOf(0, tag2, date, numberOf(recordName), kind == DateValue ? &magnitude : nullptr) : Numbers();
         quint8 flags = quint8(kind << kindShift | (usual ? Usual : 0));
@@ -1402,6 +1413,22 @@ void FmReportLines::emplaceBack(FmLineText recordName, const FmDateField &label,
 void FmReportLines::emplaceDecimal(FmLineText recordName, FmLineText label, quint64 value)
 {
     store().appendNumber<DecimalValue>(recordName, label, value, 0);
+}
+
+void FmReportLines::emplaceDecimal(FmLineText label, quint64 value)
+{
+    if (Q_LIKELY(!label.isEmpty()))
+        store().appendField<DecimalValue>(label, value);
+    else
+        emplaceDecimal(QString(), label, value);
+}
+
+void FmReportLines::emplaceFixedPoint(FmLineText label, quint64 magnitude, bool negative, int decimals)
+{
+    if (Q_LIKELY(decimals == 2 && (!negative || magnitude == 0) && !label.isEmpty()))
+        store().appendField<FixedPointValue>(label, magnitude);
+    else
+        emplaceFixedPoint(QString(), label, magnitude, negative, decimals);
 }
 
 void FmReportLines::emplaceFixedPoint(FmLineText recordName, FmLineText label, quint64 magnitude, bool negative,

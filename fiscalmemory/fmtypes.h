@@ -207,6 +207,10 @@ public:
     // for a decoder to emit a number.
     void emplaceDecimal(FmLineText recordName, FmLineText label, quint64 value);
     void emplaceFixedPoint(FmLineText recordName, FmLineText label, quint64 magnitude, bool negative, int decimals);
+    // The same for a field line, without a record name: the line decoders
+    // emit most.
+    void emplaceDecimal(FmLineText label, quint64 value);
+    void emplaceFixedPoint(FmLineText label, quint64 magnitude, bool negative, int decimals);
     // A date kept as its seconds and style (the list keeps its own copy of
     // the style), written when the line is read; a date without a style as
     // its text. Without tags, or as the first line of a record with its

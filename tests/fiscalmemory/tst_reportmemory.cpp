@@ -160,8 +160,15 @@ private slots:
         add(QStringLiteral("record"));
         add(QString());
         add(QStringLiteral("record"));
+        // A field line, given without a name.
+        if (fixed)
+            lines.emplaceFixedPoint(QStringLiteral("Total"), magnitude, negative, decimals);
+        else
+            lines.emplaceDecimal(QStringLiteral("Total"), magnitude);
         QCOMPARE(lines.at(0), FmReportLine("record", "Total", text));
         QCOMPARE(lines.at(2), lines.at(0));
+        QCOMPARE(lines.at(3), FmReportLine(QString(), "Total", text));
+        lines.removeLast();
         lines.removeLast();
         QCOMPARE(lines.valueAt(1), text);
         QVERIFY(lines.hasText(1));
