@@ -214,7 +214,10 @@ int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out)
 
 void setFmDate(QString &text, const FmDateStyle &style, qint64 seconds)
 {
-    setTextSize(text, writeFmDate(style, seconds, textRoom(text, fmDateRoom)));
+    // Written aside, then set in one step: sizing the field twice costs
+    // more than copying a date.
+    char16_t out[fmDateRoom];
+    setText(text, out, writeFmDate(style, seconds, out));
 }
 
 QString fmDateText(const FmDateStyle &style, qint64 seconds)

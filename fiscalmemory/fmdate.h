@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstring>
 
 // A date pattern read once into its fields and separators; count -1 for a
 // pattern that QDateTime writes instead. A date is written by filling its
@@ -60,12 +61,11 @@ struct FmDateStyle
 
     bool operator==(const FmDateStyle &o) const
     {
-        if (pattern.count != o.pattern.count || summerHour != o.summerHour)
-            return false;
-        for (int i = 0; i < pattern.count; ++i)
-            if (pattern.ops[size_t(i)] != o.pattern.ops[size_t(i)])
-                return false;
-        return true;
+        // Met for every dated line: the ops compared as one block.
+        return pattern.count == o.pattern.count && summerHour == o.summerHour
+            && (pattern.count <= 0
+                || std::memcmp(pattern.ops.data(), o.pattern.ops.data(), size_t(pattern.count) * sizeof(char16_t))
+                    == 0);
     }
 };
 

@@ -233,11 +233,6 @@ void setLatin1(QString &text, const char *chars, qsizetype count)
     setLatin1(text, chars, count, count);
 }
 
-char16_t *textRoom(QString &text, qsizetype room)
-{
-    return roomFor(text, room, room);
-}
-
 void setText(QString &text, const char16_t *chars, qsizetype count)
 {
     std::memcpy(roomFor(text, count, count), chars, size_t(count) * sizeof(char16_t));

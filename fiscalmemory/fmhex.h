@@ -93,14 +93,6 @@ void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room
 // count Latin-1 characters as UTF-16 units.
 void widenLatin1(const char *chars, qsizetype count, char16_t *out);
 void setText(QString &text, const char16_t *chars, qsizetype count);
-// text sized to room characters in a buffer of its own, as setLatin1 finds
-// one: where a text of at most room characters is written straight into
-// the field, which setTextSize then cuts to its length.
-char16_t *textRoom(QString &text, qsizetype room);
-inline void setTextSize(QString &text, qsizetype count)
-{
-    text.resize(count);
-}
 
 // Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
 inline constexpr std::array<double, 23> powersOfTen = [] {

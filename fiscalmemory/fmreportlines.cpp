@@ -517,9 +517,9 @@ template <class Char> Q_ALWAYS_INLINE quint8 putInline(char **at, const Char *ch
     if (n > longestInline)
         return arena;
     char *const bytes = putVarint(*at, quint64(n));
-    // One pass: the Latin-1 bytes, and aside their nibbles two to a byte,
-    // which take their place when every character packs.
-    uchar packed[(longestInline + 1) / 2];
+    // The nibbles first, two to a byte, straight into the line: most values
+    // are amounts and dates, which pack. The others are written again, as
+    // Latin-1 bytes or as hex digits.
     unsigned wide = 0;
     unsigned codes = 0;
     qsizetype i = 0;
@@ -527,38 +527,35 @@ template <class Char> Q_ALWAYS_INLINE quint8 putInline(char **at, const Char *ch
         const unsigned a = chars[i];
         const unsigned b = chars[i + 1];
         wide |= a | b;
-        bytes[i] = char(a);
-        bytes[i + 1] = char(b);
         const unsigned ca = packCodes[a & 0xFF];
         const unsigned cb = packCodes[b & 0xFF];
         codes |= ca | cb;
-        packed[i / 2] = uchar(ca << 4 | cb);
+        bytes[i / 2] = char(ca << 4 | cb);
     }
     if (i < n) {
         const unsigned a = chars[i];
         wide |= a;
-        bytes[i] = char(a);
         const unsigned ca = packCodes[a & 0xFF];
         codes |= ca;
-        packed[i / 2] = uchar(ca << 4);
+        bytes[i / 2] = char(ca << 4);
     }
     if (wide > 0xFF)
         return arena;
     if (n > 1 && !(codes & notPacked)) {
-        std::memcpy(bytes, packed, size_t(n + 1) / 2);
         *at = bytes + (n + 1) / 2;
         return PackedValue << kindShift;
     }
-    *at = bytes + n;
-    if (n < 4)
+    unsigned hex = n < 4 ? notPacked : 0;
+    for (qsizetype j = 0; j < n; ++j) {
+        const uchar c = uchar(chars[j]);
+        bytes[j] = char(c);
+        hex |= hexCodes[c];
+    }
+    if (hex & notPacked) {
+        *at = bytes + n;
         return Latin1Value << kindShift;
-    // A second pass only for values that did not pack, and in place: a
-    // nibble is written behind the characters it reads.
-    unsigned hex = 0;
-    for (qsizetype j = 0; j < n; ++j)
-        hex |= hexCodes[uchar(bytes[j])];
-    if (hex & notPacked)
-        return Latin1Value << kindShift;
+    }
+    // In place: a nibble is written behind the characters it reads.
     for (qsizetype j = 0; j < n; j += 2) {
         const unsigned low = j + 1 < n ? hexCodes[uchar(bytes[j + 1])] : 0;
         bytes[j / 2] = char(hexCodes[uchar(bytes[j])] << 4 | low);
