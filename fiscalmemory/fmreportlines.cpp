@@ -789,7 +789,7 @@ struct Name
 }
 
 // The lines of a list: a stream of bytes in blocks that never move (a line
-// never spans two), with the position of every 16th line. The line read
+// never spans two), with the position of every 32nd line. The line read
 // last is remembered, so that reading the lines in order costs one step each.
 class FmReportLines::Store
 {
