@@ -596,6 +596,15 @@ inline ValueKind kindOf(quint8 flags)
     return ValueKind((flags & kindMask) >> kindShift);
 }
 
+// The flags of a line from its head byte, as a line of flags has them: a
+// compact line's are those of a label and a number of the usual kind.
+inline quint8 flagsOf(quint8 head)
+{
+    if (!(head & Compact))
+        return head;
+    return quint8(HasLabel | (head & CompactDecimal ? DecimalValue : FixedPointValue) << kindShift | Usual);
+}
+
 Parsed parse(const uchar *line)
 {
     Parsed p;
@@ -604,8 +613,8 @@ Parsed parse(const uchar *line)
     quint64 v = 0;
     if (head & Compact) {
         p.compact = true;
-        p.kind = head & CompactDecimal ? DecimalValue : FixedPointValue;
-        p.flags = quint8(HasLabel | p.kind << kindShift | Usual);
+        p.flags = flagsOf(head);
+        p.kind = kindOf(p.flags);
         p.label = head & (compactLabels - 1);
         p.idsStart = p.idsEnd = p.valueStart = 1;
         at = getVarint(at, &p.magnitude);
@@ -849,14 +858,7 @@ public:
     }
 
     Parsed parsed(qsizetype i) const { return parse(lineAt(positionOf(i))); }
-    // The flags of line i, as a line of flags has them.
-    quint8 flagsAt(qsizetype i) const
-    {
-        const quint8 head = *lineAt(positionOf(i));
-        if (!(head & Compact))
-            return head;
-        return quint8(HasLabel | (head & CompactDecimal ? DecimalValue : FixedPointValue) << kindShift | Usual);
-    }
+    quint8 flagsAt(qsizetype i) const { return flagsOf(*lineAt(positionOf(i))); }
 
     // The next block to write to, with room for n bytes.
     Q_NEVER_INLINE void nextBlock(size_t n)
