@@ -11,15 +11,12 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QUuid>
 
-#ifdef LEDVAR_HAVE_SQLITE3
-#include <QSqlDriver>
 #include <sqlite3.h>
-#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -151,14 +148,16 @@ int *deviceInt(DeviceRecord &d, int i)
     return f[i];
 }
 
-// One short-lived connection per save or open; removed when it goes out of scope.
+// One short-lived connection per save or open; removed when it goes out of
+// scope. The driver opens the file; the statements run on its own sqlite3
+// handle.
 class Connection
 {
 public:
     Connection(const QString &file, bool readOnly)
-        : name_(QStringLiteral("ledvar-doc-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : m_name(QStringLiteral("ledvar-doc-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
         if (readOnly)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -166,35 +165,43 @@ public:
     ~Connection()
     {
         {
-            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
             if (db.isOpen())
                 db.close();
         }
-        QSqlDatabase::removeDatabase(name_);
+        QSqlDatabase::removeDatabase(m_name);
     }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    // The open connection's handle; nullptr before open() succeeded.
+    sqlite3 *handle() const { return m_handle; }
     // The texts of the Part's information boxes.
     QString open(const QString &file)
     {
-        QSqlDatabase d = db();
+        QSqlDatabase d = QSqlDatabase::database(m_name, false);
         if (!d.isValid()) {
             QString t = QStringLiteral("Database ") + file + QStringLiteral(" is not valid.");
             if (d.lastError().isValid())
                 t += QLatin1Char('\n') + d.lastError().text();
             return t;
         }
+        const QString cannot =
+            MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
         if (!d.open()) {
-            QString t =
-                MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
+            QString t = cannot;
             if (d.lastError().isValid())
                 t += QLatin1Char('\n') + d.lastError().text();
             return t;
         }
+        // The driver is Qt's SQLite driver, built on the library this program links.
+        const QVariant h = d.driver()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(h.constData()))
+            return cannot;
+        m_handle = *static_cast<sqlite3 *const *>(h.constData());
         return QString();
     }
 
 private:
-    QString name_;
+    QString m_name;
+    sqlite3 *m_handle = nullptr;
 };
 
 // The rows of one table to save: plain document rows or packed ones.
@@ -289,165 +296,130 @@ void appendUtf8(const char *p, int n, std::u16string &out)
     out.append(reinterpret_cast<const char16_t *>(rest.utf16()), size_t(rest.size()));
 }
 
-// One prepared statement run row after row. With the SQLite library at hand
-// it talks to the driver's own handle (the same connection and transaction),
-// which saves most of the per-value cost of a large table.
+// One prepared statement, run once or row after row, on the connection's own
+// handle: the driver's connection and transaction, without the per-value cost
+// of QtSql on a large table.
 class Statement
 {
 public:
-    Statement(QSqlDatabase &db, const QString &sql) : q_(db), sql_(sql)
+    Statement(sqlite3 *db, const QString &sql) : m_db(db), m_sql(sql)
     {
-        q_.setForwardOnly(true);
-#ifdef LEDVAR_HAVE_SQLITE3
-        const QVariant h = db.driver()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
-            db_ = *static_cast<sqlite3 *const *>(h.constData());
-            if (db_ && sqlite3_prepare16_v2(db_, sql.utf16(), -1, &stmt_, nullptr) != SQLITE_OK)
-                stmt_ = nullptr;
-            if (stmt_)
-                return;
-            db_ = nullptr;
+        if (sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * sizeof(QChar)), &m_stmt, nullptr) != SQLITE_OK) {
+            m_error = lastError();
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
         }
-#endif
-        ok_ = q_.prepare(sql);
     }
-    ~Statement()
-    {
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (stmt_)
-            sqlite3_finalize(stmt_);
-#endif
-    }
-    bool prepared() const
-    {
-        return ok_ || native();
-    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool prepared() const { return m_stmt != nullptr; }
     // The text must live until exec(); an empty or null text is stored as "".
     void bindText(int pos, QStringView text)
     {
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (native()) {
-            static const char16_t none = 0;
-            sqlite3_bind_text16(stmt_, pos + 1, text.isEmpty() ? static_cast<const void *>(&none) : text.utf16(),
-                                int(text.size() * sizeof(QChar)), SQLITE_STATIC);
-            return;
-        }
-#endif
-        q_.bindValue(pos, text.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(text.toString()));
+        static const char16_t none = 0;
+        sqlite3_bind_text16(m_stmt, pos + 1, text.isEmpty() ? static_cast<const void *>(&none) : text.utf16(),
+                            int(text.size() * sizeof(QChar)), SQLITE_STATIC);
     }
+    void bindInt(int pos, qint64 v) { sqlite3_bind_int64(m_stmt, pos + 1, v); }
+    // Every byte kept, a zero byte too.
+    void bindBlob(int pos, const QByteArray &bytes)
+    {
+        sqlite3_bind_blob(m_stmt, pos + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    // A key: a text (held until the next bind of that place) or a number.
     void bind(int pos, const QVariant &v)
     {
         if (v.typeId() == QMetaType::QString) {
-            held_[pos % 32] = v.toString();
-            bindText(pos, held_[pos % 32]);
+            m_held[pos % 32] = v.toString();
+            bindText(pos, m_held[pos % 32]);
             return;
         }
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (native()) {
-            sqlite3_bind_int64(stmt_, pos + 1, v.toLongLong());
-            return;
-        }
-#endif
-        q_.bindValue(pos, v);
+        bindInt(pos, v.toLongLong());
     }
+    // Runs the statement to its end, ready to run again with new values.
     bool exec()
     {
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (native()) {
-            const int rc = sqlite3_step(stmt_);
-            sqlite3_reset(stmt_);
-            if (rc == SQLITE_DONE || rc == SQLITE_ROW)
-                return true;
-            error_ = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db_)));
+        if (!m_stmt)
             return false;
-        }
-#endif
-        if (q_.exec())
-            return true;
-        error_ = q_.lastError().text();
-        return false;
+        int rc = sqlite3_step(m_stmt);
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_DONE)
+            m_error = lastError();
+        sqlite3_reset(m_stmt);
+        return rc == SQLITE_DONE;
     }
-    // A query: the next row, and its values as text.
+    // A query: the next row.
     bool next()
     {
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (native())
-            return sqlite3_step(stmt_) == SQLITE_ROW;
-#endif
-        if (!started_) {
-            started_ = true;
-            if (!q_.exec())
-                return false;
-        }
-        return q_.next();
+        if (!m_stmt)
+            return false;
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            m_error = lastError();
+        return rc == SQLITE_ROW;
     }
-    QString text(int i) const
+    // Value i of the current row as QtSql's driver gives it: a number, a
+    // text, bytes or null.
+    QVariant value(int i) const
     {
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (native()) {
-            const void *t = sqlite3_column_text16(stmt_, i);
-            return t ? QString(static_cast<const QChar *>(t), sqlite3_column_bytes16(stmt_, i) / int(sizeof(QChar)))
-                     : QString();
+        switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
+        case SQLITE_BLOB:
+            return QVariant(
+                QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i)));
+        case SQLITE_TEXT: {
+            const void *t = sqlite3_column_text16(m_stmt, i);
+            return QVariant(
+                QString(static_cast<const QChar *>(t), sqlite3_column_bytes16(m_stmt, i) / int(sizeof(QChar))));
         }
-#endif
-        return q_.value(i).toString();
+        default: return QVariant();
+        }
     }
     // A query: value i of the current row appended to `out` as UTF-16.
     void appendText(int i, std::u16string &out) const
     {
-#ifdef LEDVAR_HAVE_SQLITE3
-        if (native()) {
-            const auto *t = sqlite3_column_text(stmt_, i);
-            const int n = sqlite3_column_bytes(stmt_, i);
-            appendUtf8(reinterpret_cast<const char *>(t), n, out);
-            return;
-        }
-#endif
-        const QString v = q_.value(i).toString();
-        out.append(reinterpret_cast<const char16_t *>(v.utf16()), size_t(v.size()));
+        const auto *t = sqlite3_column_text(m_stmt, i);
+        const int n = sqlite3_column_bytes(m_stmt, i);
+        appendUtf8(reinterpret_cast<const char *>(t), n, out);
     }
-    QString error() const
-    {
-        return error_.isEmpty() ? q_.lastError().text() : error_;
-    }
-    const QString &sql() const
-    {
-        return sql_;
-    }
+    const QString &error() const { return m_error; }
+    const QString &sql() const { return m_sql; }
 
 private:
-#ifdef LEDVAR_HAVE_SQLITE3
-    bool native() const
-    {
-        return stmt_ != nullptr;
-    }
-    sqlite3 *db_ = nullptr;
-    sqlite3_stmt *stmt_ = nullptr;
-#else
-    bool native() const
-    {
-        return false;
-    }
-#endif
-    QSqlQuery q_;
-    QString sql_;
-    QString held_[32];
-    QString error_;
-    bool ok_ = false;
-    bool started_ = false;
+    QString lastError() const { return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(m_db))); }
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+    QString m_sql;
+    QString m_held[32];
+    QString m_error;
 };
+
+// One statement run once; its error, if any, into `error`.
+bool run(sqlite3 *db, const QString &sql, QString *error = nullptr)
+{
+    Statement s(db, sql);
+    if (s.exec())
+        return true;
+    if (error)
+        *error = s.error();
+    return false;
+}
 
 // What a file holds under the name of one of our tables.
 enum class Stored { None, Readable, OtherColumns, NotATable };
 
-Stored storedForm(QSqlDatabase &db, const QString &sqlName, const QString &select)
+Stored storedForm(sqlite3 *db, const QString &sqlName, const QString &select)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE type IN ('table', 'view', 'index') "
-                             "AND name = ? COLLATE NOCASE"));
-    q.addBindValue(sqlName);
-    if (!q.exec() || !q.next())
+    Statement q(db,
+                QStringLiteral("SELECT type FROM sqlite_master WHERE type IN ('table', 'view', 'index') "
+                               "AND name = ? COLLATE NOCASE"));
+    q.bindText(0, sqlName);
+    if (!q.next())
         return Stored::None;
     if (q.value(0).toString() != QLatin1String("table"))
         return Stored::NotATable;
@@ -457,7 +429,7 @@ Stored storedForm(QSqlDatabase &db, const QString &sqlName, const QString &selec
 }
 
 // Whether the table under this name can be read; what cannot is noted in `unread`.
-bool readableTable(QSqlDatabase &db, const QString &sqlName, const QString &select, QStringList &unread)
+bool readableTable(sqlite3 *db, const QString &sqlName, const QString &select, QStringList &unread)
 {
     const Stored form = storedForm(db, sqlName, select);
     if (form == Stored::NotATable)
@@ -468,19 +440,18 @@ bool readableTable(QSqlDatabase &db, const QString &sqlName, const QString &sele
     return form == Stored::Readable;
 }
 
-QString saveTable(QSqlDatabase &db, const StoreStatements &s, const RowSource &rows, QStringList &warnings)
+QString saveTable(sqlite3 *db, const StoreStatements &s, const RowSource &rows, QStringList &warnings)
 {
     const QString saver = QString::fromLatin1(s.stored->saver);
     const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
-    QSqlQuery q(db);
     // What the save replaces was confirmed before (foreignTables); a view or
     // an index under the name would keep the table from being created.
-    q.exec(QStringLiteral("DROP VIEW IF EXISTS ") + sqlName);
-    q.exec(QStringLiteral("DROP INDEX IF EXISTS ") + sqlName);
-    q.exec(QStringLiteral("DROP TABLE ") + sqlName + QLatin1Char(';'));
-    if (!q.exec(s.create))
+    run(db, QStringLiteral("DROP VIEW IF EXISTS ") + sqlName);
+    run(db, QStringLiteral("DROP INDEX IF EXISTS ") + sqlName);
+    run(db, QStringLiteral("DROP TABLE ") + sqlName + QLatin1Char(';'));
+    if (!run(db, s.create))
         return saver + QStringLiteral(" : CREATE TABLE failed.");
-    if (!q.exec(QStringLiteral("DELETE FROM ") + sqlName))
+    if (!run(db, QStringLiteral("DELETE FROM ") + sqlName))
         return saver + QStringLiteral(" : DELETE FROM failed.");
     Statement insert(db, s.insert);
     if (!insert.prepared())
@@ -526,25 +497,25 @@ QString saveTable(QSqlDatabase &db, const StoreStatements &s, const RowSource &r
     return QString();
 }
 
-QString saveDevice(QSqlDatabase &db, const DeviceRecord &d)
+QString saveDevice(sqlite3 *db, const DeviceRecord &d)
 {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("DROP VIEW IF EXISTS device"));
-    q.exec(QStringLiteral("DROP INDEX IF EXISTS device"));
-    q.exec(QStringLiteral("DROP TABLE device;"));
-    if (!q.exec(QString::fromLatin1(deviceCreate)))
-        return QStringLiteral("dbSaveDevice : CREATE TABLE failed %1.").arg(q.lastError().text());
-    if (!q.exec(QStringLiteral("DELETE FROM device")))
-        return QStringLiteral("dbSaveDevice : DELETE FROM failed %1.").arg(q.lastError().text());
-    q.prepare(QString::fromLatin1(deviceInsert));
+    run(db, QStringLiteral("DROP VIEW IF EXISTS device"));
+    run(db, QStringLiteral("DROP INDEX IF EXISTS device"));
+    run(db, QStringLiteral("DROP TABLE device;"));
+    QString e;
+    if (!run(db, QString::fromLatin1(deviceCreate), &e))
+        return QStringLiteral("dbSaveDevice : CREATE TABLE failed %1.").arg(e);
+    if (!run(db, QStringLiteral("DELETE FROM device"), &e))
+        return QStringLiteral("dbSaveDevice : DELETE FROM failed %1.").arg(e);
+    Statement q(db, QString::fromLatin1(deviceInsert));
     DeviceRecord copy = d;
     int p = 0;
     for (int i = 0; i < 7; ++i)
-        q.bindValue(p++, *deviceBytes(copy, i)); // QByteArray: stored as BLOB, every byte kept
+        q.bindBlob(p++, *deviceBytes(copy, i)); // stored as BLOB, every byte kept
     for (int i = 0; i < 14; ++i)
-        q.bindValue(p++, *deviceInt(copy, i));
+        q.bindInt(p++, *deviceInt(copy, i));
     if (!q.exec())
-        return QStringLiteral("dbSaveDevice : INSERT INTO failed %1.").arg(q.lastError().text());
+        return QStringLiteral("dbSaveDevice : INSERT INTO failed %1.").arg(q.error());
     return QString();
 }
 
@@ -560,59 +531,54 @@ bool replaceFile(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-} // namespace
+const char *const unreadRowsTable = "ledvar_unread_rows";
 
-const QString unreadRowsTable = QStringLiteral("ledvar_unread_rows");
-
-bool hasTable(QSqlDatabase &db, const QString &name)
+bool hasTable(sqlite3 *db, const QString &name)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    q.addBindValue(name);
-    return q.exec() && q.next() && q.value(0).toInt() > 0;
+    Statement q(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.bindText(0, name);
+    return q.next() && q.value(0).toInt() > 0;
 }
 
 // The marks of the tables written replace theirs; those of tables kept from
 // the old file stay.
-QString saveUnreadRows(QSqlDatabase &db, const std::array<bool, DocTableCount> &written, const UnreadRows *unread)
+QString saveUnreadRows(sqlite3 *db, const std::array<bool, DocTableCount> &written, const UnreadRows *unread)
 {
     bool any = false;
     for (int i = 0; unread && i < DocTableCount; ++i)
         any = any || (written[i] && !(*unread)[i].isEmpty());
-    QSqlQuery q(db);
+    QString e;
     if (any
-        && !q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledvar_unread_rows (tab TEXT, rowkey TEXT, why INT)")))
-        return q.lastError().text();
-    if (!hasTable(db, unreadRowsTable))
+        && !run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ledvar_unread_rows (tab TEXT, rowkey TEXT, why INT)"),
+                &e))
+        return e;
+    if (!hasTable(db, QLatin1String(unreadRowsTable)))
         return QString();
+    Statement remove(db, QStringLiteral("DELETE FROM ledvar_unread_rows WHERE tab = ?"));
+    Statement insert(db, QStringLiteral("INSERT INTO ledvar_unread_rows (tab, rowkey, why) VALUES (?, ?, ?)"));
     for (int i = 0; i < DocTableCount; ++i) {
         if (!written[i])
             continue;
         const QString tab = QString::fromLatin1(tableShape(tableAt(i)).sqlTable);
-        q.prepare(QStringLiteral("DELETE FROM ledvar_unread_rows WHERE tab = ?"));
-        q.addBindValue(tab);
-        if (!q.exec())
-            return q.lastError().text();
+        remove.bindText(0, tab);
+        if (!remove.exec())
+            return remove.error();
         for (const UnreadRow &r : unread ? (*unread)[i] : QVector<UnreadRow>()) {
-            q.prepare(QStringLiteral("INSERT INTO ledvar_unread_rows (tab, rowkey, why) VALUES (?, ?, ?)"));
-            q.addBindValue(tab);
-            q.addBindValue(r.key);
-            q.addBindValue(r.why);
-            if (!q.exec())
-                return q.lastError().text();
+            insert.bindText(0, tab);
+            insert.bindText(1, r.key);
+            insert.bindInt(2, r.why);
+            if (!insert.exec())
+                return insert.error();
         }
     }
     return QString();
 }
 
-void loadUnreadRows(QSqlDatabase &db, const LoadOptions &o, UnreadRows &out)
+void loadUnreadRows(sqlite3 *db, const LoadOptions &o, UnreadRows &out)
 {
-    if (!hasTable(db, unreadRowsTable))
+    if (!hasTable(db, QLatin1String(unreadRowsTable)))
         return;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT tab, rowkey, why FROM ledvar_unread_rows")))
-        return;
+    Statement q(db, QStringLiteral("SELECT tab, rowkey, why FROM ledvar_unread_rows"));
     while (q.next()) {
         const QString tab = q.value(0).toString();
         for (int i = 0; i < DocTableCount; ++i)
@@ -620,6 +586,8 @@ void loadUnreadRows(QSqlDatabase &db, const LoadOptions &o, UnreadRows &out)
                 out[i].append({q.value(1).toString(), q.value(2).toInt()});
     }
 }
+
+} // namespace
 
 QString createStatement(DocTable t)
 {
@@ -673,10 +641,11 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
         res.error = conn.open(fileName);
         if (!res.error.isEmpty())
             return res;
-        QSqlDatabase db = conn.db();
-        if (!db.transaction()) {
+        sqlite3 *db = conn.handle();
+        QString sqlError;
+        if (!run(db, QStringLiteral("BEGIN"), &sqlError)) {
             res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
-                + QStringLiteral(" is not valid.") + QLatin1Char('\n') + db.lastError().text();
+                + QStringLiteral(" is not valid.") + QLatin1Char('\n') + sqlError;
             return res;
         }
         int total = 1;
@@ -684,7 +653,7 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
             total += tables[tableIndex(t)].has_value() ? 1 : 0;
         int step = 0;
         auto fail = [&](const QString &text) {
-            db.rollback();
+            run(db, QStringLiteral("ROLLBACK"));
             res.error = text;
             res.warnings.clear();
             return res;
@@ -711,11 +680,10 @@ SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord
         if (const QString e = saveUnreadRows(db, written, unread); !e.isEmpty())
             return fail(MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n')
                         + e);
-        if (!db.commit()) {
-            const QString e = db.lastError().text();
-            db.rollback();
+        if (!run(db, QStringLiteral("COMMIT"), &sqlError)) {
+            run(db, QStringLiteral("ROLLBACK"));
             res.error =
-                MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + e;
+                MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + sqlError;
             res.warnings.clear();
             return res;
         }
@@ -770,11 +738,11 @@ LoadResult openDocument(const QString &fileName, const LoadOptions &o)
     res.error = conn.open(fileName);
     if (!res.error.isEmpty())
         return res;
-    QSqlDatabase db = conn.db();
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    sqlite3 *db = conn.handle();
+    QString e;
+    if (!run(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), &e)) {
         res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
-            + QStringLiteral(" is not valid.") + QLatin1Char('\n') + probe.lastError().text();
+            + QStringLiteral(" is not valid.") + QLatin1Char('\n') + e;
         return res;
     }
     res.ok = true;
@@ -784,9 +752,8 @@ LoadResult openDocument(const QString &fileName, const LoadOptions &o)
         return readableTable(db, sqlName, select, res.unreadTables);
     };
     if (readable(QStringLiteral("device"), QString::fromLatin1(deviceSelect))) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (q.exec(QString::fromLatin1(deviceSelect)) && q.next()) {
+        Statement q(db, QString::fromLatin1(deviceSelect));
+        if (q.next()) {
             DeviceRecord d;
             for (int i = 0; i < 7; ++i)
                 *deviceBytes(d, i) = q.value(i).toByteArray();
@@ -886,7 +853,7 @@ QStringList unreadTablesOf(const QString &fileName, const std::array<bool, DocTa
     Connection conn(fileName, true);
     if (!conn.open(fileName).isEmpty())
         return out;
-    QSqlDatabase db = conn.db();
+    sqlite3 *db = conn.handle();
     auto check = [&](const QString &sqlName, const QString &select) { readableTable(db, sqlName, select, out); };
     if (device)
         check(QStringLiteral("device"), QString::fromLatin1(deviceSelect));
