@@ -12,7 +12,6 @@
 #include <QXmlStreamReader>
 
 #include <array>
-#include <cstring>
 #include <deque>
 #include <iterator>
 #include <vector>
@@ -652,14 +651,7 @@ private:
 
 namespace {
 
-struct XmlAttr
-{
-    QStringView name;
-    QStringView value;
-};
-
-// What an XML import does with the elements of a table file, whichever
-// reader reads it.
+// What an XML import does with the elements of a table file.
 class XmlRows
 {
 public:
@@ -672,9 +664,8 @@ public:
         m_res.rows = TextRows(tableShape(m_shape.table).columns);
     }
     // False when the import ends here: the root is no table, or the user
-    // cancelled. attributes() gives the element's attributes; it is only
-    // asked for an element the import reads.
-    template <class Attributes> bool start(QStringView name, Attributes &&attributes)
+    // cancelled. The attributes are the reader's own, views until its next token.
+    bool start(QStringView name, const QXmlStreamAttributes &a)
     {
         ++depth;
         if (depth == 1) {
@@ -687,7 +678,6 @@ public:
         }
         if (depth != 2 || m_stopped)
             return true;
-        const std::vector<XmlAttr> &a = attributes();
         if (name == QLatin1String("Properties")) {
             m_expected = valueOf(a, QStringLiteral("RowsCount")).toInt();
             m_res.rows.reserve(qBound(0, m_expected, 1 << 20));
@@ -711,11 +701,11 @@ public:
     bool rootSeen = false;
 
 private:
-    static QStringView valueOf(const std::vector<XmlAttr> &a, QStringView name)
+    static QStringView valueOf(const QXmlStreamAttributes &a, QStringView name)
     {
-        for (const XmlAttr &at : a)
-            if (at.name == name)
-                return at.value;
+        for (const QXmlStreamAttribute &at : a)
+            if (at.name() == name)
+                return at.value();
         return QStringView();
     }
     // "Col<n>" without a leading zero names field n; -1 for any other name.
@@ -741,15 +731,15 @@ private:
         j = digits.toInt(&ok);
         return ok ? j : -1;
     }
-    void addRow(const std::vector<XmlAttr> &a)
+    void addRow(const QXmlStreamAttributes &a)
     {
         m_row.clear();
         std::fill(m_values.begin(), m_values.end(), QStringView());
         const bool byCaptions = m_matcher.matches >= 2;
-        for (const XmlAttr &at : a) {
-            const int j = fieldOf(at.name);
+        for (const QXmlStreamAttribute &at : a) {
+            const int j = fieldOf(at.name());
             if (j >= 1 && j <= m_shape.fields)
-                m_values[size_t(j)] = at.value;
+                m_values[size_t(j)] = at.value();
         }
         for (int j = 1; j <= m_shape.fields; ++j) {
             const QStringView v = m_values[size_t(j)];
@@ -777,482 +767,6 @@ private:
     std::vector<QStringView> m_values;
 };
 
-// Whether the bytes are UTF-8 of characters XML may hold: no other control
-// than TAB, LF and CR, no surrogate, no U+FFFE or U+FFFF.
-bool plainXmlText(const char *p, size_t n)
-{
-    const auto *b = reinterpret_cast<const unsigned char *>(p);
-    size_t i = 0;
-    while (i < n) {
-        if (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, b + i, sizeof w);
-            constexpr quint64 high = 0x8080808080808080ULL;
-            // Eight ASCII bytes, none below a space.
-            if (!(w & high) && !((w - 0x2020202020202020ULL) & ~w & high)) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = b[i];
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                return false;
-            ++i;
-            continue;
-        }
-        int more;
-        char32_t cp;
-        if (c >= 0xC2 && c < 0xE0) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c < 0xF0) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c < 0xF5) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + size_t(more) >= n)
-            return false;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char d = b[i + size_t(k)];
-            if ((d & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF))
-            || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
-            return false;
-        i += size_t(more) + 1;
-    }
-    return true;
-}
-
-// A reader for table files as they are commonly written: UTF-8, elements
-// with attributes, the standard entities and character references,
-// comments, CDATA and text (read over), one DOCTYPE with a name. It is
-// strict: on anything else, or anything not well-formed, it gives up, and
-// the file is read again by the stream reader, which has the last word and
-// says what is wrong. It reads the whole file at once; the stream reader
-// takes a token at a time.
-class PlainXmlReader
-{
-public:
-    enum Token { Start, End, Done, GiveUp };
-
-    PlainXmlReader(const char *begin, const char *end) : m_p(begin), m_end(end)
-    {
-        m_text.reserve(4096);
-        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
-            m_p += 3;
-    }
-
-    // Reads the XML declaration, if any; false to give up.
-    bool declaration()
-    {
-        if (!startsWith("<?xml"))
-            return true;
-        const char *p = m_p + 5;
-        if (p >= m_end || !isSpace(*p))
-            return false;
-        // version="1.0" [encoding="UTF-8"] [standalone="yes|no"] ?>
-        const char *names[] = {"version", "encoding", "standalone"};
-        int next = 0;
-        bool any = false;
-        for (;;) {
-            const char *q = skipSpace(p);
-            if (q + 1 < m_end && q[0] == '?' && q[1] == '>') {
-                if (!any)
-                    return false;
-                m_p = q + 2;
-                return true;
-            }
-            if (q == p)
-                return false;
-            p = q;
-            int which = -1;
-            for (int k = next; k < 3 && which < 0; ++k)
-                if (size_t(m_end - p) > std::strlen(names[k]) && std::memcmp(p, names[k], std::strlen(names[k])) == 0)
-                    which = k;
-            if (which < 0 || (which > 0 && !any) || (which == 0 && any))
-                return false;
-            char quote = 0;
-            p = valueStart(p + std::strlen(names[which]), quote);
-            if (!p)
-                return false;
-            const char *v = p;
-            while (p < m_end && *p != quote && *p != '<' && *p != '>')
-                ++p;
-            if (p >= m_end || *p != quote)
-                return false;
-            const QLatin1StringView value(v, p - v);
-            ++p;
-            if (which == 0 && value != QLatin1String("1.0"))
-                return false;
-            if (which == 1 && value.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-                return false;
-            if (which == 2 && value != QLatin1String("yes") && value != QLatin1String("no"))
-                return false;
-            any = true;
-            next = which + 1;
-        }
-    }
-
-    Token next()
-    {
-        if (m_emptyElement) {
-            m_emptyElement = false;
-            return closeElement();
-        }
-        for (;;) {
-            const char *lt = static_cast<const char *>(std::memchr(m_p, '<', size_t(m_end - m_p)));
-            if (!text(m_p, lt ? lt : m_end))
-                return GiveUp;
-            if (!lt)
-                return m_open.empty() && m_rootDone ? Done : GiveUp;
-            m_p = lt;
-            if (startsWith("</")) {
-                m_p += 2;
-                const char *name = m_p;
-                if (!skipName() || m_open.empty())
-                    return GiveUp;
-                const auto &[openName, openSize] = m_open.back();
-                if (size_t(m_p - name) != openSize || std::memcmp(name, openName, openSize) != 0)
-                    return GiveUp;
-                m_p = skipSpace(m_p);
-                if (m_p >= m_end || *m_p != '>')
-                    return GiveUp;
-                ++m_p;
-                return closeElement();
-            }
-            if (startsWith("<!--")) {
-                const char *p = find(m_p + 4, "--");
-                if (!p || p + 2 >= m_end || p[2] != '>')
-                    return GiveUp;
-                m_p = p + 3;
-                continue;
-            }
-            if (startsWith("<![CDATA[")) {
-                const char *p = find(m_p + 9, "]]>");
-                if (m_open.empty() || !p)
-                    return GiveUp;
-                m_p = p + 3;
-                continue;
-            }
-            if (startsWith("<!DOCTYPE")) {
-                if (m_doctypeSeen || m_rootSeen)
-                    return GiveUp;
-                const char *p = m_p + 9;
-                if (p >= m_end || !isSpace(*p))
-                    return GiveUp;
-                m_p = skipSpace(p);
-                if (!skipName())
-                    return GiveUp;
-                m_p = skipSpace(m_p);
-                if (m_p >= m_end || *m_p != '>')
-                    return GiveUp;
-                ++m_p;
-                m_doctypeSeen = true;
-                continue;
-            }
-            return openElement();
-        }
-    }
-
-    QStringView name() const { return m_name; }
-    // The attributes of the element just started, valid until the next token.
-    const std::vector<XmlAttr> &attributes()
-    {
-        m_attributes.clear();
-        for (const Attr &a : m_attrs)
-            m_attributes.push_back(
-                {QStringView(m_text.data() + a.name, a.nameSize), QStringView(m_text.data() + a.value, a.valueSize)});
-        return m_attributes;
-    }
-
-private:
-    struct Attr
-    {
-        const char *raw;
-        size_t rawSize;
-        size_t name, nameSize, value, valueSize;
-    };
-
-    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    static bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-    static bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-    bool startsWith(const char *s) const
-    {
-        const size_t n = std::strlen(s);
-        return size_t(m_end - m_p) >= n && std::memcmp(m_p, s, n) == 0;
-    }
-    const char *skipSpace(const char *p) const
-    {
-        while (p < m_end && isSpace(*p))
-            ++p;
-        return p;
-    }
-    // After an attribute's name: "=" and the opening quote, with white space
-    // around the "="; the position after the quote, nullptr when not so.
-    const char *valueStart(const char *p, char &quote) const
-    {
-        p = skipSpace(p);
-        if (p >= m_end || *p != '=')
-            return nullptr;
-        p = skipSpace(p + 1);
-        if (p >= m_end || (*p != '"' && *p != '\''))
-            return nullptr;
-        quote = *p;
-        return p + 1;
-    }
-    const char *find(const char *from, const char *what) const
-    {
-        const size_t n = std::strlen(what);
-        for (const char *p = from; p + n <= m_end; ++p) {
-            p = static_cast<const char *>(std::memchr(p, what[0], size_t(m_end - p)));
-            if (!p || p + n > m_end)
-                return nullptr;
-            if (std::memcmp(p, what, n) == 0)
-                return p;
-        }
-        return nullptr;
-    }
-    // Plain names only: no colon, nothing beyond ASCII.
-    bool skipName()
-    {
-        if (m_p >= m_end || !isNameStart(*m_p))
-            return false;
-        ++m_p;
-        while (m_p < m_end && isNameChar(*m_p))
-            ++m_p;
-        return m_p < m_end && (isSpace(*m_p) || *m_p == '>' || *m_p == '/' || *m_p == '=');
-    }
-    // A reference after "&" at p: its character into m_text (when `keep`), p past the ";".
-    bool reference(const char *&p, bool keep)
-    {
-        const char *semi = static_cast<const char *>(std::memchr(p, ';', size_t(std::min<ptrdiff_t>(m_end - p, 12))));
-        if (!semi)
-            return false;
-        const QLatin1StringView r(p, semi - p);
-        char32_t c = 0;
-        if (r == QLatin1String("lt"))
-            c = '<';
-        else if (r == QLatin1String("gt"))
-            c = '>';
-        else if (r == QLatin1String("amp"))
-            c = '&';
-        else if (r == QLatin1String("quot"))
-            c = '"';
-        else if (r == QLatin1String("apos"))
-            c = '\'';
-        else if (r.size() >= 2 && r.at(0) == QLatin1Char('#')) {
-            const bool hex = r.at(1) == QLatin1Char('x');
-            const QLatin1StringView digits = r.mid(hex ? 2 : 1);
-            if (digits.isEmpty() || digits.size() > 7)
-                return false;
-            for (const char ch : digits) {
-                int v;
-                if (ch >= '0' && ch <= '9')
-                    v = ch - '0';
-                else if (hex && ch >= 'a' && ch <= 'f')
-                    v = ch - 'a' + 10;
-                else if (hex && ch >= 'A' && ch <= 'F')
-                    v = ch - 'A' + 10;
-                else
-                    return false;
-                c = c * (hex ? 16 : 10) + char32_t(v);
-            }
-            const bool xmlChar = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-                || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-            if (!xmlChar)
-                return false;
-        } else {
-            return false;
-        }
-        if (keep)
-            appendChar(c);
-        p = semi + 1;
-        return true;
-    }
-    void appendChar(char32_t c)
-    {
-        if (c < 0x10000) {
-            m_text.push_back(char16_t(c));
-        } else {
-            m_text.push_back(QChar::highSurrogate(c));
-            m_text.push_back(QChar::lowSurrogate(c));
-        }
-    }
-    // Text between markup: read over, but it must be well-formed; outside
-    // the root only white space.
-    bool text(const char *p, const char *end)
-    {
-        if (m_open.empty()) {
-            for (; p < end; ++p)
-                if (!isSpace(*p))
-                    return false;
-            return true;
-        }
-        for (; p < end; ++p) {
-            if (*p == '&') {
-                ++p;
-                if (!reference(p, false))
-                    return false;
-                --p;
-            } else if (*p == ']' && end - p >= 3 && p[1] == ']' && p[2] == '>') {
-                return false;
-            }
-        }
-        return true;
-    }
-    // An attribute value from after its opening quote, decoded into m_text.
-    bool value(char quote)
-    {
-        const char *p = m_p;
-        while (p < m_end) {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c == static_cast<unsigned char>(quote)) {
-                m_p = p + 1;
-                return true;
-            }
-            if (c < 0x80) {
-                // Literal white space other than a space is normalised by a
-                // reader: left to the stream reader.
-                if (c == '<' || c == '\t' || c == '\n' || c == '\r')
-                    return false;
-                if (c == '&') {
-                    ++p;
-                    if (!reference(p, true))
-                        return false;
-                    continue;
-                }
-                m_text.push_back(char16_t(c));
-                ++p;
-                continue;
-            }
-            // Checked beforehand: a whole, sound sequence.
-            int more = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-            char32_t cp = c & (more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07);
-            for (int k = 1; k <= more; ++k)
-                cp = (cp << 6) | (static_cast<unsigned char>(p[k]) & 0x3F);
-            appendChar(cp);
-            p += more + 1;
-        }
-        return false;
-    }
-    Token openElement()
-    {
-        ++m_p;
-        const char *name = m_p;
-        if ((m_rootDone && m_open.empty()) || !skipName())
-            return GiveUp;
-        m_open.emplace_back(name, size_t(m_p - name));
-        m_rootSeen = true;
-        m_text.clear();
-        m_attrs.clear();
-        m_nameHash = 0;
-        for (const char *c = name; c < m_p; ++c)
-            m_text.push_back(char16_t(*c));
-        const size_t nameSize = m_text.size();
-        for (;;) {
-            const char *before = m_p;
-            m_p = skipSpace(m_p);
-            if (m_p >= m_end)
-                return GiveUp;
-            if (*m_p == '>' || (*m_p == '/' && m_p + 1 < m_end && m_p[1] == '>')) {
-                m_emptyElement = *m_p == '/';
-                m_p += m_emptyElement ? 2 : 1;
-                break;
-            }
-            // Attributes stand apart from the name and from each other.
-            if (m_p == before)
-                return GiveUp;
-            const char *attrName = m_p;
-            if (!skipName())
-                return GiveUp;
-            Attr a{attrName, size_t(m_p - attrName), m_text.size(), size_t(m_p - attrName), 0, 0};
-            if (a.rawSize >= 5 && std::memcmp(attrName, "xmlns", 5) == 0)
-                return GiveUp;
-            if (!unique(a))
-                return GiveUp;
-            for (const char *c = attrName; c < m_p; ++c)
-                m_text.push_back(char16_t(*c));
-            char quote = 0;
-            m_p = valueStart(m_p, quote);
-            if (!m_p)
-                return GiveUp;
-            a.value = m_text.size();
-            if (!value(quote))
-                return GiveUp;
-            a.valueSize = m_text.size() - a.value;
-            m_attrs.push_back(a);
-        }
-        m_name = QStringView(m_text.data(), qsizetype(nameSize));
-        return Start;
-    }
-    // A name the element has not used yet.
-    bool unique(const Attr &a)
-    {
-        quint32 h = 0;
-        for (size_t k = 0; k < a.rawSize; ++k)
-            h = h * 31 + quint32(static_cast<unsigned char>(a.raw[k]));
-        const quint64 bit = quint64(1) << (h & 63);
-        if (m_nameHash & bit) {
-            for (const Attr &b : m_attrs)
-                if (b.rawSize == a.rawSize && std::memcmp(b.raw, a.raw, a.rawSize) == 0)
-                    return false;
-        }
-        m_nameHash |= bit;
-        return true;
-    }
-    Token closeElement()
-    {
-        m_open.pop_back();
-        if (m_open.empty())
-            m_rootDone = true;
-        return End;
-    }
-
-    const char *m_p;
-    const char *m_end;
-    std::vector<std::pair<const char *, size_t>> m_open;
-    bool m_emptyElement = false;
-    bool m_rootSeen = false;
-    bool m_rootDone = false;
-    bool m_doctypeSeen = false;
-    std::vector<char16_t> m_text; // the element's name and attributes, decoded
-    std::vector<Attr> m_attrs;
-    std::vector<XmlAttr> m_attributes;
-    quint64 m_nameHash = 0;
-    QStringView m_name;
-};
-
-enum class Read { Done, Stopped, Unsure };
-
-// The import read by the plain reader; Unsure when the stream reader is to read it.
-Read readPlainXml(const QByteArray &bytes, XmlRows &rows)
-{
-    if (!plainXmlText(bytes.constData(), size_t(bytes.size())))
-        return Read::Unsure;
-    PlainXmlReader x(bytes.constData(), bytes.constData() + bytes.size());
-    if (!x.declaration())
-        return Read::Unsure;
-    for (;;) {
-        switch (x.next()) {
-        case PlainXmlReader::Start:
-            if (!rows.start(x.name(), [&x]() -> const std::vector<XmlAttr> & { return x.attributes(); }))
-                return Read::Stopped;
-            break;
-        case PlainXmlReader::End: rows.end(); break;
-        case PlainXmlReader::Done: return rows.rootSeen ? Read::Done : Read::Unsure;
-        case PlainXmlReader::GiveUp: return Read::Unsure;
-        }
-    }
-}
-
 } // namespace
 
 ImportResult importXml(Interchange k, const QString &fileName, const ArticleCaptions &articles,
@@ -1265,41 +779,15 @@ ImportResult importXml(Interchange k, const QString &fileName, const ArticleCapt
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
-    int reached = 0;
-    {
-        // Read, not mapped: a mapped file cut short by another program while it
-        // is imported would end the process.
-        const QByteArray bytes = f.readAll();
-        XmlRows rows(k, fileName, articles, progress, res);
-        switch (readPlainXml(bytes, rows)) {
-        case Read::Done: res.ok = true; return res;
-        case Read::Stopped: return res;
-        case Read::Unsure: break;
-        }
-        reached = int(res.rows.size());
-    }
-    // Read again, by the stream reader: it says what is wrong with the file.
-    // It counts from the first row again; the count shown does not go back.
-    res = ImportResult();
-    f.seek(0);
-    const InterchangeProgress onward = progress && reached
-        ? [&progress, reached](int n, int total) { return progress(qMax(n, reached), total); }
-        : progress;
-    XmlRows rows(k, fileName, articles, onward, res);
+    XmlRows rows(k, fileName, articles, progress, res);
     QXmlStreamReader x(&f);
     x.setNamespaceProcessing(false);
-    std::vector<XmlAttr> attributes;
     while (!x.atEnd()) {
         const auto token = x.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            // The reader's own attributes: their values are views until the next token.
-            const auto viewed = [&]() -> const std::vector<XmlAttr> & {
-                attributes.clear();
-                for (const QXmlStreamAttribute &at : x.attributes())
-                    attributes.push_back({at.name(), at.value()});
-                return attributes;
-            };
-            if (!rows.start(x.name(), viewed))
+            // Held const: a copy that the loop would change takes the whole list again.
+            const QXmlStreamAttributes attributes = x.attributes();
+            if (!rows.start(x.name(), attributes))
                 return res;
         } else if (token == QXmlStreamReader::EndElement) {
             rows.end();

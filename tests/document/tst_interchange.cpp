@@ -1,7 +1,9 @@
 #include "document/interchange/interchange.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -125,6 +127,8 @@ private slots:
     void xmlAsOtherWritersWriteIt();
     void badFilesReplaceNothing_data();
     void badFilesReplaceNothing();
+    void xmlRefusalSaysWhereAndWhy_data();
+    void xmlRefusalSaysWhereAndWhy();
     void csvLongFileReadInPieces_data();
     void csvLongFileReadInPieces();
     void cancelledExportLeavesNoFile();
@@ -446,6 +450,27 @@ void TestInterchange::xmlAsOtherWritersWriteIt_data()
         << QByteArray("<!DOCTYPE Table [<!ENTITY n \"name\">]><Table><Row Col1=\"1\" Col2=\"&n;\" Col3=\"b\"/>"
                       "<Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
         << QStringList{"1", "name", "b", "2", "c", "d"};
+    QTest::newRow("entities within entities") << QByteArray(
+        "<!DOCTYPE Table [<!ENTITY a \"x&amp;y\"><!ENTITY b \"[&a;]\">]><Table>"
+        "<Row Col1=\"1\" Col2=\"&b;\" Col3=\"&#x41;&#66;\"/><Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
+                                              << QStringList{"1", "[x&y]", "AB", "2", "c", "d"};
+    // A row's content is not read: markup in CDATA, text and unread entities stay out.
+    QTest::newRow("content of a row") << QByteArray(
+        "<!DOCTYPE Table [<!ENTITY e SYSTEM \"elsewhere.txt\">]><Table>"
+        "<Row Col1=\"1\" Col2=\"a\" Col3=\"b\"><![CDATA[<Row Col1=\"7\"/>&amp;]]>&e; t</Row>"
+        "<Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
+                                      << plain;
+    const QString cyrillic = QString::fromUtf8("\xD0\x9C\xD0\xBB\xD1\x8F\xD0\xBA\xD0\xBE"); // "Мляко"
+    const QString inUtf16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Table><Row Col1=\"1\" Col2=\"" + cyrillic
+        + "\" Col3=\"b\"/><Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>\n";
+    const QStringList cyrillicCells{"1", cyrillic, "b", "2", "c", "d"};
+    QTest::newRow("UTF-16 with its byte order mark")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(inUtf16))
+        << cyrillicCells;
+    QTest::newRow("a Windows code page") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<Table><Row Col1=\"1\" "
+        "Col2=\"\xCC\xEB\xFF\xEA\xEE\" Col3=\"b\"/><Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
+                                         << cyrillicCells;
 }
 
 void TestInterchange::xmlAsOtherWritersWriteIt()
@@ -459,7 +484,7 @@ void TestInterchange::xmlAsOtherWritersWriteIt()
         return true;
     });
     QVERIFY2(r.ok, qPrintable(r.error));
-    // The count shown never goes back, also where the stream reader reads the file again.
+    // The count shown never goes back.
     QVERIFY2(std::is_sorted(shown.begin(), shown.end()), qPrintable(QString::number(shown.size())));
     QCOMPARE(shown.value(shown.size() - 1), 2);
     // The reader copies "Col1" into column 3.
@@ -501,6 +526,54 @@ void TestInterchange::badFilesReplaceNothing()
     QVERIFY2(r.error.startsWith(error.arg(path("bad.xml"))), qPrintable(r.error));
     QVERIFY(!importXml(Interchange::GprsParameters, path("missing.xml")).ok);
     QVERIFY(!importCsv(Interchange::GprsParameters, path("missing.csv"), latin1TextCodec()).ok);
+}
+
+// A refused file names the line and the XML reader's reason, and nothing
+// of it is taken: not an entity that grows without end, nor the text of a
+// file that an entity names.
+void TestInterchange::xmlRefusalSaysWhereAndWhy_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("why"); // a part of the reason
+    QTest::newRow("tags that do not match")
+        << QByteArray("<Table>\n<Row Col1=\"1\"/>\n<Row Col1=\"2\">\n</Table>\n") << 4 << "tag mismatch";
+    QTest::newRow("cut short") << QByteArray("<Table>\n<Row Col1=\"1\"/>\n<Row Col1=\"2") << 3
+                               << "Premature end of document";
+    QTest::newRow("unknown encoding") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"x-nonesuch\"?>\n<Table><Row Col1=\"1\"/></Table>")
+                                      << 1 << "Encoding x-nonesuch is unsupported";
+    QTest::newRow("undeclared entity in content")
+        << QByteArray("<Table>\n<Row Col1=\"1\">&nbsp;</Row></Table>") << 2 << "Entity 'nbsp' not declared";
+    QTest::newRow("external entity in a value")
+        << "<!DOCTYPE Table [<!ENTITY s SYSTEM \"" + QUrl::fromLocalFile(path("secret.txt")).toEncoded()
+            + "\">]>\n<Table><Row Col1=\"1\" Col2=\"&s;\"/></Table>"
+        << 2 << "Reference to external entity 's' in attribute value";
+    // Ten levels of ten: 10^10 characters if expanded.
+    QByteArray bomb = "<!DOCTYPE Table [\n<!ENTITY e0 \"0123456789\">\n";
+    for (int i = 1; i < 10; ++i)
+        bomb += "<!ENTITY e" + QByteArray::number(i) + " \"" + ("&e" + QByteArray::number(i - 1) + ";").repeated(10)
+            + "\">\n";
+    QTest::newRow("entity past the expansion limit, in a value")
+        << bomb + "]>\n<Table><Row Col1=\"1\" Col2=\"&e9;\"/></Table>" << 13 << "entity expansion limit";
+    QTest::newRow("entity past the expansion limit, in content")
+        << bomb + "]>\n<Table><Row Col1=\"1\">&e9;</Row></Table>" << 13 << "entity expansion limit";
+}
+
+void TestInterchange::xmlRefusalSaysWhereAndWhy()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, why);
+    writeFile(path("secret.txt"), "SECRET");
+    writeFile(path("refused.xml"), file);
+    const ImportResult r = importXml(Interchange::GprsParameters, path("refused.xml"));
+    QVERIFY(!r.ok);
+    QVERIFY(r.rows.isEmpty());
+    const QString start =
+        QStringLiteral("The file %1 is not well-formed XML (line %2): ").arg(path("refused.xml")).arg(line);
+    QVERIFY2(r.error.startsWith(start) && r.error.contains(why), qPrintable(r.error));
+    QVERIFY(!r.error.contains("SECRET"));
 }
 
 // A file longer than one piece of reading: records that run across a
