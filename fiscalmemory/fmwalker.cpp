@@ -198,7 +198,17 @@ Q_ALWAYS_INLINE void FmWalker::decode(const QByteArray &image, const QByteArray 
 {
     if (options->decodes && !options->decodes(type))
         return;
+    if (Q_LIKELY(m_state.checksumOk)) {
+        parser.parseRecord(image, payload, &scratch, lines, type, checksumOk, mode);
+        return;
+    }
+    // A damaged record's dates are no evidence against the sound records
+    // after it: the dates they are compared with stay the last sound ones.
+    const FmDecodedDate soundLast = m_state.lastDate;
+    const FmDecodedDate soundPrevious = m_state.previousDate;
     parser.parseRecord(image, payload, &scratch, lines, type, checksumOk, mode);
+    m_state.lastDate = soundLast;
+    m_state.previousDate = soundPrevious;
 }
 
 // The record at the head of the passed-over bytes, read after the pending
@@ -382,11 +392,38 @@ qsizetype FmWalker::nextRecordAt(qsizetype pos, int recordLength) const
     return pos + (cell > 0 ? cell : 2 * qsizetype(recordLength));
 }
 
-bool FmWalker::nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const
+bool FmWalker::soundAfter(const QByteArray &image, qsizetype pos, int recordLength)
 {
     if (recordLength < minRecordLength)
         return false;
-    return validRecordAt(image, nextRecordAt(pos, recordLength));
+    // A run of damaged records, however long, is followed to the sound
+    // record after it; the run's later records meet the end noted.
+    qsizetype at = nextRecordAt(pos, recordLength);
+    for (;;) {
+        if (at == walk.soundAfterRun || (at > walk.soundAfterRun && validRecordAt(image, at))) {
+            walk.soundAfterRun = at;
+            return true;
+        }
+        const int length = tableShapeAt(image, at);
+        if (length < 0)
+            return false;
+        at = nextRecordAt(at, length);
+    }
+}
+
+int FmWalker::tableShapeAt(const QByteArray &image, qsizetype pos) const
+{
+    if (pos < 0 || pos + 4 > image.size())
+        return -1;
+    const char *p = image.constData() + pos;
+    int type = hexByteOf(p);
+    const int length = hexByteOf(p + 2);
+    if (type < 1 || type > 22 || length < minRecordLength || pos + 2 * qsizetype(length) > image.size())
+        return -1;
+    if (rules.recordTypeOf)
+        type = rules.recordTypeOf(type, m_facts.fiveByteDates);
+    const int expected = type >= 1 && type <= 22 ? expectedOfType[size_t(type)] : -1;
+    return expected == length ? length : -1;
 }
 
 bool FmWalker::impossibleDamage(const QByteArray &payload, int type, qint64 nextDate) const
@@ -523,9 +560,9 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
         if (walk.pendingLength == -1)
             walk.pendingLength = recordLength;
 
-        const bool byLookAhead = !repaired && nextRecordTest(image, c.pos, recordLength)
+        const bool byLookAhead = !repaired && soundAfter(image, c.pos, recordLength)
             && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), c.type,
-                                 dateAt(image, nextRecordAt(c.pos, recordLength)));
+                                 dateAt(image, walk.soundAfterRun));
         if (repaired || byLookAhead) {
             takeRecord(image, lines, mode, c, recordLength, byLookAhead);
             // A record taken on its successor's word alone, without a type or

@@ -58,6 +58,8 @@ struct FmWalkState
     bool stopped = false; // the progress asked to stop
     // The date of the last record whose checksum held, in seconds; 0: none yet.
     qint64 lastSoundDate = 0;
+    // The sound record that ends the run of damaged records the walk is in; -1: none yet.
+    qsizetype soundAfterRun = -1;
 };
 
 // Whether the record at pos holds as length bytes of type
@@ -178,9 +180,14 @@ private:
     // frames it: read off the memo, or summed (and noted).
     bool framedAsRead(const QByteArray &image, const Candidate &c);
     bool reframe(const QByteArray &image, Candidate &c, int expected);
-    // A whole record with a right checksum where the next one is expected:
-    // a damaged record before it is taken on its word.
-    bool nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const;
+    // A whole record with a right checksum where the next one is expected,
+    // or after damaged records of the table's shape that lead to one: a
+    // damaged record before it is taken on its word. The sound record's
+    // position is noted in walk.soundAfterRun.
+    bool soundAfter(const QByteArray &image, qsizetype pos, int recordLength);
+    // The length of the record at pos when its type and length bytes are
+    // as the country's table has them; -1 when not.
+    int tableShapeAt(const QByteArray &image, qsizetype pos) const;
     // Where the record after the one at pos begins.
     qsizetype nextRecordAt(qsizetype pos, int recordLength) const;
     // The date of the first record from `from` on whose checksum holds, as

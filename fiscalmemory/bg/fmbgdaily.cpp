@@ -125,31 +125,34 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
 {
     const QByteArray &p = record.payload;
     const int at = record.dateWidth;
-    if (p.size() < at + 4)
-        return;
+    const bool numbered = p.size() >= at + 4;
     quint64 stored = 0;
     int n = 0;
-    if (littleEndianAt(p.constData() + at, 2, &stored)) {
+    if (numbered && littleEndianAt(p.constData() + at, 2, &stored)) {
         char digits[20];
         setLatin1(z.numberText, digits, writeDecimal(digits, stored));
         n = int(stored);
-    } else {
+    } else if (numbered) {
         z.numberText = hexToUnsigned(p.constData() + at, 2);
         n = z.numberText.toInt();
     }
     if (!record.state.checksumOk) {
-        // A damaged report that still reads as the next one holds its place:
-        // the sound report after it, or its own sound copy, is in sequence.
-        if (n - record.state.lastZNumber == 1)
-            m_skippedZNumber = n;
+        // A damaged report holds a place in the sequence, whatever number it
+        // shows: its number is no evidence either way.
+        ++m_damagedReports;
         return;
     }
-    const int skipped = std::exchange(m_skippedZNumber, -1);
-    if (n - record.state.lastZNumber == 1 || (skipped > 0 && n - skipped == 1)) {
+    if (!numbered)
+        return;
+    // The sound report after a run of damaged ones may carry any number the
+    // run could have held, or the last sound one's next (a sound copy).
+    const int run = std::exchange(m_damagedReports, 0);
+    const int ahead = n - record.state.lastZNumber;
+    if (ahead >= 1 && ahead <= run + 1) {
         record.state.lastZNumber = n;
         return;
     }
-    const int expected = record.state.lastZNumber + 1;
+    const int expected = record.state.lastZNumber + run + 1;
     z.inOrder = tolerance > 0 && n - expected <= tolerance;
     z.numberText = literal("%1 (%2?)").arg(z.numberText).arg(expected).leftJustified(40);
     // The count goes on from this report's own number: a gap or a damaged

@@ -177,7 +177,7 @@ int CFmHelperBG::cellBytes() const
 bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines,
                              quint8 mode, FmWalkProgress *progress)
 {
-    m_skippedZNumber = -1;
+    m_damagedReports = 0;
     const bool result = CFmHelper::parseImage(image, secondBlockIn, lines, mode, progress);
     if (device().selected && !walkStopped())
         buildTotalReport(lines);

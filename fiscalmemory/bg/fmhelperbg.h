@@ -73,8 +73,8 @@ private:
     friend class FmParserTestAccess;
     const bool m_refundGroups;
     Sums m_sums;
-    // A damaged Z report that read as the next number, until the next sound one; -1: none.
-    int m_skippedZNumber = -1;
+    // The damaged Z reports since the last sound one.
+    int m_damagedReports = 0;
     QString m_closingField; // decoded in place, day after day
     // Texts of this parser joined with others (the device's group labels,
     // the payment names), each made once.

@@ -23,6 +23,41 @@ QByteArray cashReport(int hours, int number, const QList<qint64> &turnover, qint
     return extendedReport(at(hours), number, turnover, c, false);
 }
 
+// A record date as the device writes it: four bytes of seconds, or day,
+// month, year from 2000, hour and minute.
+QByteArray dateBytes(int hours, bool fiveByteDates)
+{
+    if (!fiveByteDates)
+        return date4(at(hours));
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(at(hours), Qt::UTC);
+    return fmbytes::date5(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute());
+}
+
+// The Initial Record and the daily Z report of the record tables, in either
+// date width: date, FD and FM numbers, version; date, number, two decimal
+// places, eight turnover amounts, Bon number, two bytes, EJT number.
+QByteArray initialOf(int hours, bool fiveByteDates)
+{
+    return dateBytes(hours, fiveByteDates) + "FD000001" + "FM000001" + char(1);
+}
+QByteArray dailyOf(int hours, int number, const QList<qint64> &turnover, bool fiveByteDates)
+{
+    QByteArray p = dateBytes(hours, fiveByteDates) + le(quint64(number), 2) + char(2);
+    for (int i = 0; i < 8; ++i)
+        p += amount5(i < turnover.size() ? turnover.at(i) : 0);
+    return p + le(7, 4) + le(0, 2) + le(1, 2);
+}
+
+// The numbers in the headings of the daily reports that are out of sequence.
+QStringList flaggedReports(const FmReportLines &lines)
+{
+    QStringList out;
+    for (const QString &l : shown(lines))
+        if (l.startsWith("Daily 'Z' report ") && l.contains('?'))
+            out << l.mid(17, l.indexOf(" | ") - 17).trimmed();
+    return out;
+}
+
 // Answers every report; stops the walk after the report given.
 class Progress : public FmWalkProgress
 {
@@ -195,8 +230,9 @@ private slots:
         QTest::newRow("a gap") << QList<int>{1, 2, 4, 5, 6} << -1 << QStringList{"4 (3?)"} << 22.0 << 3.0;
         QTest::newRow("a damaged report in its place")
             << QList<int>{1, 2, 3, 4, 5} << 2 << QStringList() << 22.0 << 3.0;
+        // Its number is no evidence: it holds its place whatever it reads.
         QTest::newRow("a damaged report whose number is lost")
-            << QList<int>{1, 2, 3 ^ 0x100, 4, 5} << 2 << QStringList{"4 (3?)"} << 18.0 << 7.0;
+            << QList<int>{1, 2, 3 ^ 0x100, 4, 5} << 2 << QStringList() << 22.0 << 3.0;
         // Far off the count: no report at all, so it adds to no sum.
         QTest::newRow("a damaged report numbered far off")
             << QList<int>{1, 2, 900, 4, 5} << 2 << QStringList{"4 (3?)"} << 18.0 << 4.0;
@@ -225,6 +261,102 @@ private slots:
         QTEST(parser.sums().turnoverSums[0], "sound");
         QTEST(parser.sums().damagedTurnoverSums[0], "damagedSum");
         QCOMPARE(parser.state().lastZNumber, numbers.last());
+    }
+
+    // A run of damaged reports, however long, keeps the sound reports after
+    // it in sequence and sound: their turnover is the sound total, the run's
+    // the damaged one. A gap after the run flags the one report after it.
+    void damagedRunKeepsLaterReportsSound_data()
+    {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<int>("gap"); // numbers missing after the run
+        QTest::addColumn<QStringList>("flagged");
+        for (const bool five : {false, true}) {
+            const char *dates = five ? "five-byte dates" : "four-byte dates";
+            for (const int run : {1, 2, 3, 5})
+                QTest::addRow("%d damaged, %s", run, dates) << run << five << 0 << QStringList();
+            QTest::addRow("2 damaged, then a gap, %s", dates)
+                << 2 << five << 1 << QStringList{"6 (5?)"};
+        }
+    }
+    void damagedRunKeepsLaterReportsSound()
+    {
+        QFETCH(int, run);
+        QFETCH(bool, fiveByteDates);
+        QFETCH(int, gap);
+        QFETCH(QStringList, flagged);
+        // Sound reports 1 and 2 (10.00 and 20.00 in group А), the run (1.00
+        // each in group Б), then two sound reports (40.00 and 80.00 in А).
+        CellImage image(107);
+        image.record(1, initialOf(0, fiveByteDates));
+        image.record(3, dailyOf(1, 1, {1000}, fiveByteDates));
+        image.record(3, dailyOf(2, 2, {2000}, fiveByteDates));
+        for (int i = 0; i < run; ++i)
+            image.record(3, dailyOf(3 + i, 3 + i, {0, 100}, fiveByteDates), 1);
+        image.record(3, dailyOf(3 + run, 3 + run + gap, {4000}, fiveByteDates));
+        image.record(3, dailyOf(4 + run, 4 + run + gap, {8000}, fiveByteDates));
+
+        CFmHelperBG parser(device(false, 8, fiveByteDates));
+        const FmReportLines lines = walk(parser, image.hex());
+        const QStringList all = shown(lines);
+        QCOMPARE(all.filter(QRegularExpression("^Daily 'Z' report ")).size(), 4 + run);
+        QCOMPARE(all.filter(QRegularExpression("^Record With Wrong CRC")).size(), run);
+        QVERIFY(all.filter(QRegularExpression("^Unrecognized Data")).isEmpty());
+        QCOMPARE(flaggedReports(lines), flagged);
+        const double lastTwo = gap ? 80.0 : 120.0;
+        QCOMPARE(totalReport(lines).mid(1, 3),
+                 QStringList({" | Amount Turnover Tax Group А | " + QString::number(30.0 + lastTwo, 'f', 2),
+                              gap ? QString(" | Amount Turnover Tax Group А Damaged | 40.00")
+                                  : QString(" | Amount Turnover Tax Group Б | 0.00"),
+                              gap ? QString(" | Amount Turnover Tax Group Б | 0.00")
+                                  : " | Amount Turnover Tax Group Б Damaged | " + QString::number(run, 'f', 2)}));
+        QCOMPARE(parser.state().lastZNumber, 4 + run + gap);
+    }
+
+    // A sound report is judged by the date of the sound record before it: a
+    // damaged report dated later (but within the memory's span) just before
+    // it neither flags it nor moves its amounts.
+    void damagedDateIsNoEvidence_data()
+    {
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<int>("run");
+        QTest::addColumn<int>("checksumDelta"); // of the reports dated later
+        QTest::addColumn<bool>("flagged");
+        for (const bool five : {false, true}) {
+            const char *dates = five ? "five-byte dates" : "four-byte dates";
+            QTest::addRow("one damaged, %s", dates) << five << 1 << 1 << false;
+            QTest::addRow("two damaged, %s", dates) << five << 2 << 1 << false;
+            QTest::addRow("one sound, %s", dates) << five << 1 << 0 << true;
+        }
+    }
+    void damagedDateIsNoEvidence()
+    {
+        QFETCH(bool, fiveByteDates);
+        QFETCH(int, run);
+        QFETCH(int, checksumDelta);
+        QFETCH(bool, flagged);
+        // Report 1 at 01:00, then the reports dated 11:00 the next day, then
+        // report 2 + run at 20:00 of the first day: 15 hours before them.
+        CellImage image(107);
+        image.record(1, initialOf(0, fiveByteDates));
+        image.record(3, dailyOf(1, 1, {1000}, fiveByteDates));
+        for (int i = 0; i < run; ++i)
+            image.record(3, dailyOf(35, 2 + i, {0, 100}, fiveByteDates), checksumDelta);
+        image.record(3, dailyOf(20, 2 + run, {4000}, fiveByteDates));
+
+        CFmHelperBG parser(device(false, 8, fiveByteDates));
+        const FmReportLines lines = walk(parser, image.hex());
+        const QStringList all = shown(lines);
+        const QString heading = QStringLiteral("Daily 'Z' report %1 | Date | %2").arg(2 + run).arg(dateText(20));
+        const qsizetype last = all.indexOf(heading);
+        QVERIFY2(last > 0, qPrintable(all.join('\n')));
+        QCOMPARE(all.at(last + 1) == " | The date is before the date of the previous document | " + dateText(20), flagged);
+        QCOMPARE(all.filter("The date is before").size(), flagged ? 1 : 0);
+        QVERIFY(flaggedReports(lines).isEmpty());
+        QCOMPARE(totalReport(lines).at(1),
+                 QString(" | Amount Turnover Tax Group А | %1").arg(flagged ? "10.00" : "50.00"));
+        QCOMPARE(parser.sums().damagedTurnoverSums[0], flagged ? 40.0 : 0.0);
     }
 
     // An Initial Record with a right checksum clears every sum; one whose
