@@ -238,9 +238,11 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     const int amountCount = kindCount * groups;
     readSignedAmounts(r, amountCount, dec, turnover.data());
     // The totals kept in whole hundredths too while every amount has two
-    // places or fewer (its value is then the hundredths' own).
+    // places or fewer (its value is then the hundredths' own). They are
+    // sound totals: a damaged report adds nothing to them.
     constexpr qint64 hundredthsOf[] = {100, 10, 1};
-    for (int i = 0; i < amountCount; ++i) {
+    const bool sound = record.checksumOk && record.state.checksumOk;
+    for (int i = 0; sound && i < amountCount; ++i) {
         const SignedAmount5 &a = turnover[size_t(i)];
         if (a.ok && a.magnitude != 0) {
             const qint64 units = a.negative ? -qint64(a.magnitude) : qint64(a.magnitude);

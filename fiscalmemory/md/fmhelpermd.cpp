@@ -184,9 +184,12 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     if (r.fits(d + 2))
         ++record.state.lastZNumber;
     // The number has four digits at least.
+    // The year's totals are sound totals: a damaged report neither starts
+    // them again nor adds to them.
+    const bool sound = record.checksumOk && record.state.checksumOk;
     if (r.reportHead(m_name, literal("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber, &m_date,
                      &record.state.lastReportDate)
-        && isLaterYear(&record.state.lastReportDate)) {
+        && sound && isLaterYear(&record.state.lastReportDate)) {
         m_annualTurnover = 0;
         m_annualVat = 0;
     }
@@ -230,8 +233,10 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         r.sumLine(m_netLabels[size_t(g)], gross - vat);
         dayGross += gross;
         dayVat += vat;
-        m_annualTurnover += gross.value;
-        m_annualVat += vat.value;
+        if (sound) {
+            m_annualTurnover += gross.value;
+            m_annualVat += vat.value;
+        }
     }
     add(literal("     TOTAL:"), QString());
     r.sumLine(literal("SUMA TOTALA"), dayGross);

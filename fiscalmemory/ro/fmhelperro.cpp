@@ -276,6 +276,9 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     // A group's field counts when any of it is in the payload: a cut one is
     // read from what there is.
     const int groups = qMin(groupCount, int(m_fmGrossTotals.size()));
+    // The memory's totals are sound totals: a damaged report shows its day
+    // and adds nothing to them.
+    const bool sound = record.checksumOk && record.state.checksumOk;
     std::array<bool, groupCount> groupShown{};
     std::array<FmSum, groupCount> groupVat{};
     std::array<FmSum, groupCount> groupNet{};
@@ -294,10 +297,12 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             groupVat[size_t(i)] = v;
             groupNet[size_t(i)] = turnover - v;
             dayVat += v;
-            m_fmVatTotals[size_t(i)] += v.value;
+            if (sound)
+                m_fmVatTotals[size_t(i)] += v.value;
         }
         dayTurnover += turnover;
-        m_fmGrossTotals[size_t(i)] += t;
+        if (sound)
+            m_fmGrossTotals[size_t(i)] += t;
     }
     for (int k = 0; k < groups; ++k) {
         FmNumberField field;
@@ -305,12 +310,14 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         if (!r.hundredthsAt(2 * (d + 28 + 5 * k), &field, &a))
             continue;
         benSum += a;
-        m_fmBenGrossTotals[size_t(k)] += a;
+        if (sound)
+            m_fmBenGrossTotals[size_t(k)] += a;
         if (k >= 1) {
             const double r = rateOf(k);
             const double w = a * r / (r + 100);
             benVat += w;
-            m_fmBenVatTotals[size_t(k)] += w;
+            if (sound)
+                m_fmBenVatTotals[size_t(k)] += w;
         }
     }
 

@@ -561,6 +561,49 @@ private slots:
         }
     }
 
+    // The non-nullable totals are of the sound reports: a damaged one
+    // (20.67 of sales, its own CRC-32 on the chain) shows its day and adds
+    // nothing, however many lie in a row.
+    void damagedReportsStayOutOfTheTotals_data()
+    {
+        QTest::addColumn<int>("run");
+        for (const int run : {1, 2, 3})
+            QTest::addRow("%d damaged", run) << run;
+    }
+    void damagedReportsStayOutOfTheTotals()
+    {
+        QFETCH(int, run);
+        quint32 chain = 0;
+        FmImageBuilder image;
+        image.chained(1, initial(0), chain);
+        Z z;
+        z.amounts = amounts(2, {{1, 1066}});
+        image.chained(3, zPayload(1, z), chain);
+        z.amounts = amounts(2, {{1, 2067}, {6, 100}});
+        for (int i = 0; i < run; ++i) {
+            z.number = 2 + i;
+            image.chained(3, zPayload(2 + i, z), chain);
+            image.bytes[image.size() - 1] = char(image.bytes.at(image.size() - 1) + 1);
+        }
+        z.number = 2 + run;
+        z.amounts = amounts(2, {{1, 500}});
+        image.chained(3, zPayload(2 + run, z), chain);
+
+        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
+        const FmReportLines lines = walk(parser, image);
+        QStringList totals;
+        for (const QString &line : shown(lines))
+            if (line.contains(QLatin1String("Non-nullable amount")))
+                totals.append(line);
+        QStringList expected;
+        for (int report = 0; report < run + 2; ++report)
+            expected << (report <= run ? " | Non-nullable amount SALES | 10.66" : " | Non-nullable amount SALES | 15.66")
+                     << " | Non-nullable amount SALES REFUND | 0.00";
+        QCOMPARE(totals, expected);
+        QCOMPARE(complaints(lines).size(), run);
+        QCOMPARE(names(lines).filter(QStringLiteral("Daily 'Z' report")).size(), run + 2);
+    }
+
     void zNumbers()
     {
         CFmHelperKZ parser(kazakh());

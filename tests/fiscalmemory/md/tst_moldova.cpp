@@ -181,6 +181,52 @@ private slots:
                      + secondReport);
     }
 
+    // The year's totals are of the sound reports: a damaged one (60.00 of
+    // its own) shows its day and adds nothing, however many lie in a row,
+    // and its date starts no year: the first sound report of a new year does.
+    void damagedReportsStayOutOfTheYear_data()
+    {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<int>("firstAt"); // hours from 1 January 2024
+        QTest::addColumn<int>("damagedAt");
+        QTest::addColumn<int>("soundAt");
+        QTest::addColumn<QStringList>("annual"); // RULAJ ANUAL of every report
+        const QString one = QStringLiteral(" | RULAJ ANUAL | 185.00");
+        const QString two = QStringLiteral(" | RULAJ ANUAL | 370.00");
+        for (const int run : {1, 2, 3})
+            QTest::addRow("%d damaged in a year", run)
+                << run << 5 << 10 << 20 << QStringList(run + 1, one) + QStringList{two};
+        QTest::newRow("damaged on 1 January, sound on 2 January") << 1 << -38 << 1 << 34 << QStringList{one, one, one};
+        QTest::newRow("damaged on 1 January, sound on 31 December")
+            << 1 << -38 << 1 << -2 << QStringList{one, one, two};
+    }
+    void damagedReportsStayOutOfTheYear()
+    {
+        QFETCH(int, run);
+        QFETCH(int, firstAt);
+        QFETCH(int, damagedAt);
+        QFETCH(int, soundAt);
+        QFETCH(QStringList, annual);
+        FmImageBuilder image;
+        image.record(5, rates(at(-40), {0, 2000, 800, 0xFFFF})); // 30 December 2023
+        Z z;
+        image.record(3, zPayload(at(firstAt), z));
+        Z damaged;
+        damaged.gross = {0, 6000};
+        for (int i = 0; i < run; ++i) {
+            damaged.number = 2 + i;
+            const QByteArray payload = zPayload(at(damagedAt + i), damaged);
+            image.framed(3, int(payload.size()) + 3, payload, 1);
+        }
+        z.number = 2 + run;
+        image.record(3, zPayload(at(soundAt), z));
+        CFmHelperMD parser(moldovan());
+        const FmReportLines lines = walk(parser, image);
+        QCOMPARE(annualLines(lines).filter(QStringLiteral("RULAJ ANUAL")), annual);
+        QCOMPARE(shown(lines).filter(QStringLiteral(" | SUMA TOTALA | 60.00")).size(), run);
+        QCOMPARE(shown(lines).filter(QRegularExpression("^Record With Wrong CRC")).size(), run);
+    }
+
     void reportNumbers()
     {
         FmImageBuilder image;

@@ -154,6 +154,49 @@ private slots:
                               " | MF TOTAL TVA BEN | 200.00", " | MF TOTAL TVA TVA BEN | 31.93"}));
     }
 
+    // A damaged day shows its own figures, and the memory's totals stay
+    // those of the sound days: of the first day at each damaged one, of both
+    // sound days after them, however many damaged days lie between.
+    void damagedDaysStayOutOfTheTotals_data()
+    {
+        QTest::addColumn<int>("run");
+        for (const int run : {1, 2, 3})
+            QTest::addRow("%d damaged", run) << run;
+    }
+    void damagedDaysStayOutOfTheTotals()
+    {
+        QFETCH(int, run);
+        FmImageBuilder image;
+        image.record(5, rates(0, {0, 1900, 900, 500, 0xFFFF}));
+        Z z;
+        image.record(3, zPayload(1, z));
+        for (int i = 0; i < run; ++i) {
+            z.number = 2 + i;
+            const QByteArray payload = zPayload(2 + i, z);
+            image.framed(3, int(payload.size()) + 3, payload, 1);
+        }
+        z.number = 2 + run;
+        image.record(3, zPayload(2 + run, z));
+
+        CFmHelperRO parser(romanian());
+        const FmReportLines lines = walk(parser, image);
+        QStringList totals;
+        for (const QString &line : shown(lines))
+            if (line.startsWith(QLatin1String(" | MF TOTAL |")) || line.startsWith(QLatin1String(" | SUMA TOTALA |")))
+                totals.append(line);
+        QStringList expected;
+        for (int day = 0; day < run + 2; ++day)
+            expected << " | SUMA TOTALA | 180.00" << (day <= run ? " | MF TOTAL | 180.00" : " | MF TOTAL | 360.00");
+        QCOMPARE(totals, expected);
+        QCOMPARE(shown(lines).filter(QRegularExpression("^Record With Wrong CRC")).size(), run);
+        const QStringList last = recordLines(lines, names(lines).last());
+        const qsizetype at = last.indexOf(" | MF TOTAL | 360.00");
+        QVERIFY(at > 0);
+        QCOMPARE(last.mid(at, 5),
+                 QStringList({" | MF TOTAL | 360.00", " | MF TOTAL NET | 319.80", " | MF TOTAL TVA | 40.20",
+                              " | MF TOTAL TVA BEN | 200.00", " | MF TOTAL TVA TVA BEN | 31.93"}));
+    }
+
     void cifVariant()
     {
         CFmHelperRO parser(romanian(3));
