@@ -57,7 +57,7 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date, CFmHel
 }
 
 // The mark of a daily report whose checksum failed.
-constexpr FmSource damagedMark = QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily report, counted as read");
+constexpr FmSource damagedMark = QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily report, left out of the totals");
 
 bool hasText(const FmReportLine &line)
 {

@@ -75,7 +75,8 @@ private:
     static const QString none;
     // The numbers missing before the daily report being decoded ("2", "5-7"); empty: none.
     QString m_missingZ;
-    // The daily report being decoded failed its checksum: it is counted as read, and marked.
+    // The daily report being decoded failed its checksum: it holds its number, its figures go to
+    // the damaged side, and it is marked.
     bool m_damagedZ = false;
     // The daily report's field, decoded in place report after report, and
     // the written name of one whose count is negative.

@@ -1553,8 +1553,8 @@ for current device?</source>
         <translation>Հիշողությունից բացակայող օրական հաշվետվություններ</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Վնասված օրական հաշվետվություն, հաշվված ինչպես կարդացվել է</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Վնասված օրական հաշվետվություն՝ ընդհանուր գումարներից դուրս</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

@@ -1553,8 +1553,8 @@ for current device?</source>
         <translation>Дневни отчети, липсващи в паметта</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Повреден дневен отчет, отчетен както е прочетен</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Повреден дневен отчет, извън сумите</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

@@ -1553,8 +1553,8 @@ pro aktuální zařízení?</translation>
         <translation>Denní uzávěrky chybějící v paměti</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Poškozená denní uzávěrka, započtena tak, jak byla přečtena</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Poškozená denní uzávěrka, nezapočtená do součtů</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

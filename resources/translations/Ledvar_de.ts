@@ -1553,8 +1553,8 @@ für das aktuelle Gerät erneuern?</translation>
         <translation>Im Speicher fehlende Tagesberichte</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Beschädigter Tagesbericht, wie gelesen gezählt</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Beschädigter Tagesbericht, nicht in den Summen</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

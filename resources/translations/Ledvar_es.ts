@@ -1553,8 +1553,8 @@ para el dispositivo actual?</translation>
         <translation>Informes diarios que faltan en la memoria</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Informe diario dañado, contado tal como se leyó</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Informe diario dañado, fuera de los totales</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

@@ -1553,8 +1553,8 @@ for current device?</source>
         <translation>Дневни извештаи што недостасуваат во меморијата</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Оштетен дневен извештај, пресметан како што е прочитан</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Оштетен дневен извештај, надвор од збировите</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

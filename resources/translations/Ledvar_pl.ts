@@ -1553,8 +1553,8 @@ dla bieżącego urządzenia?</translation>
         <translation>Raporty dobowe brakujące w pamięci</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Uszkodzony raport dobowy, policzony tak, jak odczytano</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Uszkodzony raport dobowy, pominięty w sumach</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

@@ -1553,8 +1553,8 @@ pentru dispozitivul curent?</translation>
         <translation>Rapoarte zilnice lipsă din memorie</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Raport zilnic deteriorat, numărat așa cum a fost citit</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Raport zilnic deteriorat, lăsat în afara totalurilor</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

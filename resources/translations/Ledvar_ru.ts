@@ -1553,8 +1553,8 @@ for current device?</source>
         <translation>Суточные отчёты, отсутствующие в памяти</translation>
     </message>
     <message>
-        <source>Damaged daily report, counted as read</source>
-        <translation>Повреждённый суточный отчёт, учтён в прочитанном виде</translation>
+        <source>Damaged daily report, left out of the totals</source>
+        <translation>Повреждённый суточный отчёт, не вошедший в итоги</translation>
     </message>
     <message>
         <source>Damaged daily reports, left out of the totals</source>

@@ -265,7 +265,7 @@ QStringList polishLines(const QList<Entry> &history, int from, int to, int damag
         << field(all.at(from - 1).closed.toString("dd-MM-yy"), all.at(to - 1).closed.toString("dd-MM-yy"))
         << field(QString::number(from).rightJustified(4, '0'), QString::number(to).rightJustified(4, '0'));
     if (damagedDay >= from && damagedDay <= to)
-        out << field("Damaged daily report, counted as read", QString::number(damagedDay).rightJustified(4, '0'))
+        out << field("Damaged daily report, left out of the totals", QString::number(damagedDay).rightJustified(4, '0'))
             << field(all.at(damagedDay - 1).closed.toString("dd-MM-yyyy HH:mm"),
                      QString::number(damagedDay).rightJustified(4, '0'));
     out << field("", "TOTAL REPORT") << field("", "PERIODIC");
