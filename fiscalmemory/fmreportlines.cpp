@@ -332,7 +332,9 @@ private:
         if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < need) {
             if (m_blocks.size() >= blockLimit)
                 return nullptr;
-            const size_t size = m_blocks.empty() ? firstBlock : std::min(largestBlock, m_blocks.back().size * 2);
+            // The longest text in a block, with its header, is more than the first block holds.
+            const size_t grown = m_blocks.empty() ? firstBlock : std::min(largestBlock, m_blocks.back().size * 2);
+            const size_t size = std::max(grown, need);
             m_blocks.push_back({allocate(size), size, 0});
         }
         Block &b = m_blocks.back();
@@ -1278,7 +1280,7 @@ inline FmReportLines::Store &FmReportLines::store()
 
 FmTextPattern::FmTextPattern(const char *const *pieces, int count, int decimals) : m_decimals(qBound(0, decimals, 30))
 {
-    Q_ASSERT(count >= 2 && count <= largestCount + 1);
+    Q_ASSERT(count >= 1 && count <= largestCount + 1);
     size_t digest = qHash(m_decimals);
     for (int i = 0; i < count; ++i) {
         m_pieces.emplace_back(pieces[i]);
@@ -1373,9 +1375,19 @@ bool FmReportLines::hasRecordName(qsizetype i) const
 
 bool FmReportLines::hasText(qsizetype i) const
 {
-    // A label, or a value of any kind.
+    // A label, or a value of any kind: a pattern's only when it writes a
+    // character (an amount, or a piece that is not empty).
     const quint8 flags = m_store->flagsAt(i);
-    return (flags & HasLabel) || kindOf(flags) != NoValue;
+    if (flags & HasLabel)
+        return true;
+    switch (kindOf(flags)) {
+    case NoValue: return false;
+    case PatternValue: {
+        const Parsed p = m_store->parsed(i);
+        return p.valueChars > 0 || !m_store->arena->patternAt(p.valueRef).piece(0).isEmpty();
+    }
+    default: return true;
+    }
 }
 
 void FmReportLines::emplaceBack()

@@ -484,6 +484,90 @@ private slots:
         QVERIFY(lines.hasText(0));
     }
 
+    // Long texts read back whole as a record name, a label, a kept value or
+    // a value, of Latin-1 or not, at the lengths around the store's limits
+    // (the one-byte length, a line's own room, the blocks' sizes), as the
+    // first text of a list and again and again until the blocks are of
+    // every size.
+    void longTextsReadBack_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("latin1");
+        const char *const roles[] = {"record names", "labels", "kept values", "values"};
+        for (int role = 0; role < 4; ++role) {
+            QTest::addRow("%s of Latin-1", roles[role]) << role << true;
+            QTest::addRow("%s beyond Latin-1", roles[role]) << role << false;
+        }
+    }
+    void longTextsReadBack()
+    {
+        QFETCH(int, role);
+        QFETCH(bool, latin1);
+        const int lengths[] = {4095, 4096, 4094, 4097, 1, 63, 64, 65, 255, 256, 2047, 2048, 8191, 8192};
+        const int rounds = 120; // past 4 MiB of texts: blocks of every size up to the largest
+        const auto textOf = [latin1](int round, int n) {
+            QString t = QStringLiteral("%1:%2:").arg(round).arg(n).leftJustified(n, QLatin1Char('x'), true);
+            if (!latin1)
+                t[n - 1] = QChar(u'Ж');
+            return t;
+        };
+        const auto lineOf = [role](const QString &text) {
+            switch (role) {
+            case 0: return FmReportLine(text, QStringLiteral("label"), QStringLiteral("value"));
+            case 1: return FmReportLine(QString(), text, QStringLiteral("value"));
+            default: return FmReportLine(QString(), QStringLiteral("label"), text);
+            }
+        };
+        FmReportLines lines;
+        for (int round = 0; round < rounds; ++round) {
+            for (const int n : lengths) {
+                const FmReportLine l = lineOf(textOf(round, n));
+                if (role == 2)
+                    lines.emplaceKept(QString(), l.label, l.value);
+                else
+                    lines.emplaceBack(l.recordName, l.label, l.value);
+            }
+        }
+        const int perRound = int(std::size(lengths));
+        QCOMPARE(lines.size(), qsizetype(rounds * perRound));
+        for (int round = 0; round < rounds; ++round)
+            for (int k = 0; k < perRound; ++k)
+                QCOMPARE(lines.at(round * perRound + k), lineOf(textOf(round, lengths[k])));
+        const FmReportLines copy = lines.mid(rounds * perRound - perRound);
+        for (int k = 0; k < perRound; ++k)
+            QCOMPARE(copy.at(k), lineOf(textOf(rounds - 1, lengths[k])));
+    }
+
+    // A line has text when its label or value writes a character: a value
+    // of pieces only when an amount or a piece that is not empty does.
+    void patternLinesHaveText_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("hasText");
+        QTest::newRow("one empty piece") << QList<QByteArray>{""} << QString() << false;
+        QTest::newRow("one empty piece, a label") << QList<QByteArray>{""} << QStringLiteral("Total") << true;
+        QTest::newRow("one piece") << QList<QByteArray>{"x"} << QString() << true;
+        QTest::newRow("empty pieces, an amount") << QList<QByteArray>{"", ""} << QString() << true;
+    }
+    void patternLinesHaveText()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QString, label);
+        QFETCH(bool, hasText);
+        std::vector<const char *> raw;
+        for (const QByteArray &piece : pieces)
+            raw.push_back(piece.constData());
+        const FmTextPattern pattern(raw.data(), int(raw.size()));
+        const quint64 amounts[] = {5};
+        FmReportLines lines;
+        lines.emplacePattern(QString(), label, pattern, amounts);
+        lines.emplaceBack();
+        QCOMPARE(lines.hasText(0), hasText);
+        QCOMPARE(lines.at(0).value.isEmpty() && lines.at(0).label.isEmpty(), !hasText);
+        QVERIFY(!lines.hasText(1));
+    }
+
     // Dates of two styles in one list each read in their own.
     void datesOfTwoStyles()
     {

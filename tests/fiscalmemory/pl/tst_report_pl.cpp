@@ -433,7 +433,7 @@ private slots:
         QVERIFY(r.contains(QStringLiteral("|Daily reports missing from the memory|5")));
     }
 
-    // A daily report whose checksum failed is counted as read and named in
+    // A daily report whose checksum failed holds its number and is named in
     // every kind of report, its figures kept out of the period's sums and
     // given on a damaged side of their own.
     void damagedReportOutOfTheSums_data()
