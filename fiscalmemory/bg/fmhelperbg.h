@@ -146,8 +146,9 @@ private:
                        double groupTotal);
     // The type-15 record a Z report points at, in the image or the second block.
     void decodeAdditionalData(const FmRecordContext &record, const char *addressField, double groupTotal);
-    // The report number against the running count; sound reports may run up
-    // to tolerance numbers ahead of the count (0 for none).
+    // The report number against the running count; a sound report may run
+    // as many numbers ahead as damaged reports came since the last sound
+    // one, and tolerance more (0 for none).
     void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);
     // The turnover of every group from the cursor into the sums.
     void addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z);

@@ -276,8 +276,7 @@ private slots:
             const char *dates = five ? "five-byte dates" : "four-byte dates";
             for (const int run : {1, 2, 3, 5})
                 QTest::addRow("%d damaged, %s", run, dates) << run << five << 0 << QStringList();
-            QTest::addRow("2 damaged, then a gap, %s", dates)
-                << 2 << five << 1 << QStringList{"6 (5?)"};
+            QTest::addRow("2 damaged, then a gap, %s", dates) << 2 << five << 1 << QStringList{"6 (5?)"};
         }
     }
     void damagedRunKeepsLaterReportsSound()
@@ -351,7 +350,8 @@ private slots:
         const QString heading = QStringLiteral("Daily 'Z' report %1 | Date | %2").arg(2 + run).arg(dateText(20));
         const qsizetype last = all.indexOf(heading);
         QVERIFY2(last > 0, qPrintable(all.join('\n')));
-        QCOMPARE(all.at(last + 1) == " | The date is before the date of the previous document | " + dateText(20), flagged);
+        QCOMPARE(all.at(last + 1) == " | The date is before the date of the previous document | " + dateText(20),
+                 flagged);
         QCOMPARE(all.filter("The date is before").size(), flagged ? 1 : 0);
         QVERIFY(flaggedReports(lines).isEmpty());
         QCOMPARE(totalReport(lines).at(1),

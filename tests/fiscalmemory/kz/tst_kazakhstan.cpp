@@ -597,7 +597,8 @@ private slots:
                 totals.append(line);
         QStringList expected;
         for (int report = 0; report < run + 2; ++report)
-            expected << (report <= run ? " | Non-nullable amount SALES | 10.66" : " | Non-nullable amount SALES | 15.66")
+            expected << (report <= run ? " | Non-nullable amount SALES | 10.66"
+                                       : " | Non-nullable amount SALES | 15.66")
                      << " | Non-nullable amount SALES REFUND | 0.00";
         QCOMPARE(totals, expected);
         QCOMPARE(complaints(lines).size(), run);

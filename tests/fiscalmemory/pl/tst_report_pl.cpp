@@ -488,7 +488,8 @@ private slots:
         QCOMPARE(r.filter(QStringLiteral("Damaged daily report,")),
                  QStringList({"|Damaged daily report, left out of the totals|0002"}));
         if (!shortReport)
-            QVERIFY(indexOf(r, "|02-03-2021 21:00|0002") > indexOf(r, "|Damaged daily report, left out of the totals|0002"));
+            QVERIFY(indexOf(r, "|02-03-2021 21:00|0002")
+                    > indexOf(r, "|Damaged daily report, left out of the totals|0002"));
         const QStringList totals = {
             "||*  *  *  *  *",
             "||TOTAL REPORT",
