@@ -70,12 +70,10 @@ void ComboRuleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         stored = c->currentText();
     } else {
         QLineEdit *e = c->lineEdit();
-        QStringList candidates{c->currentText()};
-        for (int i = 0; i < rule_.undoSteps() && e->isUndoAvailable(); ++i) {
-            e->undo();
-            candidates << e->text();
-        }
-        stored = rule_.commit(items_(), original, candidates);
+        // A refused text gives way to what the cell held when the editor
+        // opened: undoing the field would land on whatever the completion
+        // filled in between the keys.
+        stored = rule_.commit(items_(), original, {c->currentText(), original});
         if (stored.isEmpty()) {
             e->selectAll();
             e->del();

@@ -64,6 +64,27 @@ QTableWidget *oneCell(const QString &text)
     return t;
 }
 
+// Types over a cell as the user does, in an active window: the view opens
+// the cell's editor and gives it the focus, the keys go into its edit field
+// at a person's pace (the completion of a focused field runs between them),
+// Return commits. The cell's text after it.
+QString typeIntoCell(QTableWidget &t, const QString &typed)
+{
+    const QModelIndex index = t.model()->index(0, 0);
+    t.setCurrentIndex(index);
+    t.edit(index);
+    auto *combo = t.viewport()->findChild<QComboBox *>();
+    if (!combo || !combo->lineEdit())
+        return QStringLiteral("(no drop-down)");
+    for (QChar key : typed) {
+        QTest::keyClicks(combo->lineEdit(), QString(key));
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits once the editor had the key
+    return t.item(0, 0)->text();
+}
+
 QStringList texts(const QList<QAction *> &actions)
 {
     QStringList l;
@@ -83,6 +104,8 @@ private slots:
     void contextMenus();
     void lineEditorThroughWidget();
     void comboLeavesUnchangedTextAlone();
+    void typedOverADropDown_data();
+    void typedOverADropDown();
     void labelEditorsReadTheViewsLists();
     void imageEditorWithoutChoiceKeepsText();
     void viewRowsAndLabels();
@@ -190,6 +213,67 @@ void TestDocumentUi::comboLeavesUnchangedTextAlone()
              QStringLiteral("B"));
     v.labels.taxLetters = QStringList{"C"}; // the list at commit time decides
     QCOMPARE(edit<QComboBox>(d, t.get(), [](QComboBox *c) { c->setEditText("A"); }), QString());
+}
+
+void TestDocumentUi::typedOverADropDown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const auto row = [](const char *name, EditorKind k, int low, int high, const char *held, const char *typed,
+                        const char *stored) {
+        QTest::newRow(name) << int(k) << low << high << QString::fromUtf8(held) << QString::fromUtf8(typed)
+                            << QString::fromUtf8(stored);
+    };
+    const char *card = "7   - on credit / debit cards";
+    row("payment tag: not a tag", EditorKind::TagNap, 0, 0, card, "11 - x", card);
+    row("payment tag: a tag typed whole", EditorKind::TagNap, 0, 0, card, "1   - CHEQUE", "1   - CHEQUE");
+    row("tax letter", EditorKind::Tax, 0, 0, "B", "AZ", "B");
+    row("measuring unit", EditorKind::TagMeasure, 0, 0, "2 - pcs", "12", "2 - pcs");
+    row("additional tax", EditorKind::TagAdditionalTax, 0, 0, "2 - Eco", "13", "2 - Eco");
+    row("payment type", EditorKind::TagPaymentType, 0, 0, "0 - BY CHOICE", "21", "0 - BY CHOICE");
+    row("station", EditorKind::TagStation, 0, 0, "2 - South", "11", "2 - South");
+    row("price type", EditorKind::TagPriceType, 0, 0, "3 - maximum", "0 - x", "3 - maximum");
+    row("currency base", EditorKind::CurrencyBase, 0, 0, "1000", "105", "1000");
+    row("department: beyond the range", EditorKind::Department, 0, 20, "1", "99", "1");
+    row("department: 21 over 5", EditorKind::Department, 0, 20, "5", "21", "5");
+    row("department: 21 over Inactive", EditorKind::Department, 0, 20, "Inactive", "21", "");
+    row("department: a number in range", EditorKind::Department, 0, 20, "5", "12", "12");
+    row("packing: 51", EditorKind::Packing, 0, 50, "3", "51", "3");
+    row("packing: 007", EditorKind::Packing, 0, 50, "3", "007", "007");
+    row("tax value: letters over 5", EditorKind::TaxValue, 0, 0, "5", "5ab", "5");
+    row("tax value: letters over Not Used", EditorKind::TaxValue, 0, 0, "Not Used", "Nab", "");
+    row("tax value: 12,5", EditorKind::TaxValue, 0, 0, "5", "12,5", "12.5");
+    row("vat number: seven digits", EditorKind::VatNoSI, 0, 0, "12345678", "1234567", "12345678");
+}
+
+// Keys typed over a drop-down cell: a text that is none of its items (and
+// that its rule does not take) leaves the cell with what it held when the
+// editor opened, however the completion split the typing.
+void TestDocumentUi::typedOverADropDown()
+{
+    QFETCH(int, kind);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    DocumentView v;
+    v.labels.taxLetters = QStringList{"A", "B", "V"};
+    v.labels.unitLabels = QStringList{"1 - kg", "2 - pcs"};
+    v.labels.additionalTaxLabels = QStringList{"1 - Excise", "2 - Eco"};
+    v.labels.paymentLabels = QStringList{"0 - BY CHOICE", "1 - Cash", "2 - Card"};
+    v.labels.stationLabels = QStringList{"1 - North", "2 - South"};
+    QTableWidget t(1, 1);
+    t.setItem(0, 0, new QTableWidgetItem(held));
+    t.setItemDelegateForColumn(0, makeCellEditor(cellEditor(EditorKind(kind), low, high), &v, &t));
+    t.show();
+    t.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    QCOMPARE(typeIntoCell(t, typed), stored);
 }
 
 // A drop-down over one of the view's lists offers what the list holds when
