@@ -19,8 +19,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -210,6 +212,71 @@ private slots:
         m_window->saveDoc();
         QCOMPARE(m_answers.choosers.size(), 1);
         QCOMPARE(fileBytes(docFile()), saved);
+    }
+
+    void typedOverTheTabsDropDowns_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("typed");
+        const QString card = QStringLiteral("7   - on credit / debit cards");
+        QTest::newRow("Bulgaria, payments' tag") << 6 << int(doc::DocTable::Payments) << "Tag Num to NAP" << card
+                                                 << "11 - x";
+        QTest::newRow("Bulgaria, articles' department") << 6 << int(doc::DocTable::Articles) << "Dept" << "1" << "99";
+        QTest::newRow("Poland, articles' pack number") << 4 << int(doc::DocTable::Articles) << "Pack No" << "3" << "51";
+    }
+    // A text that is none of a drop-down's items, typed over a cell of the
+    // window's tab: the cell keeps what it held, and so does the document.
+    void typedOverTheTabsDropDowns()
+    {
+        QFETCH(int, country);
+        QFETCH(int, table);
+        QFETCH(QString, caption);
+        QFETCH(QString, held);
+        QFETCH(QString, typed);
+        m_shell.setCurrentCountry(country);
+        startWindow();
+        // The country's first model chosen: New lays the tabs out for it.
+        MainWindow::setConnectionSettingsRunner([this](SettingsDialog &) {
+            m_shell.setCurrentDeviceSlot(1);
+            return true;
+        });
+        m_window->newDoc();
+        const doc::DocTable t = doc::DocTable(table);
+        doc::DocumentView &view = m_window->tableTransfer().view;
+        WTableWidget *tab = view.table(t);
+        QVERIFY(tab);
+        int column = -1;
+        for (int c = 0; c < tab->columnCount(); ++c)
+            if (tab->model()->headerData(c, Qt::Horizontal).toString() == caption)
+                column = c;
+        QVERIFY2(column >= 0, qPrintable(caption));
+        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(table));
+        // The first row whose cell the user may edit (the first payments are the device's own).
+        int row = -1;
+        while (row < 20 && (row < 0 || !(tab->item(row, column)->flags() & Qt::ItemIsEditable)))
+            view.addRow(t, ++row);
+        tab->item(row, 0)->setText(QString::number(row + 1));
+        tab->item(row, column)->setText(held);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+        const QModelIndex index = tab->model()->index(row, column);
+        tab->setCurrentIndex(index);
+        tab->edit(index);
+        auto *combo = tab->viewport()->findChild<QComboBox *>();
+        QVERIFY(combo && combo->lineEdit());
+        for (QChar key : typed) {
+            QTest::keyClicks(combo->lineEdit(), QString(key));
+            QCoreApplication::processEvents(); // a person's pace: the completion runs between the keys
+        }
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(tab->item(row, column)->text(), held);
+        QCOMPARE(view.rows(t).value(row).value(column), held);
     }
 
     // Export of an empty table says so at once; no file name is asked for.
