@@ -176,9 +176,36 @@ QByteArray scriptFileBytes(const QVector<ScriptRow> &rows)
     return buffer.data();
 }
 
+namespace {
+
+// Everything a sequential device has to give, until it says there is no more.
+QByteArray readToEnd(QIODevice &in)
+{
+    QByteArray all;
+    for (;;) {
+        const QByteArray piece = in.read(1 << 16);
+        if (!piece.isEmpty())
+            all += piece;
+        else if (!in.waitForReadyRead(-1))
+            return all;
+    }
+}
+
+} // namespace
+
 ScriptRead readScriptFile(QIODevice &in, doc::TextRows *rows, const std::function<bool(qint64)> &progress)
 {
-    QXmlStreamReader xml(&in);
+    // The XML reader takes a short read for the end of the document (it needs
+    // four bytes to see the encoding, and a read that brings nothing yet ends
+    // it): a pipe, or any sequential device, is read whole first.
+    QBuffer whole;
+    QIODevice *source = &in;
+    if (in.isSequential()) {
+        whole.setData(readToEnd(in));
+        whole.open(QIODevice::ReadOnly);
+        source = &whole;
+    }
+    QXmlStreamReader xml(source);
     xml.setNamespaceProcessing(false);
     if (!xml.readNextStartElement() || xml.qualifiedName() != QLatin1String("Table"))
         return ScriptRead::NotAScript;
@@ -203,7 +230,7 @@ ScriptRead readScriptFile(QIODevice &in, doc::TextRows *rows, const std::functio
         }
         // What a row holds inside it is not read.
         xml.skipCurrentElement();
-        if (++elements % 4096 == 0 && progress && !progress(in.pos())) {
+        if (++elements % 4096 == 0 && progress && !progress(source->pos())) {
             stopped = true;
             break;
         }

@@ -53,7 +53,8 @@ enum class ScriptRead {
 // One pass over a script file: its rows appended to `rows` (ScriptColumns
 // cells), a row without command, data and comment left out. progress, when
 // given, hears the bytes read every few thousand rows and stops the read
-// with false.
+// with false. A pipe or any other sequential device is read as a file is,
+// however few bytes it hands out a read.
 ScriptRead readScriptFile(QIODevice &in, doc::TextRows *rows, const std::function<bool(qint64 read)> &progress = {});
 
 // Loops of line feeds with delays, to show the keywords at work.

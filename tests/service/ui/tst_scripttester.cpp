@@ -66,6 +66,38 @@ void answerAll(ServiceRig &rig, const QList<int> &codes)
         });
 }
 
+// A pipe's pace: a sequential device that hands out one to three bytes a read.
+class Trickle : public QIODevice
+{
+public:
+    explicit Trickle(const QByteArray &bytes) : m_bytes(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 n = std::min({most, qint64(1 + m_reads++ % 3), qint64(m_bytes.size() - m_at)});
+        std::copy_n(m_bytes.constData() + m_at, n, data);
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_at = 0;
+    int m_reads = 0;
+};
+
+QVector<ScriptRow> scriptRows(const doc::TextRows &rows)
+{
+    QVector<ScriptRow> out;
+    for (int r = 0; r < rows.size(); ++r)
+        out.append({rows.text(r, svc::CommandColumn), rows.text(r, svc::DataColumn), rows.text(r, svc::CommentColumn),
+                    rows.text(r, svc::StatusColumn)});
+    return out;
+}
+
 } // namespace
 
 class TestScriptTester : public QObject
@@ -452,6 +484,11 @@ void TestScriptTester::filesAsTheyStand()
     dialog.btnOpen->click();
     QCOMPARE(rig.prompts.shown, QStringList());
     QTEST(dialog.rows(), "rows");
+    // The same file through a pipe gives the same rows.
+    Trickle pipe(file);
+    doc::TextRows piped(svc::ScriptColumns);
+    QCOMPARE(int(svc::readScriptFile(pipe, &piped)), int(svc::ScriptRead::Read));
+    QTEST(scriptRows(piped), "rows");
 }
 
 // Stop while a big script opens: the open ends there, the rows read so far
