@@ -42,7 +42,8 @@ EmulatorReply syntax(const Emulator &emu)
 }
 
 // The parameters a customer display change writes, as the device's family
-// keeps them: their values of the lengths the change checks, and their names.
+// keeps them: their values of the lengths the change checks, kept at that
+// length when written, and their names.
 void presetDisplayParameters(ParamTables &params, const EmulatedTableLayout &l)
 {
     const struct
@@ -67,10 +68,10 @@ void presetDisplayParameters(ParamTables &params, const EmulatedTableLayout &l)
     };
     if (l.modelType == 3) {
         for (const auto &p : family3)
-            params.setSysParam(p.number, {p.value, p.name, QByteArray()});
+            params.setSysParam(p.number, {p.value, p.name, QByteArray(), int(qstrlen(p.value))});
     } else if (l.modelType == 2) {
         for (const auto &p : family2)
-            params.setSysParam(p.number, {p.value, p.name, QByteArray()});
+            params.setSysParam(p.number, {p.value, p.name, QByteArray(), int(qstrlen(p.value))});
     }
 }
 

@@ -27,6 +27,9 @@ public:
         QByteArray value;
         QByteArray name;
         QByteArray alternative;
+        // The length the device keeps the value at: a shorter value written
+        // is kept with leading zeros; 0 keeps it as written.
+        int width = 0;
     };
     struct Measure
     {

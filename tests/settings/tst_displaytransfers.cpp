@@ -299,6 +299,10 @@ private slots:
         QTEST(rig.requests(), "sent");
         QVERIFY(report.complete());
         QCOMPARE(report.last.text, QStringLiteral(" OK"));
+        // Once more on the same device: it kept the values at their lengths.
+        const custdisplay::ChangeReport again = custdisplay::change(session, c, custdisplay::DisplayType(type));
+        QTEST(rig.requests(), "sent");
+        QVERIFY2(again.complete(), qPrintable(again.refusals.join(QLatin1Char('\n'))));
     }
 
     void displayChangeRefusals_data()
