@@ -127,6 +127,8 @@ quint16 ClenDialog::readReceipts()
             read = rep::readReceipts(session, from, to, report, filter, device());
             return read.result;
         });
+    // The read's one request writes its own line in the day's log.
+    request.quiet = true;
     const DeviceOutcome out = exchange(request);
     if (out.opened)
         showRows(read.rows.rows);

@@ -116,6 +116,8 @@ void TestClenDialog::receiptsAndItems()
     dialog.dateEnd->setDate(QDate(2024, 3, 3));
     dialog.btnRead->click();
     QCOMPARE(device.requests(), QStringList{"195:R3,020324,030324,1"});
+    // The day's log: one line for the one request.
+    QCOMPARE(device.logged, QStringList{"ClenDialog: 195 \"R3,020324,030324,1\" -> 0"});
     const QList<EmulatedReceipt> receipts =
         EmulatedReports::journalReceipts(journal, QDate(2024, 3, 2), QDate(2024, 3, 3));
     QCOMPARE(dialog.tableTIN->rowCount(), int(receipts.size()));
