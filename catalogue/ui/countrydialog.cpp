@@ -25,14 +25,13 @@ CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, cons
     setWindowTitle(mainWindow->applicationName + QStringLiteral(" - ") + windowTitle());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    // This edition offers the maker's own firm only.
-    listWidget_Firms->addItem(firmEntry(0).fullName);
-    if (listWidget_Firms->count() == 1)
-        listWidget_Firms->setCurrentRow(0);
-    else if (mainWindow->firm <= 8)
-        listWidget_Firms->setCurrentRow(std::max(mainWindow->firm, 0));
+    // The edition in force is the one offered: the maker's own, or the
+    // partner edition the program started as, which a choice keeps.
+    const int firm = mainWindow->firm > 0 && mainWindow->firm < firmCount ? mainWindow->firm : 0;
+    listWidget_Firms->addItem(firmEntry(firm).fullName);
+    listWidget_Firms->setCurrentRow(0);
 
-    fillCountries(std::max(mainWindow->firm, 0));
+    fillCountries(firm);
     if (listWidget->count() > 1) {
         if (mainWindow->country == -1) {
             listWidget->setCurrentRow(0);

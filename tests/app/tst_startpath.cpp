@@ -724,6 +724,48 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
     }
 
+    // A partner edition named in the settings without "Don't ask me again":
+    // the country choice offers that edition and its country, and its OK
+    // starts the edition, which the next start takes again.
+    void partnerEditionAskedForItsCountry()
+    {
+        const int firm = 4;     // Ondrik Technologies' edition
+        const int country = 46; // Ethiopia Ondrik
+        {
+            QSettings s;
+            s.setValue(QStringLiteral("DontAskMe"), false);
+            s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
+            s.setValue(QStringLiteral("DontAskMe_LastCountry"), country);
+        }
+        const QList<int> rows = catalogueRowsFor(country, firm);
+        QVERIFY(!rows.isEmpty());
+        DeviceFixture f;
+        QVERIFY(f.startDevice(rows.first()));
+        User user;
+        auto offered = std::make_shared<QStringList>();
+        user.then(
+            QStringLiteral("the country choice"), [] { return modal<CountryDialog>() != nullptr; },
+            [offered] {
+                CountryDialog *d = modal<CountryDialog>();
+                for (int i = 0; i < d->listWidget_Firms->count(); ++i)
+                    *offered << d->listWidget_Firms->item(i)->text();
+                *offered << (d->listWidget->currentItem() ? d->listWidget->currentItem()->text() : QString());
+                click(d->btnOK);
+            });
+        user.then(
+            QStringLiteral("the edition's start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; }, [] { okInEnglish(startDialog()); });
+        QString title;
+        workThenQuit(user, &title);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(*offered, (QStringList{firmEntry(firm).fullName, countryName(country)}));
+        QVERIFY2(title.startsWith(firmEntry(firm).appName), qPrintable(title));
+        QSettings s;
+        QCOMPARE(s.value(QStringLiteral("DontAskMe_LastFirm")).toInt(), firm);
+        QCOMPARE(s.value(QStringLiteral("DontAskMe_LastCountry")).toInt(), country);
+    }
+
     // No serial port at all: the dialog asks for one and still lets the user
     // work on a document without a device.
     // Options > Read FM: the window over the main window reads the device's
