@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -602,8 +603,14 @@ bool EmulatorPrivate::sendAnswer(const Request &request, const EmulatorReply &re
 bool EmulatorPrivate::runStream(const Stream &stream)
 {
     if (stream.mode == 1) {
+        int cutAfter = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            cutAfter = std::exchange(faults.streamCutAfter, 0);
+        }
+        int sent = 0;
         bool first = true;
-        auto sendLine = [this, &first](QByteArray line) {
+        auto sendLine = [this, &first, &sent](QByteArray line) {
             // A line leaves as soon as the XON before it has arrived: its
             // bytes are timed from that arrival, not from when this thread
             // woke up after it.
@@ -613,17 +620,24 @@ bool EmulatorPrivate::runStream(const Stream &stream)
             else if (!waitXon(&xonArrival))
                 return false;
             first = false;
+            ++sent;
             return send(line, xonArrival);
         };
+        const auto cut = [&] { return cutAfter > 0 && sent >= cutAfter; };
         for (const QByteArray &line : stream.items) {
+            if (cut())
+                break;
             if (!sendLine(line))
                 return false;
         }
         QByteArray line;
-        while (stream.next && stream.next(line)) {
+        while (!cut() && stream.next && stream.next(line)) {
             if (!sendLine(line))
                 return false;
         }
+        // The rest lost: the link asks for the next line, and the answer comes.
+        if (cut())
+            return waitXon();
         return sendLine(kStreamEndLine);
     }
     if (stream.mode == kFileTransfer) {

@@ -30,6 +30,10 @@ struct EmulatorFaults
                            // request takes its wire time before the device reacts,
                            // answer bytes leave at the wire rate; 0 = unpaced
     int errorCode = 0;     // device error code (1..127) in S3 of every answer, with S0 bit 5
+    // The next text-line stream loses what follows this many lines, its end
+    // line too, as bytes lost on the line: its answer frame follows the last
+    // line that came (and the XON after it). 0: none.
+    int streamCutAfter = 0;
 };
 
 // How long the device waits for the rest of a frame and for an XON in a stream.

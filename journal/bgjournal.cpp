@@ -319,8 +319,8 @@ BgJournalOutcome Parse::run()
     }
     if (m_out.result != ResultOk)
         return m_out;
-    if (m_setup.stoppedSaved && m_setup.copy)
-        writeCopy(stoppedMark());
+    if (m_setup.copy && (m_setup.stoppedSaved || m_setup.cutShort))
+        writeCopy(m_setup.stoppedSaved ? stoppedMark() : cutShortMark());
     flushCopy();
     if (m_out.result != ResultOk)
         return m_out;

@@ -28,6 +28,7 @@ struct BgJournalParse
     QString deviceNumber;       // on every row
     int lineWidth = 0;          // the printer's, for the copy's layout
     bool stoppedSaved = false;  // the copy ends with the stop mark
+    bool cutShort = false;      // else with the mark of a stream without its end line
     // Each CSV row, in order.
     std::function<void(const QString &row)> row;
     // Every few lines: false when the user stopped the work.

@@ -80,6 +80,9 @@ public:
     // False once the file could not be made or written.
     bool write(const QByteArray &bytes);
     bool failed() const { return m_failed; }
+    // Text lines of the journal came, and the line that ends the stream did
+    // not: the device's end of the journal was never seen.
+    bool cutShort() const { return m_lines && m_started && !m_ended; }
     // The file was made (a failure after that is one of writing it).
     bool opened() const { return m_opened; }
 

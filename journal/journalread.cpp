@@ -92,6 +92,11 @@ private:
     void afterExchange(const DeviceOutcome &outcome);
     void bulgarianCopyAndRows();
     void finishText();
+    // What a kept file ends with: the stop's mark, a cut short stream's, or none.
+    QString endMark() const
+    {
+        return m_out.stoppedSaved ? stoppedMark() : m_out.cutShort ? cutShortMark() : QString();
+    }
 
     const JournalReadSetup &m_setup;
     const JournalChoice &m_choice;
@@ -252,6 +257,8 @@ void Read::afterExchange(const DeviceOutcome &outcome)
             QFile::remove(m_paths.digest);
         return;
     }
+    // A stream that ended without the device's end line is kept, and said to be so.
+    m_out.cutShort = !m_out.stoppedSaved && file.cutShort();
     if (m_reader == Reader::Bulgaria) {
         if (file.finish() == ResultFile) {
             result = ResultFile;
@@ -261,12 +268,13 @@ void Read::afterExchange(const DeviceOutcome &outcome)
         m_out.journalPath = file.path();
         if (m_setup.shortFormat || m_choice.exportData)
             bulgarianCopyAndRows();
-        // The journal as read stays: a stopped one says so at its end.
-        if (m_out.stoppedSaved && QFileInfo::exists(file.path()) && m_out.journalPath == file.path())
-            appendToFile(file.path(), stoppedMark().toUtf8(), nullptr);
+        // The journal as read stays: a stopped or cut short one says so at its end.
+        const QString mark = endMark();
+        if (!mark.isEmpty() && QFileInfo::exists(file.path()) && m_out.journalPath == file.path())
+            appendToFile(file.path(), mark.toUtf8(), nullptr);
         return;
     }
-    const quint16 written = file.finish(m_out.stoppedSaved ? stoppedMark() : QString());
+    const quint16 written = file.finish(endMark());
     if (written == ResultFile) {
         result = ResultFile;
         m_fileError = file.error();
@@ -314,6 +322,7 @@ void Read::bulgarianCopyAndRows()
         m_device.model ? QString::fromLatin1(m_device.model->ident.devnum).section(QChar(0), 0, 0) : QString();
     parse.lineWidth = lineWidthOf(m_device);
     parse.stoppedSaved = m_out.stoppedSaved;
+    parse.cutShort = m_out.cutShort;
     if (m_csv)
         parse.row = [this](const QString &row) { m_csv->add(row); };
     parse.status = [this](const QString &text) { m_window.showStatus(text); };
@@ -357,6 +366,7 @@ void Read::finishText()
     const bool success = result == ResultOk || m_out.stoppedSaved;
     // A walk that was stopped is never called read: it says what it kept.
     QString text = m_out.stoppedSaved && m_read.documentWalk ? stoppedKeptText()
+        : success && m_out.cutShort ? cutShortText()
         : success                   ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
         : result == ResultUserBreak ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
                                     : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));

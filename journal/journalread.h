@@ -52,6 +52,7 @@ struct JournalReadOutcome
     bool ran = false; // the read came to its end and has a result to show
     quint16 result = 0;
     bool stoppedSaved = false; // stopped, and what came was kept
+    bool cutShort = false;     // the stream came without its end line: kept, and may be incomplete
     bool notFound = false;     // nothing of the range came into the file
     QString text;              // "EJT is read successfully." and what follows
     QString status;            // the result's text with the status bytes

@@ -68,6 +68,8 @@ QString closingText(const JournalReadOutcome &out, const QString &name)
     QString text;
     if (out.stoppedSaved)
         text = stoppedKeptText();
+    else if (out.result == ResultOk && out.cutShort)
+        text = cutShortText();
     else if (out.result == ResultOk)
         text = QCoreApplication::translate("EjtReadDialog2", "EJT is read successfully.");
     else if (out.result == ResultUserBreak)
@@ -125,8 +127,11 @@ protected:
             result == ResultUserBreak || result == ResultPortRemoved || (busyStops && result == ResultBusy);
         if (stopped && file.journalBytes() > 0)
             m_out.stoppedSaved = keepStoppedRead();
-        if (result == ResultOk || m_out.stoppedSaved)
+        if (result == ResultOk || m_out.stoppedSaved) {
+            // A stream that ended without the device's end line is kept, and said to be so.
+            m_out.cutShort = !m_out.stoppedSaved && file.cutShort();
             return true;
+        }
         // What a failure left stays where the reader keeps it, saying so; a
         // stop not kept leaves nothing.
         if (m_keepFailed && !stopped && file.journalBytes() > 0) {
@@ -136,6 +141,12 @@ protected:
             file.discard();
         }
         return false;
+    }
+
+    // What a kept file ends with: the stop's mark, a cut short stream's, or none.
+    QString endMark() const
+    {
+        return m_out.stoppedSaved ? stoppedMark() : m_out.cutShort ? cutShortMark() : QString();
     }
 
     // The file finished (with the stop mark when kept after a stop): false
@@ -275,8 +286,10 @@ Copied copyJournal(const Copy &copy)
     // The rows without their start marker end with the block.
     if (copy.exportRows && !out.found)
         put(codec->fromUnicode(QString::fromUtf8(block)));
-    if (copy.stoppedSaved)
-        put(copy.exportRows ? codec->fromUnicode(stoppedMark()) : stoppedMark().toUtf8());
+    if (copy.stoppedSaved || copy.cutShort) {
+        const QString mark = copy.stoppedSaved ? stoppedMark() : cutShortMark();
+        put(copy.exportRows ? codec->fromUnicode(mark) : mark.toUtf8());
+    }
     if (failed) {
         out.result = ResultFile;
         out.error = copy.out->errorString();
@@ -330,7 +343,8 @@ private:
             return;
         }
         if (m_choice.output == Output::Extended) {
-            if (m_out.stoppedSaved && !appendToFile(m_file->path(), stoppedMark().toUtf8(), &m_error))
+            const QString mark = endMark();
+            if (!mark.isEmpty() && !appendToFile(m_file->path(), mark.toUtf8(), &m_error))
                 m_out.result = ResultFile;
             return;
         }
@@ -368,6 +382,7 @@ private:
         c.codec = codecOf(m_device);
         c.lineWidth = lineWidthOf(m_device);
         c.stoppedSaved = m_out.stoppedSaved;
+        c.cutShort = m_out.cutShort;
         Copied copied;
         const bool finished = m_window.work([&](const JournalReadWindow::Progress &progress) {
             c.progress = progress;
@@ -456,7 +471,7 @@ public:
         }
         if (!send(m_read.request))
             return m_out;
-        if (m_file && fileKept(true) && finished(m_out.stoppedSaved ? stoppedMark() : QString()))
+        if (m_file && fileKept(true) && finished(endMark()))
             writeDigest();
         return closed(m_read.dataTag);
     }
@@ -464,6 +479,12 @@ public:
 private:
     void writeDigest()
     {
+        // A digest seals a whole journal: none for one that may be incomplete,
+        // and an earlier one of that name no longer holds.
+        if (m_out.cutShort) {
+            QFile::remove(m_paths.digest);
+            return;
+        }
         // The digest of a stopped read is not one of the whole journal: its name says so.
         const QString digest = m_out.stoppedSaved ? partialDigestPath(m_paths.digest) : m_paths.digest;
         if (m_out.stoppedSaved)

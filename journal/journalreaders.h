@@ -46,6 +46,7 @@ struct Copy
     const DeviceCodec *codec = nullptr; // the rows' code page (Latin-1 without one)
     int lineWidth = 0;                  // the printer's, for the short copy's layout
     bool stoppedSaved = false;          // the copy ends with the stop mark
+    bool cutShort = false;              // else with the mark of a stream without its end line
     // Every few lines: false when the user stopped the work.
     std::function<bool(qint64 done, qint64 total)> progress;
 };

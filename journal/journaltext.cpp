@@ -213,4 +213,19 @@ QString failedMark()
     return mark(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));
 }
 
+namespace {
+const char *const cutShort =
+    QT_TRANSLATE_NOOP("EjtReadDialog2", "The journal came without its end line and may be incomplete.");
+} // namespace
+
+QString cutShortText()
+{
+    return QCoreApplication::translate("EjtReadDialog2", cutShort);
+}
+
+QString cutShortMark()
+{
+    return mark(cutShort);
+}
+
 } // namespace jrn

@@ -55,5 +55,9 @@ std::unique_ptr<JournalFormat> balticText(const DeviceCodec *codec);
 QString stoppedMark();
 // The same for a read that failed and whose file stays.
 QString failedMark();
+// The journal's stream ended without the device's end line (bytes lost on
+// the line): the text the read closes with, and the mark its file ends with.
+QString cutShortText();
+QString cutShortMark();
 
 } // namespace jrn

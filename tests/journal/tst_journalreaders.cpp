@@ -179,6 +179,8 @@ private slots:
     void etOnlyTheEndLine();
     void etStopKeptSaysSo();
     void etRangeRefused();
+    void streamCutShortSaysSo_data();
+    void streamCutShortSaysSo();
 };
 
 // The short copy of a stream, byte for byte: a line before the first
@@ -486,6 +488,54 @@ void TestJournalReaders::etRangeRefused()
     QVERIFY(!out.ran);
     QVERIFY(r.requests().isEmpty());
     QCOMPARE(r.prompts.shown, QStringList{QStringLiteral("Invalid Input Data")});
+}
+
+void TestJournalReaders::streamCutShortSaysSo_data()
+{
+    QTest::addColumn<bool>("ethiopian");
+    QTest::addColumn<int>("output"); // bg::Output; for Ethiopia, Short or Extended
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray mark = "\n\nThe journal came without its end line and may be incomplete.!!!\n";
+    QTest::newRow("Bulgaria, extended") << false << int(bg::Output::Extended) << bgBase + "by_Doc1_to_5.txt"
+                                        << bom + " D\t0000001 04.03.2024\r\n003N   SOLD\r\n" + mark;
+    QTest::newRow("Bulgaria, short") << false << int(bg::Output::Short) << bgBase + "by_Doc1_to_5_.txt"
+                                     << bom + "=== Bon 0000001 04.03.2024 =====\r\nSOLD\n" + mark;
+    QTest::newRow("Ethiopia, no digest") << true << int(bg::Output::Extended) << etBase + "Doc1_to_5_a.txt"
+                                         << bom + " D\t0000001 04.03.2024\r\n003N   SOLD\r\n" + mark;
+}
+
+// The stream's last line and its end line lost on the line, the answer
+// frame after them: the file keeps what came and says at its end that the
+// journal may be incomplete, so does the read, and no digest seals it.
+void TestJournalReaders::streamCutShortSaysSo()
+{
+    QFETCH(bool, ethiopian);
+    QFETCH(int, output);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    Readers r;
+    QVERIFY(r.start(ethiopian ? Country::EthiopiaOndrik : Country::Bulgaria));
+    r.port.device.setStream(cmd::Journal, 1,
+                            {" D\t0000001 04.03.2024\r\n", "003N   SOLD\r\n", "004N   TOTAL 1.00\r\n"}, answered("P"));
+    EmulatorFaults faults;
+    faults.streamCutAfter = 2;
+    r.port.device.setFaults(faults);
+    const QString earlierDigest = etBase + QStringLiteral("Doc1_to_5_b.txt");
+    if (ethiopian) {
+        QFile old(r.path(earlierDigest));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("0123456789012345678901234567890123456789");
+    }
+    const JournalReadOutcome out =
+        ethiopian ? r.readEt(etDocuments(1, 5), false)
+                  : r.readBg(bgDocuments(1, 5, bg::Document::Sale, bg::Output(output)));
+    QCOMPARE(out.result, ResultOk);
+    QCOMPARE(out.text, QStringLiteral("The journal came without its end line and may be incomplete."));
+    QCOMPARE(r.files(), QStringList{file});
+    QCOMPARE(bytesOf(r.path(file)), bytes);
+    QCOMPARE(out.journalPath, r.path(file));
+    QVERIFY(out.digestPath.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestJournalReaders)

@@ -141,6 +141,8 @@ private slots:
     void receiptTypeSent();
     void journalInItsFile_data();
     void journalInItsFile();
+    void streamCutShort_data();
+    void streamCutShort();
     void bulgarianCopyAndExport();
     void stopAndKeep_data();
     void stopAndKeep();
@@ -406,6 +408,46 @@ void TestEjtReadDialog2::journalInItsFile()
         QVERIFY(got.startsWith("QUORIN LEDVAR LTD\r\n"));
         QVERIFY(text.contains(got.left(got.indexOf('\n') + 1)));
     }
+}
+
+void TestEjtReadDialog2::streamCutShort_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("Bulgaria") << int(Country::Bulgaria) << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt";
+    QTest::newRow("Poland, extended") << int(Country::Poland) << "QT000123_QR-FP55_PL_EJT_*_Doc2_to_5.txt";
+}
+
+// The stream's last lines and its end line lost on the line, the answer
+// frame after them: the file keeps what came and says at its end that the
+// journal may be incomplete, and so does the read; it is not read whole.
+void TestEjtReadDialog2::streamCutShort()
+{
+    QFETCH(int, country);
+    QFETCH(QString, pattern);
+    JournalDevice device;
+    const EmulatedJournalSetup setup = journalOf(Country(country), 8);
+    QVERIFY(device.start(setup));
+    EmulatorFaults faults = device.port.device.faults();
+    faults.streamCutAfter = 10;
+    device.port.device.setFaults(faults);
+    EjtReadDialog2 d(device.host(Country(country)));
+    toFile(d, device.documents.path());
+    readNumbers(d, 2, 5);
+    d.radioFull->setChecked(true);
+    d.btnEjtRead->click();
+    QCOMPARE(d.lineEditResult->toPlainText(),
+             QStringLiteral("The journal came without its end line and may be incomplete."));
+    const QString path = device.file(pattern);
+    QVERIFY2(!path.isEmpty(), qPrintable(device.files().join(QLatin1Char(' '))));
+    QCOMPARE(d.lastRead().journalPath, path);
+    const QByteArray text = EmulatedJournalBook::text(setup, 2, 5);
+    qsizetype tenLines = 0;
+    for (int n = 0; n < 10; ++n)
+        tenLines = text.indexOf('\n', tenLines) + 1;
+    QVERIFY(tenLines > 0 && tenLines < text.size());
+    QCOMPARE(bytesOf(path),
+             bom + text.left(tenLines) + "\n\nThe journal came without its end line and may be incomplete.!!!\n");
 }
 
 // Short format and export: the laid-out copy in place of the journal, and
