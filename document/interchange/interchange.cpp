@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <iterator>
@@ -402,9 +403,35 @@ private:
     size_t m_used = 0;
 };
 
+// The first field of a header that does not name the column a file placed
+// by position fills there (blanks and letter case aside), or that the
+// header lacks; -1 when it names them all in their order. Columns without a
+// caption to compare with (none given) are not asked for.
+int firstMisplacedField(const QStringList &header, const InterchangeShape &s, const QStringList &captions)
+{
+    for (int i = 0; i < s.fields; ++i) {
+        const int column = s.fixedColumns.value(i, -1);
+        if (column < 0 || column >= captions.size())
+            continue;
+        if (i >= header.size() || header.at(i).trimmed().compare(captions.at(column).trimmed(), Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+// Whether a file without a byte-order mark is UTF-8 with letters beyond
+// ASCII, as spreadsheets write it: the text of a single-byte code page with
+// such letters is, but for a contrived one, no valid UTF-8.
+bool utf8BeyondAscii(const QByteArray &bytes)
+{
+    const auto high = std::find_if(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) > 0x7F; });
+    return high != bytes.cend() && QByteArrayView(high, bytes.cend()).isValidUtf8();
+}
+
 // The text of a CSV file, decoded a piece at a time where the encoding lets
 // a piece end after a line end: the file's text is never whole in memory. A
-// byte-order mark says the encoding, else the codec does.
+// byte-order mark says the encoding; else a file that is UTF-8 with letters
+// beyond ASCII is read as such, and any other in the codec.
 class CsvPieces
 {
 public:
@@ -418,6 +445,8 @@ public:
             QStringDecoder d(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
             m_text = d.decode(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
             m_next = bytes.size();
+        } else if (!codec.isUnicode() && utf8BeyondAscii(bytes)) {
+            m_utf8 = true;
         } else if (!codec.lineEndsAreBytes()) {
             m_text = codec.toUnicode(bytes);
             m_next = bytes.size();
@@ -833,6 +862,18 @@ ImportResult importCsv(Interchange k, const QString &fileName, const DocTextCode
     QStringList header;
     for (QStringView v : next(empty, s.fields))
         header.append(v.toString());
+    // A file placed by position whose header does not name those columns in
+    // their order would put every field after a missing one in the wrong cell.
+    if (!s.byCaptions && !empty) {
+        const int wrong = firstMisplacedField(header, s, articles.captions);
+        if (wrong >= 0) {
+            res.error = MainWindowTexts::tr("The header of %1 does not have the column \"%2\" in place %3: a column is "
+                                            "missing or out of place. Nothing was imported.")
+                            .arg(fileName, articles.captions.at(s.fixedColumns.at(wrong)).trimmed())
+                            .arg(wrong + 1);
+            return res;
+        }
+    }
     CaptionMatcher matcher(articles, tableShape(s.table).columns);
     QVector<int> map(s.fields, -1);
     if (s.byCaptions && !empty) {

@@ -72,7 +72,9 @@ QString exportFileName(const QString &fileName, const QString &suffix);
 
 // Caption matching of the articles readers: the current captions of columns
 // 0 .. 23 and one pattern per column (index = column; an empty pattern
-// matches any text), as the window's texts give them for the model.
+// matches any text), as the window's texts give them for the model. A CSV
+// file of another table, placed by position, is refused unless its header
+// names these captions in the order of its fields (not asked without them).
 struct ArticleCaptions
 {
     QStringList captions;

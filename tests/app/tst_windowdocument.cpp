@@ -279,6 +279,73 @@ private slots:
         QCOMPARE(view.rows(t).value(row).value(column), held);
     }
 
+    void buyersCsvByPosition_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("cells"); // of the row read; none when refused
+        QTest::addColumn<QString>("refusal");
+        const QByteArray header = "BULSTAT;Vat Number;Recipient;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n";
+        const QString bread = QStringLiteral("\u0425\u041B\u042F\u0411"); // ХЛЯБ
+        const QStringList read{"121212121", "BG121212121", bread, "Ivan", "Sofia", "", ""};
+        QTest::newRow("UTF-8 without a mark")
+            << header + "121212121;BG121212121;" + bread.toUtf8() + ";Ivan;Sofia;;;\n" << read << QString();
+        QTest::newRow("the code page")
+            << header + "121212121;BG121212121;\xD5\xCB\xDF\xC1;Ivan;Sofia;;;\n" << read << QString();
+        QTest::newRow("captions in other letters and blanks")
+            << QByteArray("bulstat; VAT NUMBER;recipient;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n"
+                          "121212121;BG121212121;\xD5\xCB\xDF\xC1;Ivan;Sofia;;;\n")
+            << read << QString();
+        const QString refused = QStringLiteral("The header of %1 does not have the column \"%2\" in place %3: a column "
+                                               "is missing or out of place. Nothing was imported.");
+        QTest::newRow("a column missing")
+            << QByteArray("BULSTAT;Vat Number;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n"
+                          "121212121;BG121212121;Ivan;Sofia;;;\n")
+            << QStringList() << refused.arg("%1", "Recipient", "3");
+        QTest::newRow("two columns swapped")
+            << QByteArray("BULSTAT;Recipient;Vat Number;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n")
+            << QStringList() << refused.arg("%1", "Vat Number", "2");
+        QTest::newRow("the last column lost") << header.left(header.lastIndexOf("Address - Line 3")) + "\n"
+                                              << QStringList() << refused.arg("%1", "Address - Line 3", "7");
+        QTest::newRow("no header") << QByteArray("121212121;BG121212121;Recipient;Ivan;Sofia;;;\n") << QStringList()
+                                   << refused.arg("%1", "BULSTAT", "1");
+    }
+    // A Bulgarian buyers' CSV, placed by position: read when its header
+    // names the columns in their order, in UTF-8 without a mark or in the
+    // code page; refused, the column named and the tab as it was, when not.
+    void buyersCsvByPosition()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, refusal);
+        startWindow();
+        MainWindow::setConnectionSettingsRunner([this](SettingsDialog &) {
+            m_shell.setCurrentDeviceSlot(1);
+            return true;
+        });
+        m_window->newDoc();
+        doc::DocumentView &view = m_window->tableTransfer().view;
+        WTableWidget *buyers = view.table(doc::DocTable::BuyersTins);
+        QVERIFY(buyers);
+        view.addRow(doc::DocTable::BuyersTins, 0);
+        buyers->item(0, 0)->setText(QStringLiteral("999999999"));
+        const QString path = m_dir.filePath("buyers.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        m_answers.chosenPaths = {path};
+        m_window->importFromExcel_Buyers();
+        if (refusal.isEmpty()) {
+            QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join('\n')));
+            QCOMPARE(buyers->rowCount(), 1);
+            QCOMPARE(view.rows(doc::DocTable::BuyersTins).first().mid(0, 7), cells);
+        } else {
+            QCOMPARE(m_answers.shown, QStringList{refusal.arg(path)});
+            QCOMPARE(buyers->rowCount(), 1);
+            QCOMPARE(buyers->item(0, 0)->text(), QStringLiteral("999999999"));
+        }
+    }
+
     // Export of an empty table says so at once; no file name is asked for.
     void exportOfAnEmptyTableAsksNoName()
     {

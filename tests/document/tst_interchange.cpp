@@ -123,6 +123,7 @@ private slots:
     void csvLineRules_data();
     void csvLineRules();
     void communicationParametersStopAt200();
+    void communicationParametersHeaderByPosition();
     void xmlAsOtherWritersWriteIt_data();
     void xmlAsOtherWritersWriteIt();
     void badFilesReplaceNothing_data();
@@ -391,6 +392,24 @@ void TestInterchange::csvLineRules()
     QTEST(!r.warning.isEmpty(), "warned");
     if (QByteArray(QTest::currentDataTag()) == "last field needs a semicolon")
         QCOMPARE(r.rows.row(0), (DocRow{"1", "b", "", ""}));
+}
+
+// Placed by position: read under a header that names the columns in their
+// order, refused with the column named under one that lacks one.
+void TestInterchange::communicationParametersHeaderByPosition()
+{
+    const ArticleCaptions captions{{"Num", "Name", "Value", "Status"}, {}};
+    writeFile(path("g.csv"), "Num;Name;Value;\n6;APN;internet;\n");
+    const ImportResult read = importCsv(Interchange::GprsParameters, path("g.csv"), latin1TextCodec(), captions);
+    QVERIFY(read.ok);
+    QCOMPARE(read.rows.toDocRows(), (DocRows{gprs("6", "APN", "internet")}));
+    writeFile(path("g.csv"), "Num;Value;\n6;internet;\n");
+    const ImportResult refused = importCsv(Interchange::GprsParameters, path("g.csv"), latin1TextCodec(), captions);
+    QVERIFY(!refused.ok);
+    QVERIFY(refused.rows.isEmpty());
+    QCOMPARE(refused.error, QStringLiteral("The header of %1 does not have the column \"Name\" in place 2: a column is "
+                                           "missing or out of place. Nothing was imported.")
+                                .arg(path("g.csv")));
 }
 
 void TestInterchange::communicationParametersStopAt200()
