@@ -452,6 +452,7 @@ const char *const currentlySelected = QT_TRANSLATE_NOOP("EjtReadDialog2", "Curre
 const char *const selectAnother = QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder");
 const char *const alreadyExists =
     QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?");
+const char *const keptBeforeStop = QT_TRANSLATE_NOOP("EjtReadDialog2", "The data read before the stop are saved.");
 
 QString openFailureText(const QString &path, int number, const QString &folder)
 {
@@ -490,7 +491,7 @@ void sayFileFailure(JournalFile &file, const QString &folder, QString *error)
 QString stoppedKeptText()
 {
     return tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped.")) + QLatin1Char('\n')
-        + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "The data read before the stop are saved."));
+        + tr(keptBeforeStop);
 }
 
 bool keepStoppedRead()
