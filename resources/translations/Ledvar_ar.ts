@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>%1 ֆայլն արդեն գոյություն ունի։
 Ցանկանո՞ւմ եք վերագրանցել այն։</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>ԷՄ-ն ստացվեց առանց ավարտի տողի և կարող է թերի լինել։</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6537,6 +6541,10 @@ Save anyway?</source>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Ծրագիրը շարունակում է %1-ով. հաջորդ գործարկումը կբացի %2-ը՝ առանց հարցնելու։</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>%1 ֆայլի վերնագիրը %3-րդ տեղում չունի «%2» սյունակը: սյունակը բացակայում է կամ իր տեղում չէ։ Ոչինչ չի ներմուծվել։</translation>
     </message>
 </context>
 <context>

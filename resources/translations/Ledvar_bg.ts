@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Файлът %1 вече съществува.
 Искате ли да го презапишете?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>КЛЕН пристигна без завършващия си ред и може да е непълна.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6537,6 +6541,10 @@ Save anyway?</source>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Програмата продължава с %1; следващото ѝ стартиране отваря %2, без да пита.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>Заглавният ред на %1 няма колоната „%2“ на място %3: колона липсва или не е на мястото си. Нищо не е импортирано.</translation>
     </message>
 </context>
 <context>

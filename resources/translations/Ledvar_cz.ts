@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Soubor %1 již existuje.
 Chcete jej přepsat?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>Elektronický žurnál přišel bez koncového řádku a nemusí být úplný.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6542,6 +6546,10 @@ Přesto uložit?</translation>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Program pokračuje se zemí %1; při příštím spuštění otevře %2 bez dotazu.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>Záhlaví souboru %1 nemá sloupec „%2“ na místě %3: sloupec chybí nebo není na svém místě. Nic nebylo importováno.</translation>
     </message>
 </context>
 <context>

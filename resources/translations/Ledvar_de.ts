@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Die Datei %1 existiert bereits.
 Möchten Sie sie überschreiben?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>Das elektronische Journal kam ohne seine Schlusszeile und ist möglicherweise unvollständig.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6537,6 +6541,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Das Programm arbeitet weiter mit %1; beim nächsten Start öffnet es %2, ohne zu fragen.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>Die Kopfzeile von %1 hat die Spalte „%2“ nicht an Stelle %3: eine Spalte fehlt oder steht an falscher Stelle. Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>

@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>El archivo %1 ya existe.
 ¿Desea sobrescribirlo?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>El DE llegó sin su línea final y puede estar incompleto.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6537,6 +6541,10 @@ Save anyway?</source>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>El programa sigue con %1; su próximo inicio abrirá %2 sin preguntar.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>El encabezado de %1 no tiene la columna «%2» en la posición %3: falta una columna o no está en su lugar. No se importó nada.</translation>
     </message>
 </context>
 <context>

@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Датотеката %1 веќе постои.
 Дали сакате да ја презапишете?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>ЕЖ пристигна без завршниот ред и може да е нецелосен.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6542,6 +6546,10 @@ Save anyway?</source>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Програмата продолжува со %1; нејзиното следно стартување ја отвора %2 без прашање.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>Заглавниот ред на %1 ја нема колоната „%2“ на место %3: колона недостасува или не е на своето место. Ништо не е увезено.</translation>
     </message>
 </context>
 <context>

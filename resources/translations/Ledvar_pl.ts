@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Plik %1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>Kopia elektroniczna nadeszła bez wiersza końcowego i może być niekompletna.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6542,6 +6546,10 @@ Zapisać mimo to?</translation>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Program działa dalej z krajem %1; przy następnym uruchomieniu otworzy %2 bez pytania.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>Nagłówek pliku %1 nie ma kolumny „%2” na miejscu %3: brakuje kolumny lub nie jest ona na swoim miejscu. Nic nie zostało zaimportowane.</translation>
     </message>
 </context>
 <context>

@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Fișierul %1 există deja.
 Doriți să îl suprascrieți?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>Jurnalul electronic a venit fără rândul de sfârșit și poate fi incomplet.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6542,6 +6546,10 @@ Salvați oricum?</translation>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Programul continuă cu %1; următoarea pornire deschide %2 fără să întrebe.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>Antetul fișierului %1 nu are coloana „%2” pe locul %3: o coloană lipsește sau nu este la locul ei. Nu s-a importat nimic.</translation>
     </message>
 </context>
 <context>

@@ -3120,6 +3120,10 @@ Do you want to overwrite it?</source>
         <translation>Файл %1 уже существует.
 Перезаписать его?</translation>
     </message>
+    <message>
+        <source>The journal came without its end line and may be incomplete.</source>
+        <translation>ЭКЛ получена без завершающей строки и может быть неполной.</translation>
+    </message>
 </context>
 <context>
     <name>EjtReadDialogBG</name>
@@ -6542,6 +6546,10 @@ Save anyway?</source>
     <message>
         <source>The program goes on with %1; its next start opens %2 without asking.</source>
         <translation>Программа продолжает работу со страной %1; при следующем запуске откроется %2 без вопроса.</translation>
+    </message>
+    <message>
+        <source>The header of %1 does not have the column &quot;%2&quot; in place %3: a column is missing or out of place. Nothing was imported.</source>
+        <translation>В заголовке файла %1 нет столбца «%2» на месте %3: столбец отсутствует или стоит не на своём месте. Ничего не импортировано.</translation>
     </message>
 </context>
 <context>
