@@ -177,7 +177,7 @@ private slots:
         rig.requests();
         click(&d, "btnOK");
         QCOMPARE(rig.requests(), (QStringList{"133:R,1", "150:R21", "150:P21,4", "150:R25", "150:P25,4"}));
-        QCOMPARE(rig.params->sysParam(21).value, QByteArray("4"));
+        QCOMPARE(rig.params->sysParam(21).value, QByteArray("04")); // kept at its length of 2
         QCOMPARE(m_prompts.shown.size(), 1);
         const QString box = m_prompts.shown.first();
         QVERIFY2(box.startsWith(QLatin1String("The display change was not completed:\n\nDisplay size R,1: Command Not "
