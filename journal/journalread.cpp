@@ -93,10 +93,7 @@ private:
     void bulgarianCopyAndRows();
     void finishText();
     // What a kept file ends with: the stop's mark, a cut short stream's, or none.
-    QString endMark() const
-    {
-        return m_out.stoppedSaved ? stoppedMark() : m_out.cutShort ? cutShortMark() : QString();
-    }
+    QString endMark() const { return m_out.stoppedSaved ? stoppedMark() : m_out.cutShort ? cutShortMark() : QString(); }
 
     const JournalReadSetup &m_setup;
     const JournalChoice &m_choice;
@@ -366,7 +363,7 @@ void Read::finishText()
     const bool success = result == ResultOk || m_out.stoppedSaved;
     // A walk that was stopped is never called read: it says what it kept.
     QString text = m_out.stoppedSaved && m_read.documentWalk ? stoppedKeptText()
-        : success && m_out.cutShort ? cutShortText()
+        : success && m_out.cutShort                          ? cutShortText()
         : success                   ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
         : result == ResultUserBreak ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
                                     : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));

@@ -144,10 +144,7 @@ protected:
     }
 
     // What a kept file ends with: the stop's mark, a cut short stream's, or none.
-    QString endMark() const
-    {
-        return m_out.stoppedSaved ? stoppedMark() : m_out.cutShort ? cutShortMark() : QString();
-    }
+    QString endMark() const { return m_out.stoppedSaved ? stoppedMark() : m_out.cutShort ? cutShortMark() : QString(); }
 
     // The file finished (with the stop mark when kept after a stop): false
     // when it holds nothing or could not be finished.

@@ -179,13 +179,13 @@ EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray
             return deviceError(emu, EmulatedTableError::syntax);
         if (!inRange(sysParamRanges, r.number, r.value))
             return refused(emu, EmulatorStatus::syntaxError);
-    {
-        SysParam &p = m_sysParams[r.number];
-        p.value = r.value;
-        if (p.value.size() < p.width)
-            p.value.prepend(QByteArray(p.width - p.value.size(), '0'));
-        return answered(QByteArray());
-    }
+        {
+            SysParam &p = m_sysParams[r.number];
+            p.value = r.value;
+            if (p.value.size() < p.width)
+                p.value.prepend(QByteArray(p.width - p.value.size(), '0'));
+            return answered(QByteArray());
+        }
     default: return deviceError(emu, EmulatedTableError::syntax);
     }
 }

@@ -222,10 +222,14 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("typed");
         const QString card = QStringLiteral("7   - on credit / debit cards");
-        QTest::newRow("Bulgaria, payments' tag") << 6 << int(doc::DocTable::Payments) << "Tag Num to NAP" << card
-                                                 << "11 - x";
-        QTest::newRow("Bulgaria, articles' department") << 6 << int(doc::DocTable::Articles) << "Dept" << "1" << "99";
-        QTest::newRow("Poland, articles' pack number") << 4 << int(doc::DocTable::Articles) << "Pack No" << "3" << "51";
+        QTest::newRow("Bulgaria, payments' tag")
+            << 6 << int(doc::DocTable::Payments) << "Tag Num to NAP" << card << "11 - x";
+        QTest::newRow("Bulgaria, articles' department") << 6 << int(doc::DocTable::Articles) << "Dept"
+                                                        << "1"
+                                                        << "99";
+        QTest::newRow("Poland, articles' pack number") << 4 << int(doc::DocTable::Articles) << "Pack No"
+                                                       << "3"
+                                                       << "51";
     }
     // A text that is none of a drop-down's items, typed over a cell of the
     // window's tab: the cell keeps what it held, and so does the document.
@@ -284,13 +288,14 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("cells"); // of the row read; none when refused
         QTest::addColumn<QString>("refusal");
-        const QByteArray header = "BULSTAT;Vat Number;Recipient;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n";
+        const QByteArray header =
+            "BULSTAT;Vat Number;Recipient;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n";
         const QString bread = QStringLiteral("\u0425\u041B\u042F\u0411"); // ХЛЯБ
         const QStringList read{"121212121", "BG121212121", bread, "Ivan", "Sofia", "", ""};
-        QTest::newRow("UTF-8 without a mark")
-            << header + "121212121;BG121212121;" + bread.toUtf8() + ";Ivan;Sofia;;;\n" << read << QString();
-        QTest::newRow("the code page")
-            << header + "121212121;BG121212121;\xD5\xCB\xDF\xC1;Ivan;Sofia;;;\n" << read << QString();
+        QTest::newRow("UTF-8 without a mark") << header + "121212121;BG121212121;" + bread.toUtf8() + ";Ivan;Sofia;;;\n"
+                                              << read << QString();
+        QTest::newRow("the code page") << header + "121212121;BG121212121;\xD5\xCB\xDF\xC1;Ivan;Sofia;;;\n"
+                                       << read << QString();
         QTest::newRow("captions in other letters and blanks")
             << QByteArray("bulstat; VAT NUMBER;recipient;Buyer;Address - Line 1;Address - Line 2;Address - Line 3;\n"
                           "121212121;BG121212121;\xD5\xCB\xDF\xC1;Ivan;Sofia;;;\n")

@@ -407,9 +407,10 @@ void TestInterchange::communicationParametersHeaderByPosition()
     const ImportResult refused = importCsv(Interchange::GprsParameters, path("g.csv"), latin1TextCodec(), captions);
     QVERIFY(!refused.ok);
     QVERIFY(refused.rows.isEmpty());
-    QCOMPARE(refused.error, QStringLiteral("The header of %1 does not have the column \"Name\" in place 2: a column is "
-                                           "missing or out of place. Nothing was imported.")
-                                .arg(path("g.csv")));
+    QCOMPARE(refused.error,
+             QStringLiteral("The header of %1 does not have the column \"Name\" in place 2: a column is "
+                            "missing or out of place. Nothing was imported.")
+                 .arg(path("g.csv")));
 }
 
 void TestInterchange::communicationParametersStopAt200()

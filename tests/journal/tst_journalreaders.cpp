@@ -516,8 +516,8 @@ void TestJournalReaders::streamCutShortSaysSo()
     QFETCH(QByteArray, bytes);
     Readers r;
     QVERIFY(r.start(ethiopian ? Country::EthiopiaOndrik : Country::Bulgaria));
-    r.port.device.setStream(cmd::Journal, 1,
-                            {" D\t0000001 04.03.2024\r\n", "003N   SOLD\r\n", "004N   TOTAL 1.00\r\n"}, answered("P"));
+    r.port.device.setStream(cmd::Journal, 1, {" D\t0000001 04.03.2024\r\n", "003N   SOLD\r\n", "004N   TOTAL 1.00\r\n"},
+                            answered("P"));
     EmulatorFaults faults;
     faults.streamCutAfter = 2;
     r.port.device.setFaults(faults);
@@ -527,9 +527,8 @@ void TestJournalReaders::streamCutShortSaysSo()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("0123456789012345678901234567890123456789");
     }
-    const JournalReadOutcome out =
-        ethiopian ? r.readEt(etDocuments(1, 5), false)
-                  : r.readBg(bgDocuments(1, 5, bg::Document::Sale, bg::Output(output)));
+    const JournalReadOutcome out = ethiopian ? r.readEt(etDocuments(1, 5), false)
+                                             : r.readBg(bgDocuments(1, 5, bg::Document::Sale, bg::Output(output)));
     QCOMPARE(out.result, ResultOk);
     QCOMPARE(out.text, QStringLiteral("The journal came without its end line and may be incomplete."));
     QCOMPARE(r.files(), QStringList{file});
