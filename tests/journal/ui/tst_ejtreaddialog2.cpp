@@ -141,8 +141,6 @@ private slots:
     void receiptTypeSent();
     void journalInItsFile_data();
     void journalInItsFile();
-    void streamCutShort_data();
-    void streamCutShort();
     void bulgarianCopyAndExport();
     void stopAndKeep_data();
     void stopAndKeep();
@@ -367,22 +365,32 @@ void TestEjtReadDialog2::journalInItsFile_data()
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("withMark");
+    QTest::addColumn<int>("cutAfter");
     QTest::newRow("Bulgaria") << int(Country::Bulgaria) << "195:R1,2,5,1"
-                              << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt" << true;
+                              << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt" << true << 0;
     QTest::newRow("Poland, extended") << int(Country::Poland) << "195:R1,2,5,1"
-                                      << "QT000123_QR-FP55_PL_EJT_*_Doc2_to_5.txt" << true;
+                                      << "QT000123_QR-FP55_PL_EJT_*_Doc2_to_5.txt" << true << 0;
     QTest::newRow("Estonia, the typed name, the device's bytes") << int(Country::Estonia) << "195:R1,2,5,1"
-                                                                 << "typed.txt" << false;
+                                                                 << "typed.txt" << false << 0;
+    QTest::newRow("Bulgaria, cut short") << int(Country::Bulgaria) << "195:R1,2,5,1"
+                                         << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt" << true << 10;
+    QTest::newRow("Poland, extended, cut short") << int(Country::Poland) << "195:R1,2,5,1"
+                                                 << "QT000123_QR-FP55_PL_EJT_*_Doc2_to_5.txt" << true << 10;
 }
 
 // The journal as the device sent it: no start byte, end line or closing
-// frame inside; UTF-8 with a byte-order mark, or Estonia's own lines.
+// frame inside; UTF-8 with a byte-order mark, or Estonia's own lines. A
+// stream whose last lines and end line are lost on the line, the answer
+// frame after them, keeps what came and says at its end, as the read does,
+// that the journal may be incomplete.
 void TestEjtReadDialog2::journalInItsFile()
 {
     QFETCH(int, country);
     QFETCH(QString, request);
     QFETCH(QString, pattern);
     QFETCH(bool, withMark);
+    QFETCH(int, cutAfter);
+    const QString cutShort = QStringLiteral("The journal came without its end line and may be incomplete.");
     JournalDevice device;
     const EmulatedJournalSetup setup = journalOf(Country(country), 8);
     QVERIFY(device.start(setup));
@@ -391,15 +399,26 @@ void TestEjtReadDialog2::journalInItsFile()
     readNumbers(d, 2, 5);
     d.radioFull->setChecked(true);
     d.editEjtFilename->setText(QStringLiteral("typed"));
+    if (cutAfter > 0) {
+        EmulatorFaults faults = device.port.device.faults();
+        faults.streamCutAfter = cutAfter;
+        device.port.device.setFaults(faults);
+    }
     d.btnEjtRead->click();
     QCOMPARE(device.requests(), QStringList{request});
-    QCOMPARE(d.lineEditResult->toPlainText(), QStringLiteral("EJT is read successfully."));
+    QCOMPARE(d.lineEditResult->toPlainText(), cutAfter > 0 ? cutShort : QStringLiteral("EJT is read successfully."));
     QCOMPARE(d.labelStatus->text().left(3), QStringLiteral(" OK"));
     const QString path = device.file(pattern);
     QVERIFY2(!path.isEmpty(), qPrintable(device.files().join(QLatin1Char(' '))));
     QCOMPARE(d.lastRead().journalPath, path);
     const QByteArray text = EmulatedJournalBook::text(setup, 2, 5);
-    if (withMark) {
+    if (cutAfter > 0) {
+        qsizetype kept = 0;
+        for (int n = 0; n < cutAfter; ++n)
+            kept = text.indexOf('\n', kept) + 1;
+        QVERIFY(kept > 0 && kept < text.size());
+        QCOMPARE(bytesOf(path), bom + text.left(kept) + "\n\n" + cutShort.toUtf8() + "!!!\n");
+    } else if (withMark) {
         QCOMPARE(bytesOf(path), bom + text);
     } else {
         // From the first document line on, the lines with a TAB at 2, less three bytes.
@@ -408,46 +427,6 @@ void TestEjtReadDialog2::journalInItsFile()
         QVERIFY(got.startsWith("QUORIN LEDVAR LTD\r\n"));
         QVERIFY(text.contains(got.left(got.indexOf('\n') + 1)));
     }
-}
-
-void TestEjtReadDialog2::streamCutShort_data()
-{
-    QTest::addColumn<int>("country");
-    QTest::addColumn<QString>("pattern");
-    QTest::newRow("Bulgaria") << int(Country::Bulgaria) << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt";
-    QTest::newRow("Poland, extended") << int(Country::Poland) << "QT000123_QR-FP55_PL_EJT_*_Doc2_to_5.txt";
-}
-
-// The stream's last lines and its end line lost on the line, the answer
-// frame after them: the file keeps what came and says at its end that the
-// journal may be incomplete, and so does the read; it is not read whole.
-void TestEjtReadDialog2::streamCutShort()
-{
-    QFETCH(int, country);
-    QFETCH(QString, pattern);
-    JournalDevice device;
-    const EmulatedJournalSetup setup = journalOf(Country(country), 8);
-    QVERIFY(device.start(setup));
-    EmulatorFaults faults = device.port.device.faults();
-    faults.streamCutAfter = 10;
-    device.port.device.setFaults(faults);
-    EjtReadDialog2 d(device.host(Country(country)));
-    toFile(d, device.documents.path());
-    readNumbers(d, 2, 5);
-    d.radioFull->setChecked(true);
-    d.btnEjtRead->click();
-    QCOMPARE(d.lineEditResult->toPlainText(),
-             QStringLiteral("The journal came without its end line and may be incomplete."));
-    const QString path = device.file(pattern);
-    QVERIFY2(!path.isEmpty(), qPrintable(device.files().join(QLatin1Char(' '))));
-    QCOMPARE(d.lastRead().journalPath, path);
-    const QByteArray text = EmulatedJournalBook::text(setup, 2, 5);
-    qsizetype tenLines = 0;
-    for (int n = 0; n < 10; ++n)
-        tenLines = text.indexOf('\n', tenLines) + 1;
-    QVERIFY(tenLines > 0 && tenLines < text.size());
-    QCOMPARE(bytesOf(path),
-             bom + text.left(tenLines) + "\n\nThe journal came without its end line and may be incomplete.!!!\n");
 }
 
 // Short format and export: the laid-out copy in place of the journal, and
