@@ -74,7 +74,7 @@ void ShellState::buildDeviceSlots(const QList<CEcrFirmPars> &catalogue)
             continue;
         if (!row.fastBaud)
             m_allSlotsFastBaud = false;
-        if (row.has(ModelTrait::SdCardSlot))
+        if (row.has(Capability::SdCard))
             m_noSpecialTypeSlot = false;
         if (row.checksumKind == ChecksumKind::ByteSum)
             ++kindZero;
@@ -156,6 +156,24 @@ void ShellState::setSelectedDeviceName(const QString &name)
     m_selectedDeviceName = name;
 }
 
+const CEcrFirmPars *ShellState::chosenModel() const
+{
+    if (m_selectedDeviceName.isEmpty())
+        return nullptr;
+    for (const CDeviceSlot &slot : m_deviceSlots) {
+        const QString names = slot.model.modelName();
+        if (names == m_selectedDeviceName || modelListName(names) == m_selectedDeviceName)
+            return &slot.model;
+    }
+    return nullptr;
+}
+
+QString modelListName(const QString &names)
+{
+    QString out = names;
+    return out.replace(QLatin1Char('\n'), QStringLiteral(", "));
+}
+
 std::optional<ChecksumKind> ShellState::detectedChecksumKind() const
 {
     return m_detectedChecksumKind;
@@ -179,6 +197,8 @@ DeviceContext ShellState::deviceContext()
     choice.languageIndex = m_languageIndex;
     choice.noSdCardModels = m_noSpecialTypeSlot;
     choice.deviceName = m_selectedDeviceName;
+    if (const CEcrFirmPars *chosen = chosenModel())
+        choice.chosen = chosen->traits();
     choice.edition = m_edition;
     return deviceContextOf(m_deviceSlots, m_currentDeviceSlot, choice);
 }

@@ -50,7 +50,7 @@ public:
     const QList<CDeviceSlot> &deviceSlots() const;
     // Facts of the slot list last built.
     bool allSlotsFastBaud() const;  // every slot's model has the fast-baud flag
-    bool noSpecialTypeSlot() const; // no slot's model is of type 2, 3, 11 or 15
+    bool noSpecialTypeSlot() const; // no slot's model has an SD card
 
     // 1-based index of the selected slot; anything outside 1..size selects nothing.
     int currentDeviceSlot() const;
@@ -66,6 +66,9 @@ public:
     // The device name chosen in the connection settings dialog.
     const QString &selectedDeviceName() const;
     void setSelectedDeviceName(const QString &name);
+    // The slot's model of that name (its names as they stand or as the model
+    // list shows them), or null when none bears it.
+    const CEcrFirmPars *chosenModel() const;
     // The checksum kind the last connection used, or that every slot's model
     // shares; empty until one of them gives it.
     std::optional<ChecksumKind> detectedChecksumKind() const;
@@ -103,6 +106,9 @@ private:
     bool m_restartApplication = false;
     bool m_expressExit = false;
 };
+
+// A row's names side by side, as the model list shows them, each still told apart.
+QString modelListName(const QString &names);
 
 constexpr const char *settingsOrganization = "Quorin Technology";
 constexpr const char *settingsApplication = "Quorin Ledvar";

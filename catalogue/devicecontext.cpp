@@ -23,14 +23,13 @@ bool DeviceContext::has(ModelTrait trait) const
     return model && (learned.has(trait) || ModelTraits::ofRow(model->modelType, model->variant).has(trait));
 }
 
-bool DeviceContext::named(const char *text) const
+bool DeviceContext::has(Capability capability) const
 {
-    return model && model->modelName().contains(QLatin1String(text));
-}
-
-bool DeviceContext::nameIs(const char *text) const
-{
-    return model && model->modelName() == QLatin1String(text);
+    if (!model)
+        return false;
+    ModelTraits traits = ModelTraits::ofRow(model->modelType, model->variant);
+    traits |= learned;
+    return ModelTraits::capable(capability, *model, traits);
 }
 
 bool DeviceContext::countryIn(std::initializer_list<Country> list) const

@@ -46,7 +46,11 @@ struct DeviceContext
     // slot is selected.
     // Set it with setModel, which takes what it learned of the device too.
     CEcrFirmPars *model = nullptr;
-    ModelTraits learned;                      // of model's identification, at setModel
+    ModelTraits learned; // of model's identification, at setModel
+    // Of the model chosen in the connection settings (deviceName), which the
+    // link and the identification go by before a slot is selected; none
+    // while no slot's model bears that name.
+    ModelTraits chosen;
     const CEcrFirmPars *firstModel = nullptr; // the first slot's row; null without slots
     bool noSdCardModels = true;               // no slot's model has an SD card slot
     int codePageIndex = 0;                    // of the selected (else the first) slot
@@ -63,6 +67,9 @@ struct DeviceContext
     // A trait of the selected model: its row's live, the learned ones as setModel
     // found them. False without a device.
     bool has(ModelTrait trait) const;
+    // What the selected model can do or needs, of its row as it is now and
+    // what setModel learned of it. False without a device.
+    bool has(Capability capability) const;
     bool isFirm(Firm f) const { return firm == firmNumber(f); }
 
     // A Turkmen device with "-RE" firmware: payments in a transfer session,
@@ -74,11 +81,9 @@ struct DeviceContext
     // The selected row, else the first; null without slots.
     const CEcrFirmPars *modelOrFirst() const { return model ? model : firstModel; }
     // The row's numbers, to hand on (file records, tables keyed by family);
-    // decisions ask has(ModelTrait). -1 without a device.
+    // decisions ask has(Capability). -1 without a device.
     int modelType() const;
     int variant() const;
-    bool named(const char *text) const;  // the selected model's names contain text
-    bool nameIs(const char *text) const; // the selected model's names are text
     bool countryIn(std::initializer_list<Country> list) const;
 
     // Cell text to device bytes and back (up to the first NUL), in the code page.

@@ -159,6 +159,25 @@ QString CEcrFirmPars::connectedIconPath() const
         : QStringLiteral(":/devices/") + pictureKind(modelCode) + QStringLiteral("_connected.svg");
 }
 
+namespace {
+ModelTraits traitsOf(const CEcrFirmPars &model)
+{
+    ModelTraits t = ModelTraits::ofRow(model.modelType, model.variant);
+    t |= ModelTraits::learned(model);
+    return t;
+}
+} // namespace
+
+bool CEcrFirmPars::has(ModelTrait t) const
+{
+    return traitsOf(*this).has(t);
+}
+
+bool CEcrFirmPars::has(Capability c) const
+{
+    return ModelTraits::capable(c, *this, traitsOf(*this));
+}
+
 bool CEcrFirmPars::pluHasTaxColumn() const
 {
     return ::pluHasTaxColumn(country);

@@ -86,9 +86,11 @@ public:
     QString connectedIconPath() const;
     QString operationPassword() const { return operPassword; }
     bool pluHasTaxColumn() const;
-    // Its traits: of its family and variant, and learned from its identification.
+    // Its traits: of its family and variant, learned from its identification,
+    // and the capabilities they give the row.
     ModelTraits traits() const { return ModelTraits::of(this); }
-    bool has(ModelTrait t) const { return traits().has(t); }
+    bool has(ModelTrait t) const;
+    bool has(Capability c) const;
     void updateDeptRowCount();
 
     // Identification answer (90 "1") into ident; status is the answer's six

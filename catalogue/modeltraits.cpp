@@ -26,7 +26,7 @@ const FamilyRow families[] = {
     {10, {T::SelvanM, T::DayInfoService}},
     {11, {T::Kipa, T::SdCardSlot, T::NoSpecialQr}},
     {12, {T::R64}},
-    {13, {T::DravoS, T::ParkingData}},
+    {13, {T::DravoS}},
     {14, {T::DravoM}},
     {15, {T::Jw21, T::FiscalPrinter, T::SdCardSlot}},
     {16, {T::R96}},
@@ -57,17 +57,6 @@ const VariantRow variants[] = {
     {13, {T::Tolvi}},                                    // the Tolvi families
 };
 
-// A family and a variant together.
-struct PairRow
-{
-    int modelType;
-    int variant;
-    std::initializer_list<ModelTrait> traits;
-};
-const PairRow pairs[] = {
-    {0, 1, {T::ParkingData}}, // the online Orbix SX
-};
-
 } // namespace
 
 ModelTraits::ModelTraits(std::initializer_list<ModelTrait> traits)
@@ -91,9 +80,6 @@ ModelTraits ModelTraits::ofRow(int modelType, int variant)
     for (const VariantRow &v : variants)
         if (v.variant == variant)
             t |= ModelTraits(v.traits);
-    for (const PairRow &p : pairs)
-        if (p.modelType == modelType && p.variant == variant)
-            t |= ModelTraits(p.traits);
     return t;
 }
 
@@ -107,6 +93,7 @@ ModelTraits ModelTraits::learned(const CEcrFirmPars &model)
     const QString id = model.idFieldUpper();
     t.set(T::ReFirmware, id.contains(QLatin1String("-RE")));
     t.set(T::MarveshFirmware, id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE")));
+    t.set(T::FiveByteDates, model.fiveByteDates != 0);
     const QString &info = model.infoText;
     t.set(T::CommModem,
           model.fiveByteDates == 1 || info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
@@ -116,9 +103,14 @@ ModelTraits ModelTraits::learned(const CEcrFirmPars &model)
 
 ModelTraits ModelTraits::of(const CEcrFirmPars *model)
 {
-    if (!model)
-        return ModelTraits();
-    ModelTraits t = ofRow(model->modelType, model->variant);
-    t |= learned(*model);
+    return model ? of(*model, learned(*model)) : ModelTraits();
+}
+
+ModelTraits ModelTraits::of(const CEcrFirmPars &model, const ModelTraits &learned)
+{
+    ModelTraits t = ofRow(model.modelType, model.variant);
+    t |= learned;
+    for (int c = 0; c < int(Capability::Count); ++c)
+        t.m_capabilities.set(size_t(c), capable(Capability(c), model, t));
     return t;
 }

@@ -199,6 +199,6 @@ int fmReportLineWidth(const DeviceContext &device)
 
 bool fmOffersPaymentsData(const DeviceContext &device)
 {
-    return fmCountrySpec(device.country).window.paymentsData && device.has(ModelTrait::Online)
-        && !device.has(ModelTrait::Orbix) && !device.has(ModelTrait::NimraC);
+    return fmCountrySpec(device.country).window.paymentsData && device.has(Capability::Online)
+        && !device.has(Capability::NoFmPaymentsData);
 }

@@ -17,7 +17,7 @@ FmDeviceFacts fmDeviceFacts(const DeviceContext &device)
     // Every slot carries the one country chosen at start.
     if (const CEcrFirmPars *model = device.modelOrFirst()) {
         facts.country = model->country;
-        facts.fiveByteDates = model->fiveByteDates != 0;
+        facts.fiveByteDates = model->has(Capability::FiveByteDates);
         facts.taxGroups = model->limits.taxescnt;
         facts.model = *model;
     }

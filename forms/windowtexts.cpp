@@ -42,9 +42,10 @@ ObjectText full(const char *object, const QString &text, const QString &iconText
     return t;
 }
 
-bool exactModel(const CaptionContext &c, const char *name)
+// What the selected slot's model can do; false without one.
+bool modelCan(const CaptionContext &c, Capability capability)
 {
-    return c.slotSelected && c.modelName == QLatin1String(name);
+    return c.slotSelected && c.model.has(capability);
 }
 
 QList<ObjectText> Texts::menus()
@@ -133,9 +134,7 @@ QString Texts::tab(int table, const CaptionContext &c)
     case 2: return tr("PLU Codes");
     case 3: return tr("Operators");
     case 4: return tr("Logo Lines");
-    case 5:
-        return (c.country == countryCode(Country::Romania) && exactModel(c, "WQ40-HV")) ? tr("Commission Taxes")
-                                                                                        : tr("Tax Groups");
+    case 5: return modelCan(c, Capability::CommissionTaxes) ? tr("Commission Taxes") : tr("Tax Groups");
     case 6: return tr("Payments");
     case 7: return tr("Packings");
     case 8: return tr("Clients");
@@ -201,7 +200,7 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
 
     if (shown(2))
         custom(2, 1, tr("Delete Selected PLU Codes"));
-    if (shown(2) && c.slotSelected && c.model.has(ModelTrait::Tolvi))
+    if (shown(2) && modelCan(c, Capability::ArticleImages))
         custom(2, 5, tr("Change Image for Selected PLU"));
     if (shown(8))
         custom(8, 1, tr("Delete Selected Buyer's Data"));
@@ -212,7 +211,7 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
         custom(2, 2, tr("Change Price of the Selected PLU Codes"));
     if (shown(1) && countryProfile(c.country).has(NoDeptsProgramFromTab))
         hide(1, S::HideProgramActions);
-    if (c.country == countryCode(Country::Romania) && shown(12) && exactModel(c, "WQ40-HV")) {
+    if (shown(12) && modelCan(c, Capability::CommissionTaxes)) {
         custom(12, 1, tr("Delete Selected Currency"));
         custom(12, 6, tr("Reinitialise Currencies"));
     }

@@ -158,7 +158,7 @@ bool zReportOffered(const DeviceContext &device)
 bool refundOffered(const DeviceContext &device)
 {
     const Branch b = countryRow(device).branch;
-    return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.has(ModelTrait::Online));
+    return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.has(Capability::Online));
 }
 
 DialogRules dialogRules(const DeviceContext &device)
@@ -227,7 +227,7 @@ JournalRead journalRead(const JournalChoice &c, const DeviceContext &device)
                 insertDigit(data, '3');
             else
                 data += ",PC";
-            if (device.has(ModelTrait::Jw1300))
+            if (device.has(Capability::StatusAfterJournal))
                 out.after = DeviceRequest(cmd::Status);
             break;
         }

@@ -183,8 +183,7 @@ const ErrorRow *findRow(int code)
 // by three bits within seven.
 bool reportsRotatedCodes(const CEcrFirmPars &model)
 {
-    return model.has(ModelTrait::Qel2007) && model.checksumKind == ChecksumKind::Crc16
-        && countryProfile(model.country).has(RotatedErrorCodes);
+    return model.has(Capability::RotatedErrorCodes);
 }
 
 int unrotated(int code)
@@ -197,8 +196,7 @@ int unrotated(int code)
 QString deviceErrorText(int code, const CEcrFirmPars *selected)
 {
     QString result;
-    if (selected && selected->has(ModelTrait::OrbixSx) && selected->country == countryCode(Country::Romania)
-        && code <= 200) {
+    if (selected && selected->has(Capability::RomanianErrorTexts) && code <= 200) {
         if (const ErrorRow *row = findRow(code); row && row->romanian)
             result = QString::fromLatin1(row->romanian);
     }

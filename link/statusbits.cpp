@@ -42,19 +42,18 @@ const char *const captions[6][7] = {
      QT_TRANSLATE_NOOP("DevStatusDialog", "Session for transfer data was opened")},
 };
 
-bool isRomanianWq40(int country, const CEcrFirmPars *selected)
+bool commissionTaxRegister(const CEcrFirmPars *selected)
 {
-    return selected && country == countryCode(Country::Romania) && selected->has(ModelTrait::Jw1300)
-        && selected->has(ModelTrait::Wq40Hv);
+    return selected && selected->has(Capability::CommissionTaxes);
 }
 
 // The captions that some countries (their rows) and models use instead; a
-// null text keeps the common caption. The Romanian WQ40-HV's own captions,
-// which end the relabelling, are a rule of that model.
+// null text keeps the common caption. The commission-tax register's own
+// captions, which end the relabelling, are a rule of that model.
 QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
 {
     const int flag = byte * 10 + bit;
-    if (isRomanianWq40(country, selected)) {
+    if (commissionTaxRegister(selected)) {
         switch (flag) {
         case 6: return QCoreApplication::translate("DevStatusDialog", "Blocked at 24H");
         case 13:

@@ -92,8 +92,7 @@ WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
 void WSerial::setDevice(const DeviceContext &device)
 {
     codec = device.codec;
-    separatorlessDevice =
-        device.isCountry(Country::Bulgaria) && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
+    separatorlessDevice = device.chosen.has(Capability::AnswersWithoutSeparator);
 }
 
 QString WSerial::deviceText(const QByteArray &bytes) const

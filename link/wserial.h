@@ -53,8 +53,8 @@ public:
     explicit WSerial(const DeviceContext &device, QObject *parent = nullptr, TextSink *logView = nullptr);
 
     // What the link uses of the device besides its port: the code page of the
-    // device texts it shows, and whether a Bulgarian "Quorin Ruvo" may answer
-    // without the separator.
+    // device texts it shows, and whether the model chosen in the connection
+    // settings may answer without the separator.
     void setDevice(const DeviceContext &device);
     // Device bytes in the device's code page (Latin-1 without one).
     QString deviceText(const QByteArray &bytes) const;

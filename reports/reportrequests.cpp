@@ -170,11 +170,11 @@ DailyOptions dailyReportOptions(const ReportDevice &device)
         o.options = false;
         o.printArticles = false;
     }
-    // Model rules: the Romanian WQ40-HV prints no articles with the report, and
-    // the Bulgarian online models offer the summary print.
-    if (device.isCountry(Country::Romania) && device.has(ModelTrait::Jw1300) && device.has(ModelTrait::Wq40Hv))
+    // Model rules: the commission-tax register prints no articles with the
+    // report, and the Bulgarian online models offer the summary print.
+    if (device.has(Capability::CommissionTaxes))
         o.printArticles = false;
-    o.format = device.isCountry(Country::Bulgaria) && device.has(ModelTrait::Online);
+    o.format = device.isCountry(Country::Bulgaria) && device.has(Capability::Online);
     return o;
 }
 

@@ -76,7 +76,7 @@ struct DailyChoice
 struct DailyOptions
 {
     bool options = true;       // the "Options" box (not in Panama)
-    bool printArticles = true; // "Print PLU Codes" (not on the Romanian WQ40-HV)
+    bool printArticles = true; // "Print PLU Codes" (not on the commission-tax register)
     bool format = false;       // "Summary Print" / "Detailed Print"
 };
 DailyOptions dailyReportOptions(const ReportDevice &device);

@@ -373,7 +373,7 @@ QString receiptName(int number)
 
 QByteArray receiptJournalRequest(const DeviceContext &device, int number, bool sale)
 {
-    const bool euro = device.hasDevice() && device.has(ModelTrait::Online) && device.has(ModelTrait::EuroFirmware);
+    const bool euro = device.has(Capability::Online) && device.has(Capability::EuroFirmware);
     const QByteArray n = QByteArray::number(number);
     return (euro ? QByteArray("R13") : sale ? QByteArray("R21") : QByteArray("R1")) + ',' + n + ',' + n + ",1";
 }

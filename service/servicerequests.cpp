@@ -29,7 +29,7 @@ DeviceRequest firmwareInfo()
 
 bool hasServiceFields(const DeviceContext &device)
 {
-    return device.isCountry(Country::Romania) && device.hasDevice() && device.has(ModelTrait::RomanianOnline);
+    return device.has(Capability::ServiceFields);
 }
 
 bool asksServicePassword(const DeviceContext &device)

@@ -44,8 +44,7 @@ const CommField fields[] = {
 
 bool eurFirmware(const DeviceContext &c)
 {
-    return c.isCountry(Country::Bulgaria) && c.has(ModelTrait::Online) && c.has(ModelTrait::EuroFirmware)
-        && !(c.has(ModelTrait::NimraC) || c.has(ModelTrait::Orbix) || c.has(ModelTrait::Kipa));
+    return c.has(Capability::EuroServerSettings);
 }
 
 // The country's layout, as the model takes it: the Czech layout is the R64's
@@ -54,10 +53,9 @@ bool eurFirmware(const DeviceContext &c)
 CommLayoutKind layoutKind(const DeviceContext &c)
 {
     const CommLayoutKind kind = c.profile().commLayout;
-    if (kind == CommLayoutKind::Czech && !c.has(ModelTrait::R64))
+    if (kind == CommLayoutKind::Czech && !c.has(Capability::CzechCommLayout))
         return CommLayoutKind::Basic;
-    if (kind == CommLayoutKind::KazakhLan
-        && (c.has(ModelTrait::R64) || c.has(ModelTrait::OrbixSx) || c.has(ModelTrait::SelvanS)))
+    if (kind == CommLayoutKind::KazakhLan && c.has(Capability::WifiCommLayout))
         return CommLayoutKind::KazakhWifi;
     return kind;
 }
@@ -135,8 +133,7 @@ CommLayout commLayout(const DeviceContext &c)
             l.writes << n;
     }
     l.apnRequired = !c.has(ApnOptional);
-    l.serviceModeHint = c.isCountry(Country::Bulgaria) && c.hasDevice() && c.model->ident.fiscalized
-        && (c.has(ModelTrait::Orbix) || c.has(ModelTrait::NimraC));
+    l.serviceModeHint = c.hasDevice() && c.model->ident.fiscalized && c.has(Capability::CommParamsInServiceMode);
     return l;
 }
 

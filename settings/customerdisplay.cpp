@@ -26,16 +26,16 @@ struct Lists
 
 Lists listsOf(const DeviceContext &d)
 {
-    const bool bulgarianOnline = d.has(ModelTrait::Online) && d.isCountry(Country::Bulgaria);
-    if (d.has(ModelTrait::Jw1200)) {
+    if (!d.has(Capability::Stm32Display))
+        return {};
+    const bool bulgarianOnline = d.has(Capability::Online) && d.isCountry(Country::Bulgaria);
+    if (d.has(Capability::DisplayOnPowerBoard)) {
         const Changes characters = {{21, "4", 2}, {25, "4", 2}};
         if (bulgarianOnline)
             return {characters,
                     {{21, "4", 2}, {22, "1", 1}, {25, "4", 2}, {26, "4", -1}, {29, "0", -1}, {30, "30", -1}}};
         return {characters, {}};
     }
-    if (!d.has(ModelTrait::Jw1300))
-        return {};
     if (bulgarianOnline)
         return {{{25, "4", 2}, {22, "1", 1}, {26, "2", -1}},
                 {{25, "4", 2}, {22, "1", 1}, {26, "4", -1}, {29, "000", -1}, {30, "30", -1}}};
@@ -65,13 +65,12 @@ QVector<ParamChange> parameterChanges(const DeviceContext &device, DisplayType t
 
 bool offersStm32(const DeviceContext &device)
 {
-    return device.has(ModelTrait::Jw1300) || device.has(ModelTrait::Jw1200);
+    return device.has(Capability::Stm32Display);
 }
 
 bool stm32TakesCharacters(const DeviceContext &device)
 {
-    return (device.has(ModelTrait::Online) && device.isCountry(Country::Bulgaria) && offersStm32(device))
-        || (device.isCountry(Country::Romania) && device.has(ModelTrait::Jw1300));
+    return device.has(Capability::Stm32TakesCharacters);
 }
 
 QList<QByteArray> geometryData(DisplayType type)

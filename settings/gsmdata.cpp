@@ -81,7 +81,7 @@ void takeSAnswer(const DeviceContext &c, const QByteArray &answer, GsmData *d)
 
 bool gsmKeypadHint(const DeviceContext &c)
 {
-    return !(c.has(ModelTrait::FiscalPrinter) || c.has(ModelTrait::Kipa));
+    return !c.has(Capability::NoKeypadHint);
 }
 
 FieldOutcome readGsmData(DeviceSession &session, const DeviceContext &c, GsmData *data)

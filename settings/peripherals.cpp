@@ -36,26 +36,6 @@ QString macCaption()
     return QStringLiteral("MAC");
 }
 
-// The models that have the device type, the payment link and the RS232 port here.
-struct SupportedModel
-{
-    ModelTrait family;
-    QList<QByteArray> ids;
-    bool bulgarianOnly;
-    bool noRs232;
-};
-
-const QList<SupportedModel> &supportedModels()
-{
-    static const QList<SupportedModel> models = {
-        {ModelTrait::OrbixSx, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}, true, false},
-        {ModelTrait::DravoM, {"DravoM ONL02AZ-1.0BG", "DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}, false, false},
-        {ModelTrait::DravoS, {"DravoS ONL03AZ_EUR"}, false, true},
-        {ModelTrait::R96, {"R96 ONL01AZ_EUR"}, false, false},
-    };
-    return models;
-}
-
 } // namespace
 
 PeripheralModel peripheralModel(const DeviceContext &c)
@@ -63,23 +43,11 @@ PeripheralModel peripheralModel(const DeviceContext &c)
     PeripheralModel m;
     // Parameter 48 is the Bluetooth MAC wherever its name says so.
     m.macOffered = tbl::commParamName(macParameter, c.country).startsWith(QLatin1String("Bluetooth MAC"));
-    if (!c.hasDevice())
-        return m;
-    const QByteArray id = c.model->ident.firmver;
-    for (const SupportedModel &s : supportedModels()) {
-        if (!c.has(s.family) || (s.bulgarianOnly && !c.isCountry(Country::Bulgaria)))
-            continue;
-        bool named = false;
-        for (const QByteArray &text : s.ids)
-            named = named || id.contains(text);
-        if (!named)
-            continue;
-        m.deviceTypeSupported = true;
-        m.rs232Hidden = s.noRs232;
-        break;
-    }
+    // The firmware that pairs a scanner or terminal is the catalogue's to know.
+    m.deviceTypeSupported = c.has(Capability::MyPosTerminal);
+    m.rs232Hidden = m.deviceTypeSupported && c.has(Capability::NoRs232Port);
     if (m.deviceTypeSupported && !m.rs232Hidden && c.isCountry(Country::Bulgaria))
-        m.rs232Parameter = c.has(ModelTrait::DravoM) ? 14 : 15;
+        m.rs232Parameter = c.has(Capability::Rs232OnParameter14) ? 14 : 15;
     return m;
 }
 

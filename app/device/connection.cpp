@@ -30,13 +30,6 @@ bool answered(quint16 result)
     return result == 0 || result == ResultStatus;
 }
 
-// A row's names side by side in the model list, each still told apart.
-QString blanked(const QString &names)
-{
-    QString out = names;
-    return out.replace(QLatin1Char('\n'), QStringLiteral(", "));
-}
-
 bool patternFinds(const CEcrFirmPars &model, const QString &text)
 {
     const QRegularExpression pattern = model.idPattern();
@@ -200,7 +193,7 @@ void ConnectionSession::initialize()
     view.baudItem = 5;
     view.modelItems.clear();
     for (const CDeviceSlot &slot : m_shell.deviceSlots())
-        view.modelItems << blanked(slot.model.modelName());
+        view.modelItems << modelListName(slot.model.modelName());
     view.modelItem = 0;
 
     view.languageItems = QStringList{languageName(0)};
@@ -275,6 +268,12 @@ bool ConnectionSession::identifyAtShow()
 QString ConnectionSession::showTitle(const QString &ownTitle)
 {
     return title(ownTitle, identifyAtShow());
+}
+
+bool ConnectionSession::chosenCan(Capability c) const
+{
+    const CEcrFirmPars *chosen = m_shell.chosenModel();
+    return chosen && chosen->has(c);
 }
 
 QString ConnectionSession::title(const QString &ownTitle, bool found) const
@@ -428,7 +427,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
                 int taken = -1;
                 for (int s = 0; s < m_shell.deviceSlots().size(); ++s) {
                     const QString names = m_shell.deviceSlots().at(s).model.modelName();
-                    if (names != modelName && blanked(names) != modelName)
+                    if (names != modelName && modelListName(names) != modelName)
                         continue;
                     if (patternFinds(m_shell.deviceSlots().at(s).model, idText))
                         taken = s;
@@ -464,11 +463,11 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
 void ConnectionSession::successDisplay(const QString &modelName, const QString &port, int baud, int bt)
 {
     if (const CDeviceSlot *slot = m_shell.selectedDeviceSlot()) {
-        const QString name = blanked(slot->model.modelName());
+        const QString name = modelListName(slot->model.modelName());
         const int item = view.modelItems.indexOf(name);
         if (item >= 0) {
             view.modelItem = item;
-            if (name.contains(QLatin1String("Quorin Tolvi")) && name != modelName
+            if (slot->model.has(Capability::FixedLimits) && name != modelName
                 && view.info[InfoRow::PrinterLine].value.isEmpty()) {
                 setTolviLimits(limits);
                 limitsRead = true;
@@ -547,9 +546,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     if (country == countryCode(Country::Bulgaria)) {
         info[InfoRow::FirstNonEditableTax].hidden = true;
         info[InfoRow::Fuels].hidden = true;
-        const bool ruvo = m_shell.selectedDeviceName().contains(QLatin1String("Quorin Ruvo"));
+        // A device without tables has no sizes to show.
+        const bool noTables = chosenCan(Capability::NoTables);
         for (int r : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20})
-            info[r].hidden = ruvo;
+            info[r].hidden = noTables;
     }
     if (ident.devnum.isEmpty() && country == countryCode(Country::Romania))
         info[InfoRow::DeviceNumber].hidden = true;
@@ -580,7 +580,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         return ok;
     };
 
-    if (m_shell.selectedDeviceName().contains(QLatin1String("Quorin Tolvi"))) {
+    if (chosenCan(Capability::FixedLimits)) {
         readFiscalized();
         setTolviLimits(limits);
         limitsRead = true;
@@ -606,7 +606,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
             ok = false;
             return receipts();
         }
-        if (m_shell.selectedDeviceName().contains(QLatin1String("Quorin Ruvo"))) {
+        if (chosenCan(Capability::NoTables)) {
             limits.grlogo_w = boundedField(fields[0], InfoRow::LogoWidth);
             limits.grlogo_h = boundedField(fields[1], InfoRow::LogoHeight);
             limits.paymscnt = limits.taxescnt = limits.prnline = limits.cmtline = limits.namelen = 0;
@@ -719,8 +719,7 @@ void ConnectionSession::applyDeviceInfo()
     }
     slot.baudIndex = baudIndex >= 0 ? baudIndex : 5;
     slot.blueTooth = view.blueTooth;
-    if (m_shell.selectedDeviceName().contains(QLatin1String("Quorin Tolvi"))
-        && (model.limits.prnline <= 0 || model.limits.cmtline <= 0))
+    if (chosenCan(Capability::FixedLimits) && (model.limits.prnline <= 0 || model.limits.cmtline <= 0))
         setTolviLimits(model.limits);
 
     QString port;

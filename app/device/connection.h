@@ -171,6 +171,8 @@ private:
     // The model list's choice into the selected device name; false (with the
     // message and the list opened) when none is chosen.
     bool takeModelChoice();
+    // What the model chosen in the model list can do; false while none is chosen.
+    bool chosenCan(Capability c) const;
     void update();
     void showLimits();
     void successDisplay(const QString &modelName, const QString &port, int baud, int bt);

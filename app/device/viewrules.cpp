@@ -38,9 +38,10 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     };
     const auto followsUnless = [](bool removed) { return removed ? S::Removed : S::Follows; };
     const auto followsIf = [](bool follows) { return follows ? S::Follows : S::Removed; };
-    const bool tolvi = in.has(ModelTrait::Tolvi);
-    const bool latviaFiscal = in.isCountry(Country::Latvia) && in.has(ModelTrait::LatvianFiscal);
-    const bool wq40 = in.isCountry(Country::Romania) && in.has(ModelTrait::Wq40Hv);
+    using C = Capability;
+    const bool toolsOff = in.has(C::ToolsShownDisabled);
+    const bool articlesReportOnly = in.has(C::ArticlesReportOnly);
+    const bool commission = in.has(C::CommissionTaxes);
     const auto removedIf = [&in](CountryFact fact) { return in.has(fact) ? S::Removed : S::Follows; };
     const auto followsWith = [&in](CountryFact fact) { return in.has(fact) ? S::Follows : S::Removed; };
 
@@ -62,39 +63,34 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
                           "actionReadAll", "actionProgAll", "actionDelSel"})
         add(a, "menuDocument", S::Follows);
     const bool noItemReports = in.has(NoItemReports);
-    add("actionDailyReport", "menuReports", followsUnless(in.has(NoDailyReport) || latviaFiscal));
-    add("actionPeriodicReport", "menuReports", followsUnless(in.has(NoPeriodicReport) || latviaFiscal));
-    add("actionArticlesReport", "menuReports", followsUnless(noItemReports || wq40));
+    add("actionDailyReport", "menuReports", followsUnless(in.has(NoDailyReport) || articlesReportOnly));
+    add("actionPeriodicReport", "menuReports", followsUnless(in.has(NoPeriodicReport) || articlesReportOnly));
+    add("actionArticlesReport", "menuReports", followsUnless(noItemReports || commission));
     add("actionReceiptReportByCustomer", "menuReports", followsWith(ReceiptReportByCustomer));
-    add("actionDeptsReport", "menuReports", followsUnless(noItemReports || wq40 || latviaFiscal));
-    add("actionOpersReport", "menuReports", followsUnless(noItemReports || latviaFiscal));
-    add("actionFmReports", "menuReports", followsUnless(in.has(NoFmReports) || latviaFiscal));
+    add("actionDeptsReport", "menuReports", followsUnless(noItemReports || commission || articlesReportOnly));
+    add("actionOpersReport", "menuReports", followsUnless(noItemReports || articlesReportOnly));
+    add("actionFmReports", "menuReports", followsUnless(in.has(NoFmReports) || articlesReportOnly));
     add("actionEjtFreeLines", "menuReports", followsWith(JournalFreeLines));
     add("actionDeviceStatus", "menuOther", S::Follows);
     add("actionRestartWithAdminRigths", "menuSettings", S::Removed);
-    const auto unlessTolvi = [tolvi](S state) { return state == S::Follows && tolvi ? S::Disabled : state; };
-    add("actionPrintDiagInfo", "menuOther", unlessTolvi(removedIf(NoDiagnosticPrint)));
-    add("actionPrintCurrentTaxRates", "menuOther", unlessTolvi(removedIf(NoTaxRatesPrint)));
-    add("actionGet_Day_Info", "menuOther", unlessTolvi(removedIf(NoDayInfo)));
+    const auto unlessToolsOff = [toolsOff](S state) { return state == S::Follows && toolsOff ? S::Disabled : state; };
+    add("actionPrintDiagInfo", "menuOther", unlessToolsOff(removedIf(NoDiagnosticPrint)));
+    add("actionPrintCurrentTaxRates", "menuOther", unlessToolsOff(removedIf(NoTaxRatesPrint)));
+    add("actionGet_Day_Info", "menuOther", unlessToolsOff(removedIf(NoDayInfo)));
     const bool firmwareTools = in.has(FirmwareTools);
-    add("actionGet_Firmware_Info", "menuOther",
-        !firmwareTools                   ? S::Removed
-            : in.has(ModelTrait::Online) ? S::Follows
-                                         : S::Disabled);
-    const bool eur = in.has(ModelTrait::EuroFirmware);
+    const S online = in.has(C::Online) ? S::Follows : S::Disabled;
+    add("actionGet_Firmware_Info", "menuOther", firmwareTools ? online : S::Removed);
     add("actionEuroAdoption", "menuOther",
-        !firmwareTools                                       ? S::Removed
-            : (tolvi || (in.has(ModelTrait::Online) && eur)) ? S::Follows
-                                                             : S::Disabled);
+        !firmwareTools                ? S::Removed
+            : in.has(C::EuroAdoption) ? S::Follows
+                                      : S::Disabled);
     add("actionGetDateTime", "menuOther", S::Follows);
-    add("actionServiceDate", "menuOther", followsIf(in.has(ServiceDate) && !wq40));
+    add("actionServiceDate", "menuOther", followsIf(in.has(ServiceDate) && !commission));
     add("actionURL_address", "menuOther", followsWith(CatalogueServer));
-    add("actionLoadImage", "menuOther", unlessTolvi(removedIf(NoPrinterLogo)));
-    add("actionLoadImageDisplay", "menuOther",
-        in.has(NoDisplayLogo)                   ? S::Removed
-            : in.has(ModelTrait::FiscalPrinter) ? S::Follows
-                                                : S::Disabled);
-    if (tolvi) {
+    add("actionLoadImage", "menuOther", unlessToolsOff(removedIf(NoPrinterLogo)));
+    const bool printer = in.has(C::FiscalPrinter);
+    add("actionLoadImageDisplay", "menuOther", in.has(NoDisplayLogo) ? S::Removed : printer ? S::Follows : S::Disabled);
+    if (toolsOff) {
         add("actionEjtRead2", "menuOther", S::Disabled);
         add("actionFmRead", "menuOther", S::Disabled);
     } else {
@@ -103,62 +99,55 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     }
     // The viewer of a Polish device's journal copies works on files only.
     add("actionEjtReadPL", "menuOther", in.has(JournalCopiesViewer) ? S::Enabled : S::Removed);
-    const bool gprs = in.model && !tolvi && (in.has(ModelTrait::CommModem) || in.has(ModelTrait::Kipa));
-    add("actionGprs_Settings", "menuOther", gprs ? S::Follows : S::Disabled);
+    add("actionGprs_Settings", "menuOther", in.has(C::GprsSettings) ? S::Follows : S::Disabled);
     add("actionGeolocation", "menuOther", followsWith(CatalogueServer));
     add("actionServerProxySettings", "menuSettings", followsWith(CatalogueServer));
     add("actionBarcode_Scanner_Settings", "menuOther",
-        (!in.model || in.model->fiveByteDates == 1 || in.has(ModelTrait::Kipa) || tolvi || in.has(NoBarcodeScanner))
-            ? S::Disabled
-            : S::Follows);
-    add("actionGSM_Data", "menuOther", tolvi ? S::Disabled : S::Removed);
-    add("actionFuels", "menuOther",
-        !in.has(Fuels)                          ? S::Removed
-            : in.has(ModelTrait::FiscalPrinter) ? S::Follows
-                                                : S::Disabled);
-    const bool sdFamily = in.has(ModelTrait::SdCardSlot);
-    add("actionChange_Sd_Card", "menuOther", in.noSdCardModels ? S::Removed : sdFamily ? S::Follows : S::Disabled);
+        (!in.has(C::ScannerSettings) || in.has(NoBarcodeScanner)) ? S::Disabled : S::Follows);
+    add("actionGSM_Data", "menuOther", toolsOff ? S::Disabled : S::Removed);
+    add("actionFuels", "menuOther", !in.has(Fuels) ? S::Removed : printer ? S::Follows : S::Disabled);
+    add("actionChange_Sd_Card", "menuOther",
+        in.noSdCardModels       ? S::Removed
+            : in.has(C::SdCard) ? S::Follows
+                                : S::Disabled);
     add("actionChange_Outer_Display", "menuOther",
         (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed
-            : in.has(ModelTrait::FiscalPrinter)      ? S::Follows
+            : printer                                ? S::Follows
                                                      : S::Disabled);
     add("actionAnnual_Service", "menuOther", followsWith(AnnualService));
     add("actionFill_EJT", "menuOther", followsWith(JournalFill));
     add("actionSpecialQrCode", "menuOther",
-        !firmwareTools                                                         ? S::Removed
-            : (in.has(ModelTrait::Online) && !in.has(ModelTrait::NoSpecialQr)) ? S::Follows
-                                                                               : S::Disabled);
+        !firmwareTools                 ? S::Removed
+            : in.has(C::SpecialQrCode) ? S::Follows
+                                       : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
     add("actionCountrySettings", "menuSettings", S::Follows);
     add("actionSales_Demo", "menuOther", S::Removed);
     add("actionKTest_Commands", "menuOther", S::Follows);
     add("actionTestCmd", "menuOther", S::Follows);
-    add("actionSend_Manual_Transfer", "menuOther", tolvi ? S::Disabled : followsWith(ManualTransfer));
-    add("actionVerify_Device_s_Firmware", "menuOther",
-        !firmwareTools                   ? S::Removed
-            : in.has(ModelTrait::Online) ? S::Follows
-                                         : S::Disabled);
+    add("actionSend_Manual_Transfer", "menuOther", toolsOff ? S::Disabled : followsWith(ManualTransfer));
+    add("actionVerify_Device_s_Firmware", "menuOther", firmwareTools ? online : S::Removed);
     add("actionHelp", "menuHelp", S::Removed);
     return out;
 }
 
 bool reportsMenuEnabled(const DeviceContext &in)
 {
-    if (in.has(ModelTrait::Tolvi) || in.has(NoReportsMenu))
+    if (in.has(Capability::ToolsShownDisabled) || in.has(NoReportsMenu))
         return false;
-    return !(in.isCountry(Country::Latvia) && !in.has(ModelTrait::LatvianFiscal));
+    return !(in.isCountry(Country::Latvia) && !in.has(Capability::ArticlesReportOnly));
 }
 
 bool printerDisplayAllowed(const DeviceContext &in)
 {
-    return in.has(ModelTrait::FiscalPrinter);
+    return in.has(Capability::FiscalPrinter);
 }
 
 JournalReader journalReader(const DeviceContext &in)
 {
     if (in.has(EthiopianJournalReader))
         return JournalReader::Ethiopia;
-    if (in.isCountry(Country::Bulgaria) && in.has(ModelTrait::Online) && in.has(ModelTrait::EuroFirmware))
+    if (in.isCountry(Country::Bulgaria) && in.has(Capability::Online) && in.has(Capability::EuroFirmware))
         return JournalReader::Bulgaria;
     return JournalReader::General;
 }
@@ -210,62 +199,59 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     if (p.allTablesEdition >= 0)
         return {params, lines, taxes, payments};
 
-    const bool ruvo = in.has(ModelTrait::Ruvo);
-    const bool tolvi = in.has(ModelTrait::Tolvi);
+    using C = Capability;
     const bool bg = in.isCountry(Country::Bulgaria);
     const bool romania = in.isCountry(Country::Romania);
-    const bool wq40 = in.isCountry(Country::Romania) && in.has(ModelTrait::Wq40Hv);
-    const bool selvanSa = bg && in.has(ModelTrait::TicketingRegister);
+    const bool noTables = in.has(C::NoTables);
+    const bool linesOnly = in.has(C::LinesOnly);
+    const bool fewTables = noTables || linesOnly;
+    const bool commission = in.has(C::CommissionTaxes);
 
-    if (!(bg && tolvi))
+    if (!linesOnly)
         out << params;
-    if (!(bg && (ruvo || tolvi)) && !p.has(NoDeptsTab) && !wq40)
+    if (!fewTables && !p.has(NoDeptsTab) && !commission)
         out << depts;
-    if (!(bg && (ruvo || tolvi)) && !wq40)
+    if (!fewTables && !commission)
         out << articles;
-    if (!(ruvo || tolvi))
+    if (!in.has(C::NoOperators))
         out << opers;
-    if (!(bg && ruvo))
+    if (!noTables)
         out << lines;
-    if (!(bg && (ruvo || tolvi))) {
-        if (wq40) {
+    if (!fewTables) {
+        if (commission) {
             taxes.caption = "Commission Taxes";
             taxes.icon.clear();
         }
         out << taxes;
     }
-    if (!(bg && (ruvo || tolvi)) && !p.has(NoPaymentsTab)
-        && !(in.isCountry(Country::Montenegro) && in.has(ModelTrait::DravoS)))
+    if (!fewTables && !p.has(NoPaymentsTab) && !in.has(C::NoPayments))
         out << payments;
     if (p.packings)
         out << tab(DocTable::Packings, QString());
+    // Bulgaria, Kenya and Romania keep clients as the model does; Tanzania
+    // and the countries of the buyers' tab always.
     bool withBuyers = false;
-    if (bg)
-        withBuyers = !(in.has(ModelTrait::FiscalPrinter) || in.has(ModelTrait::TicketingRegister) || ruvo || tolvi);
-    else if (p.has(BuyersTab)) // Tanzania keeps its clients too
-        withBuyers = true;
-    else if (in.isCountry(Country::Kenya))
-        withBuyers = !in.model || in.has(ModelTrait::WithClients);
-    else if (romania)
-        withBuyers = !wq40;
+    if (bg || romania || in.isCountry(Country::Kenya))
+        withBuyers = !in.has(C::NoClients);
+    else
+        withBuyers = p.has(BuyersTab);
     if (withBuyers)
         out << buyers;
-    const bool texts = p.has(TextsTab) || (bg && !(ruvo || tolvi)) || (romania && !wq40);
+    const bool texts = p.has(TextsTab) || (bg && !fewTables) || (romania && !commission);
     if (texts)
         out << tab(DocTable::Texts, img("header.png"));
-    const bool measures = (in.isCountry(Country::Kazakhstan) && in.has(ModelTrait::MeasureUnits))
-        || (in.isCountry(Country::Latvia) && in.has(ModelTrait::LatvianFiscal)) || (romania && !wq40);
-    if (measures)
+    // Romania's models keep measuring units, and so does Romania before one is chosen.
+    if (in.has(C::MeasuresTable) || (romania && !in.hasDevice()))
         out << tab(DocTable::Measures, img("measures.png"));
-    if (romania && in.has(ModelTrait::OrbixL))
+    if (in.has(C::AdditionalTaxesTable))
         out << tab(DocTable::AdditionalTaxes, QString());
-    if (romania && (wq40 || in.has(ModelTrait::RomanianOnline)))
+    if (in.has(C::CurrenciesTable))
         out << tab(DocTable::Currencies, QString());
-    if (selvanSa) {
+    if (in.has(C::Ticketing)) {
         out << tab(DocTable::Routes, img("route.png")) << tab(DocTable::Stations, img("bus-stop.png"))
             << tab(DocTable::Discounts, img("discounts.png")) << tab(DocTable::RoutePrices, img("bus-ticket.png"));
     }
-    if (bg && in.has(ModelTrait::ParkingData))
+    if (in.has(C::ParkingTable))
         out << tab(DocTable::ParkingInfo, img("parking-meter.png"));
     return out;
 }

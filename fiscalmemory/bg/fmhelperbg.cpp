@@ -137,7 +137,7 @@ QString CFmHelperBG::compose(Composed kind, int index) const
 
 CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
     : CFmHelper(bulgarianSpec(), device, parent),
-      m_refundGroups(device.selected && !device.model.has(ModelTrait::Kipa) && device.model.has(ModelTrait::Online))
+      m_refundGroups(device.selected && device.model.has(Capability::FmRefundGroups))
 {
     walkState().deviceTaxGroups = 8;
 }

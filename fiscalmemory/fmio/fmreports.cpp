@@ -102,8 +102,7 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
     const bool special = c.xml || c.sdCard;
     const bool summary = c.summary && !special;
     const bool printOnDevice = c.printOnDevice && !special;
-    const bool payments =
-        c.payments && !special && !device.model.has(ModelTrait::Orbix) && !device.model.has(ModelTrait::NimraC);
+    const bool payments = c.payments && !special && !device.model.has(Capability::NoFmPaymentsData);
 
     QByteArray from, to;
     switch (c.criterion) {
@@ -164,7 +163,7 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
     if (payments)
         r.data += ",PAY";
     r.textToPc = !printOnDevice;
-    if (printOnDevice && device.firm == firmNumber(Firm::Qel) && romania && device.model.has(ModelTrait::Jw1300))
+    if (printOnDevice && device.firm == firmNumber(Firm::Qel) && romania && device.model.has(Capability::FmPrintToPc))
         r.data += ",PC";
     if (c.sha) {
         r.data += ",SHA";

@@ -56,7 +56,7 @@ CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelp
         m_fmBenGrossTotals.assign(size_t(n), 0.0);
     }
     // The daily report's labels, made once.
-    const Variant variant{device.model.has(ModelTrait::OrbixSx)};
+    const Variant variant{device.model.has(Capability::FmSumsAsTva)};
     for (int i = 0; i < groupCount; ++i) {
         m_turnoverLabels[size_t(i)] = registerText(variant.turnover(i));
         m_vatLabels[size_t(i)] = registerText(literal("TOTAL TVA*") + QLatin1Char(groupLetters[i]));
@@ -266,7 +266,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (!record.lines)
         return;
 
-    const Variant variant{device().model.has(ModelTrait::OrbixSx)};
+    const Variant variant{device().model.has(Capability::FmSumsAsTva)};
     const auto add = [&](FmLineText label, const QString &value) { record.addLine(QString(), label, value); };
     const auto addSum = [&r](FmLineText label, const auto &sum) { r.sumLine(label, sum); };
 

@@ -22,7 +22,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
         setUpFrame(widgets, Sizing::Designed);
         return;
     }
-    const bool service = dev.has(DayInfoServiceDate) && dev.has(ModelTrait::DayInfoService);
+    const bool service = dev.has(DayInfoServiceDate) && dev.has(Capability::NextServiceDate);
     label_Service->setVisible(service);
     dateService->setVisible(service);
 

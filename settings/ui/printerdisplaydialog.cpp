@@ -18,7 +18,7 @@ PrinterDisplayDialog::PrinterDisplayDialog(const DialogHost &host) : DeviceDialo
             m_ui.radioDisplaySTM32->hide();
             m_ui.frameSTM32->hide();
         }
-        if (dev.has(ModelTrait::Jw1200))
+        if (dev.has(Capability::DisplayOnPowerBoard))
             describeTypes(host);
     }
     // Every list's lines in view, however many the printer names.

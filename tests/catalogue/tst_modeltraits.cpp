@@ -46,13 +46,21 @@ const struct
     {"WithClients", T::WithClients},
     {"Ruvo", T::Ruvo},
     {"Tolvi", T::Tolvi},
-    {"ParkingData", T::ParkingData},
     {"CommModem", T::CommModem},
     {"EuroFirmware", T::EuroFirmware},
     {"TicketingRegister", T::TicketingRegister},
     {"Wq40Hv", T::Wq40Hv},
     {"ReFirmware", T::ReFirmware},
     {"MarveshFirmware", T::MarveshFirmware},
+};
+
+// The capabilities the rows below name beside the traits.
+const struct
+{
+    const char *name;
+    Capability capability;
+} capabilityNames[] = {
+    {"ParkingTable", Capability::ParkingTable},
 };
 
 QList<ModelTrait> traitsNamed(const QString &names)
@@ -65,9 +73,21 @@ QList<ModelTrait> traitsNamed(const QString &names)
                 list << n.trait;
                 known = true;
             }
+        for (const auto &n : capabilityNames)
+            known = known || word == QLatin1String(n.name);
         if (!known)
             qFatal("no trait named %s", qPrintable(word));
     }
+    return list;
+}
+
+QList<Capability> capabilitiesNamed(const QString &names)
+{
+    QList<Capability> list;
+    for (const QString &word : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const auto &n : capabilityNames)
+            if (word == QLatin1String(n.name))
+                list << n.capability;
     return list;
 }
 
@@ -103,7 +123,7 @@ private slots:
                                           << "Online";
         QTest::newRow("online JW 1300") << 6 << "JW 1300" << none
                                         << "Jw1300 FiscalPrinter SdCardSlot Online DayInfoService"
-                                        << "Tolvi Kipa ParkingData";
+                                        << "Tolvi Kipa ParkingTable";
         QTest::newRow("JW 21") << 6 << "JW 21 01" << none << "Jw21 FiscalPrinter SdCardSlot Online"
                                << "DayInfoService";
         QTest::newRow("Kipa EUR") << 6 << "Quorin Kipa EUR" << none << "Kipa SdCardSlot Online NoSpecialQr"
@@ -113,12 +133,12 @@ private slots:
         QTest::newRow("Ruvo") << 6 << "Quorin Ruvo" << none << "Orbix Ruvo NoSpecialQr"
                               << "OrbixSx Online";
         QTest::newRow("Ruvo EUR") << 6 << "Quorin Ruvo EUR" << none << "OrbixSx Ruvo"
-                                  << "Orbix ParkingData";
-        QTest::newRow("online Orbix SX") << 6 << "Orbix SX 01" << none << "OrbixSx Online ParkingData"
+                                  << "Orbix ParkingTable";
+        QTest::newRow("online Orbix SX") << 6 << "Orbix SX 01" << none << "OrbixSx Online ParkingTable"
                                          << "Tolvi NoSpecialQr";
         QTest::newRow("Orbix SX KL") << 6 << "Orbix SX-KL" << none << "OrbixSx DayInfoService"
-                                     << "Online ParkingData";
-        QTest::newRow("Dravo S KL") << 6 << "Dravo S-KL" << none << "DravoS ParkingData"
+                                     << "Online ParkingTable";
+        QTest::newRow("Dravo S KL") << 6 << "Dravo S-KL" << none << "DravoS ParkingTable"
                                     << "Online DravoM";
         QTest::newRow("QR NTIN Marvesh") << 11 << "Selvan M QR NTIN Marvesh" << none
                                          << "SelvanM MeasureUnits NtinCodes MarveshRow"
@@ -189,6 +209,10 @@ private slots:
             QVERIFY2(model.has(t), qPrintable(QStringLiteral("lacks trait %1").arg(int(t))));
         for (ModelTrait t : traitsNamed(mustNot))
             QVERIFY2(!model.has(t), qPrintable(QStringLiteral("has trait %1").arg(int(t))));
+        for (Capability c : capabilitiesNamed(must))
+            QVERIFY2(model.has(c), qPrintable(QStringLiteral("lacks capability %1").arg(int(c))));
+        for (Capability c : capabilitiesNamed(mustNot))
+            QVERIFY2(!model.has(c), qPrintable(QStringLiteral("has capability %1").arg(int(c))));
     }
 
     // The groups the rules name, over the whole catalogue: the fiscal printers
@@ -229,7 +253,7 @@ private slots:
         QVERIFY(!c.has(T::Online));
         model.variant = 1;
         QVERIFY(c.has(T::Online));
-        QVERIFY(c.has(T::ParkingData));
+        QVERIFY(c.has(Capability::ParkingTable));
         model.infoText.clear();
         c.setModel(&model);
         QVERIFY(!c.has(T::CommModem));

@@ -1,17 +1,28 @@
 // Column captions per country and model, the article import patterns and
 // the window texts that depend on the device.
+#include "catalogue/ecrfirmpars.h"
+#include "catalogue/modelcatalogue.h"
 #include "forms/columncaptions.h"
 #include "forms/windowtexts.h"
 
 #include <QTest>
 
 namespace {
+// A selected model of the country with the variant and names given; its
+// family is that of the catalogue's row of those names, if the country has one.
 CaptionContext ctx(int country, int variant = -1, const QString &model = QString(), int language = 0)
 {
     CaptionContext c;
     c.country = country;
     c.slotSelected = variant >= 0;
-    c.model = ModelTraits::ofRow(-1, variant);
+    CEcrFirmPars row;
+    row.country = country;
+    row.variant = variant;
+    row.displayNames = model;
+    for (const CEcrFirmPars &r : modelCatalogue())
+        if (r.country == country && r.modelName() == model)
+            row.modelType = r.modelType;
+    c.model = row.traits();
     c.modelName = model;
     c.languageIndex = language;
     return c;

@@ -1,5 +1,6 @@
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/modelcatalogue.h"
 #include "link/checksum.h"
 #include "link/linkstate.h"
 #include "link/resultcodes.h"
@@ -186,14 +187,17 @@ private slots:
 
     void separatorlessDevice()
     {
-        // Country 6 with the selected "Quorin Ruvo": no separator, no checksum, no status.
+        // Country 6 with the chosen "Quorin Ruvo": no separator, no checksum, no status.
         CEcrFirmPars model;
         model.country = 6;
         DeviceContext device;
         device.country = 6;
         device.setModel(&model);
         device.firstModel = &model;
-        device.deviceName = QStringLiteral("Quorin Ruvo 02");
+        CEcrFirmPars ruvo = modelCatalogue().at(30);
+        QCOMPARE(ruvo.modelName(), QStringLiteral("Quorin Ruvo"));
+        device.deviceName = ruvo.modelName();
+        device.chosen = ruvo.traits();
         WSerial link(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,12,345" + QByteArray::fromHex("04A0808080808003");
         QCOMPARE(int(link.parseAnswer(true, false, false, 0x4A, 0x30)), 0);
@@ -203,13 +207,16 @@ private slots:
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4A, 0x30)), 218);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4B, 0x30)), 217);
-        // Another device name: the ordinary parse, which wants a separator.
+        // Another device chosen: the ordinary parse, which wants a separator.
         device.deviceName = QStringLiteral("Quorin Alto");
+        device.chosen = model.traits();
         link.setDevice(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4A, 0x30)), 202);
         // A Ruvo of another country: the ordinary parse too.
-        device.deviceName = QStringLiteral("Quorin Ruvo 02");
+        ruvo.country = 9;
+        device.deviceName = ruvo.modelName();
+        device.chosen = ruvo.traits();
         device.country = 9;
         link.setDevice(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");

@@ -37,7 +37,11 @@ FmReportDevice deviceOf(int country, int modelType = 1, int firm = 0)
 {
     FmReportDevice d;
     d.country = country;
-    d.model = ModelTraits::ofRow(modelType, 0);
+    CEcrFirmPars row;
+    row.modelType = modelType;
+    row.country = country;
+    row.firm = firm;
+    d.model = row.traits();
     d.firm = firm;
     return d;
 }
