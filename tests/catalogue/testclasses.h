@@ -7,6 +7,7 @@ class QObject;
 QObject *newModelRecordTest();
 QObject *newModelCatalogueTest();
 QObject *newModelTraitsTest();
+QObject *newCapabilitiesTest();
 QObject *newIdentificationTest();
 QObject *newCountryRulesTest();
 QObject *newDeviceTimeTest();
