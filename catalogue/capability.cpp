@@ -140,6 +140,7 @@ bool ModelTraits::capable(Capability c, const CEcrFirmPars &model, const ModelTr
     case C::FmSumsAsTva: return t.has(T::OrbixSx);
     case C::NoFmPaymentsData: return t.has(T::Orbix) || t.has(T::NimraC);
     case C::FmRefundGroups: return online && !kipa;
+    case C::Purchases: return t.has(T::PawnshopName);
     case C::RotatedErrorCodes:
         return t.has(T::Qel2007) && model.checksumKind == ChecksumKind::Crc16
             && countryProfile(model.country).has(RotatedErrorCodes);

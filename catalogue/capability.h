@@ -86,6 +86,7 @@ enum class Capability : int {
     FmSumsAsTva,             // Orbix SX: Romania's fiscal-memory sums labelled TVA, not CIF
     NoFmPaymentsData,        // Orbix and Nimra C: no payments data in fiscal-memory reports
     FmRefundGroups,          // the online models but Kipa: Bulgaria's refunds by tax group
+    Purchases,               // Kazakhstan's pawnshop models: purchases and their refunds in the Z reports
     RotatedErrorCodes,       // QEL 2007 with CRC-16 frames, in the countries that rotate its error codes
     RomanianErrorTexts,      // Romania's Orbix SX: the Romanian error texts
     AnswersWithoutSeparator, // Bulgaria's Ruvo: answers without separator, checksum or status

@@ -90,6 +90,7 @@ ModelTraits ModelTraits::learned(const CEcrFirmPars &model)
     t.set(T::EuroFirmware, model.ident.firmver.contains("_EUR"));
     t.set(T::TicketingRegister, names.contains(QLatin1String("Selvan SA")));
     t.set(T::Wq40Hv, names == QLatin1String("WQ40-HV"));
+    t.set(T::PawnshopName, names.contains(QLatin1String("Marvesh")));
     const QString id = model.idFieldUpper();
     t.set(T::ReFirmware, id.contains(QLatin1String("-RE")));
     t.set(T::MarveshFirmware, id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE")));

@@ -66,6 +66,7 @@ enum class ModelTrait : int {
     ReFirmware,        // "-RE" in its identification field
     MarveshFirmware,   // a Kazakh "SELVANM" "BE": the extended article and department fields
     FiveByteDates,     // the row's fiscal memory keeps five-byte dates
+    PawnshopName,      // "Marvesh" among its names: the Kazakh pawnshop models
 
     Count
 };

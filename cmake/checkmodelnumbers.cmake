@@ -1,25 +1,39 @@
-# Fails on a model decided by its number: a family, variant or edition
-# compared with a number (`modelType == 5`, `c.variant() != 9`, `firm == 1`,
-# `12 == variant`), a list of numbers tested against one (`isOneOf(type...`
-# is caught by name: `isOneOf(c.modelType(), {4, 7})`), a switch on one, and
-# the number tests that are gone (`isVariant(13)`, `isFamily(2)`). A model is
-# asked for a named trait (`has(ModelTrait::Tolvi)`, catalogue/modeltraits.h)
-# and an edition by name (`isFirm(Firm::Qel)`); the numbers stay in the
+# Fails on a model decided by its number: a family, variant, edition or the
+# five-byte-date flag compared with a number (`modelType == 5`,
+# `c.variant() != 9`, `firm == 1`, `12 == variant`, `fiveByteDates == 1`), a
+# list of numbers tested against one (`isOneOf(type...` is caught by name:
+# `isOneOf(c.modelType(), {4, 7})`), a switch on one, and the number tests
+# that are gone (`isVariant(13)`, `isFamily(2)`). The numbers stay in the
 # catalogue's rows (modelcatalogue.cpp) and its trait table (modeltraits.cpp).
+#
+# Outside the catalogue (MODEL_CATALOGUE) it fails as well on a model asked
+# which family or variant it is: a family, variant or learned trait named
+# (`ModelTrait::OrbixSx`, a `ModelTrait` value), and a model's name compared
+# with a text (`modelName() == QLatin1String("...")`,
+# `deviceName.contains(QLatin1String("Quorin ...")`). Code asks a capability
+# (`has(Capability::CommissionTaxes)`, catalogue/capability.h), and an edition
+# by name (`isFirm(Firm::Qel)`). MODEL_TRAITS_PENDING names the files that
+# still ask traits until they are turned to capabilities.
 #
 # No model (-1) is not a number of a model.
 #
-# cmake -DMODEL_SOURCES=<dir>,<dir>... [-DMODEL_ROWS=<file>,<file>...] -P checkmodelnumbers.cmake
+# cmake -DMODEL_SOURCES=<dir>,<dir>... [-DMODEL_ROWS=<file>,<file>...] [-DMODEL_CATALOGUE=<dir>]
+#       [-DMODEL_TRAITS_PENDING=<file>,<file>...] -P checkmodelnumbers.cmake
 
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/countrynumbers.cmake)
 
-set(_mn_ident "[A-Za-z0-9_]*([Mm]odelType|[Vv]ariant|[Ff]irm)(\\(\\))?")
+set(_mn_ident "[A-Za-z0-9_]*([Mm]odelType|[Vv]ariant|[Ff]irm|[Ff]iveByteDates)(\\(\\))?")
+# A model's names, and a text they are compared with (texts are emptied first).
+set(_mn_names "[A-Za-z0-9_]*([Mm]odelName|displayNames|[Dd]eviceName)(\\(\\))?")
+set(_mn_text "(QLatin1String|QStringLiteral|QString)?\\(?[ \t]*u?\"\"")
 set(_mn_number "([0-9]+|-[02-9]|-1[0-9])")
 
 string(REPLACE "," ";" dirs "${MODEL_SOURCES}")
 string(REPLACE "," ";" rows "${MODEL_ROWS}")
+string(REPLACE "," ";" pending "${MODEL_TRAITS_PENDING}")
 set(found "")
+set(asked "")
 foreach(dir IN LISTS dirs)
   file(GLOB_RECURSE files "${dir}/*.cpp" "${dir}/*.h")
   foreach(f IN LISTS files)
@@ -27,8 +41,13 @@ foreach(dir IN LISTS dirs)
       continue()
     endif()
     file(READ "${f}" content)
-    if(NOT content MATCHES "[Mm]odelType|[Vv]ariant|[Ff]irm|isFamily")
+    if(NOT content MATCHES "[Mm]odelType|[Vv]ariant|[Ff]irm|isFamily|ModelTrait|[Mm]odelName|displayNames|[Dd]eviceName")
       continue()
+    endif()
+    set(traits_asked TRUE)
+    string(FIND "${f}" "${MODEL_CATALOGUE}/" at)
+    if((MODEL_CATALOGUE AND at EQUAL 0) OR f IN_LIST pending)
+      set(traits_asked FALSE)
     endif()
     source_lines(lines "${content}")
     set(number 0)
@@ -46,13 +65,27 @@ foreach(dir IN LISTS dirs)
       if(hit)
         string(STRIP "${line}" shown)
         list(APPEND found "${f}:${number}: ${shown}")
+      elseif(traits_asked
+             AND (code MATCHES "(^|[^A-Za-z0-9_])ModelTrait([^A-Za-z0-9_]|$)"
+                  OR code MATCHES "${_mn_names}[ \t]*(==|!=)[ \t]*${_mn_text}"
+                  OR code MATCHES "${_mn_names}\\.(contains|startsWith|endsWith)\\(${_mn_text}"))
+        string(STRIP "${line}" shown)
+        list(APPEND asked "${f}:${number}: ${shown}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
+set(report "")
 if(found)
   country_number_text(text ${found})
-  message(FATAL_ERROR "Models decided by their number; ask for a named trait (has(ModelTrait::Tolvi)) or name the edition (isFirm(Firm::Qel)):\n  ${text}\n")
+  string(APPEND report "Models decided by their number; ask a capability (has(Capability::CommissionTaxes)) or name the edition (isFirm(Firm::Qel)):\n  ${text}\n")
 endif()
-message(STATUS "No model is decided by its number")
+if(asked)
+  country_number_text(text ${asked})
+  string(APPEND report "Models asked which family, variant or name they are outside the catalogue; ask a capability (has(Capability::CommissionTaxes)):\n  ${text}\n")
+endif()
+if(report)
+  message(FATAL_ERROR "${report}")
+endif()
+message(STATUS "No model is decided by its number, nor asked for its family outside the catalogue")

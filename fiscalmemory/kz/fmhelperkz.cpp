@@ -24,8 +24,7 @@ constexpr int groups = CFmHelperKZ::zGroups;
 }
 
 CFmHelperKZ::CFmHelperKZ(const FmDeviceFacts &device, QObject *parent)
-    : CFmHelper(kazakhSpec(), device, parent),
-      m_pawnshopModel(device.model.modelName().contains(QLatin1String("Marvesh")))
+    : CFmHelper(kazakhSpec(), device, parent), m_pawnshopModel(device.model.has(Capability::Purchases))
 {
 }
 

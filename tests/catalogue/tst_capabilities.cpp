@@ -215,6 +215,8 @@ const QList<Spelling> &spellings()
          [](const DeviceContext &c) { return c.has(T::Orbix) || c.has(T::NimraC); }},
         {C::FmRefundGroups, "Bulgarian fiscal memory",
          [](const DeviceContext &c) { return !c.has(T::Kipa) && c.has(T::Online); }},
+        {C::Purchases, "Kazakh fiscal memory",
+         [](const DeviceContext &c) { return c.model->modelName().contains(QLatin1String("Marvesh")); }},
         {C::RotatedErrorCodes, "error texts",
          [](const DeviceContext &c) {
              return c.has(T::Qel2007) && c.model->checksumKind == ChecksumKind::Crc16

@@ -1,5 +1,5 @@
-// Every line marked "caught" decides a model by its number; the check names
-// each of them (tests/CMakeLists.txt, test_model_numbers_check).
+// Every line marked "caught" decides a model by its number, its family or its
+// name; the check names each of them (tests/CMakeLists.txt, test_model_numbers_check).
 #pragma once
 
 bool tolvi(const DeviceContext &c) { return c.isVariant(13); }                          // caught
@@ -15,3 +15,9 @@ int rows(const DeviceContext &c, int d)
     default: return d;
     }
 }
+bool dates(const CEcrFirmPars &m) { return m.fiveByteDates == 1; }                      // caught
+bool wq40(const DeviceContext &c) { return c.has(ModelTrait::Wq40Hv); }                 // caught
+ModelTrait family(const DeviceContext &) { return ModelTrait::OrbixSx; }                // caught
+bool exact(const CEcrFirmPars &m) { return m.modelName() == QLatin1String("WQ40-HV"); } // caught
+bool ruvo(const QString &deviceName) { return deviceName.contains(QLatin1String("Ruvo")); } // caught
+bool named(const ShellState &s) { return s.selectedDeviceName().startsWith(u"Quorin"); } // caught
