@@ -84,6 +84,7 @@ bool ModelTraits::capable(Capability c, const CEcrFirmPars &model, const ModelTr
     case C::Ticketing: return bg && t.has(T::TicketingRegister);
     case C::ParkingTable: return bg && (t.has(T::DravoS) || (t.has(T::OrbixSx) && online));
     case C::CommModem: return t.has(T::CommModem);
+    case C::ClientsLocked: return romania && model.firm == firmNumber(Firm::Qel) && t.has(T::Jw1300);
 
     case C::ArticleImages: return tolvi;
     case C::MeasureUnits: return t.has(T::MeasureUnits);

@@ -28,6 +28,7 @@ enum class Capability : int {
                           // department's payment type
     ParkingTable,         // Bulgaria's Dravo S and online Orbix SX
     CommModem,            // a modem on board: communication parameters travel with all tables
+    ClientsLocked,        // the QEL edition's Romanian JW1300 printers: their clients are neither read nor changed
 
     // The columns and fields of its tables.
     ArticleImages,           // Tolvi: an article's image

@@ -105,6 +105,8 @@ const QList<Spelling> &spellings()
              return c.country == 6 && (c.model->modelType == 13 || (c.model->modelType == 0 && c.model->variant == 1));
          }},
         {C::CommModem, "all tables", [](const DeviceContext &c) { return c.has(T::CommModem); }},
+        {C::ClientsLocked, "clients' actions",
+         [ro](const DeviceContext &c) { return ro(c) && c.isFirm(Firm::Qel) && c.has(T::Jw1300); }},
 
         {C::ArticleImages, "articles", [](const DeviceContext &c) { return c.has(T::Tolvi); }},
         {C::MeasureUnits, "articles, departments", [](const DeviceContext &c) { return c.has(T::MeasureUnits); }},

@@ -450,6 +450,43 @@ private slots:
         QCOMPARE(shown, (QStringList{"28", "28", "28", "14", "99", "30000", "20", "8", "No", "A", "5", "0", "0"}));
     }
 
+    // The model chosen by its name in the list decides, through its slot: a
+    // chosen Ruvo shows only its firmware and keeps only its logo's sizes.
+    void chosenRuvoKeepsItsLogoOnly_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("ruvo");
+        QTest::newRow("Quorin Ruvo") << "Quorin Ruvo" << true;
+        QTest::newRow("Quorin Ruvo EUR") << "Quorin Ruvo EUR" << true;
+        QTest::newRow("another model") << "Orbix SX-KL" << false;
+        QTest::newRow("none chosen") << "" << false;
+    }
+    void chosenRuvoKeepsItsLogoOnly()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, ruvo);
+        DeviceFixture f;
+        f.makeSlots(6, 0);
+        QVERIFY(f.startDevice(30));
+        EmulatorDeviceState state = f.device->state();
+        state.tableSizes.operators = 12;
+        f.device->setState(state);
+        f.shell.setSelectedDeviceName(chosen);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
+        QVERIFY(s.identifyAtShow());
+        QCOMPARE(f.device->requestCount(128), 1);
+        const auto &info = s.view.info;
+        for (int r : {InfoRow::DeviceNumber, InfoRow::FmNumber, InfoRow::TaxNumber, InfoRow::FirmwareModification,
+                      InfoRow::Status, InfoRow::PrinterLine, InfoRow::Operators, InfoRow::LogoWidth})
+            QCOMPARE(info[r].hidden, ruvo);
+        QVERIFY(!info[InfoRow::FirmwareVersion].hidden);
+        QVERIFY(!info[InfoRow::FirmwareChecksum].hidden);
+        QCOMPARE(s.limits.grlogo_w, state.tableSizes.logoWidth);
+        QCOMPARE(s.limits.operscnt, ruvo ? 0 : 12);
+        QCOMPARE(s.limits.firstnonedittax, ruvo ? QStringLiteral("A") : s.limits.firstnonedittax);
+    }
+
     void languageList_data()
     {
         QTest::addColumn<int>("country");
