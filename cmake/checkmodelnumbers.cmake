@@ -77,14 +77,12 @@ foreach(dir IN LISTS dirs)
 endforeach()
 
 set(report "")
-if(found)
-  country_number_text(text ${found})
-  string(APPEND report "Models decided by their number; ask a capability (has(Capability::CommissionTaxes)) or name the edition (isFirm(Firm::Qel)):\n  ${text}\n")
-endif()
-if(asked)
-  country_number_text(text ${asked})
-  string(APPEND report "Models asked which family, variant or name they are outside the catalogue; ask a capability (has(Capability::CommissionTaxes)):\n  ${text}\n")
-endif()
+country_number_report(report
+  "Models decided by their number; ask a capability (has(Capability::CommissionTaxes)) or name the edition (isFirm(Firm::Qel))"
+  ${found})
+country_number_report(report
+  "Models asked which family, variant or name they are outside the catalogue; ask a capability (has(Capability::CommissionTaxes))"
+  ${asked})
 if(report)
   message(FATAL_ERROR "${report}")
 endif()

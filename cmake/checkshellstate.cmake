@@ -74,10 +74,9 @@ if(found)
   list(JOIN found "\n  " text)
   string(APPEND failures "Libraries below the shell read its state or link it; hand them a DeviceContext:\n  ${text}\n")
 endif()
-if(numbers)
-  country_number_text(text ${numbers})
-  string(APPEND failures "Countries decided by their number; name them (Country::Bulgaria) or read a fact of their profile row:\n  ${text}\n")
-endif()
+country_number_report(failures
+  "Countries decided by their number; name them (Country::Bulgaria) or read a fact of their profile row"
+  ${numbers})
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -171,3 +171,13 @@ function(country_number_text out)
   string(REPLACE "@B" "\\" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# Appends to the variable named by the first argument a heading and the uses
+# after it, one a line; nothing when there are no uses. The parameter's name is
+# one no caller's report takes, so that reading the caller's text reads its own.
+function(country_number_report _cnr_report _cnr_heading)
+  if(ARGN)
+    country_number_text(_cnr_text ${ARGN})
+    set(${_cnr_report} "${${_cnr_report}}${_cnr_heading}:\n  ${_cnr_text}\n" PARENT_SCOPE)
+  endif()
+endfunction()

@@ -467,11 +467,10 @@ private slots:
         QFETCH(bool, ruvo);
         DeviceFixture f;
         f.makeSlots(6, 0);
-        QVERIFY(f.startDevice(30));
-        EmulatorDeviceState state = f.device->state();
-        state.tableSizes.operators = 12;
-        f.device->setState(state);
         f.shell.setSelectedDeviceName(chosen);
+        QVERIFY(f.startDevice(30));
+        const EmulatorDeviceState state = f.device->state();
+        QVERIFY(state.tableSizes.operators > 0);
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner);
         QVERIFY(s.identifyAtShow());
@@ -483,7 +482,7 @@ private slots:
         QVERIFY(!info[InfoRow::FirmwareVersion].hidden);
         QVERIFY(!info[InfoRow::FirmwareChecksum].hidden);
         QCOMPARE(s.limits.grlogo_w, state.tableSizes.logoWidth);
-        QCOMPARE(s.limits.operscnt, ruvo ? 0 : 12);
+        QCOMPARE(s.limits.operscnt, ruvo ? 0 : state.tableSizes.operators);
         QCOMPARE(s.limits.firstnonedittax, ruvo ? QStringLiteral("A") : s.limits.firstnonedittax);
     }
 
