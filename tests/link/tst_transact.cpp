@@ -11,6 +11,7 @@
 #include "testsupport/fastlink.h"
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -678,6 +679,50 @@ private slots:
         // What is left of the late answer does not reach the next command.
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(link->answer, own);
+    }
+
+    // The same command again after "No": the late answer has this command's
+    // code, so only its sequence number tells it from the new request's.
+    // It is passed over, and each request gets the answer the device made
+    // for it.
+    void sameCommandAfterADeclinedWait()
+    {
+        auto made = std::make_shared<std::atomic<int>>(0);
+        device->setHandler(0x5A, [made](const QByteArray &) {
+            const int n = ++*made;
+            EmulatorReply r;
+            r.data = "P,ANSWER," + QByteArray::number(n);
+            r.status = plainStatus;
+            if (n == 1) {
+                r.synIntervalMs = 5;
+                r.synBefore = 3 * fastTimings().busyMs / (2 * r.synIntervalMs); // past the busy limit
+            }
+            return r;
+        });
+        answers.replies = {Prompts::No, Prompts::YesToAll};
+        linkState().setFrameSequence(0x30);
+        QCOMPARE(int(link->transact(0x5A, "1")), 214);
+        QCOMPARE(int(link->transact(0x5A, "1")), 0);
+        QCOMPARE(link->answer, QByteArray("P,ANSWER,2"));
+        QCOMPARE(link->statusBytes, plainStatus);
+        // A third one: what is left on the line of the second's answers is
+        // not taken for its own.
+        QCOMPARE(int(link->transact(0x5A, "1")), 0);
+        QCOMPARE(link->answer, QByteArray("P,ANSWER,3"));
+        QVERIFY(linkState().carryOverAnswer().isEmpty());
+
+        // On the wire: each request with its own sequence number, asked again
+        // (three tries at most) with the same bytes.
+        QTRY_VERIFY(frames().size() >= 3);
+        const QList<QByteArray> sent = frames();
+        const QByteArray first = QByteArray::fromHex("0125315A310530303E3603");
+        const QByteArray second = QByteArray::fromHex("0125325A310530303E3703");
+        const QByteArray third = QByteArray::fromHex("0125335A310530303E3803");
+        QCOMPARE(sent.first().toHex(), first.toHex());
+        const qsizetype seconds = sent.count(second), thirds = sent.count(third);
+        QVERIFY2(seconds >= 1 && seconds <= 3 && thirds >= 1 && thirds <= 3 && 1 + seconds + thirds == sent.size(),
+                 qPrintable(QByteArrayList(sent).join(' ').toHex(' ')));
+        QCOMPARE(sent.indexOf(third), 1 + seconds);
     }
 
     void carryOverCompletesAnAnswer()
