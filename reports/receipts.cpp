@@ -491,11 +491,16 @@ ReceiptRead readReceipts(DeviceSession &session, const QDate &from, const QDate 
     out.result = got.result;
     if (!got.answered())
         return out;
-    if (got.answer.isEmpty()) {
+    // What came before the closing frame is the journal's text; a device
+    // that refuses sends the frame alone.
+    const bool framed = !got.answerFrame.isEmpty() && got.answer.endsWith(got.answerFrame);
+    const QByteArray text = QByteArray::fromRawData(
+        got.answer.constData(), got.answer.size() - (framed ? got.answerFrame.size() : 0)); // no copy of the journal
+    if (text.isEmpty()) {
         out.result = got.result == ResultStatus ? ResultStatus : ResultEmpty;
         return out;
     }
-    out.rows = parseReceipts(got.answer, report, filter, device, resultText(ResultParse, got.statusBytes));
+    out.rows = parseReceipts(text, report, filter, device, resultText(ResultParse, got.statusBytes));
     // A refusal that brought no receipt stays the device's, its status
     // bytes with it, never an empty report.
     out.result = got.result == ResultStatus && out.rows.rows.isEmpty() ? ResultStatus : out.rows.result;

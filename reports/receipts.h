@@ -63,8 +63,8 @@ QString twoDecimals(qint64 units, int scale);
 
 struct ReceiptRead
 {
-    // The link's, 223 for no text, or the parse's; 204 (a status error) when
-    // no receipt came with it.
+    // The link's, 223 when no journal text came before the closing frame, or
+    // the parse's; 204 (a status error) when no receipt came with it.
     quint16 result = 0;
     ReceiptRows rows;
 };

@@ -5,6 +5,7 @@
 
 #include "catalogue/country.h"
 #include "emulator/refusals.h"
+#include "emulator/replies.h"
 #include "link/commands.h"
 #include "reports/ui/clendialog.h"
 
@@ -227,37 +228,68 @@ void TestClenDialog::otherCountry()
 void TestClenDialog::refusedReadIsTheDevicesAnswer_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("refusal"); // none: the device answers without an error
+    QTest::addColumn<bool>("text");       // journal lines come before the closing frame
     QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("shown");
     // S0 bit 7 always, bit 5 a common error, bit 0 a syntax error, bit 1 an
     // invalid command; S3 bit 7 and the device's error code.
-    QTest::newRow("Read, syntax error") << "btnRead"
-                                        << "195:R3=syntax" << QByteArray::fromHex("A18080808080");
-    QTest::newRow("Read Ex, invalid command") << "btnRead_Fendra"
-                                              << "195=invalid" << QByteArray::fromHex("A28080808080");
-    QTest::newRow("Read Ex, device error 44") << "btnRead_Fendra"
-                                              << "195:R3=44" << QByteArray::fromHex("A08080AC8080");
+    const QString failed = QStringLiteral(" Operation failed: Status [%1]");
+    QTest::newRow("Read, syntax error, no text")
+        << "btnRead"
+        << "195:R3=syntax" << false << QByteArray::fromHex("A18080808080") << failed.arg("A18080808080");
+    QTest::newRow("Read Ex, invalid command, no text")
+        << "btnRead_Fendra"
+        << "195=invalid" << false << QByteArray::fromHex("A28080808080") << failed.arg("A28080808080");
+    QTest::newRow("Read Ex, device error 44, no text")
+        << "btnRead_Fendra"
+        << "195:R3=44" << false << QByteArray::fromHex("A08080AC8080") << failed.arg("A08080AC8080");
+    QTest::newRow("Read, device error 44 after lines without a receipt")
+        << "btnRead"
+        << "195:R3=44" << true << QByteArray::fromHex("A08080AC8080") << failed.arg("A08080AC8080");
+    QTest::newRow("Read Ex, syntax error after lines without a receipt")
+        << "btnRead_Fendra"
+        << "195:R3=syntax" << true << QByteArray::fromHex("A18080808080") << failed.arg("A18080808080");
+    // Nothing streamed, no error: the period was not read at all.
+    QTest::newRow("Read, no text, no error")
+        << "btnRead"
+        << "" << false << QByteArray::fromHex("808080808080") << QStringLiteral(" Empty response [808080808080]");
 }
 
 // A device that refuses the journal is a failed read, not a period without
-// receipts: the status line says so with the device's status bytes, and
-// "Parse Status" decodes them.
+// receipts, whether or not lines came before its refusal: the status line
+// says so with the device's status bytes, and "Parse Status" decodes them.
 void TestClenDialog::refusedReadIsTheDevicesAnswer()
 {
     QFETCH(QString, button);
     QFETCH(QString, refusal);
+    QFETCH(bool, text);
     QFETCH(QByteArray, status);
+    QFETCH(QString, shown);
     fixture::DialogDevice device;
     QVERIFY(device.start());
+    Emulator &emulator = device.port.device;
+    emulator.setStatus(QByteArray::fromHex("808080808080"));
     QString error;
-    QVERIFY2(installRefusal(device.port.device, refusal, &error), qPrintable(error));
+    if (refusal.isEmpty())
+        emulator.setHandler(cmd::Journal, [](const QByteArray &) { return answered("P"); });
+    else
+        QVERIFY2(installRefusal(emulator, refusal, &error), qPrintable(error));
+    if (text) {
+        const Emulator::Handler refusing = emulator.handler(cmd::Journal);
+        emulator.setHandler(cmd::Journal, [refusing](const QByteArray &data) {
+            EmulatorReply reply = refusing(data);
+            reply.streamMode = 1;
+            reply.streamItems = {"\tN B\tQR-FP55 TZ\r\n", "\tN B\tSD CARD 000123\r\n"};
+            return reply;
+        });
+    }
     ClenDialog dialog(device.host(24));
     dialog.dateBeg->setDate(QDate(2024, 3, 1));
     dialog.dateEnd->setDate(QDate(2024, 3, 1));
     fixture::clickAll(&dialog, {button});
     QCOMPARE(device.requests(), QStringList{"195:R3,010324,010324,1"});
-    QCOMPARE(dialog.labelStatus->text(),
-             QStringLiteral(" Operation failed: Status [%1]").arg(QString::fromLatin1(status.toHex().toUpper())));
+    QCOMPARE(dialog.labelStatus->text(), shown);
     QCOMPARE(dialog.tableTIN->rowCount(), 0);
     dialog.getLastError->click();
     QCOMPARE(device.prompts.statusShown, QList<QByteArray>{status});
