@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -96,24 +97,38 @@ QString tabs(int n, int thenBlanks = 0)
     return QString(n, QLatin1Char('\t')) + blanks(thenBlanks);
 }
 
-// The schema text sqlite_master holds for a table of the file.
-QString storedSchema(const QString &file, const QString &table)
+// What a query of our own reads from the file: each row's values joined by
+// "|", the values of `binds` in its placeholders.
+QStringList queried(const QString &file, const QString &sql, const QVariantList &binds = {})
 {
-    QString sql;
+    QStringList rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("query"));
         db.setDatabaseName(file);
         if (db.open()) {
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
-            q.addBindValue(table);
-            if (q.exec() && q.next())
-                sql = q.value(0).toString();
+            q.prepare(sql);
+            for (const QVariant &value : binds)
+                q.addBindValue(value);
+            if (q.exec())
+                while (q.next()) {
+                    QStringList values;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        values << q.value(i).toString();
+                    rows << values.join(QLatin1Char('|'));
+                }
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
-    return sql;
+    QSqlDatabase::removeDatabase(QStringLiteral("query"));
+    return rows;
+}
+
+// The schema text sqlite_master holds for a table of the file.
+QString storedSchema(const QString &file, const QString &table)
+{
+    return queried(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+        .value(0);
 }
 
 } // namespace
@@ -123,10 +138,19 @@ class TestStore : public QObject
     Q_OBJECT
     QTemporaryDir dir;
     QString path(const QString &n) const { return dir.filePath(n); }
+    // A document of the one table.
+    static SaveResult saveTable(const QString &file, int table, const DocRows &rows)
+    {
+        DocumentData d;
+        d.tables[table] = rows;
+        return saveDocument(file, d);
+    }
 
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void positionKeysInTheFile_data();
+    void positionKeysInTheFile();
     void schemaAsSqliteSeesIt_data();
     void schemaAsSqliteSeesIt();
     void schemaTextAsStored_data();
@@ -245,10 +269,8 @@ void TestStore::roundTrip()
     QFETCH(int, table);
     QFETCH(DocRows, in);
     QFETCH(DocRows, out);
-    DocumentData d;
-    d.tables[table] = in;
     const QString f = path(QStringLiteral("rt%1.db").arg(table));
-    const SaveResult s = saveDocument(f, d);
+    const SaveResult s = saveTable(f, table, in);
     QVERIFY2(s.ok, qPrintable(s.error));
     LoadOptions o = showAll();
     o.lineCaption = nullptr;
@@ -256,6 +278,43 @@ void TestStore::roundTrip()
     QVERIFY(l.ok);
     QVERIFY(l.data.tables[table].has_value());
     QCOMPARE(*l.data.tables[table], out);
+}
+
+void TestStore::positionKeysInTheFile_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<DocRows>("in");
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<QStringList>("stored");
+    using T = DocTable;
+    // The second row of each is skipped; the third keeps its place's key.
+    const T B = T::BuyersTins;
+    const DocRows buyers{row(B, {{0, "111"}}), row(B, {{1, "no number"}}), row(B, {{0, "333"}})};
+    QTest::newRow("buyers from 1") << int(B) << buyers << "SELECT id, nametin FROM buyerstin ORDER BY id"
+                                   << QStringList{"1|111", "3|333"};
+    const T L = T::Lines;
+    const DocRows lines{row(L, {{0, "H1"}, {1, "a"}}), row(L, {{1, "b"}}), row(L, {{0, "H3"}, {1, "c"}})};
+    QTest::newRow("lines from 0") << int(L) << lines << "SELECT id, lineText FROM logoLines ORDER BY id"
+                                  << QStringList{"0|a", "2|c"};
+    const T RP = T::RoutePrices;
+    const DocRows prices{row(RP, {{0, "4"}, {3, "1.50"}}), row(RP, {{0, "x"}}), row(RP, {{0, "5"}, {3, "2.00"}})};
+    QTest::newRow("route prices from 1") << int(RP) << prices
+                                         << "SELECT id, route_no FROM ticket_route_prices ORDER BY id"
+                                         << QStringList{"1|4", "3|5"};
+}
+
+// Keys made from a row's place, read from the file with SQL of our own: a
+// key one off would still open into the same tab.
+void TestStore::positionKeysInTheFile()
+{
+    QFETCH(int, table);
+    QFETCH(DocRows, in);
+    QFETCH(QString, select);
+    QFETCH(QStringList, stored);
+    const QString f = path(QStringLiteral("keys%1.db").arg(table));
+    const SaveResult s = saveTable(f, table, in);
+    QVERIFY2(s.ok, qPrintable(s.error));
+    QCOMPARE(queried(f, select), stored);
 }
 
 void TestStore::schemaAsSqliteSeesIt_data()
