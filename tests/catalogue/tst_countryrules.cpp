@@ -51,12 +51,10 @@ class CountryRulesTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The row of a code is that country's: a row out of place would hand one
-    // country another's facts.
-    void profileRowsInOrder()
+    // A code beyond the table has no country's facts. (That row i is the
+    // country of code i the build checks itself.)
+    void codesOutsideTheTable()
     {
-        for (int code = 0; code < countryCount; ++code)
-            QCOMPARE(countryCode(countryProfile(code).country), code);
         QCOMPARE(countryCode(countryProfile(-1).country), -1);
         QCOMPARE(countryCode(countryProfile(countryCount).country), -1);
     }
