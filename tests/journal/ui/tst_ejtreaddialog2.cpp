@@ -710,11 +710,16 @@ void TestEjtReadDialog2::statusNotesFiscalization()
 }
 
 // A device that answers each line at once: the window's events still run
-// all along, and Stop ends the read within a line.
+// all along, and Stop ends the read where it stands. Decided by what the
+// program did, not by how far the device got meanwhile: the file holds
+// what it had at the stop and no line after it, that is the journal from
+// its start, the device was asked for nothing past it, and both the status
+// and the file say it stopped.
 void TestEjtReadDialog2::liveWindowUnderAFastDevice()
 {
     JournalDevice device;
-    QVERIFY(device.start(journalOf(Country::Bulgaria, 100000)));
+    const EmulatedJournalSetup setup = journalOf(Country::Bulgaria, 100000);
+    QVERIFY(device.start(setup));
     device.prompts.informationAnswers = {Prompts::Save};
     EjtReadDialog2 d(device.host(Country::Bulgaria));
     toFile(d, device.documents.path());
@@ -724,21 +729,38 @@ void TestEjtReadDialog2::liveWindowUnderAFastDevice()
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
     clock.start(10);
-    qint64 linesAtStop = -1;
+    const QString pattern = QStringLiteral("*_Doc1_to_100000.txt");
+    QByteArray fileAtStop;
     QElapsedTimer sinceStart;
     sinceStart.start();
     whenever(
-        &d, [&] { return sinceStart.elapsed() >= 1500; },
+        &d, [&] { return sinceStart.elapsed() >= 1500 && device.book->streamedLines() > 100; },
         [&] {
-            linesAtStop = device.book->streamedLines();
+            fileAtStop = bytesOf(device.file(pattern));
             d.btnStop->click();
         });
     d.btnEjtRead->click();
     const qint64 ran = sinceStart.elapsed();
     QCOMPARE(d.labelStatus->text().left(11), QStringLiteral(" User break"));
-    QVERIFY(linesAtStop > 100);
-    QVERIFY2(device.book->streamedLines() <= linesAtStop + 1,
-             qPrintable(QStringLiteral("%1 lines after the stop").arg(device.book->streamedLines() - linesAtStop)));
+    QCOMPARE(device.prompts.shown.value(0),
+             QStringLiteral("Reading EJT from device stopped.\nDo you want to save read data before the stop?"));
+    QVERIFY2(fileAtStop.startsWith(bom) && fileAtStop.size() > bom.size(), fileAtStop.left(40).constData());
+    const QByteArray mark("\n\nReading EJT from device stopped.!!!\n");
+    const QByteArray kept = bytesOf(device.file(pattern));
+    QVERIFY2(kept.startsWith(fileAtStop) && kept.endsWith(mark) && kept.size() >= fileAtStop.size() + mark.size(),
+             "the file is not what it held at the stop, then the mark");
+    const QByteArray afterStop = kept.mid(fileAtStop.size(), kept.size() - fileAtStop.size() - mark.size());
+    QVERIFY2(afterStop.isEmpty(),
+             qPrintable(QStringLiteral("%1 lines kept after the stop").arg(afterStop.count('\n'))));
+    const QByteArray journal = fileAtStop.mid(bom.size());
+    const qsizetype lines = journal.count('\n');
+    QVERIFY(journal.endsWith('\n'));
+    QVERIFY(EmulatedJournalBook::text(setup, 1, int(lines)).startsWith(journal));
+    // Each line after the first is asked for; the device makes the next one
+    // as it sends a line: one line sent past the file at most, and one made.
+    QTest::qWait(50);
+    QVERIFY2(device.book->streamedLines() <= lines + 2,
+             qPrintable(QStringLiteral("%1 lines made, %2 kept").arg(device.book->streamedLines()).arg(lines)));
     // A tick every 10 ms while it ran, give or take a loaded machine.
     QVERIFY2(ticks >= ran / 10 / 4, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ran)));
 }
