@@ -3,13 +3,20 @@
 #include "link/linkstate.h"
 #include "link/statusbits.h"
 #include "link/ui/linkwidgets.h"
+#include "link/ui/statusarea.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 
@@ -49,6 +56,23 @@ void keepCaptionsWhole(QWidget *form)
         const int needs = qMin(captionWidth(w), w->maximumWidth());
         if (w->minimumWidth() < needs)
             w->setMinimumWidth(needs);
+    }
+}
+// A field or a box designed lower than it needs in the letters shown would
+// be squeezed to that height, however high the window: it is raised to
+// what it needs.
+void keepDesignedMinimumsWhole(QWidget *form)
+{
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->minimumHeight() <= 0)
+            continue;
+        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QAbstractButton *>(w);
+        const int needs = w->layout() ? w->minimumSizeHint().height()
+            : field                   ? qMin(w->sizeHint().height(), w->maximumHeight())
+                                      : 0;
+        if (w->minimumHeight() < needs)
+            w->setMinimumHeight(needs);
     }
 }
 } // namespace
@@ -138,9 +162,66 @@ void DeviceDialog::fitHeightToContents()
         resize(width(), needed);
 }
 
+void DeviceDialog::keepFieldsWhole()
+{
+    QLayout *l = layout();
+    if (!l || m_fitting)
+        return;
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    // Every field at least at its smallest height (a wrapped text at the
+    // height its lines need), which the form's own smaller minimum would
+    // let the layout squeeze.
+    int floor = l->totalMinimumSize().height();
+    if (l->hasHeightForWidth())
+        floor = qMax(floor, l->totalMinimumHeightForWidth(width()));
+    // A minimum the dialog set itself stays the least.
+    if (minimumHeight() != m_minimumSet)
+        m_leastHeight = minimumHeight();
+    m_minimumSet = qMax(m_leastHeight, floor);
+    setMinimumHeight(m_minimumSet);
+    int wanted = qMax(floor, height());
+    // A status that wants more lines: the window as high as everything in
+    // it would like, up to the screen; beyond that the status scrolls.
+    QScreen *shownOn = screen();
+    const QRect room = shownOn ? shownOn->availableGeometry() : QRect();
+    if (m_statusArea && m_statusArea->missingHeight() > 0) {
+        const int whole = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+        const int frameHeight = frameGeometry().height() - height();
+        const int most = room.isValid() ? room.height() - frameHeight : whole;
+        wanted = qMax(wanted, qMin(whole, most));
+    }
+    if (wanted <= height())
+        return;
+    resize(width(), wanted);
+    // Grown past the screen's bottom: moved up as far as it needs.
+    if (isVisible() && room.isValid()) {
+        const int below = frameGeometry().bottom() - room.bottom();
+        if (below > 0)
+            move(x(), qMax(room.top(), y() - below));
+    }
+}
+
+bool DeviceDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The layout has settled what its widgets need now (a new text, a row
+    // shown or hidden).
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        keepFieldsWhole();
+    return handled;
+}
+
+void DeviceDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepDesignedMinimumsWhole(this);
+    keepFieldsWhole();
+}
+
 void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size)
 {
     frame = widgets;
+    m_statusArea = StatusArea::around(frame.status);
     if (m_host.window) {
         DpiScale &dpi = m_host.dpi ? *m_host.dpi : m_screen;
         resize(frameSize(size, this->size(), m_host.window->height(), device().firm, dpi));

@@ -29,6 +29,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class StatusArea;
 
 // What a device dialog takes from the window that opens it.
 struct DialogHost
@@ -138,7 +139,10 @@ public slots:
 
 protected:
     // Called by the dialog once its form is set up: the size for the screen,
-    // no context-help button, the frame's widgets and their buttons.
+    // no context-help button, the frame's widgets and their buttons. The
+    // status label wraps in an area of its own (statusarea.h), and from then
+    // on the window is never lower than its fields need, and grows, up to
+    // the screen, when the status needs more lines.
     void setUpFrame(const FrameWidgets &widgets, const FrameSize &size = Sizing::CappedHeight);
     // Texts set after the form (a device's names, a longer language) that
     // wrap at the window's width: the window made as high as they need, and
@@ -212,6 +216,9 @@ protected:
     // running exchange or work is stopped and the settings are written.
     void done(int result) override;
 
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
     FrameWidgets frame;
     // The status label is emptied as an exchange starts (the report dialogs).
     bool clearsStatusOnStart = false;
@@ -219,6 +226,10 @@ protected:
     bool statusNeedsFiscalized = false;
 
 private:
+    // The window as high as its layout needs with every field at its
+    // height and, when the screen has the room, the status whole.
+    void keepFieldsWhole();
+
     DialogHost m_host;
     QString m_settingsGroup;
     DpiScale m_screen;
@@ -231,6 +242,10 @@ private:
     bool m_working = false;
     bool m_stopWork = false;
     bool m_closing = false;
+    StatusArea *m_statusArea = nullptr;
+    int m_leastHeight = 0; // the smallest height the form or the dialog gave
+    int m_minimumSet = -1; // the smallest height the frame gave last
+    bool m_fitting = false;
 };
 
 // Opens a device dialog as the main window does: made on the host (and the
