@@ -5,7 +5,9 @@ translations in and out (LL "en" is the English plural forms).
   catalogues.py check [--sources DIR] [TS...]
                                        fail on an unfinished or vanished entry, or a
                                        translation whose placeholders differ from its source,
-                                       or that gains or loses its source's accelerator; and
+                                       or that gains or loses its source's accelerator, or
+                                       keeps the digit that only tells its source apart from
+                                       another ("Group1" beside "Group"); and
                                        on a text the sources under DIR (the program's own by
                                        default) look up by context that a catalogue lacks
   catalogues.py export LL [TS]         the entries of one language still to translate, as JSON
@@ -154,11 +156,38 @@ def check_sources(root, paths):
     return sorted(set(problems))
 
 
+# A source that ends in a digit glued to its words ("Turnover Tax Group1")
+# where the same words stand as a source of their own: the digit only tells
+# the two apart for the code, and is no word of the text.
+TELLING_DIGIT = re.compile(r"^(.*[^\s\d])(\d+)$", re.S)
+
+
+def kept_digits(root, short):
+    """Translations that keep the digit telling their source apart."""
+    entries = [(ctx, msg) for ctx, msg in messages(root)
+               if msg.find("translation").get("type", "") not in ("vanished", "obsolete")]
+    sources = {msg.findtext("source") or "" for _, msg in entries}
+    problems = []
+    for ctx, msg in entries:
+        source = msg.findtext("source") or ""
+        told = TELLING_DIGIT.match(source)
+        if not told or told.group(1) not in sources:
+            continue
+        digits = told.group(2)
+        for text in translations(msg)[1]:
+            kept = text.rstrip()
+            if kept.endswith(digits) and not kept[:-len(digits)][-1:].isdigit():
+                problems.append("%s: %s: %r keeps in %r the %s that only tells it apart from %r"
+                                % (short, ctx, source, text, digits, told.group(1)))
+    return problems
+
+
 def check(paths, sources=os.path.join(HERE, "..")):
     problems = []
     for path in paths:
         root = ET.parse(path).getroot()
         short = os.path.basename(path)
+        problems += kept_digits(root, short)
         for ctx, msg in messages(root):
             source = msg.findtext("source") or ""
             tr, texts = translations(msg)

@@ -1318,7 +1318,7 @@ for current device?</source>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Շրջանառություն, հարկային խումբ1</translation>
+        <translation>Շրջանառություն, հարկային խումբ </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

@@ -1318,7 +1318,7 @@ for current device?</source>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Оборот по данъчна група 1</translation>
+        <translation>Оборот по данъчна група </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

@@ -1318,7 +1318,7 @@ pro aktuální zařízení?</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Obrat daňové skupiny1</translation>
+        <translation>Obrat daňové skupiny </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

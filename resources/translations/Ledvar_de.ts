@@ -1318,7 +1318,7 @@ für das aktuelle Gerät erneuern?</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Umsatz Steuergruppe1</translation>
+        <translation>Umsatz Steuergruppe </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

@@ -1318,7 +1318,7 @@ para el dispositivo actual?</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Venta grupo de impuesto1</translation>
+        <translation>Venta grupo de impuesto </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

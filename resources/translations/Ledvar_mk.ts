@@ -1318,7 +1318,7 @@ for current device?</source>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Промет по даночна група 1</translation>
+        <translation>Промет по даночна група </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

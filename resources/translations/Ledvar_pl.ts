@@ -1318,39 +1318,39 @@ dla bieżącego urządzenia?</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Obrót grupy podatkowej1</translation>
+        <translation>SP.OP.</translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>
-        <translation>Obrót grupy zwolnionej</translation>
+        <translation>SP.ZW.</translation>
     </message>
     <message>
         <source>Total Tax Groups (PTU)</source>
-        <translation>Suma grup podatkowych (PTU)</translation>
+        <translation>SUMA PTU</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups (NAL)</source>
-        <translation>Obrót całkowity grup podatkowych (NAL)</translation>
+        <translation>SUMA NAL.</translation>
     </message>
     <message>
         <source>CMOS Counter</source>
-        <translation>Licznik CMOS</translation>
+        <translation>ILOŚĆ ZEROWAŃ RAM</translation>
     </message>
     <message>
         <source>Prog Changes</source>
-        <translation>Zmiany programowania</translation>
+        <translation>WYKONANO ZMIANY W BAZIE TOWARÓW</translation>
     </message>
     <message>
         <source>Void Count</source>
-        <translation>Liczba storn</translation>
+        <translation>ILOŚĆ ANUL. PARAGONÓW</translation>
     </message>
     <message>
         <source>Void Total</source>
-        <translation>Suma storn</translation>
+        <translation>WART. ANUL. PARAGONÓW</translation>
     </message>
     <message>
         <source>Sale Receipts</source>
-        <translation>Paragony sprzedaży</translation>
+        <translation>IL.PARAGON.</translation>
     </message>
     <message>
         <source>Currency Name</source>

@@ -1318,7 +1318,7 @@ pentru dispozitivul curent?</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation>Rulaj grupă TVA1</translation>
+        <translation>Rulaj grupă TVA </translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The catalogue check on planted look-ups: every text the planted sources
-look up by context and the catalogue lacks is named, and nothing else."""
+look up by context and the catalogue lacks is named, and nothing else; and
+a translation that keeps the digit telling its source apart from another
+("Tax Group1" beside "Tax Group") is named, a number of the text is not."""
 import os
 import subprocess
 import sys
@@ -23,6 +25,9 @@ for context, text in lacking:
 named = [line for line in lines if "looks up" in line]
 if len(named) != len(lacking):
     faults.append("%d texts named, %d lacking:\n%s" % (len(named), len(lacking), "\n".join(named)))
+kept = [line for line in lines if "only tells it apart" in line]
+if len(kept) != 1 or "'Tax Group1'" not in kept[0]:
+    faults.append("the kept digits named:\n%s" % "\n".join(kept))
 for fault in faults:
     print(fault)
 print(run.stdout)
