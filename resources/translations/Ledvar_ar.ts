@@ -6157,7 +6157,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>parameters</source>
-        <translation>պարամետրերը</translation>
+        <translation>Պարամետրերը</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>departments</source>
-        <translation>բաժինները</translation>
+        <translation>Բաժինները</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6181,7 +6181,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>operators</source>
-        <translation>օպերատորներին</translation>
+        <translation>Օպերատորներին</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>լոգոյի տողերը</translation>
+        <translation>Լոգոյի տողերը</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>taxes</source>
-        <translation>հարկերը</translation>
+        <translation>Հարկերը</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>payments</source>
-        <translation>վճարումները</translation>
+        <translation>Վճարումները</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>packings</source>
-        <translation>փաթեթավորումները</translation>
+        <translation>Փաթեթավորումները</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>գնորդների տվյալները</translation>
+        <translation>Գնորդների տվյալները</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

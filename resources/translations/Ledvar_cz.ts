@@ -6157,7 +6157,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation>parametry</translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation>oddělení</translation>
+        <translation>Oddělení</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6173,7 +6173,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation>kódy PLU</translation>
+        <translation>Kódy PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
@@ -6181,7 +6181,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation>operátoři</translation>
+        <translation>Operátoři</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>řádky loga</translation>
+        <translation>Řádky loga</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation>daně</translation>
+        <translation>Daně</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation>platby</translation>
+        <translation>Platby</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation>balení</translation>
+        <translation>Balení</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>údaje odběratelů</translation>
+        <translation>Údaje odběratelů</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

@@ -6157,7 +6157,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>parameters</source>
-        <translation>parámetros</translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>departments</source>
-        <translation>departamentos</translation>
+        <translation>Departamentos</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6173,7 +6173,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation>códigos PLU</translation>
+        <translation>Códigos PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
@@ -6181,7 +6181,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>operators</source>
-        <translation>operadores</translation>
+        <translation>Operadores</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>líneas de logotipo</translation>
+        <translation>Líneas de logotipo</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>taxes</source>
-        <translation>impuestos</translation>
+        <translation>Impuestos</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>payments</source>
-        <translation>pagos</translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>packings</source>
-        <translation>envases</translation>
+        <translation>Envases</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>datos de compradores</translation>
+        <translation>Datos de compradores</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

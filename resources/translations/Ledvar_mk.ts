@@ -6157,7 +6157,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>parameters</source>
-        <translation>параметри</translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>departments</source>
-        <translation>оддели</translation>
+        <translation>Оддели</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6173,7 +6173,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation>артикли</translation>
+        <translation>Артикли</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
@@ -6181,7 +6181,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>operators</source>
-        <translation>оператори</translation>
+        <translation>Оператори</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>редови за лого</translation>
+        <translation>Редови за лого</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>taxes</source>
-        <translation>даноци</translation>
+        <translation>Даноци</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>payments</source>
-        <translation>плаќања</translation>
+        <translation>Плаќања</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>packings</source>
-        <translation>пакувања</translation>
+        <translation>Пакувања</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>податоци за купувачи</translation>
+        <translation>Податоци за купувачи</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

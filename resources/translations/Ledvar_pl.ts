@@ -6157,7 +6157,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation>parametry</translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation>działy</translation>
+        <translation>Działy</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6173,7 +6173,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation>kody PLU</translation>
+        <translation>Kody PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
@@ -6181,7 +6181,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation>operatorzy</translation>
+        <translation>Operatorzy</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>wiersze logo</translation>
+        <translation>Wiersze logo</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation>podatki</translation>
+        <translation>Podatki</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation>płatności</translation>
+        <translation>Płatności</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation>opakowania</translation>
+        <translation>Opakowania</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>dane nabywców</translation>
+        <translation>Dane nabywców</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

@@ -6157,7 +6157,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation>parametrii</translation>
+        <translation>Parametrii</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation>departamentele</translation>
+        <translation>Departamentele</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6173,7 +6173,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation>codurile PLU</translation>
+        <translation>Codurile PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
@@ -6181,7 +6181,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation>operatorii</translation>
+        <translation>Operatorii</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>rândurile siglei</translation>
+        <translation>Rândurile siglei</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation>taxele</translation>
+        <translation>Taxele</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation>plățile</translation>
+        <translation>Plățile</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation>ambalajele</translation>
+        <translation>Ambalajele</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Salvați oricum?</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>datele cumpărătorilor</translation>
+        <translation>Datele cumpărătorilor</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

@@ -6157,7 +6157,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>parameters</source>
-        <translation>параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
@@ -6165,7 +6165,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>departments</source>
-        <translation>отделы</translation>
+        <translation>Отделы</translation>
     </message>
     <message>
         <source>Programming Departments</source>
@@ -6173,7 +6173,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation>товары</translation>
+        <translation>Товары</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
@@ -6181,7 +6181,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>operators</source>
-        <translation>операторы</translation>
+        <translation>Операторы</translation>
     </message>
     <message>
         <source>Programming Operators</source>
@@ -6189,7 +6189,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>logo lines</source>
-        <translation>строки логотипа</translation>
+        <translation>Строки логотипа</translation>
     </message>
     <message>
         <source>Programming Lines</source>
@@ -6197,7 +6197,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>taxes</source>
-        <translation>налоги</translation>
+        <translation>Налоги</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
@@ -6205,7 +6205,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>payments</source>
-        <translation>оплаты</translation>
+        <translation>Оплаты</translation>
     </message>
     <message>
         <source>Programming Payments</source>
@@ -6213,7 +6213,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>packings</source>
-        <translation>упаковки</translation>
+        <translation>Упаковки</translation>
     </message>
     <message>
         <source>Programming Packings</source>
@@ -6221,7 +6221,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation>данные покупателей</translation>
+        <translation>Данные покупателей</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>

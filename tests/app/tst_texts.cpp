@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -45,6 +46,25 @@ public:
 
 private:
     QSet<QString> messages;
+};
+
+// A shipped catalogue's own translations, read from its source file.
+class ShippedCatalogue : public QTranslator
+{
+public:
+    bool read(const QString &path)
+    {
+        m_translations = catalogueTranslations(path);
+        return !m_translations.isEmpty();
+    }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return m_translations.value(QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return m_translations.isEmpty(); }
+
+private:
+    QHash<QString, QString> m_translations;
 };
 
 QStringList cataloguePaths()
@@ -95,6 +115,8 @@ class TestTexts : public QObject
 private slots:
     void helpersFindTheirTexts_data();
     void helpersFindTheirTexts();
+    void summariesNameTablesInOneCase_data();
+    void summariesNameTablesInOneCase();
 };
 
 void TestTexts::helpersFindTheirTexts_data()
@@ -204,6 +226,33 @@ void TestTexts::helpersFindTheirTexts()
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(text == expected, qPrintable(path + QStringLiteral(": ") + text));
     }
+}
+
+void TestTexts::summariesNameTablesInOneCase_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"bg", "ro", "ar", "mk", "pl", "cz", "ru", "es", "de"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The read, program, skip and cancel summaries name each table on a line of
+// its own: every name begins alike, capitalised or not, in each language.
+void TestTexts::summariesNameTablesInOneCase()
+{
+    QFETCH(QString, language);
+    ShippedCatalogue catalogue;
+    QVERIFY(catalogue.read(QStringLiteral(LEDVAR_TRANSLATIONS_DIR "/Ledvar_%1.ts").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    QStringList capitalised, lowered;
+    for (int i = 0; i < doc::DocTableCount; ++i) {
+        const QString name = tbl::summaryWord(doc::tableAt(i));
+        const auto letter = std::find_if(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+        (letter != name.end() && letter->isUpper() ? capitalised : lowered) << name;
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(capitalised.isEmpty() || lowered.isEmpty(),
+             qPrintable(capitalised.join(QStringLiteral(", ")) + QStringLiteral(" beside ")
+                        + lowered.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
