@@ -86,6 +86,24 @@ class TestEjtReadDialogPL : public QObject
         return w;
     }
 
+    // The fixture folder under root/reports with a card and a copy that lead
+    // out of it and a copy without an end; empty when the links fail.
+    static QString writeFolderWithUnreadable(const QString &root)
+    {
+        const QString reports = root + "/reports";
+        writeScenario(reports);
+        writeFile(root + "/outside/0009.TXT", copyBytes(Copy{9, at(2024, 2, 27, 21), {}}));
+        writeFile(reports + "/ZLINK.ecr",
+                  cardBytes(Card{"ABC1234567", "5260001122", "7", "9", "3", at(2024, 2, 27), at(2024, 3, 5), "1,00",
+                                 "0003", "C", "AKTYWNA", "link"}));
+        writeFile(reports + "/ABC1234567/0002/0011.TXT",
+                  digested("{Z}11{/Z}{ZDATE}1709240400{/ZDATE}{DOC}{KIND}67{/KIND}{NO}30{/NO}{L}X{/L}"));
+        if (!QFile::link(root + "/outside", reports + "/link")
+            || !QFile::link("/etc/hostname", reports + "/ABC1234567/0002/0010.TXT"))
+            return QString();
+        return reports;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -214,16 +232,8 @@ private slots:
     void namesWhatItDidNotRead()
     {
         QTemporaryDir dir;
-        const QString reports = dir.path() + "/reports";
-        writeScenario(reports);
-        writeFile(dir.path() + "/outside/0009.TXT", copyBytes(Copy{9, at(2024, 2, 27, 21), {}}));
-        QVERIFY(QFile::link(dir.path() + "/outside", reports + "/link"));
-        writeFile(reports + "/ZLINK.ecr",
-                  cardBytes(Card{"ABC1234567", "5260001122", "7", "9", "3", at(2024, 2, 27), at(2024, 3, 5), "1,00",
-                                 "0003", "C", "AKTYWNA", "link"}));
-        QVERIFY(QFile::link("/etc/hostname", reports + "/ABC1234567/0002/0010.TXT"));
-        writeFile(reports + "/ABC1234567/0002/0011.TXT",
-                  digested("{Z}11{/Z}{ZDATE}1709240400{/ZDATE}{DOC}{KIND}67{/KIND}{NO}30{/NO}{L}X{/L}"));
+        const QString reports = writeFolderWithUnreadable(dir.path());
+        QVERIFY(!reports.isEmpty());
 
         auto w = openOnCard("0002", reports);
         QVERIFY(w->textUnread->isHidden());
@@ -250,6 +260,31 @@ private slots:
         QCOMPARE(column(w->tableList), (QStringList{"000004/0001", "000006/0002", "000008/0003"}));
         QVERIFY(w->textUnread->isHidden());
         QVERIFY(w->labelUnread->isHidden());
+    }
+
+    // The panel of what was not read, shown on a window of the host's
+    // height, takes no room of the search form's fields: the window grows.
+    void unreadPanelLeavesTheSearchFormWhole()
+    {
+        QTemporaryDir dir;
+        const QString reports = writeFolderWithUnreadable(dir.path());
+        QVERIFY(!reports.isEmpty());
+        m_rig->window.resize(700, 420);
+        auto w = openOnCard("0002", reports);
+        w->tabWidget->setCurrentIndex(1);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int width = w->width();
+        w->radioButton_ByItemName->setChecked(true);
+        w->lineEdit_ItemName->setText("CHLEB");
+        w->on_btnSearch_clicked();
+        QVERIFY(!w->textUnread->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(w->width(), width);
+        for (QWidget *field : std::initializer_list<QWidget *>{w->lineEdit_ItemName, w->comboBox_Vat,
+                                                               w->radioButton_Exact, w->radioButton_Contains})
+            QVERIFY2(field->height() >= field->sizeHint().height(), qPrintable(field->objectName()));
+        QVERIFY(w->groupBox_Exact->height() >= w->groupBox_Exact->minimumSizeHint().height());
     }
 
     // A receipt search lists its documents; the chosen one shows its lines,
