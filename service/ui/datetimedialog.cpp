@@ -22,6 +22,7 @@ DateTimeDialog::DateTimeDialog(const DialogHost &host, bool serviceDateMode)
     dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     groupBox_DaysAndBlock->setVisible(m_serviceFields);
     groupBox_ServicePassword->setVisible(m_serviceFields);
+    enableSet();
 
     // What the user gives is known, whatever Get read before.
     connect(dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
@@ -47,8 +48,13 @@ void DateTimeDialog::setKnown(int fields, bool known)
 
 void DateTimeDialog::enableSet()
 {
-    btnSet->setEnabled(allKnown());
-    btnSet->setToolTip(allKnown() ? QString() : tr("Get did not read every field: give each of them to set them."));
+    const bool all = allKnown();
+    btnSet->setEnabled(all);
+    // Said beside the status, not only in a tooltip a user seldom finds.
+    const QString why = all ? QString() : tr("Get did not read every field: give each of them to set them.");
+    btnSet->setToolTip(why);
+    labelSetNote->setText(why);
+    labelSetNote->setVisible(!all);
 }
 
 void DateTimeDialog::enableControls(bool on)

@@ -396,17 +396,23 @@ void TestServiceDialogs::setAfterAFailedGet()
 
     DateTimeDialog dialog(rig.host(Country::Romania, 9), true);
     dialog.show();
+    QVERIFY(!dialog.labelSetNote->isVisible());
     rig.port.device.setFaults(silent);
     dialog.btnOK->click();
     rig.port.device.setFaults(EmulatorFaults());
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" Not responding"));
     QVERIFY(!dialog.btnSet->isEnabled());
+    // Why Set is off is said beside the status, and goes once Set is back.
+    QVERIFY(dialog.labelSetNote->isVisible());
+    QCOMPARE(dialog.labelSetNote->text(),
+             QStringLiteral("Get did not read every field: give each of them to set them."));
     dialog.dateTimeEdit->setDate(QDate(2026, 1, 31));
     QTest::keyClicks(dialog.lineEdit_WarnDaysBeforeBlock, QStringLiteral("5"));
     dialog.checkBox_Block->click();
     QVERIFY(!dialog.btnSet->isEnabled());
     QTest::keyClicks(dialog.lineEdit_ServicePassword, QStringLiteral("1234"));
     QVERIFY(dialog.btnSet->isEnabled());
+    QVERIFY(!dialog.labelSetNote->isVisible());
     rig.requests();
     dialog.btnSet->click();
     QCOMPARE(rig.requests(), QStringList{"193:P310126,5,1,1234"});
