@@ -3,7 +3,9 @@
 // the action as not allowed in its mode. However many lines that text takes,
 // in English and in the longer Russian, no field of the dialog falls below
 // the size it needs, the window keeps its width, and the text is seen whole
-// (the window grows to show it).
+// (the window grows to show it). In every edition's looks, the status and
+// the busy-byte count stand in their sunken panels.
+#include "app/shellrules.h"
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
@@ -45,7 +47,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,11 +119,12 @@ const QList<Case> &cases()
          [](QWidget *d) { check(d, "radioPrintOnDevice"); }},
         {"EJT fill", bulgarianPrinter, opens<EjtFillDialog>(), "btnOK", {}},
         {"EJT free lines", bulgarianPrinter, opens<EjtFreeLinesDialog>(), "btnOK", {}},
-        {"Device status", bulgarianPrinter,
-         [](const DialogHost &host) {
-             return new DevStatusDialog(host.device, QByteArray(), false, host.window);
-         },
-         "btnOK", {}, "editErrorCode"},
+        {"Device status",
+         bulgarianPrinter,
+         [](const DialogHost &host) { return new DevStatusDialog(host.device, QByteArray(), false, host.window); },
+         "btnOK",
+         {},
+         "editErrorCode"},
         {"Daily report", bulgarianPrinter, opens<DailyRepDialog>(), "btnOK",
          [](QWidget *d) { check(d, "radioPrintOnDevice"); }},
         {"Periodic report", bulgarianPrinter, opens<PeriodicRepDialog>(), "btnOK", {}},
@@ -134,25 +139,31 @@ const QList<Case> &cases()
          [](QWidget *d) { check(d, "radioPrintOnDevice"); }},
         {"Day information", bulgarianPrinter, opens<DayInfoDialog>(), "btnOK", {}},
         {"Receipt report by customer", tanzanianRegister, opens<ClenDialog>(), "btnRead", {}},
-        {"Diagnostic info", bulgarianPrinter,
+        {"Diagnostic info",
+         bulgarianPrinter,
          [](const DialogHost &host) {
              const rep::PrintoutEntry e = rep::printoutEntry(rep::Printout::DiagnosticInfo);
-             return new PrintDiagInfoDialog(host, e.command, QString::fromLatin1(e.data),
-                                            QString::fromLatin1(e.title), QString::fromLatin1(e.button));
+             return new PrintDiagInfoDialog(host, e.command, QString::fromLatin1(e.data), QString::fromLatin1(e.title),
+                                            QString::fromLatin1(e.button));
          },
-         "btnOK", {}},
-        {"Date and time", bulgarianPrinter, [](const DialogHost &host) { return new DateTimeDialog(host, false); },
-         "btnOK", {}},
-        {"Service date", bulgarianPrinter, [](const DialogHost &host) { return new DateTimeDialog(host, true); },
-         "btnOK", {}},
+         "btnOK",
+         {}},
+        {"Date and time",
+         bulgarianPrinter,
+         [](const DialogHost &host) { return new DateTimeDialog(host, false); },
+         "btnOK",
+         {}},
+        {"Service date",
+         bulgarianPrinter,
+         [](const DialogHost &host) { return new DateTimeDialog(host, true); },
+         "btnOK",
+         {}},
         {"Annual service", bulgarianPrinter, opens<AnnualServiceDialog>(), "btnOK", {}},
         {"SD card change", bulgarianPrinter, opens<SdChangeDialog>(), "btnOK", {}},
         {"Firmware information", bulgarianPrinter, opens<FirmwareInfoDialog>(), "btnOK", {}},
         {"Currency", bulgarianPrinter, opens<EuroAdoptionDialog>(), "btnOK", {}},
         {"Command console", bulgarianPrinter, opens<CommandConsoleDialog>(), "btnSend",
-         [](QWidget *d) {
-             type(d, "lineCmdCode", "74");
-         }},
+         [](QWidget *d) { type(d, "lineCmdCode", "74"); }},
         {"GPRS settings", bulgarianPrinter, opens<GprsSettingsDialog>(), "btnOK", {}},
         {"GSM data", bulgarianPrinter, opens<GsmDialog>(), "btnOK", {}},
         {"Peripheral settings", bulgarianPrinter, opens<BarcodeScannerSettingsDialog>(), "btnOK", {}},
@@ -245,6 +256,33 @@ bool statusWhole(const QWidget *status, const QWidget *window)
     return false;
 }
 
+// The host of the main window on the catalogue's row, the device on the
+// fixture's port.
+DialogHost hostOf(DialogFixture &rig, int rowIndex, const QTemporaryDir &documents)
+{
+    const CEcrFirmPars &row = modelCatalogue().at(rowIndex);
+    DeviceContext device = deviceContext(row.country, row);
+    device.port.checksumKind = row.checksumKind;
+    // The payments counted by the device, as the program learns them.
+    device.model->limits.paymscnt = 0;
+    return rig.host(DeviceFixture::onPort(device), countryName(row.country), {documents.path(), QString(), QString()});
+}
+
+// The edition's style sheet in use while it lives.
+class SheetInUse
+{
+public:
+    explicit SheetInUse(const QString &resource)
+    {
+        QFile sheet(resource);
+        if (!resource.isEmpty() && sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+    ~SheetInUse() { qApp->setStyleSheet(QString()); }
+    SheetInUse(const SheetInUse &) = delete;
+    SheetInUse &operator=(const SheetInUse &) = delete;
+};
+
 } // namespace
 
 class TestDialogStatus : public QObject
@@ -253,6 +291,8 @@ class TestDialogStatus : public QObject
 private slots:
     void longStatusTakesNoFieldsRoom_data();
     void longStatusTakesNoFieldsRoom();
+    void statusStandsInItsPanel_data();
+    void statusStandsInItsPanel();
 };
 
 void TestDialogStatus::longStatusTakesNoFieldsRoom_data()
@@ -284,16 +324,8 @@ void TestDialogStatus::longStatusTakesNoFieldsRoom()
     rig.prompts.typedPassword = QString();
     // The main window as it first opens.
     rig.window.resize(700, 420);
-    const CEcrFirmPars &row = modelCatalogue().at(c.row);
-    DeviceContext device = deviceContext(row.country, row);
-    device.port.checksumKind = row.checksumKind;
-    // The payments counted by the device, as the program learns them.
-    device.model->limits.paymscnt = 0;
     QTemporaryDir documents;
-    const DialogHost host =
-        rig.host(DeviceFixture::onPort(device), countryName(row.country), {documents.path(), QString(), QString()});
-
-    std::unique_ptr<DeviceDialog> dialog(c.open(host));
+    std::unique_ptr<DeviceDialog> dialog(c.open(hostOf(rig, c.row, documents)));
     if (c.beforehand)
         c.beforehand(dialog.get());
     dialog->show();
@@ -318,6 +350,38 @@ void TestDialogStatus::longStatusTakesNoFieldsRoom()
     QTRY_VERIFY2(squeezedFields(dialog.get()).isEmpty(), qPrintable(squeezedFields(dialog.get()).join(", ")));
     QCOMPARE(dialog->width(), width);
     QTRY_VERIFY2(statusWhole(status, dialog.get()), qPrintable(statusText(status)));
+}
+
+void TestDialogStatus::statusStandsInItsPanel_data()
+{
+    QTest::addColumn<int>("firm");
+    QTest::newRow("maker's edition") << 0;
+    QTest::newRow("edition 1") << 1;
+    QTest::newRow("edition 2") << 2;
+}
+
+// The display change's status and busy-byte count are drawn framed, the
+// frame's edge standing out from the window behind the text.
+void TestDialogStatus::statusStandsInItsPanel()
+{
+    QFETCH(int, firm);
+    const QString resource = firmStyleSheetResource(firm);
+    QVERIFY(resource.isEmpty() || QFile::exists(resource));
+    const SheetInUse sheet(resource);
+    DialogFixture rig;
+    QTemporaryDir documents;
+    PrinterDisplayDialog dialog(hostOf(rig, bulgarianPrinter, documents));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shown = dialog.grab().toImage();
+    for (const char *name : {"labelStatus", "lineSynCount"}) {
+        auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        const QPoint at = label->mapTo(&dialog, QPoint(0, label->height() / 2));
+        const QColor inside = shown.pixelColor(at + QPoint(label->width() / 2, 0));
+        QVERIFY2(shown.pixelColor(at) != inside, name);
+        QVERIFY2(shown.pixelColor(at + QPoint(label->width() - 1, 0)) != inside, name);
+    }
 }
 
 QTEST_MAIN(TestDialogStatus)
