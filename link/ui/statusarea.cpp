@@ -55,6 +55,21 @@ void letRowGrow(QLayout *row, QWidget *area)
     row->invalidate();
 }
 
+// Wrapped, the text asks for less width than on one line: the row's spare
+// width goes to it before the buttons beside it. A label beside it (a count
+// said later) keeps its share.
+void takeSpareWidth(QLayout *row, QWidget *area)
+{
+    QSizePolicy policy = area->sizePolicy();
+    if (policy.horizontalPolicy() != QSizePolicy::Preferred)
+        return;
+    for (int i = 0; i < row->count(); ++i)
+        if (qobject_cast<QLabel *>(row->itemAt(i)->widget()))
+            return;
+    policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    area->setSizePolicy(policy);
+}
+
 } // namespace
 
 StatusArea *StatusArea::around(QLabel *label)
@@ -69,8 +84,10 @@ StatusArea *StatusArea::around(QLabel *label)
         return nullptr;
     }
     delete was;
-    if (QLayout *row = holderOf(parent->layout(), area))
+    if (QLayout *row = holderOf(parent->layout(), area)) {
         letRowGrow(row, area);
+        takeSpareWidth(row, area);
+    }
     area->setWidget(label);
     // The label keeps the look it had in the form, not a filled page's.
     label->setAutoFillBackground(false);
