@@ -296,7 +296,7 @@ void MainWindow::parseStatus()
     const int last = table->columnCount() - 1;
     for (int row = 0; row < table->rowCount(); ++row) {
         QByteArray status;
-        if (table->isCellSelected(row, 0) && statusOfResultText(cellText(table, row, last), &status))
+        if (table->isCellSelected(row, doc::keyColumn) && statusOfResultText(cellText(table, row, last), &status))
             showStatusDialog(status);
     }
 }
@@ -373,7 +373,7 @@ void MainWindow::on_pushCheckBarcodes_clicked()
     QStringList barcodes;
     barcodes.reserve(n);
     for (int r = 0; r < n; ++r)
-        barcodes.append(table->docModel()->cell(r, 6));
+        barcodes.append(table->docModel()->cell(r, doc::ArticleCol::Barcode));
     const tbl::BarcodeDuplicates found = tbl::findDuplicateBarcodes(barcodes);
     if (found.withBarcode == 0) {
         updateActions(true, false);

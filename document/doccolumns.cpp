@@ -14,173 +14,192 @@ using K = EditorKind;
 // The key column is the first SQL column of every table; the columns below
 // name the SQL columns after it (or, with `after`, where they stand instead).
 
-const DocColumn params[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name1"),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Alternative"), " ", QT_TRANSLATE_NOOP("MainWindow", "Name")))
+constexpr DocColumn params[] = {
+    column(ParamCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(ParamCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name1"),
+    column(ParamCol::AlternativeName,
+           caption(QT_TRANSLATE_NOOP("MainWindow", "Alternative"), " ", QT_TRANSLATE_NOOP("MainWindow", "Name")))
         .stored("name2"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Info")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+    column(ParamCol::Value, QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value"),
+    column(ParamCol::Info, QT_TRANSLATE_NOOP("MainWindow", "Info")),
+    column(ParamCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn depts[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price", "\t").decimals(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Tax")).stored("tax", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Digits")).stored("digits", "\t").edit(K::Int),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Qty")).stored("stqty", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Sum")).stored("selsum", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Per. Qty")).stored("perqty", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Per. Sum")).stored("persum", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty")).stored("refqty", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum")).stored("refsum", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Receipts")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Sell Receipts")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Buy Receipts")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Buy Receipts")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("measure", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("pricetype", "\t"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn depts[] = {
+    column(DeptCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(DeptCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name", "\t"),
+    column(DeptCol::Price, QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price", "\t").decimals(3),
+    column(DeptCol::Tax, QT_TRANSLATE_NOOP("MainWindow", "Tax")).stored("tax", "\t"),
+    column(DeptCol::Digits, QT_TRANSLATE_NOOP("MainWindow", "Digits")).stored("digits", "\t").edit(K::Int),
+    column(DeptCol::SellQty, QT_TRANSLATE_NOOP("MainWindow", "Sell Qty")).stored("stqty", "\t"),
+    column(DeptCol::SellSum, QT_TRANSLATE_NOOP("MainWindow", "Sell Sum")).stored("selsum", "\t"),
+    column(DeptCol::PeriodQty, QT_TRANSLATE_NOOP("MainWindow", "Per. Qty")).stored("perqty", "\t"),
+    column(DeptCol::PeriodSum, QT_TRANSLATE_NOOP("MainWindow", "Per. Sum")).stored("persum", "\t"),
+    column(DeptCol::RefundQty, QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty")).stored("refqty", "\t"),
+    column(DeptCol::RefundSum, QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum")).stored("refsum", "\t"),
+    column(DeptCol::SellReceipts, QT_TRANSLATE_NOOP("MainWindow", "Sell Receipts")),
+    column(DeptCol::RefundSellReceipts, QT_TRANSLATE_NOOP("MainWindow", "Ref. Sell Receipts")),
+    column(DeptCol::BuyReceipts, QT_TRANSLATE_NOOP("MainWindow", "Buy Receipts")),
+    column(DeptCol::RefundBuyReceipts, QT_TRANSLATE_NOOP("MainWindow", "Ref. Buy Receipts")),
+    column(DeptCol::Measure, QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("measure", "\t"),
+    column(DeptCol::PriceType, QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("pricetype", "\t"),
+    column(DeptCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
 // A file without a usable header gives the articles in an older order.
-const DocColumn articles[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num"))
+constexpr DocColumn articles[] = {
+    column(ArticleCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num"))
         .stored("artnumber", "\t")
         .file(0)
         .alsoCaptioned("Number")
         .edit(K::Int, 1, 100000),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name", "\t\t").file(1),
-    column(plainCaption("Name Other")).stored("nameKZ", "\t\t").file(2),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price", "\t\t").file(3).decimals(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "N/A")).stored("price_buy", "  ").written().decimals(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Tax")).stored("tax", "\t\t").file(4),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Barcode")).stored("barcode", "\t").file(5).edit(K::Digit),
-    column(QT_TRANSLATE_NOOP("MainWindow", "N/A")).stored("NTIN", "       ").file(6).edit(K::Digit),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Dept")).stored("dept", "\t\t").file(7),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Categ.")).stored("category", "\t").after("stqty").written(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Excise")).stored("excise", "\t\t").written(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Flag")).stored("flag", "\t\t").written(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "St. Qty"))
+    column(ArticleCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name", "\t\t").file(1),
+    column(ArticleCol::SecondName, plainCaption("Name Other")).stored("nameKZ", "\t\t").file(2),
+    column(ArticleCol::Price, QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price", "\t\t").file(3).decimals(3),
+    column(ArticleCol::BuyPrice, QT_TRANSLATE_NOOP("MainWindow", "N/A"))
+        .stored("price_buy", "  ")
+        .written()
+        .decimals(3),
+    column(ArticleCol::Tax, QT_TRANSLATE_NOOP("MainWindow", "Tax")).stored("tax", "\t\t").file(4),
+    column(ArticleCol::Barcode, QT_TRANSLATE_NOOP("MainWindow", "Barcode"))
+        .stored("barcode", "\t")
+        .file(5)
+        .edit(K::Digit),
+    column(ArticleCol::Ntin, QT_TRANSLATE_NOOP("MainWindow", "N/A")).stored("NTIN", "       ").file(6).edit(K::Digit),
+    column(ArticleCol::Dept, QT_TRANSLATE_NOOP("MainWindow", "Dept")).stored("dept", "\t\t").file(7),
+    column(ArticleCol::Category, QT_TRANSLATE_NOOP("MainWindow", "Categ."))
+        .stored("category", "\t")
+        .after("stqty")
+        .written(),
+    column(ArticleCol::Excise, QT_TRANSLATE_NOOP("MainWindow", "Excise")).stored("excise", "\t\t").written(),
+    column(ArticleCol::Flag, QT_TRANSLATE_NOOP("MainWindow", "Flag")).stored("flag", "\t\t").written(),
+    column(ArticleCol::Stock, QT_TRANSLATE_NOOP("MainWindow", "St. Qty"))
         .stored("stqty", "\t\t")
         .file(8)
         .alsoCaptioned("Quantity")
         .decimals(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Qty"))
+    column(ArticleCol::SellQty, QT_TRANSLATE_NOOP("MainWindow", "Sell Qty"))
         .stored("selqty", "     ")
         .file(9)
         .alsoCaptioned("Sell Quantity"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Sum")).stored("selsum", "\t\t").file(10),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty")).stored("refqty", "\t\t").file(11),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum")).stored("refsum", "     ").file(12),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Receipts")).file(13),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Sell Receipts")).file(14),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Buy Receipts")).file(15),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Buy Receipts")).file(16),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Image")).file(17),
-    column(Caption()).file(18), // a state text of one country's models
+    column(ArticleCol::SellSum, QT_TRANSLATE_NOOP("MainWindow", "Sell Sum")).stored("selsum", "\t\t").file(10),
+    column(ArticleCol::RefundQty, QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty")).stored("refqty", "\t\t").file(11),
+    column(ArticleCol::RefundSum, QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum")).stored("refsum", "     ").file(12),
+    column(ArticleCol::SellReceipts, QT_TRANSLATE_NOOP("MainWindow", "Sell Receipts")).file(13),
+    column(ArticleCol::RefundSellReceipts, QT_TRANSLATE_NOOP("MainWindow", "Ref. Sell Receipts")).file(14),
+    column(ArticleCol::BuyReceipts, QT_TRANSLATE_NOOP("MainWindow", "Buy Receipts")).file(15),
+    column(ArticleCol::RefundBuyReceipts, QT_TRANSLATE_NOOP("MainWindow", "Ref. Buy Receipts")).file(16),
+    column(ArticleCol::Image, QT_TRANSLATE_NOOP("MainWindow", "Image")).file(17),
+    column(ArticleCol::CatalogueMark, Caption()).file(18), // a state text of one country's models
     // The device's own number of the article and the last result never come from a file.
-    column(Caption()).copyOfFirst().notFromFiles(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")).notFromFiles(),
+    column(ArticleCol::DeviceKey, Caption()).copyOfFirst().notFromFiles(),
+    column(ArticleCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")).notFromFiles(),
 };
 
-const DocColumn opers[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")).edit(K::Int, 1, 100),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name", "\t\t "),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Password")).stored("pass", "\t\t "),
-    column(QT_TRANSLATE_NOOP("MainWindow", "New Password")).stored("newpass", "\t "),
-    column(QT_TRANSLATE_NOOP("MainWindow", "VAT Number")).stored("oper_vat_no"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Fiscal Receipts")),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Sales"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Discounts"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Surcharges"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Voids"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Refund on Claim")).stored("oper_refund_on_claim", "\t "),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Refund on Error")).stored("oper_refund_on_error", "\t "),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Refund Other")).stored("oper_refund_other", "       "),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn opers[] = {
+    column(OperCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")).edit(K::Int, 1, 100),
+    column(OperCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name", "\t\t "),
+    column(OperCol::Password, QT_TRANSLATE_NOOP("MainWindow", "Password")).stored("pass", "\t\t "),
+    column(OperCol::NewPassword, QT_TRANSLATE_NOOP("MainWindow", "New Password")).stored("newpass", "\t "),
+    column(OperCol::VatNumber, QT_TRANSLATE_NOOP("MainWindow", "VAT Number")).stored("oper_vat_no"),
+    column(OperCol::FiscalReceipts, QT_TRANSLATE_NOOP("MainWindow", "Fiscal Receipts")),
+    column(OperCol::SalesTotal,
+           caption(QT_TRANSLATE_NOOP("MainWindow", "Sales"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
+    column(OperCol::DiscountsTotal,
+           caption(QT_TRANSLATE_NOOP("MainWindow", "Discounts"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
+    column(OperCol::SurchargesTotal,
+           caption(QT_TRANSLATE_NOOP("MainWindow", "Surcharges"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
+    column(OperCol::VoidsTotal,
+           caption(QT_TRANSLATE_NOOP("MainWindow", "Voids"), " ; ", QT_TRANSLATE_NOOP("MainWindow", "Total"))),
+    column(OperCol::RefundOnClaim, QT_TRANSLATE_NOOP("MainWindow", "Refund on Claim"))
+        .stored("oper_refund_on_claim", "\t "),
+    column(OperCol::RefundOnError, QT_TRANSLATE_NOOP("MainWindow", "Refund on Error"))
+        .stored("oper_refund_on_error", "\t "),
+    column(OperCol::RefundOther, QT_TRANSLATE_NOOP("MainWindow", "Refund Other"))
+        .stored("oper_refund_other", "       "),
+    column(OperCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn lines[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")).edit(K::Int, 1, 100),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Text")).stored("lineText"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn lines[] = {
+    column(LineCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")).edit(K::Int, 1, 100),
+    column(LineCol::Text, QT_TRANSLATE_NOOP("MainWindow", "Text")).stored("lineText"),
+    column(LineCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn taxes[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn taxes[] = {
+    column(TaxCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")),
+    column(TaxCol::Value, QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value"),
+    column(TaxCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn payments[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value").decimals(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Use Rounding")).stored("rounding"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn payments[] = {
+    column(PaymentCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(PaymentCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name"),
+    column(PaymentCol::Value, QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value").decimals(3),
+    column(PaymentCol::Rounding, QT_TRANSLATE_NOOP("MainWindow", "Use Rounding")).stored("rounding"),
+    column(PaymentCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn packings[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("name").decimals(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Qty")).stored("qty1"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Sell Sum")).stored("qty2"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty")).stored("qty3"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum")).stored("qty4"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn packings[] = {
+    column(PackingCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(PackingCol::Price, QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("name").decimals(3),
+    column(PackingCol::SellQty, QT_TRANSLATE_NOOP("MainWindow", "Sell Qty")).stored("qty1"),
+    column(PackingCol::SellSum, QT_TRANSLATE_NOOP("MainWindow", "Sell Sum")).stored("qty2"),
+    column(PackingCol::RefundQty, QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty")).stored("qty3"),
+    column(PackingCol::RefundSum, QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum")).stored("qty4"),
+    column(PackingCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn buyers[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "TIN")).stored("nametin").after("line2").file(0),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Line 1")).stored("line1").file(1),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Line 2")).stored("line2").file(2),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Phone")).stored("phone").file(3),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("line4").file(4),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("line5").file(5),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("line6").file(6),
-    column(QT_TRANSLATE_NOOP("MainWindow", "TIN Backup")).copyOfFirst(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn buyers[] = {
+    column(BuyerCol::Tin, QT_TRANSLATE_NOOP("MainWindow", "TIN")).stored("nametin").after("line2").file(0),
+    column(BuyerCol::Line1, QT_TRANSLATE_NOOP("MainWindow", "Line 1")).stored("line1").file(1),
+    column(BuyerCol::Line2, QT_TRANSLATE_NOOP("MainWindow", "Line 2")).stored("line2").file(2),
+    column(BuyerCol::Phone, QT_TRANSLATE_NOOP("MainWindow", "Phone")).stored("phone").file(3),
+    column(BuyerCol::Line4, QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("line4").file(4),
+    column(BuyerCol::Line5, QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("line5").file(5),
+    column(BuyerCol::Line6, QT_TRANSLATE_NOOP("MainWindow", "Not Used")).stored("line6").file(6),
+    column(BuyerCol::DeviceKey, QT_TRANSLATE_NOOP("MainWindow", "TIN Backup")).copyOfFirst(),
+    column(BuyerCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn texts[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Text")).stored("comment_data"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn texts[] = {
+    column(TextCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(TextCol::Text, QT_TRANSLATE_NOOP("MainWindow", "Text")).stored("comment_data"),
+    column(TextCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn measures[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("measure_name"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Decimal Point")).stored("decimal_point"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn measures[] = {
+    column(MeasureCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(MeasureCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("measure_name"),
+    column(MeasureCol::DecimalPoint, QT_TRANSLATE_NOOP("MainWindow", "Decimal Point")).stored("decimal_point"),
+    column(MeasureCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn additionalTaxes[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn additionalTaxes[] = {
+    column(AdditionalTaxCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(AdditionalTaxCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name"),
+    column(AdditionalTaxCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn currencies[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Currency Alphabetic Abbreviation")).stored("name"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Base")).stored("base").edit(K::CurrencyBase),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Selling Rate")).stored("rate1"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Buying Rate")).stored("rate2"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Selling Percentage")).stored("percent1"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Buying Percentage")).stored("percent2"),
-    column(Caption()).copyOfFirst(), // the number the device knows the currency by
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn currencies[] = {
+    column(CurrencyCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(CurrencyCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Currency Alphabetic Abbreviation")).stored("name"),
+    column(CurrencyCol::Base, QT_TRANSLATE_NOOP("MainWindow", "Base")).stored("base").edit(K::CurrencyBase),
+    column(CurrencyCol::SellingRate, QT_TRANSLATE_NOOP("MainWindow", "Selling Rate")).stored("rate1"),
+    column(CurrencyCol::BuyingRate, QT_TRANSLATE_NOOP("MainWindow", "Buying Rate")).stored("rate2"),
+    column(CurrencyCol::SellingPercentage, QT_TRANSLATE_NOOP("MainWindow", "Selling Percentage")).stored("percent1"),
+    column(CurrencyCol::BuyingPercentage, QT_TRANSLATE_NOOP("MainWindow", "Buying Percentage")).stored("percent2"),
+    column(CurrencyCol::DeviceKey, Caption()).copyOfFirst(), // the number the device knows the currency by
+    column(CurrencyCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
 #define STATION(n)                                                                                                     \
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Station"), " " #n)).stored("station" #n).edit(K::TagStation)
-const DocColumn routes[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Password")),
+    column(RouteCol::FirstStation + n - 1, caption(QT_TRANSLATE_NOOP("MainWindow", "Station"), " " #n))                \
+        .stored("station" #n)                                                                                          \
+        .edit(K::TagStation)
+constexpr DocColumn routes[] = {
+    column(RouteCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(RouteCol::Password, QT_TRANSLATE_NOOP("MainWindow", "Password")),
     STATION(1),
     STATION(2),
     STATION(3),
@@ -201,55 +220,84 @@ const DocColumn routes[] = {
     STATION(18),
     STATION(19),
     STATION(20),
-    column(Caption()).copyOfFirst(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+    column(RouteCol::DeviceKey, Caption()).copyOfFirst(),
+    column(RouteCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 #undef STATION
 
-const DocColumn stations[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Code")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name"),
-    column(Caption()).copyOfFirst(),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn stations[] = {
+    column(StationCol::Code, QT_TRANSLATE_NOOP("MainWindow", "Code")),
+    column(StationCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name"),
+    column(StationCol::DeviceKey, Caption()).copyOfFirst(),
+    column(StationCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn discounts[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Text")).stored("name"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn discounts[] = {
+    column(DiscountCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(DiscountCol::Text, QT_TRANSLATE_NOOP("MainWindow", "Text")).stored("name"),
+    column(DiscountCol::Value, QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value"),
+    column(DiscountCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn routePrices[] = {
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Route"), " ", QT_TRANSLATE_NOOP("MainWindow", "Num")))
+constexpr DocColumn routePrices[] = {
+    column(RoutePriceCol::Route,
+           caption(QT_TRANSLATE_NOOP("MainWindow", "Route"), " ", QT_TRANSLATE_NOOP("MainWindow", "Num")))
         .stored("route_no", " ", "INT")
         .asNumber(),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Station"), " 1")).stored("station1"),
-    column(caption(QT_TRANSLATE_NOOP("MainWindow", "Station"), " 2")).stored("station2"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price").decimals(2),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+    column(RoutePriceCol::FromStation, caption(QT_TRANSLATE_NOOP("MainWindow", "Station"), " 1")).stored("station1"),
+    column(RoutePriceCol::ToStation, caption(QT_TRANSLATE_NOOP("MainWindow", "Station"), " 2")).stored("station2"),
+    column(RoutePriceCol::Price, QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price").decimals(2),
+    column(RoutePriceCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn parking[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("parking_name"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price").decimals(2),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Dept")).stored("dept", " ", "INT"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Minutes")).stored("minutes", " ", "INT"),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn parking[] = {
+    column(ParkingCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")),
+    column(ParkingCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("parking_name"),
+    column(ParkingCol::Price, QT_TRANSLATE_NOOP("MainWindow", "Price")).stored("price").decimals(2),
+    column(ParkingCol::Dept, QT_TRANSLATE_NOOP("MainWindow", "Dept")).stored("dept", " ", "INT"),
+    column(ParkingCol::Minutes, QT_TRANSLATE_NOOP("MainWindow", "Minutes")).stored("minutes", " ", "INT"),
+    column(ParkingCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
-const DocColumn gprsParameters[] = {
-    column(QT_TRANSLATE_NOOP("MainWindow", "Num")).file(0),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name").file(1),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value").file(2),
-    column(QT_TRANSLATE_NOOP("MainWindow", "Status")),
+constexpr DocColumn gprsParameters[] = {
+    column(GprsCol::Number, QT_TRANSLATE_NOOP("MainWindow", "Num")).file(0),
+    column(GprsCol::Name, QT_TRANSLATE_NOOP("MainWindow", "Name")).stored("name").file(1),
+    column(GprsCol::Value, QT_TRANSLATE_NOOP("MainWindow", "Value")).stored("value").file(2),
+    column(GprsCol::Status, QT_TRANSLATE_NOOP("MainWindow", "Status")),
 };
 
 template <size_t N> constexpr ColumnList listOf(const DocColumn (&columns)[N])
 {
     return ColumnList{columns, int(N)};
 }
+
+// Each list holds its table's named columns, each at the place its name says.
+template <size_t N> constexpr bool namedInOrder(const DocColumn (&columns)[N], int count)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (columns[i].id != int(i))
+            return false;
+    return int(N) == count;
+}
+static_assert(namedInOrder(params, ParamCol::Count));
+static_assert(namedInOrder(depts, DeptCol::Count));
+static_assert(namedInOrder(articles, ArticleCol::Count));
+static_assert(namedInOrder(opers, OperCol::Count));
+static_assert(namedInOrder(lines, LineCol::Count));
+static_assert(namedInOrder(taxes, TaxCol::Count));
+static_assert(namedInOrder(payments, PaymentCol::Count));
+static_assert(namedInOrder(packings, PackingCol::Count));
+static_assert(namedInOrder(buyers, BuyerCol::Count));
+static_assert(namedInOrder(texts, TextCol::Count));
+static_assert(namedInOrder(measures, MeasureCol::Count));
+static_assert(namedInOrder(additionalTaxes, AdditionalTaxCol::Count));
+static_assert(namedInOrder(currencies, CurrencyCol::Count));
+static_assert(namedInOrder(routes, RouteCol::Count));
+static_assert(namedInOrder(stations, StationCol::Count));
+static_assert(namedInOrder(discounts, DiscountCol::Count));
+static_assert(namedInOrder(routePrices, RoutePriceCol::Count));
+static_assert(namedInOrder(parking, ParkingCol::Count));
+static_assert(namedInOrder(gprsParameters, GprsCol::Count));
 
 // In DocTable order.
 const ColumnList lists[DocTableCount] = {

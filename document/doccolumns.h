@@ -15,6 +15,147 @@
 
 namespace doc {
 
+// The columns of each table by name, in the order of its list in
+// doccolumns.cpp (which checks that the two agree). Code names a column
+// by these, never by its place. Count is the table's number of columns.
+// `using namespace doc::columns` brings the names into another area.
+inline namespace columns {
+namespace ParamCol {
+enum Id : int { Number, Name, AlternativeName, Value, Info, Status, Count };
+}
+namespace DeptCol {
+enum Id : int {
+    Number,
+    Name,
+    Price,
+    Tax,
+    Digits, // or the PLU link
+    SellQty,
+    SellSum,
+    PeriodQty,
+    PeriodSum,
+    RefundQty,
+    RefundSum,
+    SellReceipts,
+    RefundSellReceipts,
+    BuyReceipts,
+    RefundBuyReceipts,
+    Measure,
+    PriceType, // or the payment type
+    Status,
+    Count
+};
+}
+namespace ArticleCol {
+enum Id : int {
+    Number,
+    Name,
+    SecondName,
+    Price,
+    BuyPrice,
+    Tax,
+    Barcode,
+    Ntin,
+    Dept, // or the packing
+    Category,
+    Excise,
+    Flag, // or the measuring unit, the additional tax, the single transaction
+    Stock,
+    SellQty,
+    SellSum,
+    RefundQty, // or the HS code
+    RefundSum,
+    SellReceipts,
+    RefundSellReceipts,
+    BuyReceipts,
+    RefundBuyReceipts,
+    Image,
+    CatalogueMark, // "Read from server": no catalogue lookup
+    DeviceKey,     // the number the device last gave the article
+    Status,
+    Count
+};
+}
+namespace OperCol {
+enum Id : int {
+    Number,
+    Name,
+    Password,
+    NewPassword,
+    VatNumber,
+    FiscalReceipts,
+    SalesTotal,
+    DiscountsTotal,
+    SurchargesTotal,
+    VoidsTotal,
+    RefundOnClaim,
+    RefundOnError,
+    RefundOther,
+    Status,
+    Count
+};
+}
+namespace LineCol {
+enum Id : int { Number, Text, Status, Count };
+}
+namespace TaxCol {
+enum Id : int { Name, Value, Status, Count };
+}
+namespace PaymentCol {
+enum Id : int { Number, Name, Value, Rounding, Status, Count };
+}
+namespace PackingCol {
+enum Id : int { Number, Price, SellQty, SellSum, RefundQty, RefundSum, Status, Count };
+}
+namespace BuyerCol {
+enum Id : int { Tin, Line1, Line2, Phone, Line4, Line5, Line6, DeviceKey, Status, Count };
+}
+namespace TextCol {
+enum Id : int { Number, Text, Status, Count };
+}
+namespace MeasureCol {
+enum Id : int { Number, Name, DecimalPoint, Status, Count };
+}
+namespace AdditionalTaxCol {
+enum Id : int { Number, Name, Status, Count };
+}
+namespace CurrencyCol {
+enum Id : int {
+    Number,
+    Name,
+    Base,
+    SellingRate,
+    BuyingRate,
+    SellingPercentage,
+    BuyingPercentage,
+    DeviceKey,
+    Status,
+    Count
+};
+}
+namespace RouteCol {
+// The stations of a route are the 20 columns FirstStation to LastStation.
+enum Id : int { Number, Password, FirstStation, LastStation = FirstStation + 19, DeviceKey, Status, Count };
+}
+namespace StationCol {
+enum Id : int { Code, Name, DeviceKey, Status, Count };
+}
+namespace DiscountCol {
+enum Id : int { Number, Text, Value, Status, Count };
+}
+namespace RoutePriceCol {
+enum Id : int { Route, FromStation, ToStation, Price, Status, Count };
+}
+namespace ParkingCol {
+enum Id : int { Number, Name, Price, Dept, Minutes, Status, Count };
+}
+namespace GprsCol {
+enum Id : int { Number, Name, Value, Status, Count };
+}
+// The first column of every table: the row's number, or the key it is kept by.
+constexpr int keyColumn = 0;
+} // namespace columns
+
 // A header caption in the "MainWindow" context: a text, or two texts with a
 // literal between them ("Alternative" " " "Name"), or a text with a literal
 // after it ("Station" " 1"). A plain caption stays as written in every language.
@@ -52,6 +193,7 @@ struct ColumnEditor
 
 struct DocColumn
 {
+    int id = -1; // its name in the table's enumeration
     Caption caption;
     // In the document file: the SQL column, the white space after its name in
     // the schema text (the files keep it) and its declared type; null: not kept.
@@ -102,21 +244,22 @@ struct DocColumn
         return c;
     }
 };
-constexpr DocColumn column(Caption c)
+constexpr DocColumn column(int id, Caption c)
 {
     DocColumn d;
+    d.id = id;
     d.caption = c;
     return d;
 }
-constexpr DocColumn column(const char *text)
+constexpr DocColumn column(int id, const char *text)
 {
-    return column(caption(text));
+    return column(id, caption(text));
 }
 
 // How a row is keyed in the document file, and which rows are left out.
 enum class KeyRule {
     UInt,          // column 0 as unsigned decimal, bound as signed 32 bit; skip otherwise
-    UIntNamed,     // as UInt, but a row with an empty column 1 is skipped first
+    UIntNamed,     // as UInt, but a row without its name is skipped first (additional taxes)
     Text,          // column 0 as text; skip empty
     RowIndex,      // position from 0; skip empty column 0
     RowIndexPlus1, // position from 1; skip empty column 0

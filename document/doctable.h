@@ -96,8 +96,8 @@ using TableOrder = std::array<DocTable, DocTableCount>;
 const TableOrder &readAllOrder();
 const TableOrder &programAllOrder();
 
-// Columns that hold the key under which the device knows the row
-// (articles 23, buyers 7, currencies 7, stations 2); -1 for other tables.
+// Columns that hold the key under which the device knows the row (the
+// articles', buyers', currencies' and stations' DeviceKey); -1 for other tables.
 inline int deviceKeyColumn(DocTable t)
 {
     return tableSpec(t).deviceKeyColumn;

@@ -1,5 +1,7 @@
 #include "document/document.h"
 
+#include "document/doccolumns.h"
+
 #include <QCoreApplication>
 
 namespace doc {
@@ -28,15 +30,15 @@ QStringList paymentLabelsFor(const DocRows &payments)
 {
     QStringList l{byChoicePaymentLabel()};
     for (const DocRow &r : payments)
-        l.append(numberedLabel(QString::number(cell(r, 0).toInt() + 1), cell(r, 1)));
+        l.append(numberedLabel(QString::number(cell(r, PaymentCol::Number).toInt() + 1), cell(r, PaymentCol::Name)));
     return l;
 }
 
 RouteEntry routeEntryFor(const DocRow &row)
 {
     RouteEntry e;
-    e.number = cell(row, 0).toInt();
-    for (int c = 2; c <= 21; ++c)
+    e.number = cell(row, RouteCol::Number).toInt();
+    for (int c = RouteCol::FirstStation; c <= RouteCol::LastStation; ++c)
         if (!cell(row, c).isEmpty())
             e.stations.append(cell(row, c));
     return e;

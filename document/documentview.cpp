@@ -1,6 +1,7 @@
 #include "document/documentview.h"
 
 #include "document/cells.h"
+#include "document/doccolumns.h"
 #include "document/store/docstore.h"
 #include "document/wtablewidget.h"
 
@@ -204,7 +205,7 @@ PackedDocument DocumentView::collectPacked() const
             if (const DocTableModel *m = model(tableAt(i)))
                 for (int row = 0; row < m->rowCount(); ++row)
                     if (const Unread why = m->unread(row); why != Unread::No)
-                        d.unread[i].append({m->cell(row, 0), int(why)});
+                        d.unread[i].append({m->cell(row, keyColumn), int(why)});
         }
     return d;
 }
@@ -219,7 +220,7 @@ void DocumentView::markUnread(DocTable t, const QVector<UnreadRow> &marks)
         if (r.why > int(Unread::No) && r.why <= int(Unread::NeverRead))
             byKey.insert(r.key, Unread(r.why));
     for (int row = 0; row < m->rowCount(); ++row)
-        if (const auto it = byKey.constFind(m->cell(row, 0)); it != byKey.constEnd())
+        if (const auto it = byKey.constFind(m->cell(row, keyColumn)); it != byKey.constEnd())
             m->markUnread(row, *it);
 }
 
@@ -272,14 +273,14 @@ void DocumentView::maskPasswords()
 {
     const auto always = [](const QModelIndex &) { return true; };
     if (WTableWidget *o = table(DocTable::Opers)) {
-        maskColumn(o, 2, always);
-        maskColumn(o, 3, always);
+        maskColumn(o, OperCol::Password, always);
+        maskColumn(o, OperCol::NewPassword, always);
     }
     if (WTableWidget *g = table(DocTable::GprsParameters))
-        maskColumn(g, 2, [](const QModelIndex &i) {
+        maskColumn(g, GprsCol::Value, [](const QModelIndex &i) {
             static const QRegularExpression secret(QStringLiteral("\\b(password|key)\\b"),
                                                    QRegularExpression::CaseInsensitiveOption);
-            return secret.match(i.sibling(i.row(), 1).data().toString()).hasMatch();
+            return secret.match(i.sibling(i.row(), GprsCol::Name).data().toString()).hasMatch();
         });
 }
 

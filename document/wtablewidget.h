@@ -63,7 +63,6 @@ public:
     int columnCount() const { return model_->columnCount(); }
     // The column count is the table's; only 0 rows empties it.
     void setRowCount(int rows);
-    void setColumnCount(int) {}
     void insertRow(int row) { model_->insertRowAt(row); }
     void removeRow(int row) { model_->removeRows(row, 1); }
     WTableCell item(int row, int column) const { return WTableCell(this, row, column); }

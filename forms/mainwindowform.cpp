@@ -129,50 +129,49 @@ struct PageRow
     const char *pageName;
     const char *layoutName;
     const char *tableName;
-    int columns;
     const char *icon;
     const char *title;
 };
 
 const PageRow pageRows[] = {
-    {&Ui_MainWindow::tabParams, &Ui_MainWindow::tableParams, "tabParams", "verticalLayout_2", "tableParams", 6,
+    {&Ui_MainWindow::tabParams, &Ui_MainWindow::tableParams, "tabParams", "verticalLayout_2", "tableParams",
      "system_param_32.png", QT_TRANSLATE_NOOP("MainWindow", "System Params")},
-    {&Ui_MainWindow::tabDepts, &Ui_MainWindow::tableDepts, "tabDepts", "verticalLayout_3", "tableDepts", 18,
+    {&Ui_MainWindow::tabDepts, &Ui_MainWindow::tableDepts, "tabDepts", "verticalLayout_3", "tableDepts",
      "department_32.png", QT_TRANSLATE_NOOP("MainWindow", "Departments")},
-    {&Ui_MainWindow::tabArticles, &Ui_MainWindow::tableArticles, "tabArticles", "verticalLayout_4", "tableArticles", 25,
+    {&Ui_MainWindow::tabArticles, &Ui_MainWindow::tableArticles, "tabArticles", "verticalLayout_4", "tableArticles",
      "PLUs_32.png", QT_TRANSLATE_NOOP("MainWindow", "PLU Codes")},
-    {&Ui_MainWindow::tabOpers, &Ui_MainWindow::tableOpers, "tabOpers", "verticalLayout_5", "tableOpers", 14,
+    {&Ui_MainWindow::tabOpers, &Ui_MainWindow::tableOpers, "tabOpers", "verticalLayout_5", "tableOpers",
      "operators_32.png", QT_TRANSLATE_NOOP("MainWindow", "Operators")},
-    {&Ui_MainWindow::tabLines, &Ui_MainWindow::tableLines, "tabLines", "verticalLayout_6", "tableLines", 3,
-     "header.png", QT_TRANSLATE_NOOP("MainWindow", "Logo Lines")},
-    {&Ui_MainWindow::tabTaxes, &Ui_MainWindow::tableTaxes, "tabTaxes", "verticalLayout_8", "tableTaxes", 3, "taxes.png",
+    {&Ui_MainWindow::tabLines, &Ui_MainWindow::tableLines, "tabLines", "verticalLayout_6", "tableLines", "header.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Logo Lines")},
+    {&Ui_MainWindow::tabTaxes, &Ui_MainWindow::tableTaxes, "tabTaxes", "verticalLayout_8", "tableTaxes", "taxes.png",
      QT_TRANSLATE_NOOP("MainWindow", "Tax Groups")},
-    {&Ui_MainWindow::tabPayments, &Ui_MainWindow::tablePayments, "tabPayments", "verticalLayout_7", "tablePayments", 5,
+    {&Ui_MainWindow::tabPayments, &Ui_MainWindow::tablePayments, "tabPayments", "verticalLayout_7", "tablePayments",
      "payments.png", QT_TRANSLATE_NOOP("MainWindow", "Payments")},
-    {&Ui_MainWindow::tabPackings, &Ui_MainWindow::tablePackings, "tabPackings", "verticalLayout_10", "tablePackings", 7,
+    {&Ui_MainWindow::tabPackings, &Ui_MainWindow::tablePackings, "tabPackings", "verticalLayout_10", "tablePackings",
      nullptr, QT_TRANSLATE_NOOP("MainWindow", "Packings")},
     {&Ui_MainWindow::tabBuyersTin, &Ui_MainWindow::tableBuyersTin, "tabBuyersTin", "verticalLayout_11",
-     "tableBuyersTin", 9, "edit_group.png", QT_TRANSLATE_NOOP("MainWindow", "Clients")},
-    {&Ui_MainWindow::tabTexts, &Ui_MainWindow::tableTexts, "tabTexts", "verticalLayout_13", "tableTexts", 3,
-     "header.png", QT_TRANSLATE_NOOP("MainWindow", "Comment Lines")},
+     "tableBuyersTin", "edit_group.png", QT_TRANSLATE_NOOP("MainWindow", "Clients")},
+    {&Ui_MainWindow::tabTexts, &Ui_MainWindow::tableTexts, "tabTexts", "verticalLayout_13", "tableTexts", "header.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Comment Lines")},
     {&Ui_MainWindow::tabMeasuringUnits, &Ui_MainWindow::tableMeasuringUnits, "tabMeasuringUnits", "verticalLayout_14",
-     "tableMeasuringUnits", 4, "measures.png", QT_TRANSLATE_NOOP("MainWindow", "Measuring Units")},
+     "tableMeasuringUnits", "measures.png", QT_TRANSLATE_NOOP("MainWindow", "Measuring Units")},
     {&Ui_MainWindow::tabAdditionalTaxes, &Ui_MainWindow::tableAdditionalTaxes, "tabAdditionalTaxes",
-     "verticalLayout_18", "tableAdditionalTaxes", 3, nullptr, QT_TRANSLATE_NOOP("MainWindow", "Additional Taxes")},
+     "verticalLayout_18", "tableAdditionalTaxes", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Additional Taxes")},
     {&Ui_MainWindow::tabCurrencies, &Ui_MainWindow::tableCurrencies, "tabCurrencies", "verticalLayout_16",
-     "tableCurrencies", 9, nullptr, QT_TRANSLATE_NOOP("MainWindow", "Currencies")},
-    {&Ui_MainWindow::tabRoutes, &Ui_MainWindow::tableRoutes, "tabRoutes", "verticalLayout_20", "tableRoutes", 24,
+     "tableCurrencies", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Currencies")},
+    {&Ui_MainWindow::tabRoutes, &Ui_MainWindow::tableRoutes, "tabRoutes", "verticalLayout_20", "tableRoutes",
      "route.png", QT_TRANSLATE_NOOP("MainWindow", "Routes")},
-    {&Ui_MainWindow::tabStations, &Ui_MainWindow::tableStations, "tabStations", "verticalLayout_9", "tableStations", 4,
+    {&Ui_MainWindow::tabStations, &Ui_MainWindow::tableStations, "tabStations", "verticalLayout_9", "tableStations",
      "bus-stop.png", QT_TRANSLATE_NOOP("MainWindow", "Stations")},
     {&Ui_MainWindow::tabDiscounts, &Ui_MainWindow::tableDiscounts, "tabDiscounts", "verticalLayout_21",
-     "tableDiscounts", 4, "discounts.png", QT_TRANSLATE_NOOP("MainWindow", "Discounts")},
+     "tableDiscounts", "discounts.png", QT_TRANSLATE_NOOP("MainWindow", "Discounts")},
     {&Ui_MainWindow::tabRoutePrices, &Ui_MainWindow::tableRoutePrices, "tabRoutePrices", "verticalLayout_22",
-     "tableRoutePrices", 5, "bus-ticket.png", QT_TRANSLATE_NOOP("MainWindow", "Route Prices")},
-    {&Ui_MainWindow::tabParking, &Ui_MainWindow::tableParking, "tabParking", "verticalLayout_24", "tableParking", 6,
+     "tableRoutePrices", "bus-ticket.png", QT_TRANSLATE_NOOP("MainWindow", "Route Prices")},
+    {&Ui_MainWindow::tabParking, &Ui_MainWindow::tableParking, "tabParking", "verticalLayout_24", "tableParking",
      "parking-meter.png", QT_TRANSLATE_NOOP("MainWindow", "Parking Info")},
     {&Ui_MainWindow::tabGprsParameters, &Ui_MainWindow::tableGprsParameters, "tabGprsParameters", "verticalLayout_17",
-     "tableGprsParameters", 4, "gprs.png", QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters")},
+     "tableGprsParameters", "gprs.png", QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters")},
 };
 
 template <typename T> T *named(T *object, const char *name)
@@ -335,8 +334,6 @@ void Ui_MainWindow::buildPages(const TableFactory &makeTable)
         if (!t)
             t = new WTableWidget(page, doc::tableAt(i));
         t->setDocTable(doc::tableAt(i));
-        if (t->columnCount() < row.columns)
-            t->setColumnCount(row.columns);
         named(t, row.tableName);
         if (i == 0)
             t->setAutoFillBackground(false);
@@ -346,7 +343,6 @@ void Ui_MainWindow::buildPages(const TableFactory &makeTable)
             t->setSortingEnabled(false);
         if (i == 0 || i == 1 || i == 2 || i == 4 || i == 5 || i == 6)
             t->setRowCount(0);
-        t->setColumnCount(row.columns);
         t->horizontalHeader()->setStretchLastSection(true);
         t->verticalHeader()->setVisible(false);
         page->layout()->addWidget(t);

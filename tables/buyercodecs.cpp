@@ -10,7 +10,7 @@ namespace {
 
 QByteArray tinOf(const DeviceContext &c, const RowTable &t, int row)
 {
-    return beforeNul(c.encode(t.cell(row, 0))).toUpper();
+    return beforeNul(c.encode(t.cell(row, BuyerCol::Tin))).toUpper();
 }
 
 } // namespace
@@ -43,17 +43,17 @@ QByteArray buyerProgramData(const DeviceContext &c, const RowTable &t, int row)
     const QByteArray tin = tinOf(c, t, row);
     if (tin.isEmpty())
         return QByteArray();
-    QByteArray data = "P" + tin + '\t' + c.encode(t.cell(row, 1));
+    QByteArray data = "P" + tin + '\t' + c.encode(t.cell(row, BuyerCol::Line1));
     const auto columns = [&](int last) {
-        for (int column = 2; column <= last; ++column)
+        for (int column = BuyerCol::Line2; column <= last; ++column)
             data += '\t' + c.encode(t.cell(row, column));
     };
     switch (Country(c.country)) {
     case Country::Kenya: break;
-    case Country::Bulgaria: columns(6); break;
-    case Country::Slovenia: columns(5); break;
+    case Country::Bulgaria: columns(BuyerCol::Line6); break;
+    case Country::Slovenia: columns(BuyerCol::Line5); break;
     default:
-        columns(3);
+        columns(BuyerCol::Phone);
         data += '\t';
         break;
     }
@@ -69,7 +69,7 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, bool show, 
         return refused;
     QByteArray data;
     switch (mode) {
-    case BuyerOfRow: data = "R" + c.encode(t->cell(row, 0)); break;
+    case BuyerOfRow: data = "R" + c.encode(t->cell(row, BuyerCol::Tin)); break;
     case BuyerFirst: data = "F"; break;
     case BuyerNext: data = "N"; break;
     case BuyerTyped:
@@ -99,9 +99,10 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, bool show, 
     if (r == 0 || r == ResultStatus) {
         if (row >= t->rowCount())
             row = t->addRow();
-        for (int column = 0; column <= 6; ++column)
+        // Answer fields 1 to 7 are the columns TIN to line 6.
+        for (int column = BuyerCol::Tin; column <= BuyerCol::Line6; ++column)
             t->setCell(row, column, c.decode(codecs.answerFields[column + 1]));
-        t->setCell(row, buyerKeyColumn, c.decode(codecs.answerFields[1]));
+        t->setCell(row, BuyerCol::DeviceKey, c.decode(codecs.answerFields[1]));
     }
     RowCodecs::setResultCell(t, row, session, r);
     return r;
@@ -119,7 +120,7 @@ quint16 buyerAsHeld(const DeviceContext &c, DeviceSession &session, const QStrin
     if (!parseBuyersTinsAnswer(c, session.last().answer, f))
         return ResultParse;
     DocRowTable held(DocTable::BuyersTins, {doc::emptyRow(DocTable::BuyersTins)});
-    for (int column = 0; column <= 6; ++column)
+    for (int column = BuyerCol::Tin; column <= BuyerCol::Line6; ++column)
         held.setCell(0, column, c.decode(f[column + 1]));
     *data = buyerProgramData(c, held, 0);
     return data->isEmpty() ? quint16(ResultParse) : r;
@@ -137,7 +138,7 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, int row, bo
     quint16 r = ResultParse;
     QString text;
     if (!data.isEmpty()) {
-        const QString oldKey = t->cell(row, buyerKeyColumn);
+        const QString oldKey = t->cell(row, BuyerCol::DeviceKey);
         const QByteArray tin = tinOf(c, *t, row);
         RecordSteps steps;
         steps.model = c.model;
@@ -145,8 +146,8 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, int row, bo
         steps.readOld = [&](QByteArray *held, bool *absent) { return buyerAsHeld(c, session, oldKey, held, absent); };
         steps.deleteOld = [&] { return delDevBuyer(codecs, session, row, false); };
         steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Buyers, held, true); };
-        r = programRecord(steps, !oldKey.isEmpty() && c.encode(oldKey) != tin, *t, row, buyerKeyColumn, c.decode(tin),
-                          session, &text);
+        r = programRecord(steps, !oldKey.isEmpty() && c.encode(oldKey) != tin, *t, row, BuyerCol::DeviceKey,
+                          c.decode(tin), session, &text);
     }
     if (show)
         codecs.finishRow(t, row, session, r, text);
@@ -159,9 +160,9 @@ quint16 delDevBuyer(RowCodecs &codecs, DeviceSession &session, int row, bool sho
     RowTable *t = codecs.table(DocTable::BuyersTins);
     if (!t)
         return ResultApplication;
-    QString key = t->cell(row, buyerKeyColumn);
+    QString key = t->cell(row, BuyerCol::DeviceKey);
     if (key.isEmpty())
-        key = t->cell(row, 0);
+        key = t->cell(row, BuyerCol::Tin);
     const quint16 r = RowCodecs::send(session, cmd::Buyers, "D" + c.encode(key));
     if (show)
         RowCodecs::setResultCell(t, row, session, r);

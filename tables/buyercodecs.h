@@ -6,8 +6,6 @@
 
 namespace tbl {
 
-constexpr int buyerKeyColumn = 7;
-
 enum BuyerReadMode { BuyerOfRow = 0, BuyerFirst = 1, BuyerNext = 2, BuyerTyped = 3 };
 
 // "F" (no buyer) fails with F0 = "F"; else F0 = "P" and the TAB-separated fields in F1..F7.

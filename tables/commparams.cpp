@@ -203,10 +203,10 @@ quint16 readGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int num
         return r;
     if (!t->hasRow(row))
         row = t->addRow();
-    t->setCell(row, 0, QString::number(number));
+    t->setCell(row, GprsCol::Number, QString::number(number));
     if (number >= 1 && number <= commParamCount)
-        t->setCell(row, 1, commParamName(number, c.country));
-    t->setCell(row, 2, c.decode(value));
+        t->setCell(row, GprsCol::Name, commParamName(number, c.country));
+    t->setCell(row, GprsCol::Value, c.decode(value));
     RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
@@ -215,7 +215,7 @@ quint16 progGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int row
 {
     return codecs.programRow(
         session, DocTable::GprsParameters, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
-            const QByteArray data = commParamProgramData(c, number, t.cell(row, 2));
+            const QByteArray data = commParamProgramData(c, number, t.cell(row, GprsCol::Value));
             if (data.isEmpty())
                 return quint16(ResultOk);
             // Passwords, keys and tokens stand among the parameters: neither the log nor the link keeps them.

@@ -13,6 +13,18 @@ bool oneCurrency(const DeviceContext &c)
     return c.has(ModelTrait::RomanianOnline);
 }
 
+// A numbered currency: fields 0 to 6 are the columns number to buying
+// percentage, and the device knows it by field 0.
+QVector<CellFrom> numberedCurrency(bool withKey)
+{
+    QVector<CellFrom> cells;
+    for (int column = CurrencyCol::Number; column <= CurrencyCol::BuyingPercentage; ++column)
+        cells.append({column, column});
+    if (withKey)
+        cells.append({CurrencyCol::DeviceKey, 0});
+    return cells;
+}
+
 } // namespace
 
 bool parseCurrenciesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
@@ -28,28 +40,30 @@ bool currencyProgramData(const DeviceContext &c, const RowTable &t, int row, QBy
     const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
     QByteArray d = "P";
     if (oneCurrency(c)) {
-        d += cell(1);
-        if (!cell(3).isEmpty()) {
-            d += '\t' + commaToPoint(cell(3));
-            if (!cell(5).isEmpty())
-                d += ',' + cell(5);
+        d += cell(CurrencyCol::Name);
+        if (!cell(CurrencyCol::SellingRate).isEmpty()) {
+            d += '\t' + commaToPoint(cell(CurrencyCol::SellingRate));
+            if (!cell(CurrencyCol::SellingPercentage).isEmpty())
+                d += ',' + cell(CurrencyCol::SellingPercentage);
         }
         *data = d;
         return true;
     }
     uint number = 0;
-    if (!cellNumber(t.cell(row, 0), &number))
+    if (!cellNumber(t.cell(row, CurrencyCol::Number), &number))
         return false;
-    d += QByteArray::number(number) + ',' + cell(1);
+    d += QByteArray::number(number) + ',' + cell(CurrencyCol::Name);
     uint base = 0;
     // Each field only while the one before it went out.
-    if (!cellNumber(t.cell(row, 2), &base)) {
+    if (!cellNumber(t.cell(row, CurrencyCol::Base), &base)) {
         *data = d;
         return true;
     }
     d += '\t' + QByteArray::number(base);
-    for (int column = 3; column <= 6 && !cell(column).isEmpty(); ++column)
-        d += ',' + (column <= 4 ? commaToPoint(cell(column)) : cell(column));
+    // The rates with a decimal point, the percentages as typed.
+    for (int column = CurrencyCol::SellingRate; column <= CurrencyCol::BuyingPercentage && !cell(column).isEmpty();
+         ++column)
+        d += ',' + (column <= CurrencyCol::BuyingRate ? commaToPoint(cell(column)) : cell(column));
     *data = d;
     return true;
 }
@@ -83,9 +97,10 @@ quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, 
     if (!t->hasRow(row))
         row = t->addRow();
     if (single)
-        putCells(c, f, *t, row, {{1, 0}, {3, 1}, {5, 2}});
+        putCells(c, f, *t, row,
+                 {{CurrencyCol::Name, 0}, {CurrencyCol::SellingRate, 1}, {CurrencyCol::SellingPercentage, 2}});
     else
-        putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 0}});
+        putCells(c, f, *t, row, numberedCurrency(true));
     if (nextRow)
         *nextRow = row + 1;
     RowCodecs::setResultCell(t, row, session, 0);
@@ -105,7 +120,7 @@ quint16 currencyAsHeld(const DeviceContext &c, DeviceSession &session, const QSt
     if (!parseCurrenciesAnswer(c, session.last().answer, f))
         return ResultParse;
     DocRowTable held(DocTable::Currencies, {doc::emptyRow(DocTable::Currencies)});
-    putCells(c, f, held, 0, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    putCells(c, f, held, 0, numberedCurrency(false));
     return currencyProgramData(c, held, 0, data) ? r : quint16(ResultParse);
 }
 
@@ -122,7 +137,7 @@ quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bo
     QString text;
     if (currencyProgramData(c, *t, row, &data)) {
         const bool single = oneCurrency(c);
-        const QString oldKey = t->cell(row, currencyKeyColumn);
+        const QString oldKey = t->cell(row, CurrencyCol::DeviceKey);
         RecordSteps steps;
         steps.model = c.model;
         steps.programNew = [&] { return RowCodecs::send(session, single ? cmd::Payments : cmd::Articles, data); };
@@ -132,8 +147,9 @@ quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bo
         steps.deleteOld = [&] { return delDevCurrency(codecs, session, row, false); };
         steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Articles, held); };
         // The one currency of an online Romanian R64 or R96 has no number to change.
-        r = programRecord(steps, !single && !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, currencyKeyColumn,
-                          QString::number(t->cell(row, 0).toUInt()), session, &text);
+        r = programRecord(steps, !single && !oldKey.isEmpty() && oldKey != t->cell(row, CurrencyCol::Number), *t, row,
+                          CurrencyCol::DeviceKey, QString::number(t->cell(row, CurrencyCol::Number).toUInt()), session,
+                          &text);
     }
     if (show)
         codecs.finishRow(t, row, session, r, text);
@@ -148,9 +164,9 @@ quint16 delDevCurrency(RowCodecs &codecs, DeviceSession &session, int row, bool 
         return ResultApplication;
     quint16 r = ResultInput;
     if (!oneCurrency(c)) {
-        QString key = t->cell(row, currencyKeyColumn);
+        QString key = t->cell(row, CurrencyCol::DeviceKey);
         if (key.isEmpty())
-            key = t->cell(row, 0);
+            key = t->cell(row, CurrencyCol::Number);
         r = RowCodecs::send(session, cmd::Articles, "D" + c.encode(key));
     }
     if (show)

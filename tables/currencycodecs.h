@@ -6,8 +6,6 @@
 
 namespace tbl {
 
-constexpr int currencyKeyColumn = 7;
-
 bool parseCurrenciesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The "P" data of a row (without the number on variant 9); false when the
@@ -18,10 +16,10 @@ bool currencyProgramData(const DeviceContext &c, const RowTable &table, int row,
 // row is written only for a matching name (exact or contained).
 quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row,
                           int *nextRow = nullptr, const QString *search = nullptr, bool exact = true);
-// A renumbered row moves the currency (programRecord); column 7 then takes
-// the new number.
+// A renumbered row moves the currency (programRecord); its device-key column
+// then takes the new number.
 quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
-// "D" and column 7 (else column 0). Variant-9 devices have no such command:
+// "D" and the device key (else the number). Variant-9 devices have no such command:
 // 206 and nothing is sent.
 quint16 delDevCurrency(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 

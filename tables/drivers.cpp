@@ -341,7 +341,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
         if (table && w.facts.addsRow) {
             row = table->addRow();
             if (w.facts.numberCell)
-                table->setCell(row, 0, w.numberText ? w.numberText(n) : QString::number(n));
+                table->setCell(row, doc::keyColumn, w.numberText ? w.numberText(n) : QString::number(n));
         } else if (table) {
             row = table->rowCount();
         }
@@ -518,10 +518,10 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
             break;
         }
         if (barcode) {
-            // The barcode is what the row layout puts into column 6.
+            // The barcode is what the row layout puts into its column.
             DocRowTable probe(DocTable::Articles, {doc::emptyRow(DocTable::Articles)});
             fillArticleRow(c, m_codecs.answerFields, m_codecs.unitLabels, m_codecs.additionalTaxLabels, probe, 0);
-            const QString code = probe.cell(0, 6);
+            const QString code = probe.cell(0, ArticleCol::Barcode);
             const bool match = exact ? code == *barcode : c.encode(code).contains(wanted);
             if (!match) {
                 ++counter;
@@ -633,9 +633,9 @@ void TableDrivers::fillStationsFromLabels()
         if (dash < 0)
             continue;
         const int row = table->addRow();
-        table->setCell(row, 0, label.left(dash));
-        table->setCell(row, 1, label.mid(dash + 3));
-        table->setCell(row, 2, label.left(dash));
+        table->setCell(row, StationCol::Code, label.left(dash));
+        table->setCell(row, StationCol::Name, label.mid(dash + 3));
+        table->setCell(row, StationCol::DeviceKey, label.left(dash));
         table->setResult(row, 0, ok);
     }
     m_host.endProgress();

@@ -86,7 +86,7 @@ quint16 beginRow(RowCodecs &codecs, const DeviceSession &session, DocTable table
         return ResultApplication;
     if (show)
         RowCodecs::markBusy(*t, row);
-    if (number && !cellNumber((*t)->cell(row, 0), number)) {
+    if (number && !cellNumber((*t)->cell(row, doc::keyColumn), number)) {
         if (show)
             codecs.finishRow(*t, row, session, ResultParse);
         return ResultParse;
@@ -94,11 +94,11 @@ quint16 beginRow(RowCodecs &codecs, const DeviceSession &session, DocTable table
     return 0;
 }
 
-void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
-              std::initializer_list<CellFrom> cells)
+void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row, const CellFrom *first,
+              const CellFrom *last)
 {
-    for (const CellFrom &p : cells)
-        table.setCell(row, p.column, c.decode(fields[p.slot]));
+    for (const CellFrom *p = first; p != last; ++p)
+        table.setCell(row, p->column, c.decode(fields[p->slot]));
 }
 
 } // namespace tbl

@@ -67,8 +67,18 @@ struct CellFrom
     int column;
     int slot;
 };
-void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
-              std::initializer_list<CellFrom> cells);
+void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row, const CellFrom *first,
+              const CellFrom *last);
+inline void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
+                     std::initializer_list<CellFrom> cells)
+{
+    putCells(c, fields, table, row, cells.begin(), cells.end());
+}
+inline void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
+                     const QVector<CellFrom> &cells)
+{
+    putCells(c, fields, table, row, cells.cbegin(), cells.cend());
+}
 inline const char Lf = '\n';
 
 } // namespace tbl

@@ -736,9 +736,9 @@ quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, boo
     if (editor.kind != RowEditor::None)
         t->setRowEditor(row, editor);
 
-    t->setCell(row, 0, number0);
+    t->setCell(row, ParamCol::Number, number0);
     if (!name.isEmpty()) {
-        t->setCell(row, 2, alternative);
+        t->setCell(row, ParamCol::AlternativeName, alternative);
     } else {
         const int k = fieldCaptionIndex(ModelTraits::of(c.model), c.country, number);
         if (k >= 0)
@@ -746,12 +746,12 @@ quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, boo
     }
     QString info;
     if (!name.isEmpty()) {
-        t->setCell(row, 1, name);
+        t->setCell(row, ParamCol::Name, name);
         info = paramInfoText(c, name);
     }
-    t->setCell(row, 3, value);
-    t->setCell(row, 4, info);
-    t->setToolTip(row, 4, paramInfoToolTip(info));
+    t->setCell(row, ParamCol::Value, value);
+    t->setCell(row, ParamCol::Info, info);
+    t->setToolTip(row, ParamCol::Info, paramInfoToolTip(info));
     RowCodecs::setResultCell(t, row, session, result);
     return result;
 }
@@ -761,7 +761,7 @@ quint16 progParamsRow(RowCodecs &codecs, DeviceSession &session, int row)
     return codecs.programRow(session, DocTable::Params, row, true,
                              [&](const DeviceContext &c, RowTable &t, uint number) {
                                  QByteArray data;
-                                 if (!paramProgramData(c, number, t.cell(row, 3), &data))
+                                 if (!paramProgramData(c, number, t.cell(row, ParamCol::Value), &data))
                                      return quint16(ResultParse);
                                  return RowCodecs::send(session, cmd::SystemParameters, data);
                              });

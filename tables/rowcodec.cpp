@@ -170,7 +170,7 @@ QString RowCodecs::resultText(const RowTable &table, int row, const DeviceSessio
     // The link builds no frame for data its length byte cannot count.
     if (result != ResultWrite || !session.last().frame.isEmpty())
         return ::resultText(result, session.last().statusBytes);
-    const QString key = table.cell(row, 0).trimmed();
+    const QString key = table.cell(row, doc::keyColumn).trimmed();
     const QString name = key.isEmpty() ? QCoreApplication::translate("MainWindow", "Row %1").arg(row + 1)
                                        : QCoreApplication::translate("MainWindow", "Row %1 (%2)").arg(row + 1).arg(key);
     return QCoreApplication::translate("MainWindow", "%1: its data is too long for one command (at most %2 bytes)")

@@ -16,6 +16,7 @@
 //   - password and code questions: the program's prompts (link/prompts.h).
 
 #include "catalogue/devicecontext.h"
+#include "document/doccolumns.h"
 #include "document/doctable.h"
 #include "document/document.h"
 #include "document/rowtable.h"
@@ -46,6 +47,7 @@ namespace tbl {
 using doc::DocRow;
 using doc::DocRows;
 using doc::DocTable;
+using namespace doc::columns;
 
 constexpr int answerFieldCount = 50;
 

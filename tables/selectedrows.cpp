@@ -27,10 +27,10 @@ namespace tbl {
 
 namespace {
 
-// The row's number: column 0 as a signed decimal, 0 when it is none.
+// The row's number: its first column as a signed decimal, 0 when it is none.
 int rowNumber(const RowTable &t, int row)
 {
-    return t.cell(row, 0).toInt();
+    return t.cell(row, doc::keyColumn).toInt();
 }
 
 // A station cell of a route price: "12 - Name" or "12".
@@ -56,8 +56,8 @@ quint16 TableDrivers::walkSelected(DocTable t, bool programming, const RowCodec 
     if (!open.get())
         return ResultLinkFailure;
     m_host.startProgress(programming ? MainWindowTexts::tr("Programming..") : MainWindowTexts::tr("Reading.."), 0);
-    // readSel looks at column 0, progSel at the last column.
-    const int tested = programming ? -1 : 0;
+    // readSel looks at the first column, progSel at the last.
+    const int tested = programming ? -1 : doc::keyColumn;
     if (!programming)
         table->beginRead();
     quint16 result = ResultOk;
@@ -122,8 +122,9 @@ quint16 TableDrivers::readSelected(DocTable t)
         break;
     case DocTable::RoutePrices:
         codec = [this, &k, table](DeviceSession &l, int row) {
-            return readRoutePricesRow(k, l, routes, rowNumber(*table, row), stationNumber(*table, row, 1),
-                                      stationNumber(*table, row, 2), true, row, false);
+            return readRoutePricesRow(k, l, routes, rowNumber(*table, row),
+                                      stationNumber(*table, row, RoutePriceCol::FromStation),
+                                      stationNumber(*table, row, RoutePriceCol::ToStation), true, row, false);
         };
         break;
     default: // the tax rates travel as one command only
@@ -187,10 +188,10 @@ quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bo
         return ResultLinkFailure;
     quint16 result = ResultOk;
     for (int row = table->rowCount() - 1; row >= 0; --row) {
-        if (!m_host.rowSelected(t, row, 0))
+        if (!m_host.rowSelected(t, row, doc::keyColumn))
             continue;
         // Without either key the row never reached the device.
-        if (table->cell(row, 0).isEmpty() && table->cell(row, key2).isEmpty()) {
+        if (table->cell(row, doc::keyColumn).isEmpty() && table->cell(row, key2).isEmpty()) {
             if (removeKeyless)
                 m_host.removeRow(t, row);
             continue;
@@ -222,14 +223,14 @@ quint16 TableDrivers::delSelected(DocTable t)
 quint16 TableDrivers::changeSelectedPrices()
 {
     RowCodecs &k = m_codecs;
-    return walkBackwards(DocTable::Articles, 23, false, false,
+    return walkBackwards(DocTable::Articles, ArticleCol::DeviceKey, false, false,
                          [&k](DeviceSession &l, int row) { return changeDevArticlePrice(k, l, row, true); });
 }
 
 quint16 TableDrivers::changeSelectedImages()
 {
     RowCodecs &k = m_codecs;
-    return walkBackwards(DocTable::Articles, 23, false, false,
+    return walkBackwards(DocTable::Articles, ArticleCol::DeviceKey, false, false,
                          [&k](DeviceSession &l, int row) { return changeDevArticleImage(k, l, row, true); });
 }
 

@@ -147,11 +147,11 @@ namespace {
 void writeTaxGroupLabel(const DeviceContext &c, RowTable *t, int row, int group)
 {
     if (group >= 1 || firstTaxFixed(c) == 0) {
-        t->setCell(row, 0, taxGroupRowLabel(c, group));
+        t->setCell(row, TaxCol::Name, taxGroupRowLabel(c, group));
     } else {
         // The fixed first group shows as an empty row.
-        t->setCell(row, 0, QString());
-        t->setCell(row, 1, QString());
+        t->setCell(row, TaxCol::Name, QString());
+        t->setCell(row, TaxCol::Value, QString());
     }
 }
 
@@ -200,7 +200,7 @@ quint16 readTaxRates(RowCodecs &codecs, DeviceSession &session, int, bool show)
         QString rate = c.decode(codecs.answerFields[j - s]);
         if (taxRatesHaveSpecialValues(c.country))
             rate = notUsedFreeValueText(rate, false);
-        t->setCell(base + j, 1, rate);
+        t->setCell(base + j, TaxCol::Value, rate);
         RowCodecs::setResultCell(t, base + j, session, r);
     }
     return r;
@@ -235,7 +235,7 @@ quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool sh
     if (r == 0) {
         QStringList rates;
         for (int j = 0; j < count; ++j)
-            rates.append(t->cell(j, 1));
+            rates.append(t->cell(j, TaxCol::Value));
         data += taxRatesData(c, rates, firstTaxFixed(c));
         r = RowCodecs::send(session, cmd::ProgramTaxRates, data, true);
         if (r == 0)

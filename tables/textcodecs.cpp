@@ -110,7 +110,7 @@ quint16 readLinesRow(RowCodecs &codecs, DeviceSession &session, int line, bool s
         return r;
     codecs.countResult(r);
     if (r == 0 || r == ResultStatus)
-        t->setCell(row, 1, c.decode(codecs.answerFields[0]));
+        t->setCell(row, LineCol::Text, c.decode(codecs.answerFields[0]));
     RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
@@ -176,7 +176,7 @@ quint16 progLinesRow(RowCodecs &codecs, DeviceSession &session, int row, bool tr
         QByteArray password;
         QString remembered;
         r = linePassword(codecs, c, row, &password, &remembered);
-        const QString text = t->cell(row, 1);
+        const QString text = t->cell(row, LineCol::Text);
         if (r == 0 && c.isCountry(Country::Bulgaria)
             && text.contains(QCoreApplication::translate("MainWindow", "FISCAL"), Qt::CaseInsensitive))
             r = ResultNotPermitted;
@@ -214,7 +214,7 @@ quint16 readTextsRow(RowCodecs &codecs, DeviceSession &session, int index, bool 
     if (!show)
         return r;
     if (r == 0)
-        t->setCell(row, 1, c.decode(session.last().answer));
+        t->setCell(row, TextCol::Text, c.decode(session.last().answer));
     codecs.finishRow(t, row, session, r);
     return r;
 }
@@ -228,7 +228,7 @@ quint16 progTextsRow(RowCodecs &codecs, DeviceSession &session, int row, bool sh
             if (parameter < 0)
                 return quint16(ResultParse);
             return RowCodecs::send(session, cmd::TextParameters,
-                                   "P" + QByteArray::number(parameter) + ',' + c.encode(t.cell(row, 1)));
+                                   "P" + QByteArray::number(parameter) + ',' + c.encode(t.cell(row, TextCol::Text)));
         });
 }
 
@@ -250,7 +250,7 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int in
     if (r == 0) {
         const QString name = c.decode(codecs.answerFields[0]);
         if (t)
-            t->setCell(row, 1, name);
+            t->setCell(row, AdditionalTaxCol::Name, name);
         storeLabel(codecs.additionalTaxLabels, index, numberedLabel(index + 1, name));
     }
     RowCodecs::setResultCell(t, row, session, r);
@@ -261,7 +261,7 @@ quint16 progAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int ro
 {
     return codecs.programRow(
         session, DocTable::AdditionalTaxes, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
-            const QString name = t.cell(row, 1);
+            const QString name = t.cell(row, AdditionalTaxCol::Name);
             const quint16 r =
                 RowCodecs::send(session, cmd::TextParameters,
                                 "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));

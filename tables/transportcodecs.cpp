@@ -231,9 +231,9 @@ quint16 readStationsRow(RowCodecs &codecs, DeviceSession &session, int number, b
         row = t->addRow();
     if (r == 0 && t && t->hasRow(row)) {
         const QString key = c.decode(codecs.answerFields[0]);
-        t->setCell(row, 0, key);
-        t->setCell(row, 1, name);
-        t->setCell(row, 2, key);
+        t->setCell(row, StationCol::Code, key);
+        t->setCell(row, StationCol::Name, name);
+        t->setCell(row, StationCol::DeviceKey, key);
     }
     if (r == 0)
         addLabelOnce(codecs.stationLabels, label);
@@ -248,8 +248,8 @@ quint16 progStationsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, session, DocTable::Stations, row, show, &c, &t, &number))
         return refused;
-    const QByteArray name = commaToPoint(c.encode(t->cell(row, 1)));
-    const QString oldKey = t->cell(row, 2);
+    const QByteArray name = commaToPoint(c.encode(t->cell(row, StationCol::Name)));
+    const QString oldKey = t->cell(row, StationCol::DeviceKey);
     QString heldLabel;
     RecordSteps steps;
     steps.model = c.model;
@@ -279,10 +279,10 @@ quint16 progStationsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
     // A station whose old number could not be deleted is still programmed.
     steps.goOnAfterFailedDelete = true;
     QString text;
-    const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, 2,
-                                    QString::number(number), session, &text);
+    const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, StationCol::Code), *t, row,
+                                    StationCol::DeviceKey, QString::number(number), session, &text);
     if (r == 0) {
-        const QString label = labelOf(t->cell(row, 0), c.decode(name));
+        const QString label = labelOf(t->cell(row, StationCol::Code), c.decode(name));
         if (row >= 0 && row < codecs.stationLabels.size())
             codecs.stationLabels[row] = label;
         else
@@ -299,12 +299,12 @@ quint16 delDevStation(RowCodecs &codecs, DeviceSession &session, int row, bool s
     RowTable *t = codecs.table(DocTable::Stations);
     if (!t)
         return ResultApplication;
-    QString key = t->cell(row, 2);
+    QString key = t->cell(row, StationCol::DeviceKey);
     if (key.isEmpty())
-        key = t->cell(row, 0);
+        key = t->cell(row, StationCol::Code);
     const quint16 r = RowCodecs::send(session, cmd::Stations, "D" + c.encode(key));
     if (r == 0)
-        codecs.stationLabels.removeAll(labelOf(key, t->cell(row, 1)));
+        codecs.stationLabels.removeAll(labelOf(key, t->cell(row, StationCol::Name)));
     if (show)
         RowCodecs::setResultCell(t, row, session, r);
     return r;
@@ -347,8 +347,8 @@ quint16 readRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLis
         return r;
     }
     const QStringList stations = routeStations(codecs, session, f);
-    t->setCell(row, 0, QString::number(number));
-    t->setCell(row, 1, c.decode(f[0]));
+    t->setCell(row, RouteCol::Number, QString::number(number));
+    t->setCell(row, RouteCol::Password, c.decode(f[0]));
     for (int k = 1; k <= maxRouteStations; ++k) {
         const QString field = c.decode(f[k]);
         QString label;
@@ -357,10 +357,10 @@ quint16 readRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLis
             if (label.isEmpty())
                 label = field;
         }
-        t->setCell(row, k + 1, label);
+        t->setCell(row, RouteCol::FirstStation + k - 1, label);
     }
     storeRoute(routes, number, stations);
-    t->setCell(row, routeKeyColumn, QString::number(number));
+    t->setCell(row, RouteCol::DeviceKey, QString::number(number));
     RowCodecs::setResultCell(t, row, session, 0);
     return 0;
 }
@@ -387,17 +387,19 @@ quint16 progRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLis
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, session, DocTable::Routes, row, show, &c, &t, &number))
         return refused;
-    const QByteArray second = c.encode(t->cell(row, 1));
+    const QByteArray second = c.encode(t->cell(row, RouteCol::Password));
     QByteArray data = "P" + QByteArray::number(number) + ',' + (second.isEmpty() ? "0" : second);
-    if (t->cell(row, 2).isEmpty() || t->cell(row, 3).isEmpty())
+    // A route runs between two stations at least.
+    if (t->cell(row, RouteCol::FirstStation).isEmpty() || t->cell(row, RouteCol::FirstStation + 1).isEmpty())
         return finish(codecs, t, row, session, 244, show);
     QStringList sent;
-    for (int k = 1; k <= maxRouteStations && !t->cell(row, k + 1).isEmpty(); ++k) {
-        const QByteArray station = stationNumberOfCell(c, t->cell(row, k + 1));
+    for (int column = RouteCol::FirstStation; column <= RouteCol::LastStation && !t->cell(row, column).isEmpty();
+         ++column) {
+        const QByteArray station = stationNumberOfCell(c, t->cell(row, column));
         data += ',' + station;
         sent.append(QString::fromLatin1(station));
     }
-    const QString oldKey = t->cell(row, routeKeyColumn);
+    const QString oldKey = t->cell(row, RouteCol::DeviceKey);
     QStringList heldStations;
     RecordSteps steps;
     steps.model = c.model;
@@ -425,8 +427,8 @@ quint16 progRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLis
         return r;
     };
     QString text;
-    const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, routeKeyColumn,
-                                    QString::number(number), session, &text);
+    const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, RouteCol::Number), *t, row,
+                                    RouteCol::DeviceKey, QString::number(number), session, &text);
     if (r == 0) {
         // The route-price walk asks the pairs of the route by its number,
         // whatever row the route stands in.
@@ -448,9 +450,9 @@ quint16 delDevRoute(RowCodecs &codecs, DeviceSession &session, RouteStationLists
     RowTable *t = codecs.table(DocTable::Routes);
     if (!t)
         return ResultApplication;
-    QString key = t->cell(row, routeKeyColumn);
+    QString key = t->cell(row, RouteCol::DeviceKey);
     if (key.isEmpty())
-        key = t->cell(row, 0);
+        key = t->cell(row, RouteCol::Number);
     const quint16 r = RowCodecs::send(session, cmd::Routes, "D" + c.encode(key));
     if (r == 0) {
         const int number = key.toInt();
@@ -506,10 +508,10 @@ quint16 readRoutePricesRow(RowCodecs &codecs, DeviceSession &session, RouteStati
             const QString label = doc::labelForNumber(codecs.stationLabels, QString::number(n));
             return label.isEmpty() ? QString::number(n) : label;
         };
-        t->setCell(row, 0, QString::number(route));
-        t->setCell(row, 1, station(fromStation));
-        t->setCell(row, 2, station(toStation));
-        t->setCell(row, 3, c.decode(codecs.answerFields[0]));
+        t->setCell(row, RoutePriceCol::Route, QString::number(route));
+        t->setCell(row, RoutePriceCol::FromStation, station(fromStation));
+        t->setCell(row, RoutePriceCol::ToStation, station(toStation));
+        t->setCell(row, RoutePriceCol::Price, c.decode(codecs.answerFields[0]));
     }
     codecs.finishRow(t, row, session, r);
     return r;
@@ -523,12 +525,13 @@ quint16 progRoutePricesRow(RowCodecs &codecs, DeviceSession &session, int row, b
     if (const quint16 refused = beginRow(codecs, session, DocTable::RoutePrices, row, show, &c, &t, &number))
         return refused;
     QByteArray data = "P" + QByteArray::number(number);
-    for (int column = 1; column <= 2; ++column) {
+    for (int column : {RoutePriceCol::FromStation, RoutePriceCol::ToStation}) {
         if (t->cell(row, column).isEmpty())
             return finish(codecs, t, row, session, ResultSkipped, show);
         data += ',' + stationNumberOfCell(c, t->cell(row, column));
     }
-    const QByteArray price = commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 3), c.country))).trimmed();
+    const QByteArray price =
+        commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, RoutePriceCol::Price), c.country))).trimmed();
     if (price.isEmpty())
         return finish(codecs, t, row, session, ResultSkipped, show);
     data += ',' + price;
@@ -542,7 +545,7 @@ quint16 readDiscountsRow(RowCodecs &codecs, DeviceSession &session, int number, 
     return readSplitRow(
         codecs, session, DocTable::Discounts, cmd::Discounts, number, false, show, row, parseDiscountsAnswer,
         [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
-            putCells(c, f, t, r, {{1, 0}, {2, 1}});
+            putCells(c, f, t, r, {{DiscountCol::Text, 0}, {DiscountCol::Value, 1}});
         },
         true);
 }
@@ -554,8 +557,9 @@ quint16 progDiscountsRow(RowCodecs &codecs, DeviceSession &session, int row, boo
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, session, DocTable::Discounts, row, show, &c, &t, &number))
         return refused;
-    const QByteArray name = c.encode(t->cell(row, 1));
-    const QByteArray value = commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 2), c.country))).trimmed();
+    const QByteArray name = c.encode(t->cell(row, DiscountCol::Text));
+    const QByteArray value =
+        commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, DiscountCol::Value), c.country))).trimmed();
     if (name.isEmpty() && value.isEmpty()) {
         // An unset discount, as the device reads it: nothing to send, and no failed row.
         if (show)
@@ -574,7 +578,12 @@ quint16 readParkingInfoRow(RowCodecs &codecs, DeviceSession &session, int number
 {
     return readSplitRow(codecs, session, DocTable::ParkingInfo, cmd::ParkingInfo, number, true, show, row,
                         parseParkingInfoAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
-                            putCells(c, f, t, r, {{0, 0}, {1, 4}, {2, 1}, {3, 3}, {4, 2}});
+                            putCells(c, f, t, r,
+                                     {{ParkingCol::Number, 0},
+                                      {ParkingCol::Name, 4},
+                                      {ParkingCol::Price, 1},
+                                      {ParkingCol::Dept, 3},
+                                      {ParkingCol::Minutes, 2}});
                         });
 }
 
@@ -585,11 +594,11 @@ quint16 progParkingInfoRow(RowCodecs &codecs, DeviceSession &session, int row, b
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, session, DocTable::ParkingInfo, row, show, &c, &t, &number))
         return refused;
-    const QByteArray rawPrice = commaToPoint(c.encode(t->cell(row, 2)));
+    const QByteArray rawPrice = commaToPoint(c.encode(t->cell(row, ParkingCol::Price)));
     const QByteArray price = rawPrice.trimmed();
-    const QByteArray minutes = c.encode(t->cell(row, 4));
-    const QByteArray department = c.encode(t->cell(row, 3));
-    const QByteArray name = commaToPoint(c.encode(t->cell(row, 1))).trimmed();
+    const QByteArray minutes = c.encode(t->cell(row, ParkingCol::Minutes));
+    const QByteArray department = c.encode(t->cell(row, ParkingCol::Dept));
+    const QByteArray name = commaToPoint(c.encode(t->cell(row, ParkingCol::Name))).trimmed();
     quint16 r;
     if (rawPrice.isEmpty() || minutes.isEmpty() || department.isEmpty() || name.isEmpty())
         r = price.isEmpty() && name.isEmpty() ? delDevParking(codecs, session, row, show) : quint16(ResultSkipped);
@@ -606,9 +615,10 @@ quint16 delDevParking(RowCodecs &codecs, DeviceSession &session, int row, bool s
     RowTable *t = codecs.table(DocTable::ParkingInfo);
     if (!t)
         return ResultApplication;
-    const quint16 r = RowCodecs::send(session, cmd::ParkingInfo, "D" + c.encode(t->cell(row, 0)), true);
+    const quint16 r =
+        RowCodecs::send(session, cmd::ParkingInfo, "D" + c.encode(t->cell(row, ParkingCol::Number)), true);
     if (r == 0)
-        for (int column = 1; column <= 4; ++column)
+        for (int column = ParkingCol::Name; column <= ParkingCol::Minutes; ++column)
             t->setCell(row, column, QString());
     if (show)
         RowCodecs::setResultCell(t, row, session, r);

@@ -8,7 +8,6 @@
 
 namespace tbl {
 
-constexpr int routeKeyColumn = 22;
 constexpr int maxRouteStations = 20;
 constexpr int maxRouteNumber = 1000;
 

@@ -70,9 +70,9 @@ quint16 readMeasuresRow(RowCodecs &codecs, DeviceSession &session, int index, bo
         // Stored also without the tab: other tables' editors offer the units.
         storeLabel(codecs.unitLabels, index, label);
         if (t) {
-            t->setCell(row, 0, number);
-            t->setCell(row, 1, name);
-            t->setCell(row, 2, second);
+            t->setCell(row, MeasureCol::Number, number);
+            t->setCell(row, MeasureCol::Name, name);
+            t->setCell(row, MeasureCol::DecimalPoint, second);
         }
     }
     RowCodecs::setResultCell(t, row, session, r);
@@ -83,9 +83,10 @@ quint16 progMeasuresRow(RowCodecs &codecs, DeviceSession &session, int row, bool
 {
     return codecs.programRow(
         session, DocTable::Measures, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
-            const QString name = t.cell(row, 1);
+            const QString name = t.cell(row, MeasureCol::Name);
             const quint16 r =
-                RowCodecs::send(session, cmd::MeasuringUnits, measureProgramData(c, number, name, t.cell(row, 2)));
+                RowCodecs::send(session, cmd::MeasuringUnits,
+                                measureProgramData(c, number, name, t.cell(row, MeasureCol::DecimalPoint)));
             if (r == 0 && c.countryIn({Country::Romania, Country::Kazakhstan}) && row >= 0
                 && row < codecs.unitLabels.size())
                 codecs.unitLabels[row] = numberedLabel(row + 1, name);
@@ -112,7 +113,8 @@ quint16 readPackingsRow(RowCodecs &codecs, DeviceSession &session, int number, b
         return r;
     codecs.countResult(r);
     if (r == 0 || r == ResultStatus)
-        for (int col = 0; col <= 5; ++col)
+        // Answer fields 1 to 6 are the columns number to refunded sum.
+        for (int col = PackingCol::Number; col <= PackingCol::RefundSum; ++col)
             t->setCell(row, col, c.decode(codecs.answerFields[col + 1]));
     RowCodecs::setResultCell(t, row, session, r);
     return r;
@@ -126,7 +128,7 @@ quint16 progPackingsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
         return ResultOk;
     return codecs.programRow(
         session, DocTable::Packings, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
-            QByteArray name = c.encode(t.cell(row, 1));
+            QByteArray name = c.encode(t.cell(row, PackingCol::Price));
             name.replace(',', '.');
             return RowCodecs::send(session, cmd::Packings, "P" + QByteArray::number(number) + ',' + name, true);
         });

@@ -23,10 +23,13 @@ namespace {
 
 // In Interchange order; the columns come from the tables' column lists.
 const InterchangeShape shapes[] = {
-    {DocTable::Articles, "LEDVAR_PLUS", QT_TRANSLATE_NOOP("MainWindow", "PLU codes Table is empty."), 0, 23, true},
-    {DocTable::BuyersTins, "LEDVAR_BUYERS", QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0, 7, false},
+    {DocTable::Articles, "LEDVAR_PLUS", QT_TRANSLATE_NOOP("MainWindow", "PLU codes Table is empty."), 0,
+     ArticleCol::DeviceKey, true},
+    {DocTable::BuyersTins, "LEDVAR_BUYERS", QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0,
+     BuyerCol::DeviceKey, false},
+    // The files of communication parameters copy "Col1" into the last column.
     {DocTable::GprsParameters, "LEDVAR_COMMUNICATION_PARAMETERS",
-     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, 3, false},
+     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, GprsCol::Status, false},
 };
 
 InterchangeShape withColumns(InterchangeShape s)

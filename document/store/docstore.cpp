@@ -230,11 +230,11 @@ struct RowKey
 RowKey rowKey(KeyRule rule, const RowSource &rows, int r)
 {
     RowKey k;
-    const QStringView c0 = rows.cell(r, 0);
+    const QStringView c0 = rows.cell(r, keyColumn);
     bool ok = false;
     switch (rule) {
     case KeyRule::UIntNamed:
-        if (rows.cell(r, 1).isEmpty())
+        if (rows.cell(r, AdditionalTaxCol::Name).isEmpty())
             return k;
         Q_FALLTHROUGH();
     case KeyRule::UInt: {
@@ -798,31 +798,33 @@ LoadResult openDocument(const QString &fileName, const LoadOptions &o)
         if (t == DocTable::Params) {
             const int limit = qMin(o.paramCount, 90);
             for (int r = 0; r < rows.size(); ++r) {
-                if (!rows.view(r, 1).isEmpty())
+                if (!rows.view(r, ParamCol::Name).isEmpty())
                     continue;
-                rows.set(r, 2, QStringView());
-                const int n = static_cast<qint16>(rows.view(r, 0).toShort());
+                rows.set(r, ParamCol::AlternativeName, QStringView());
+                const int n = static_cast<qint16>(rows.view(r, ParamCol::Number).toShort());
                 if (n > 0 && n <= limit && n - 1 < o.fieldCaptions.size())
-                    rows.set(r, 1, o.fieldCaptions.at(n - 1));
+                    rows.set(r, ParamCol::Name, o.fieldCaptions.at(n - 1));
             }
         } else if (t == DocTable::Lines && o.lineCaption) {
             for (int r = 0; r < rows.size(); ++r)
-                rows.set(r, 0, o.lineCaption(r));
+                rows.set(r, LineCol::Number, o.lineCaption(r));
         }
         // Label lists of the tables that feed the combo editors (small tables).
         switch (t) {
         case DocTable::Payments: res.labels.paymentLabels = paymentLabelsFor(rows.toDocRows()); break;
         case DocTable::Measures:
             for (int r = 0; r < rows.size(); ++r)
-                res.labels.unitLabels << numberedLabel(rows.text(r, 0), rows.text(r, 1));
+                res.labels.unitLabels << numberedLabel(rows.text(r, MeasureCol::Number),
+                                                       rows.text(r, MeasureCol::Name));
             break;
         case DocTable::AdditionalTaxes:
             for (int r = 0; r < rows.size(); ++r)
-                res.labels.additionalTaxLabels << numberedLabel(rows.text(r, 0), rows.text(r, 1));
+                res.labels.additionalTaxLabels
+                    << numberedLabel(rows.text(r, AdditionalTaxCol::Number), rows.text(r, AdditionalTaxCol::Name));
             break;
         case DocTable::Stations:
             for (int r = 0; r < rows.size(); ++r) {
-                const QString l = numberedLabel(rows.text(r, 0), rows.text(r, 1));
+                const QString l = numberedLabel(rows.text(r, StationCol::Code), rows.text(r, StationCol::Name));
                 if (!res.labels.stationLabels.contains(l))
                     res.labels.stationLabels << l;
             }

@@ -2,6 +2,7 @@
 #include "forms/icons.h"
 
 #include "document/cells.h"
+#include "document/doccolumns.h"
 #include "document/documentview.h"
 #include "document/editors/celleditorfactory.h"
 
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 using doc::DocTable;
+using namespace doc::columns;
 
 void updateDeviceSlotItem(const QList<CDeviceSlot> &slotList, int slot, bool connected, bool makeCurrent,
                           QComboBox *modelCombo)
@@ -102,8 +104,8 @@ void applyNeededColumns(const DeviceContext &in, const std::function<WTableWidge
             table->hideColumn(c.column);
     }
     if (WTableWidget *depts = tableOf(DocTable::Depts)) {
-        depts->setHeaderText(2, QCoreApplication::translate("MainWindow", "Price"));
-        depts->setHeaderText(4, QCoreApplication::translate("MainWindow", deptsLinkHeader(in)));
+        depts->setHeaderText(DeptCol::Price, QCoreApplication::translate("MainWindow", "Price"));
+        depts->setHeaderText(DeptCol::Digits, QCoreApplication::translate("MainWindow", deptsLinkHeader(in)));
     }
 }
 
@@ -160,32 +162,33 @@ void applyRowLimits(const DeviceContext &in, doc::DocumentView &view, const std:
     if (view.shown(DocTable::Opers)) {
         WTableWidget *table = view.table(DocTable::Opers);
         resize(view, DocTable::Opers, t->opers,
-               [table](int r) { setCellText(table, r, 0, QStringLiteral("%1").arg(r + 1)); });
+               [table](int r) { setCellText(table, r, OperCol::Number, QStringLiteral("%1").arg(r + 1)); });
     }
     if (view.shown(DocTable::Lines)) {
         WTableWidget *table = view.table(DocTable::Lines);
         resize(view, DocTable::Lines, t->lines, {});
         for (int r = 0; lineCaption && r < table->rowCount(); ++r)
-            setCellText(table, r, 0, lineCaption(r));
+            setCellText(table, r, LineCol::Number, lineCaption(r));
     }
     if (view.shown(DocTable::Taxes)) {
         WTableWidget *table = view.table(DocTable::Taxes);
         resize(view, DocTable::Taxes, t->taxes, [&, table](int r) {
             const QString name = addedTaxRowName(in, r);
             if (!name.isEmpty())
-                setCellText(table, r, 0, name);
+                setCellText(table, r, TaxCol::Name, name);
         });
     }
     if (view.shown(DocTable::Payments)) {
         WTableWidget *table = view.table(DocTable::Payments);
-        resize(view, DocTable::Payments, t->payments, [table](int r) { setCellText(table, r, 0, QString::number(r)); });
+        resize(view, DocTable::Payments, t->payments,
+               [table](int r) { setCellText(table, r, PaymentCol::Number, QString::number(r)); });
         for (int r = 1; r < table->rowCount(); ++r)
             setCellState(table, r, t->paymentEditColumn, 0, r >= t->firstEditablePaymentRow);
     }
     if (view.shown(DocTable::Packings)) {
         WTableWidget *table = view.table(DocTable::Packings);
         resize(view, DocTable::Packings, t->packings,
-               [table](int r) { setCellText(table, r, 0, QString::number(r + 1)); });
+               [table](int r) { setCellText(table, r, PackingCol::Number, QString::number(r + 1)); });
     }
 }
 
@@ -199,9 +202,9 @@ void applyTaxLetters(const DeviceContext &in, doc::DocumentView &view, QObject *
     view.labels.taxLetters = taxLetters(in);
     QAbstractItemDelegate *delegate = doc::makeCellEditor(doc::cellEditor(EditorKind::Tax), &view, owner);
     if (view.shown(DocTable::Articles) && articlesTaxEditor(in))
-        view.table(DocTable::Articles)->setItemDelegateForColumn(5, delegate);
+        view.table(DocTable::Articles)->setItemDelegateForColumn(ArticleCol::Tax, delegate);
     if (view.shown(DocTable::Depts))
-        view.table(DocTable::Depts)->setItemDelegateForColumn(3, delegate);
+        view.table(DocTable::Depts)->setItemDelegateForColumn(DeptCol::Tax, delegate);
 }
 
 void applyNamesLimits(const DeviceContext &in, doc::DocumentView &view, QObject *owner)

@@ -268,10 +268,8 @@ private slots:
         QTabWidget tabs;
         QWidget *pages[doc::DocTableCount];
         WTableWidget tables[doc::DocTableCount];
-        for (int t = 0; t < doc::DocTableCount; ++t) {
+        for (int t = 0; t < doc::DocTableCount; ++t)
             pages[t] = new QWidget(&tabs);
-            tables[t].setColumnCount(doc::tableShape(doc::tableAt(t)).columns);
-        }
         qint16 index[doc::DocTableCount];
         bool paused = false;
         const DeviceContext in = f.shell.deviceContext();
