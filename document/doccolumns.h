@@ -1,12 +1,12 @@
 #pragma once
 // The columns of the document tables, one list a table (doccolumns.cpp):
 // each column's caption, where the document file keeps it, whether the XML
-// and CSV files carry it, and the editor it takes on every model. The store
-// builds its statements from these lists, the interchange its fields, the
-// captions start from them and the view rules add their editors to them; a
-// column added to a list is saved, exchanged, captioned and edited with it.
-// What differs by country or model stays with its rule (forms/columncaptions.cpp,
-// app/device/viewrules.cpp) and names the column it changes.
+// and CSV files carry it, and the editor, width and new-row look it takes on
+// every model. The store builds its statements from these lists, the
+// interchange its fields, the captions, widths, editors and new rows start
+// from them; a column added to a list is saved, exchanged, captioned and
+// edited with it. What differs by country or model is a layout row
+// (tablelayouts.h), which names the columns it changes.
 
 #include "document/doctable.h"
 #include "document/editors/celleditor.h"
@@ -180,16 +180,27 @@ constexpr Caption plainCaption(const char *text)
     return Caption{text, nullptr, nullptr, true};
 }
 
-// An editor every model gives the column (CellEditor without its lists).
+// An editor of the column (CellEditor without its lists).
 struct ColumnEditor
 {
     EditorKind kind = EditorKind::None;
     qint64 low = 0;
     qint64 high = 0;
     int decimals = 0;
+    int maxLength = 0;
+    const char *pattern = nullptr;
 
     CellEditor cellEditor() const;
 };
+constexpr ColumnEditor columnEditor(EditorKind kind, qint64 low = 0, qint64 high = 0)
+{
+    return ColumnEditor{kind, low, high, 0, 0, nullptr};
+}
+
+// How a cell of a new row looks: left as a new cell is (editable, no
+// colours), editable (white), or read only as a key or counter (light blue)
+// or as a fixed text (beige).
+enum class CellLook { Untouched, Editable, Key, Fixed };
 
 struct DocColumn
 {
@@ -216,6 +227,12 @@ struct DocColumn
     // Another caption an imported header may give it (the articles' readers).
     const char *alias = nullptr;
     ColumnEditor editor;
+    // Its width in pixels on every model, and in Russian; -1: not set, 0: hidden.
+    int width = -1;
+    int russianWidth = -1;
+    CellLook look = CellLook::Untouched;
+    // Hidden on every model.
+    bool neverShown = false;
 
     constexpr DocColumn stored(const char *name, const char *gap = " ", const char *type = "TEXT") const
     {
@@ -232,9 +249,18 @@ struct DocColumn
     constexpr DocColumn alsoCaptioned(const char *other) const { return with(&DocColumn::alias, other); }
     constexpr DocColumn edit(EditorKind kind, qint64 low = 0, qint64 high = 0, int decimals = 0) const
     {
-        return with(&DocColumn::editor, ColumnEditor{kind, low, high, decimals});
+        return with(&DocColumn::editor, ColumnEditor{kind, low, high, decimals, 0, nullptr});
     }
     constexpr DocColumn decimals(int n) const { return edit(EditorKind::Double, 0, 0, n); }
+    constexpr DocColumn sized(int w, int russian = -1) const
+    {
+        return with(&DocColumn::width, w).with(&DocColumn::russianWidth, russian < 0 ? w : russian);
+    }
+    constexpr DocColumn looks(CellLook l) const { return with(&DocColumn::look, l); }
+    constexpr DocColumn key() const { return looks(CellLook::Key); }
+    constexpr DocColumn typed() const { return looks(CellLook::Editable); }
+    constexpr DocColumn fixed() const { return looks(CellLook::Fixed); }
+    constexpr DocColumn hidden() const { return with(&DocColumn::neverShown, true); }
 
     // This column with one fact changed.
     template <class T> constexpr DocColumn with(T DocColumn::*fact, T value) const
