@@ -465,12 +465,13 @@ void MainWindow::retranslate(bool languageOnly)
             writeTab();
     }
 
+    const DeviceContext device = m_shell.deviceContext();
     for (int t = 0; t < tableCount; ++t) {
         if (!shown(t))
             continue;
-        ui->table(t)->setHorizontalHeaderLabels(columnCaptions(t, context));
-        if (t == 2)
-            m_articleCaptionPatterns = ::articleCaptionPatterns(context);
+        ui->table(t)->setHorizontalHeaderLabels(columnCaptions(t, device));
+        if (doc::tableAt(t) == doc::DocTable::Articles)
+            m_articleCaptionPatterns = ::articleCaptionPatterns(device);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "document/doctable.h"
 
 #include "document/doccolumns.h"
+#include "document/tablelayouts.h"
 
 #include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
@@ -36,7 +37,7 @@ bool always(const DeviceContext &)
 }
 bool currenciesDeleted(const DeviceContext &c)
 {
-    return !c.has(ModelTrait::RomanianOnline);
+    return !currencyLayout(c).oneCurrency;
 }
 
 // Read All runs the routes before the stations, Program All the stations first;
@@ -103,36 +104,41 @@ TableOrder orderBy(int TableSpec::*place)
     return order;
 }
 
-struct StateList
+// How each cell of a new row looks: its column list, the layout, then the
+// rules of the row's place.
+class RowLooks
 {
-    QVector<CellState> v;
-    StateList &ro(int col, int kind = 0)
+public:
+    RowLooks(DocTable t, const DeviceContext &c)
     {
-        v.push_back({col, kind, false});
-        return *this;
+        const ColumnList &columns = columnList(t);
+        m_looks.resize(columns.count);
+        for (const DocColumn &column : columns)
+            m_looks[column.id] = column.look;
+        for (const LookAt &at : tableLayout(t, c).looks)
+            set(at.column, at.look);
     }
-    StateList &ed(int col)
+    void set(int column, CellLook look)
     {
-        v.push_back({col, 0, true});
-        return *this;
+        if (column >= 0 && column < m_looks.size())
+            m_looks[column] = look;
     }
-    StateList &set(int col, bool editable, int kind = 0)
+    QVector<CellState> states() const
     {
-        v.push_back({col, kind, editable});
-        return *this;
+        QVector<CellState> v;
+        for (int c = 0; c < m_looks.size(); ++c) {
+            switch (m_looks.at(c)) {
+            case CellLook::Untouched: break;
+            case CellLook::Editable: v.push_back({c, 0, true}); break;
+            case CellLook::Key: v.push_back({c, 0, false}); break;
+            case CellLook::Fixed: v.push_back({c, 1, false}); break;
+            }
+        }
+        return v;
     }
-    StateList &roRange(int from, int to, int kind = 0)
-    {
-        for (int c = from; c <= to; ++c)
-            ro(c, kind);
-        return *this;
-    }
-    StateList &edRange(int from, int to)
-    {
-        for (int c = from; c <= to; ++c)
-            ed(c);
-        return *this;
-    }
+
+private:
+    QVector<CellLook> m_looks;
 };
 } // namespace
 
@@ -175,72 +181,37 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
 {
     const CountryProfile &p = c.profile();
     const bool D = c.hasDevice();
-    const bool kenya = c.isCountry(Country::Kenya);
-    const bool bulgaria = c.isCountry(Country::Bulgaria);
-    StateList s;
+    RowLooks looks(t, c);
     switch (t) {
-    case DocTable::Params: s.ro(0).ro(1, 1).ro(2, 1).ro(4, 1).ro(5); break;
-    case DocTable::Depts: {
-        const bool beyondDepts = p.has(DeptsBeyondCount) && D && r >= c.model->limits.deptscnt;
-        const bool fixedPrice = p.has(FixedDeptPrice) || (c.isCountry(Country::Ethiopia) && c.isFirm(Firm::Qel));
-        s.set(1, !(c.isCountry(Country::Poland) || beyondDepts));
-        s.set(2, !fixedPrice).set(4, !fixedPrice);
-        s.ro(0);
-        s.set(3, !(p.has(FixedDeptTax) || beyondDepts));
-        s.roRange(5, 10);
-        s.set(11, c.has(ModelTrait::RomanianOnline));
-        s.ro(12);
-        s.set(13, kenya).set(14, kenya);
-        s.ed(15).ed(16).ro(17);
+    case DocTable::Depts:
+        // The departments beyond the device's count keep their name and tax group.
+        if (p.has(DeptsBeyondCount) && D && r >= c.model->limits.deptscnt) {
+            looks.set(DeptCol::Name, CellLook::Key);
+            looks.set(DeptCol::Tax, CellLook::Key);
+        }
         break;
-    }
-    case DocTable::Articles:
-        s.set(5, p.articlesHaveTax).ed(10);
-        s.set(
-            11,
-            c.isCountry(Country::Kazakhstan)
-                || (c.isCountry(Country::Romania) && (c.has(ModelTrait::OrbixL) || c.has(ModelTrait::RomanianOnline))));
-        s.ro(13).ro(14).set(15, kenya).roRange(16, 20).ro(23).ro(24);
-        break;
-    case DocTable::Opers: s.ro(0).roRange(5, 9).set(10, bulgaria).ro(13); break;
-    case DocTable::Lines: s.ro(0).ro(2); break;
     case DocTable::Taxes:
-        s.ro(0).ro(2);
         if (r == 0 && D && c.model->limits.firsttaxedit != 0)
-            s.ro(1);
+            looks.set(TaxCol::Value, CellLook::Key);
         break;
     case DocTable::Payments: {
-        s.ro(0).ro(4);
         if (!p.paymentsHaveRate)
-            s.ro(2);
+            looks.set(PaymentCol::Value, CellLook::Key);
         const int firstEditable = p.firstEditablePaymentRow;
-        const bool euroLast =
-            r >= firstEditable && D && bulgaria && r + 1 == c.model->limits.paymscnt && c.has(ModelTrait::EuroFirmware);
-        if (r < firstEditable || euroLast)
-            s.ro(1).ro(3).ro(2);
+        const bool fixedLast =
+            r >= firstEditable && D && r + 1 == c.model->limits.paymscnt && paymentLayout(c).fixedLastRow;
+        if (r < firstEditable || fixedLast)
+            for (int column : {PaymentCol::Name, PaymentCol::Value, PaymentCol::Rounding})
+                looks.set(column, CellLook::Key);
         break;
     }
-    case DocTable::Packings: s.ro(0).ed(1).roRange(2, 6); break;
-    case DocTable::BuyersTins: s.ed(0).ed(1).ro(7).ro(8); break;
     case DocTable::Texts:
-        s.ro(0);
-        if (r == 0 && bulgaria)
-            s.ro(1, 1);
-        else
-            s.ed(1);
-        s.ro(2);
+        if (r == 0 && textLayout(c).fixedFirstRow)
+            looks.set(TextCol::Text, CellLook::Fixed);
         break;
-    case DocTable::Measures: s.ro(0).ed(1).ed(2).ro(3); break;
-    case DocTable::AdditionalTaxes: s.ro(0).ed(1).ro(2); break;
-    case DocTable::Currencies: s.edRange(1, 6).ro(7).ro(8); break;
-    case DocTable::Routes: s.ed(0).edRange(2, 21).ro(22).ro(23); break;
-    case DocTable::Stations: s.ed(0).ed(1).ro(2).ro(3); break;
-    case DocTable::Discounts: s.ro(0).ed(1).ed(2).ro(3); break;
-    case DocTable::RoutePrices: s.roRange(0, 2).ed(3).ro(4); break;
-    case DocTable::ParkingInfo: s.ro(0).edRange(1, 4).ro(5); break;
-    case DocTable::GprsParameters: s.ro(0).ro(1).ed(2).ro(3); break;
+    default: break;
     }
-    return s.v;
+    return looks.states();
 }
 
 QString normaliseDecimalComma(const QString &text, int country)
@@ -256,7 +227,7 @@ bool newRowAllowed(DocTable t, const DeviceContext &c)
 {
     if (t == DocTable::Discounts || t == DocTable::ParkingInfo)
         return false;
-    if (t == DocTable::Currencies && c.has(ModelTrait::RomanianOnline))
+    if (t == DocTable::Currencies && currencyLayout(c).oneCurrency)
         return false;
     return true;
 }

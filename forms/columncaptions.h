@@ -1,6 +1,7 @@
 #pragma once
 // Column captions of the main window's 19 tables, per language, country and
 // model. Widget-free, so the document code can match imported headers.
+#include "catalogue/devicecontext.h"
 #include "catalogue/modeltraits.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 // 15 Discounts, 16 RoutePrices, 17 ParkingInfo, 18 GprsParameters.
 constexpr int captionTableCount = 19;
 
+// What the window's texts depend on.
 struct CaptionContext
 {
     int country = -1; // country of the first device slot
@@ -22,11 +24,11 @@ struct CaptionContext
     int languageIndex = 0;
 };
 
-// Captions of one table in column order, translated in the context
-// "MainWindow" with the translators installed now; empty for a table
-// number outside 0..18.
-QStringList columnCaptions(int table, const CaptionContext &context);
+// Captions of one table in column order for the country, model and
+// language, translated in the context "MainWindow" with the translators
+// installed now; empty for a table number outside 0..18.
+QStringList columnCaptions(int table, const DeviceContext &context);
 
 // One pattern per articles column (25), matching the untranslated caption
 // (and "Number", "Quantity", "Sell Quantity" for columns 1, 13, 14).
-QList<QRegularExpression> articleCaptionPatterns(const CaptionContext &context);
+QList<QRegularExpression> articleCaptionPatterns(const DeviceContext &context);

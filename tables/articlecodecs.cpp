@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "tables/fieldcutter.h"
@@ -22,17 +23,14 @@ bool UnavailableCatalogue::lookup(const QString &, int, bool, ProductInfo *, QSt
 
 namespace {
 
-bool isKazakhP(const DeviceContext &c)
-{
-    return c.isCountry(Country::Kazakhstan) && c.hasDevice() && c.has(ModelTrait::MarveshRow);
-}
+namespace A = doc::ArticleCol;
 
 // Layout KZ: the name, an optional second text, the fixed fields and a tail
 // of one to three fields.
-bool splitKazakh(const DeviceContext &c, FieldCutter &cut)
+bool splitKazakh(const doc::ArticleLayout &l, FieldCutter &cut)
 {
-    const bool wide = c.has(ModelTrait::MarveshRow);
-    const bool ntin = c.has(ModelTrait::NtinCodes);
+    const bool wide = l.wideKazakhSplit;
+    const bool ntin = l.secondTexts;
     if (!cut.run(5, wide ? ",,,,," : ",,,,"))
         return false;
     int s = wide ? 10 : 9;
@@ -62,108 +60,45 @@ bool splitKazakh(const DeviceContext &c, FieldCutter &cut)
     return true;
 }
 
-bool splitRomania(const DeviceContext &c, FieldCutter &cut)
+// The stock and what follows it, from field 13 on.
+bool splitStock(const doc::ArticleLayout &l, FieldCutter &cut)
 {
-    if (!cut.run(5, ",,") || !cut.take(9, Lf) || !cut.run(10, ",,,"))
-        return false;
-    if (c.isFirm(Firm::Qel))
-        return c.has(ModelTrait::RomanianOnline) ? cut.run(13, ",,#") : cut.run(13, ",#");
-    if (c.isFirm(Firm::Own) && c.has(ModelTrait::OrbixL))
-        return cut.run(13, ",,#");
-    cut.rest(13);
-    return true;
-}
-
-bool splitDefault(const DeviceContext &c, FieldCutter &cut)
-{
-    if (!cut.run(5, ",,"))
-        return false;
-    if (c.isCountry(Country::Macedonia) || c.isCountry(Country::Ukraine)) {
-        if (!cut.run(7, ",,"))
-            return false;
-    } else if (c.turkmenRe()) {
-        if (!cut.run(7, ",,") || !cut.take(-1, ',') || !cut.take(-1, ','))
-            return false;
-    }
-    if (!cut.take(9, Lf) || !cut.run(10, ",,,"))
-        return false;
-    if (c.has(ModelTrait::OldestRegister)) {
+    switch (l.stockEnd) {
+    case doc::StockEnd::Rest: break;
+    case doc::StockEnd::OneField: {
         if (cut.follows(','))
             return cut.take(13, ',');
         const bool lastField = !printablePart(cut.remaining()).isEmpty();
         cut.rest(13);
         return lastField;
     }
+    case doc::StockEnd::ThenRest: return cut.run(13, ",#");
+    case doc::StockEnd::ThenTwoFields: return cut.run(13, ",,#");
+    }
     cut.rest(13);
     return true;
 }
 
-// How one answer field lands in a column.
-enum Conv { Raw, Dept, Meas, AddTax };
-struct Put
+// The general layouts: counters, the name, the barcode, the department, a
+// field not shown, then the stock.
+bool splitGeneral(const doc::ArticleLayout &l, FieldCutter &cut)
 {
-    int slot;
-    int column;
-    Conv conv = Raw;
-};
-
-QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
-{
-    const bool ntin = c.has(ModelTrait::NtinCodes);
-    const bool measures = c.has(ModelTrait::MeasureUnits);
-    if (isKazakhP(c)) {
-        if (ntin)
-            return {{5, 4},  {6, 17}, {7, 18},       {8, 19},  {9, 20},  {10, 1},       {11, 2},
-                    {12, 6}, {13, 7}, {14, 8, Dept}, {16, 12}, {17, 10}, {18, 11, Meas}};
-        QVector<Put> m{{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 6}, {12, 8, Dept}, {14, 12}, {15, 10}};
-        if (measures)
-            m.append({16, 11, Meas});
-        return m;
+    if (!cut.run(5, ",,"))
+        return false;
+    switch (l.split) {
+    case doc::ArticleSplit::Extended:
+        if (!cut.run(7, ",,"))
+            return false;
+        break;
+    case doc::ArticleSplit::TurkmenRe:
+        if (!cut.run(7, ",,") || !cut.take(-1, ',') || !cut.take(-1, ','))
+            return false;
+        break;
+    default: break;
     }
-    if (c.isCountry(Country::Kazakhstan)) {
-        if (c.has(ModelTrait::MarveshFirmware)) {
-            QVector<Put> m{{5, 17}, {6, 18},       {7, 19},  {8, 20}, {9, 1},
-                           {10, 6}, {11, 8, Dept}, {13, 12}, {14, 9}, {15, 10}};
-            if (measures)
-                m.append({16, 11, Meas});
-            return m;
-        }
-        if (ntin)
-            return {{5, 13}, {6, 14}, {7, 15},       {8, 16},  {9, 1},   {10, 2},
-                    {11, 6}, {12, 7}, {13, 8, Dept}, {15, 12}, {16, 10}, {17, 11, Meas}};
-        QVector<Put> m{{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}, {14, 10}};
-        if (measures)
-            m.append({15, 11, Meas});
-        return m;
-    }
-    if (c.isCountry(Country::Kenya))
-        return {{5, 13}, {6, 14}, {7, 1}, {8, 6}, {9, 8}, {10, 11}, {11, 12}, {12, 15}};
-    if (c.isCountry(Country::Poland))
-        return {{5, 13}, {6, 14}, {7, 1}, {8, 6}, {10, 12}, {11, 9}, {12, 8}};
-    const QString id = c.hasDevice() ? c.model->idFieldUpper() : QString();
-    const int re = id.indexOf(QLatin1String("-RE"));
-    if (c.isCountry(Country::Turkmenistan) && re >= 0 && re == id.size() - 3) {
-        *cleared = {9};
-        return {{9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
-    }
-    if (c.isCountry(Country::Macedonia) || c.isCountry(Country::Ukraine)) {
-        *cleared = {9};
-        return {{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
-    }
-    QVector<Put> m{{5, 13}, {6, 14}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
-    if (!c.isCountry(Country::Romania)) {
-        *cleared = {9, 15, 16};
-        return m;
-    }
-    const bool firm1 = c.isFirm(Firm::Qel);
-    const bool orbixL = c.has(ModelTrait::OrbixL);
-    if (firm1 || (c.isFirm(Firm::Own) && orbixL))
-        m.append({14, 9});
-    else
-        *cleared = {9};
-    if (orbixL || c.has(ModelTrait::RomanianOnline))
-        m.append({15, 11, orbixL && !firm1 ? AddTax : Raw});
-    return m;
+    if (!cut.take(9, Lf) || !cut.run(10, ",,,"))
+        return false;
+    return splitStock(l, cut);
 }
 
 // The measuring-unit number in front of a label: its first two characters,
@@ -191,8 +126,8 @@ QString readFromServerText()
 bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, ArticleValues &v, ProductCatalogue *catalogue,
                            bool inSession, const QStringList &units, quint16 *result, QString *failure)
 {
-    if (!c.isCountry(Country::Kazakhstan) || !catalogue || !catalogue->inUse()
-        || t.cell(row, 22) == readFromServerText() || !(usableKey(v.barcode) || usableKey(v.ntin)))
+    if (!doc::articleLayout(c).catalogue || !catalogue || !catalogue->inUse()
+        || t.cell(row, A::CatalogueMark) == readFromServerText() || !(usableKey(v.barcode) || usableKey(v.ntin)))
         return true;
     const QByteArray key = usableKey(v.barcode) ? v.barcode : v.ntin;
     ProductInfo info;
@@ -205,27 +140,27 @@ bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, Article
     const QString keyText = c.decode(key);
     if (key.startsWith("02")) {
         v.barcode = c.encode(info.code);
-        t.setCell(row, 6, info.code);
-        if (t.cell(row, 7).trimmed() != keyText)
-            t.setCell(row, 7, keyText);
+        t.setCell(row, A::Barcode, info.code);
+        if (t.cell(row, A::Ntin).trimmed() != keyText)
+            t.setCell(row, A::Ntin, keyText);
     } else {
         v.ntin = c.encode(info.code);
-        t.setCell(row, 7, info.code);
-        if (t.cell(row, 6).trimmed() != keyText)
-            t.setCell(row, 6, keyText);
+        t.setCell(row, A::Ntin, info.code);
+        if (t.cell(row, A::Barcode).trimmed() != keyText)
+            t.setCell(row, A::Barcode, keyText);
     }
     const int length = c.model ? c.model->limits.namelen : 0;
     const QString name = length > 0 ? info.name.left(length) : info.name;
     const QString second = length > 0 ? info.secondName.left(length) : info.secondName;
-    t.setCell(row, 1, name);
-    t.setCell(row, 2, second);
+    t.setCell(row, A::Name, name);
+    t.setCell(row, A::SecondName, second);
     v.name = c.encode(name);
     v.secondName = c.encode(second);
     v.excise = info.excise ? "1" : "0";
-    if (t.cell(row, 10) != QLatin1String(v.excise))
-        t.setCell(row, 10, QString::fromLatin1(v.excise));
+    if (t.cell(row, A::Excise) != QLatin1String(v.excise))
+        t.setCell(row, A::Excise, QString::fromLatin1(v.excise));
     const QString marker = QStringLiteral("\t|");
-    const QString label = t.cell(row, 11);
+    const QString label = t.cell(row, A::Flag);
     const int at = label.indexOf(marker);
     if (!info.unitCode.isEmpty() && !units.isEmpty() && at >= 0 && label.mid(at + marker.size()) != info.unitCode) {
         for (const QString &u : units) {
@@ -233,7 +168,7 @@ bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, Article
                 continue;
             const QByteArray n = unitNumberOfLabel(u);
             if (!n.isEmpty()) {
-                t.setCell(row, 11, u);
+                t.setCell(row, A::Flag, u);
                 v.flag = n;
             }
             break;
@@ -264,7 +199,7 @@ quint16 keyedCommand(RowCodecs &codecs, DeviceSession &session, int row, bool sh
     uint number = 0;
     quint16 r = ResultParse;
     QByteArray data;
-    if (cellNumber(t->cell(row, 0), &number)) {
+    if (cellNumber(t->cell(row, A::Number), &number)) {
         data = QByteArray(1, letter) + articleKey(c, *t, row, number);
         if (valueColumn >= 0)
             data += ',' + commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, valueColumn), c.country)));
@@ -284,58 +219,59 @@ bool parseArticlesAnswer(const DeviceContext &c, const QByteArray &answer, Answe
     FieldCutter cut(answer, fields);
     if (!cut.run(0, ",,,,,"))
         return false;
-    switch (Country(c.country)) {
-    case Country::Kazakhstan: return splitKazakh(c, cut);
-    case Country::Kenya:
-    case Country::Poland: return cut.run(5, ",,\n,,,,#");
-    case Country::Romania: return splitRomania(c, cut);
-    default: return splitDefault(c, cut);
+    const doc::ArticleLayout l = doc::articleLayout(c);
+    switch (l.split) {
+    case doc::ArticleSplit::Kazakh: return splitKazakh(l, cut);
+    case doc::ArticleSplit::KenyaPoland: return cut.run(5, ",,\n,,,,#");
+    case doc::ArticleSplit::Romanian:
+        if (!cut.run(5, ",,") || !cut.take(9, Lf) || !cut.run(10, ",,,"))
+            return false;
+        return splitStock(l, cut);
+    case doc::ArticleSplit::General:
+    case doc::ArticleSplit::Extended:
+    case doc::ArticleSplit::TurkmenRe: break;
     }
+    return splitGeneral(l, cut);
 }
 
 void fillArticleRow(const DeviceContext &c, const AnswerFields &f, const QStringList &unitLabels,
                     const QStringList &additionalTaxLabels, RowTable &t, int row)
 {
+    const doc::ArticleLayout l = doc::articleLayout(c);
     RowCells cells;
-    cells.set(0, c.decode(f[1]));
+    cells.set(A::Number, c.decode(f[1]));
     QString tax = c.decode(f[3]);
-    if (c.isCountry(Country::Romania) && c.model && tax == taxGroupLabel(c, 0, false))
+    if (l.untaxedLabel && c.model && tax == taxGroupLabel(c, 0, false))
         tax = taxGroupLabel(c, 0, true);
-    cells.set(5, tax);
-    cells.set(3, c.decode(f[4]));
-    QVector<int> cleared;
-    for (const Put &p : articleMapping(c, &cleared)) {
-        QString text = c.decode(f[p.slot]);
-        if (p.conv == Dept) {
-            text = inactiveText(text, false);
-        } else if ((p.conv == Meas || p.conv == AddTax) && !text.isEmpty()) {
-            const QString label = doc::labelForNumber(p.conv == Meas ? unitLabels : additionalTaxLabels, text);
-            if (!label.isEmpty())
-                text = label;
-        }
-        cells.set(p.column, text);
-    }
-    for (int column : cleared)
-        cells.set(column, QString());
-    cells.set(articleKeyColumn, c.decode(f[1]));
+    cells.set(A::Tax, tax);
+    cells.set(A::Price, c.decode(f[4]));
+    const QStringList noPayments;
+    const FieldLabels labels{unitLabels, additionalTaxLabels, noPayments};
+    for (const doc::FieldAt &at : l.fields)
+        cells.set(at.column, shownField(c, at.text, c.decode(f[at.field]), labels, true));
+    for (int column = 0; column < A::Count; ++column)
+        if (l.cleared.has(column))
+            cells.set(column, QString());
+    cells.set(A::DeviceKey, c.decode(f[1]));
     cells.applyTo(t, row);
 }
 
 bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleValues *v)
 {
-    if (!cellNumber(t.cell(row, 0), &v->number))
+    if (!cellNumber(t.cell(row, A::Number), &v->number))
         return false;
+    const doc::ArticleLayout l = doc::articleLayout(c);
     const auto number = [&](int column) {
         return commaToPoint(c.encode(doc::normaliseDecimalComma(t.cell(row, column), c.country))).trimmed();
     };
     const auto trimmed = [&](int column) { return c.encode(t.cell(row, column)).trimmed(); };
     const auto text = [&](int column) { return lineFeedsToBlanks(c.encode(t.cell(row, column))).trimmed(); };
 
-    v->department = c.encode(inactiveText(t.cell(row, 8), true));
-    QString tax = t.cell(row, 5);
-    if (c.isCountry(Country::Kazakhstan))
+    v->department = c.encode(inactiveText(t.cell(row, A::Dept), true));
+    QString tax = t.cell(row, A::Tax);
+    if (l.blankTax)
         tax = QStringLiteral(" ");
-    else if (c.isCountry(Country::Romania) && c.model && tax == taxGroupLabel(c, 0, true))
+    else if (l.untaxedLabel && c.model && tax == taxGroupLabel(c, 0, true))
         tax = taxGroupLabel(c, 0, false);
     v->tax = c.encode(tax);
     if (!c.has(LowerCaseTaxLetters))
@@ -344,83 +280,74 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
         const bool second = c.has(SecondTaxDefault);
         v->tax = c.encode(taxGroupLabel(c, second ? 1 : 0, false));
     }
-    v->price = number(3);
+    v->price = number(A::Price);
     if (v->price.isEmpty())
         v->price = "0";
-    v->buyPrice = number(4);
+    v->buyPrice = number(A::BuyPrice);
     if (v->buyPrice.isEmpty())
         v->buyPrice = "0";
-    v->barcode = trimmed(6);
-    v->name = text(1);
-    if (c.has(ModelTrait::NtinCodes)) {
-        v->secondName = text(2);
-        v->ntin = trimmed(7);
+    v->barcode = trimmed(A::Barcode);
+    v->name = text(A::Name);
+    if (l.secondTexts) {
+        v->secondName = text(A::SecondName);
+        v->ntin = trimmed(A::Ntin);
     }
-    v->excise = trimmed(10);
-    if (c.has(ModelTrait::MeasureUnits))
-        v->flag = unitNumberOfLabel(t.cell(row, 11));
+    v->excise = trimmed(A::Excise);
+    if (l.flagIsUnit)
+        v->flag = unitNumberOfLabel(t.cell(row, A::Flag));
     else
-        v->flag = trimmed(11);
-    v->stock = number(12);
-    if (c.isCountry(Country::Kenya))
-        v->hsCode = trimmed(15);
+        v->flag = trimmed(A::Flag);
+    v->stock = number(A::Stock);
+    if (l.sendsHsCode)
+        v->hsCode = trimmed(A::RefundQty);
     return true;
 }
 
 quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &t, int row, QByteArray *data)
 {
-    const bool kz = c.isCountry(Country::Kazakhstan);
-    const bool secondTexts = kz && c.has(ModelTrait::NtinCodes);
+    const doc::ArticleLayout l = doc::articleLayout(c);
     QByteArray d = 'P' + v.tax + QByteArray::number(v.number) + ',' + v.price + ',';
-    if (isKazakhP(c))
+    if (l.sendsBuyPrice)
         d += v.buyPrice + ',';
     if (v.name.isEmpty())
         return 246;
     d += v.name;
-    if (secondTexts)
+    if (l.secondTexts)
         d += '\n' + v.secondName;
     const QByteArray barcode = commaToPoint(lineFeedsToBlanks(v.barcode));
     const QByteArray stock = commaToPoint(v.stock);
     const QByteArray department = commaToPoint(v.department);
-    if (c.isCountry(Country::Poland)) {
+    const QByteArray category = c.encode(t.cell(row, A::Category)).trimmed();
+    if (l.program == doc::ArticleProgram::Polish) {
         d += '\n' + barcode;
-        const QByteArray column9 = c.encode(t.cell(row, 9)).trimmed();
-        if (!column9.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty())
-            d += ",1," + stock + ',' + column9 + ',' + v.department;
+        if (!category.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty())
+            d += ",1," + stock + ',' + category + ',' + v.department;
         *data = d;
         return 0;
     }
-    // Romania: column 9 follows the stock in the QEL edition and on the own edition's Orbix L.
-    const bool romanianColumn9 =
-        c.isCountry(Country::Romania) && (c.isFirm(Firm::Qel) || (c.isFirm(Firm::Own) && c.has(ModelTrait::OrbixL)));
-    const QByteArray column9 = romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
+    const QByteArray sentCategory = l.sendsCategory ? commaToPoint(category) : QByteArray();
     const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty() || !v.excise.isEmpty()
-        || !v.hsCode.isEmpty() || !v.flag.isEmpty() || !column9.isEmpty();
+        || !v.hsCode.isEmpty() || !v.flag.isEmpty() || !sentCategory.isEmpty();
     if (optional) {
         if (v.department.isEmpty())
             return 208;
         d += '\n' + barcode + ',';
-        if (secondTexts)
+        if (l.secondTexts)
             d += commaToPoint(lineFeedsToBlanks(v.ntin)) + ',';
-        QByteArray stockOut = stock;
-        if (stockOut.isEmpty())
-            stockOut = c.isCountry(Country::Kenya) ? "999999.99" : kz ? "999999.999" : "";
-        d += department + ",1," + stockOut;
-        if (c.isCountry(Country::Kenya) && !v.hsCode.isEmpty())
+        d += department + ",1," + (stock.isEmpty() ? QByteArray(l.unsetStock) : stock);
+        if (l.sendsHsCode && !v.hsCode.isEmpty())
             d += ',' + v.hsCode;
-        if (kz) {
+        if (l.program == doc::ArticleProgram::Kazakh) {
             d += ',' + (v.excise.isEmpty() ? QByteArray("0") : v.excise);
             if (!v.flag.isEmpty())
                 d += ',' + v.flag;
         }
-    }
-    // The Romanian fields come after the stock; without the part that holds
-    // the stock they would run into the name.
-    if (c.isCountry(Country::Romania) && optional) {
-        if (romanianColumn9)
-            d += ',' + column9;
-        if ((c.has(ModelTrait::OrbixL) || c.has(ModelTrait::RomanianOnline)) && !t.cell(row, 11).isEmpty())
-            d += ',' + c.encode(t.cell(row, 11));
+        // The Romanian fields come after the stock; without the part that
+        // holds the stock they would run into the name.
+        if (l.sendsCategory)
+            d += ',' + sentCategory;
+        if (l.sendsFlag && !t.cell(row, A::Flag).isEmpty())
+            d += ',' + c.encode(t.cell(row, A::Flag));
     }
     *data = d;
     return 0;
@@ -428,7 +355,7 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
 
 QByteArray articleKey(const DeviceContext &c, const RowTable &t, int row, uint number)
 {
-    const QString key = t.cell(row, articleKeyColumn);
+    const QString key = t.cell(row, A::DeviceKey);
     return key.isEmpty() ? QByteArray::number(number) : c.encode(key);
 }
 
@@ -454,7 +381,7 @@ quint16 readArticlesRow(RowCodecs &codecs, DeviceSession &session, QByteArray &d
     const bool answered = r == 0 || r == ResultStatus;
     bool split = false;
     if (answered) {
-        if (c.isCountry(Country::Kazakhstan) && catalogue && !session.last().statusBytes.isEmpty())
+        if (doc::articleLayout(c).catalogue && catalogue && !session.last().statusBytes.isEmpty())
             catalogue->setLanguageFlag(!(quint8(session.last().statusBytes.at(0)) & 0x40));
         split = parseArticlesAnswer(c, session.last().answer, codecs.answerFields);
         if (!split)
@@ -473,9 +400,9 @@ quint16 readArticlesRow(RowCodecs &codecs, DeviceSession &session, QByteArray &d
     if (!t->hasRow(row))
         return r;
     fillArticleRow(c, codecs.answerFields, codecs.unitLabels, codecs.additionalTaxLabels, *t, row);
-    const QString image = t->cell(row, 21);
+    const QString image = t->cell(row, A::Image);
     if (!image.isEmpty())
-        t->setImageFile(row, 21, image);
+        t->setImageFile(row, A::Image, image);
     if (nextRow)
         *nextRow = row + 1;
     RowCodecs::setResultCell(t, row, session, r);
@@ -520,7 +447,7 @@ quint16 progArticlesRow(RowCodecs &codecs, DeviceSession &session, int row, bool
     else if (completeFromCatalogue(c, *t, row, v, catalogue, inSession, codecs.unitLabels, &r, &failure))
         r = articleProgramData(c, v, *t, row, &data);
     if (r == 0) {
-        const QString oldKey = t->cell(row, articleKeyColumn);
+        const QString oldKey = t->cell(row, A::DeviceKey);
         RecordSteps steps;
         steps.model = c.model;
         steps.programNew = [&] { return RowCodecs::send(session, cmd::Articles, data, true); };
@@ -529,7 +456,7 @@ quint16 progArticlesRow(RowCodecs &codecs, DeviceSession &session, int row, bool
         };
         steps.deleteOld = [&] { return delDevArticle(codecs, session, row, false); };
         steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Articles, held, true); };
-        r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, articleKeyColumn,
+        r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, A::Number), *t, row, A::DeviceKey,
                           QString::number(v.number), session, &failure);
     }
     if (!show)
@@ -545,12 +472,12 @@ quint16 delDevArticle(RowCodecs &codecs, DeviceSession &session, int row, bool s
 
 quint16 changeDevArticlePrice(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return keyedCommand(codecs, session, row, show, 'C', 3);
+    return keyedCommand(codecs, session, row, show, 'C', A::Price);
 }
 
 quint16 changeDevArticleImage(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return keyedCommand(codecs, session, row, show, 'C', 21);
+    return keyedCommand(codecs, session, row, show, 'C', A::Image);
 }
 
 } // namespace tbl

@@ -7,9 +7,6 @@
 
 namespace tbl {
 
-constexpr int articleKeyColumn = 23;
-constexpr int articleResultColumn = 24;
-
 // What the Kazakh product catalogue answers for a barcode or an NTIN.
 struct ProductInfo
 {
@@ -66,14 +63,14 @@ struct ArticleValues
     QByteArray tax, price, buyPrice, barcode, name, secondName, ntin, excise, flag, stock, hsCode, department;
 };
 
-// Reads the row into values; false when column 0 is not a number.
+// Reads the row into values; false when its number is not one.
 bool articleValues(const DeviceContext &c, const RowTable &table, int row, ArticleValues *v);
 
 // The command data of "P", or 246 (no name) / 208 (no department) with nothing to send.
 quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &table, int row,
                            QByteArray *data);
 
-// The device's key of the row: column 23 when set, else the number of column 0.
+// The device's key of the row: its device key column when set, else its number.
 QByteArray articleKey(const DeviceContext &c, const RowTable &table, int row, uint number);
 
 // Codecs ------------------------------------------------------------------
@@ -87,8 +84,8 @@ quint16 readArticleNext(RowCodecs &codecs, DeviceSession &session, QByteArray &d
 quint16 readArticlesRow(RowCodecs &codecs, DeviceSession &session, QByteArray &data, int number, bool show, int row,
                         int *nextRow = nullptr, ProductCatalogue *catalogue = nullptr);
 
-// Programs the row. A renumbered row (column 23 set and not column 0) moves
-// the article (programRecord); column 23 then takes the new number.
+// Programs the row. A renumbered row (a device key that is not its number)
+// moves the article (programRecord); the device key then takes the new number.
 quint16 progArticlesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show,
                         ProductCatalogue *catalogue = nullptr, bool inSession = false);
 

@@ -1,5 +1,6 @@
 #include "tables/buyercodecs.h"
 
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "tables/fieldcutter.h"
@@ -33,7 +34,7 @@ bool parseBuyersTinsAnswer(const DeviceContext &c, const QByteArray &answer, Ans
     }
     if (ok)
         cut.rest(7);
-    if (c.isCountry(Country::Bulgaria) && fields[1].startsWith('P'))
+    if (doc::buyerLayout(c).numberAfterP && fields[1].startsWith('P'))
         fields[1].remove(0, 1);
     return true;
 }
@@ -44,19 +45,11 @@ QByteArray buyerProgramData(const DeviceContext &c, const RowTable &t, int row)
     if (tin.isEmpty())
         return QByteArray();
     QByteArray data = "P" + tin + '\t' + c.encode(t.cell(row, BuyerCol::Line1));
-    const auto columns = [&](int last) {
-        for (int column = BuyerCol::Line2; column <= last; ++column)
-            data += '\t' + c.encode(t.cell(row, column));
-    };
-    switch (Country(c.country)) {
-    case Country::Kenya: break;
-    case Country::Bulgaria: columns(BuyerCol::Line6); break;
-    case Country::Slovenia: columns(BuyerCol::Line5); break;
-    default:
-        columns(BuyerCol::Phone);
+    const doc::BuyerLayout l = doc::buyerLayout(c);
+    for (int column = BuyerCol::Line2; column <= l.lastSent; ++column)
+        data += '\t' + c.encode(t.cell(row, column));
+    if (l.trailingTab)
         data += '\t';
-        break;
-    }
     return data;
 }
 

@@ -1,5 +1,6 @@
 #include "tables/currencycodecs.h"
 
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "tables/fieldcutter.h"
@@ -10,7 +11,7 @@ namespace {
 
 bool oneCurrency(const DeviceContext &c)
 {
-    return c.has(ModelTrait::RomanianOnline);
+    return doc::currencyLayout(c).oneCurrency;
 }
 
 // A numbered currency: fields 0 to 6 are the columns number to buying
@@ -88,7 +89,7 @@ quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, 
     }
     const AnswerFields &f = codecs.answerFields;
     if (search && !search->isEmpty()) {
-        // On an online Romanian R64 or R96 the name is field 0 (field 1 is the rate).
+        // The one currency's name is field 0 (field 1 is the rate).
         const QByteArray name = beforeNul(f[single ? 0 : 1]);
         const bool match = exact ? c.decode(name) == *search : name.contains(c.encode(*search));
         if (!match)
@@ -146,7 +147,7 @@ quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bo
         };
         steps.deleteOld = [&] { return delDevCurrency(codecs, session, row, false); };
         steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Articles, held); };
-        // The one currency of an online Romanian R64 or R96 has no number to change.
+        // The one currency has no number to change.
         r = programRecord(steps, !single && !oldKey.isEmpty() && oldKey != t->cell(row, CurrencyCol::Number), *t, row,
                           CurrencyCol::DeviceKey, QString::number(t->cell(row, CurrencyCol::Number).toUInt()), session,
                           &text);

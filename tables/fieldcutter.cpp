@@ -1,5 +1,8 @@
 #include "tables/fieldcutter.h"
 
+#include "catalogue/countryrules.h"
+#include "document/editors/cellrules.h"
+
 namespace tbl {
 
 FieldCutter::FieldCutter(const QByteArray &answer, AnswerFields &fields) : m_rest(answer), m_fields(fields)
@@ -99,6 +102,34 @@ void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &tabl
 {
     for (const CellFrom *p = first; p != last; ++p)
         table.setCell(row, p->column, c.decode(fields[p->slot]));
+}
+
+namespace {
+
+QString labelOrField(const QString &label, const QString &field)
+{
+    return label.isEmpty() ? field : label;
+}
+
+} // namespace
+
+QString shownField(const DeviceContext &c, doc::FieldText text, const QString &field, const FieldLabels &labels,
+                   bool emptyStaysEmpty)
+{
+    using T = doc::FieldText;
+    switch (text) {
+    case T::AsSent: break;
+    case T::Department: return inactiveText(field, false);
+    case T::Unit:
+    case T::AdditionalTax:
+        if (emptyStaysEmpty && field.isEmpty())
+            return field;
+        return labelOrField(doc::labelForNumber(text == T::Unit ? labels.units : labels.additionalTaxes, field), field);
+    case T::PriceType: return labelOrField(doc::priceTypeText(field), field);
+    case T::Payment: return labelOrField(doc::labelForNumber(labels.payments, field), field);
+    case T::UntaxedLabel: return c.model && field == taxGroupLabel(c, 0, false) ? taxGroupLabel(c, 0, true) : field;
+    }
+    return field;
 }
 
 } // namespace tbl

@@ -2,6 +2,7 @@
 // Cutting one answer into the answer fields slot by slot, for the layouts of
 // the row codecs: raw (keep-empty) tokens, a printable rest, slots beyond 49 ignored.
 
+#include "document/tablelayouts.h"
 #include "tables/rowcodec.h"
 
 #include <initializer_list>
@@ -77,8 +78,21 @@ inline void putCells(const DeviceContext &c, const AnswerFields &fields, RowTabl
 inline void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
                      const QVector<CellFrom> &cells)
 {
-    putCells(c, fields, table, row, cells.cbegin(), cells.cend());
+    putCells(c, fields, table, row, cells.constData(), cells.constData() + cells.size());
 }
 inline const char Lf = '\n';
+
+// The label lists an answer field may be shown by.
+struct FieldLabels
+{
+    const QStringList &units;
+    const QStringList &additionalTaxes;
+    const QStringList &payments;
+};
+// An answer field as its column shows it. A label that is not in its list
+// leaves the field as sent; with emptyStaysEmpty an empty measuring-unit or
+// additional-tax field is not looked up.
+QString shownField(const DeviceContext &c, doc::FieldText text, const QString &field, const FieldLabels &labels,
+                   bool emptyStaysEmpty = false);
 
 } // namespace tbl

@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "tables/fieldcutter.h"
@@ -13,15 +14,7 @@ namespace tbl {
 
 namespace {
 
-bool selvanSa(const DeviceContext &c)
-{
-    return c.has(ModelTrait::TicketingRegister);
-}
-
-bool turkmenSession(const DeviceContext &c, bool session)
-{
-    return session && c.turkmenRe();
-}
+namespace P = doc::PaymentCol;
 
 // Entry 0 "0 - BY CHOICE", entry k + 1 the name of payment k.
 void storePaymentLabel(QStringList &labels, int number, const QString &name)
@@ -35,15 +28,12 @@ void storePaymentLabel(QStringList &labels, int number, const QString &name)
         labels.append(label);
 }
 
-// Payment 0 always, and the last payment of a Bulgarian "_EUR" firmware, use
-// the short layout outside edition 3.
+// Payment 0, and where the layout says so the last payment, answer the short way.
 bool splitPayment(const DeviceContext &c, int number, const QByteArray &answer, AnswerFields &fields)
 {
-    bool shortLayout = number == 0;
-    if (number != 0 && c.isCountry(Country::Bulgaria) && c.hasDevice() && number + 1 == c.model->limits.paymscnt
-        && c.has(ModelTrait::EuroFirmware))
-        shortLayout = true;
-    if (shortLayout && !c.isFirm(Firm::Halvex))
+    const doc::PaymentLayout l = doc::paymentLayout(c);
+    const bool last = number != 0 && c.hasDevice() && number + 1 == c.model->limits.paymscnt;
+    if ((number == 0 && l.shortFirstAnswer) || (last && l.shortLastAnswer))
         return parsePaymentsAnswerShort(answer, fields);
     return parsePaymentsAnswer(c, answer, fields);
 }
@@ -60,16 +50,16 @@ bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, Answe
     if (!c.hasDevice())
         return false;
     FieldCutter cut(answer, fields);
-    if (c.isFirm(Firm::Halvex)) {
+    switch (doc::paymentLayout(c).answer) {
+    case doc::PaymentAnswer::RoundingText:
         if (!cut.run(0, ",\t"))
             return false;
         cut.rawRest(3);
         return true;
+    case doc::PaymentAnswer::RateAndTag: return cut.run(0, ",\t\t#");
+    case doc::PaymentAnswer::Rate: return cut.run(0, ",\t#");
+    case doc::PaymentAnswer::NameOnly: break;
     }
-    if (c.has(PaymentsNameOnly))
-        return cut.run(0, ",#");
-    if (paymentsHaveRate(c.country))
-        return cut.run(0, c.isCountry(Country::Bulgaria) ? ",\t\t#" : ",\t#");
     return cut.run(0, ",#");
 }
 
@@ -77,18 +67,22 @@ quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, u
                            QByteArray *data)
 {
     QByteArray d = "P" + QByteArray::number(number) + ',' + name;
-    QByteArray rate = c.encode(t.cell(row, 2));
+    QByteArray rate = c.encode(t.cell(row, P::Value));
     rate.replace(',', '.').replace('\t', ' ');
-    if (c.isFirm(Firm::Halvex)) {
-        d += '\t' + beforeNul(c.encode(t.cell(row, 3)));
-    } else if (c.isCountry(Country::Panama)) {
-    } else if (c.isCountry(Country::Bulgaria) && !t.cell(row, 3).isEmpty()) {
-        const int tag = doc::parsePaymentTagNumber(t.cell(row, 3));
-        if (tag < 0)
-            return ResultParse;
-        d += '\t' + rate + '\t' + QByteArray::number(tag);
-    } else {
+    switch (doc::paymentLayout(c).program) {
+    case doc::PaymentProgram::RoundingText: d += '\t' + beforeNul(c.encode(t.cell(row, P::Rounding))); break;
+    case doc::PaymentProgram::Nothing: break;
+    case doc::PaymentProgram::RateAndTag:
+        if (!t.cell(row, P::Rounding).isEmpty()) {
+            const int tag = doc::parsePaymentTagNumber(t.cell(row, P::Rounding));
+            if (tag < 0)
+                return ResultParse;
+            d += '\t' + rate + '\t' + QByteArray::number(tag);
+            break;
+        }
         d += '\t' + rate;
+        break;
+    case doc::PaymentProgram::Rate: d += '\t' + rate; break;
     }
     *data = d;
     return 0;
@@ -113,17 +107,19 @@ quint16 readPaymentsRow(RowCodecs &codecs, DeviceSession &session, int number, b
         return r;
     }
     const AnswerFields &f = codecs.answerFields;
+    const doc::PaymentLayout l = doc::paymentLayout(c);
+    // The answer's fields in the columns' order.
     if (t)
-        putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}});
-    if (c.isCountry(Country::Bulgaria)) {
-        if (selvanSa(c))
+        putCells(c, f, *t, row, {{P::Number, 0}, {P::Name, 1}, {P::Value, 2}});
+    if (l.tagLabels) {
+        if (l.storesLabels)
             storePaymentLabel(codecs.paymentLabels, number, c.decode(f[1]));
         if (t) {
             const QString tag = doc::paymentTagText(c.decode(f[3]));
-            t->setCell(row, 3, tag.isEmpty() ? c.decode(f[3]) : tag);
+            t->setCell(row, P::Rounding, tag.isEmpty() ? c.decode(f[3]) : tag);
         }
     } else if (t) {
-        putCells(c, f, *t, row, {{3, 3}});
+        putCells(c, f, *t, row, {{P::Rounding, 3}});
     }
     codecs.finishRow(t, row, session, r);
     return r;
@@ -142,7 +138,7 @@ QString readPaymentName(RowCodecs &codecs, DeviceSession &session, int number)
     if (!split)
         return QString();
     const QString name = c.decode(codecs.answerFields[1]);
-    if (selvanSa(c))
+    if (doc::paymentLayout(c).storesLabels)
         storePaymentLabel(codecs.paymentLabels, number, name);
     return name;
 }
@@ -157,16 +153,17 @@ quint16 progPaymentsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
         return ResultApplication;
     if (show)
         RowCodecs::markBusy(t, row);
+    const doc::PaymentLayout l = doc::paymentLayout(c);
     uint number = 0;
-    quint16 r = cellNumber(t->cell(row, 0), &number) ? 0 : quint16(ResultParse);
+    quint16 r = cellNumber(t->cell(row, P::Number), &number) ? 0 : quint16(ResultParse);
     if (r == 0 && number == 0) {
         if (show)
             codecs.finishRow(t, row, session, ResultInput);
         return ResultInput;
     }
-    QByteArray nameBytes = c.encode(t->cell(row, 1));
+    QByteArray nameBytes = c.encode(t->cell(row, P::Name));
     const QByteArray name = nameBytes.replace('\t', ' ').trimmed();
-    if (c.isCountry(Country::Turkmenistan) && name.isEmpty()) {
+    if (l.skipsUnnamed && name.isEmpty()) {
         t->setResult(row, ResultSkipped, resultText(ResultSkipped, session.last().statusBytes));
         return r;
     }
@@ -175,7 +172,7 @@ quint16 progPaymentsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
             codecs.finishRow(t, row, session, r);
         return r;
     }
-    const bool inSession = turkmenSession(c, transferSession);
+    const bool inSession = transferSession && l.transferSession;
     if (inSession)
         r = RowCodecs::openTransferSession(session, "S", false);
     QByteArray data;
@@ -190,7 +187,7 @@ quint16 progPaymentsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
     }
     if (show)
         codecs.finishRow(t, row, session, r);
-    if (r == 0 && selvanSa(c) && row + 1 >= 0 && row + 1 < codecs.paymentLabels.size())
+    if (r == 0 && l.storesLabels && row + 1 >= 0 && row + 1 < codecs.paymentLabels.size())
         codecs.paymentLabels[row + 1] = QStringLiteral("%1 - ").arg(row + 1) + c.decode(name);
     return r;
 }

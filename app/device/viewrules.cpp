@@ -6,6 +6,7 @@
 #include "catalogue/oneof.h"
 #include "catalogue/windowcontext.h"
 #include "document/doccolumns.h"
+#include "document/tablelayouts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -313,67 +314,10 @@ bool checkBarcodesShown(const DeviceContext &in)
 
 namespace {
 
-// "h2,4 s7-9": hide columns 2 and 4, show 7 to 9; "-" leaves the table alone.
-void addColumnChanges(QList<ColumnChange> &out, DocTable table, const char *columns)
-{
-    const QString text = QLatin1String(columns);
-    bool shown = false;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QString list = word;
-        if (word.startsWith(QLatin1Char('h')) || word.startsWith(QLatin1Char('s'))) {
-            shown = word.startsWith(QLatin1Char('s'));
-            list = word.mid(1);
-        }
-        for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QStringList ends = part.split(QLatin1Char('-'));
-            if (ends.isEmpty() || ends.first().isEmpty())
-                continue;
-            const int low = ends.first().toInt();
-            const int high = ends.size() > 1 ? ends.at(1).toInt() : low;
-            for (int col = low; col <= high; ++col)
-                out.append({table, col, shown});
-        }
-    }
-}
-
-using C = Country;
-
-struct CountryColumns
-{
-    std::initializer_list<Country> countries;
-    const char *params, *depts, *articles, *opers, *payments, *buyers;
-};
-
-// Country rules, part one; the first row serves every country not listed.
-const CountryColumns countryColumns[] = {
-    {{}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9,15-20", "h4-12", "h3", "-"},
-    {{C::Ukraine}, "h2,4", "h11-16 s4,7-10", "h2,4,7,9,17-20 s15,16", "h4-12", "h2,3", "-"},
-    {{C::Kenya}, "h2,4", "h2,9-12,15,16 s4,7,8,13,14", "h2,4,7,9-11,16-20 s12,15", "h4-12", "h3", "h2-6"},
-    {{C::Poland}, "h2,4", "-", "h2,4,7,10,11,15-20 s9", "h4,11,12", "h2,3", "-"},
-    {{C::Bulgaria}, "h2", "h9-15 s4,7,8", "h2,4,7,9-11,15-20", "h4", "-", "-"},
-    {{C::Macedonia}, "h2,4", "h4,11-16 s7-10", "h2,4,7,9-11,17-20 s15,16", "h4-12", "h2,3", "-"},
-    {{C::Georgia, C::Sudan, C::Kyrgyzstan}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
-    {{C::Romania}, "h2,4", "h7-10,12-14", "h2,4,7,10,13-20", "h4,10-12", "h2,3", "h3-6"},
-    {{C::Latvia}, "h2,4", "h7-14", "h2,4,7,9-11,15-20", "h4,10-12", "h2,3", "h3-6"},
-    {{C::Kazakhstan}, "h2", "h2,4,16", "h9,15,16", "h4-12", "h2,3", "-"},
-    {{C::Moldova, C::Uzbekistan, C::Tajikistan}, "h2,4", "h2,9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
-    {{C::CzechRepublic}, "h2,4", "h4,9-16 s7,8", "h2,4,7,9-11,15-20", "h4-12", "h2", "h2-6"},
-    {{C::Albania}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4,10-12", "h3", "h3-6"},
-    {{C::Ethiopia, C::CostaRica}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "h4-6"},
-    {{C::Tanzania}, "-", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h4-6"},
-    {{C::Montenegro, C::Malta}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "-"},
-    {{C::Slovenia}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "-", "h2,3", "h6"},
-    {{C::Panama}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h3-6"},
-    {{C::Turkmenistan}, "h2,4", "h2,5-16 s4", "h2,4,7,9-11,13-20", "h4-12", "h2,3", "-"},
-    {{C::Tunisia}, "h2,4", "h7-16 s4", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
-    {{C::Estonia}, "h2,4", "h7-16 s4", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h3-6"},
-};
-
-void showIf(QList<ColumnChange> &out, DocTable table, std::initializer_list<int> columns, bool shown)
-{
-    for (int col : columns)
-        out.append({table, col, shown});
-}
+// The tables whose columns the country and model show and hide.
+constexpr DocTable shapedTables[] = {DocTable::Params,     DocTable::Depts,    DocTable::Articles,
+                                     DocTable::Opers,      DocTable::Payments, DocTable::BuyersTins,
+                                     DocTable::Currencies, DocTable::Routes,   DocTable::Stations};
 
 } // namespace
 
@@ -382,72 +326,22 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
     QList<ColumnChange> out;
     if (!in.hasSlots())
         return out;
-    const CountryColumns *row = &countryColumns[0];
-    for (const CountryColumns &r : countryColumns)
-        if (isOneOf(Country(in.country), r.countries))
-            row = &r;
-    addColumnChanges(out, DocTable::Params, row->params);
-    addColumnChanges(out, DocTable::Depts, row->depts);
-    addColumnChanges(out, DocTable::Articles, row->articles);
-    addColumnChanges(out, DocTable::Opers, row->opers);
-    addColumnChanges(out, DocTable::Payments, row->payments);
-    addColumnChanges(out, DocTable::BuyersTins, row->buyers);
-
-    switch (Country(in.country)) {
-    case Country::Bulgaria:
-        showIf(out, DocTable::Depts, {2, 16}, in.has(ModelTrait::TicketingRegister));
-        showIf(out, DocTable::Opers, {10, 11, 12}, !in.has(ModelTrait::Kipa));
-        // "_EUR" devices too: their last payment row is read-only anyway.
-        showIf(out, DocTable::Payments, {2}, false);
-        break;
-    case Country::Romania:
-        showIf(out, DocTable::Articles, {9},
-               in.isFirm(Firm::Qel) || (in.isFirm(Firm::Own) && in.has(ModelTrait::OrbixL)));
-        showIf(out, DocTable::Articles, {11}, in.has(ModelTrait::OrbixL) || in.has(ModelTrait::RomanianOnline));
-        showIf(out, DocTable::Depts, {2, 11, 16}, in.has(ModelTrait::RomanianOnline));
-        showIf(out, DocTable::Depts, {4}, !in.has(ModelTrait::RomanianOnline));
-        if (in.model)
-            showIf(out, DocTable::Currencies, {0, 2, 4, 6}, !in.has(ModelTrait::RomanianOnline));
-        break;
-    case Country::Latvia:
-        showIf(out, DocTable::Depts, {15, 16}, in.has(ModelTrait::LatvianFiscal));
-        showIf(out, DocTable::Opers, {5, 6, 7, 8, 9}, in.has(ModelTrait::LatvianFiscal));
-        showIf(out, DocTable::Depts, {4}, !in.has(ModelTrait::LatvianFiscal));
-        break;
-    case Country::Kazakhstan: {
-        const bool marvesh = in.has(ModelTrait::MarveshFirmware);
-        showIf(out, DocTable::Articles, {2, 7}, in.has(ModelTrait::NtinCodes));
-        showIf(out, DocTable::Articles, {4}, in.has(ModelTrait::MarveshRow));
-        const bool measures = in.has(ModelTrait::MeasureUnits);
-        showIf(out, DocTable::Articles, {11}, measures);
-        showIf(out, DocTable::Depts, {15}, measures);
-        showIf(out, DocTable::Articles, {17, 18, 19, 20}, marvesh);
-        showIf(out, DocTable::Depts, {11, 12, 13, 14}, marvesh);
-        showIf(out, DocTable::Articles, {13, 14}, !marvesh);
-        showIf(out, DocTable::Depts, {5, 6, 7, 8, 9, 10}, !marvesh);
-        break;
+    for (DocTable t : shapedTables) {
+        const doc::TableLayout layout = doc::tableLayout(t, in);
+        const doc::ColumnList &columns = doc::columnList(t);
+        for (int c = 0; c < columns.count; ++c) {
+            if (columns.at(c).neverShown || layout.hidden.has(c))
+                out.append({t, c, false});
+            else if (layout.shown.has(c))
+                out.append({t, c, true});
+        }
     }
-    case Country::CzechRepublic:
-        if (!in.isFirm(Firm::Halvex))
-            showIf(out, DocTable::Payments, {3}, false);
-        break;
-    default: break;
-    }
-
-    showIf(out, DocTable::Articles, {21}, in.has(ModelTrait::Tolvi));
-    showIf(out, DocTable::Articles, {22, 23}, false);
-    showIf(out, DocTable::BuyersTins, {7}, false);
-    showIf(out, DocTable::Currencies, {7}, false);
-    showIf(out, DocTable::Routes, {1, 22}, false);
-    showIf(out, DocTable::Stations, {2}, false);
     return out;
 }
 
 const char *deptsLinkHeader(const DeviceContext &in)
 {
-    if (in.has(DeptsPluLink) || (in.isCountry(Country::Ethiopia) && in.isFirm(Firm::Qel)))
-        return QT_TRANSLATE_NOOP("MainWindow", "PLU Link");
-    return QT_TRANSLATE_NOOP("MainWindow", "Digits");
+    return doc::deptLayout(in).linkCaption;
 }
 
 // ---- Rows ----
@@ -463,7 +357,7 @@ std::optional<RowTargets> rowTargets(const DeviceContext &in)
     t.taxes = l.taxescnt;
     t.payments = l.paymscnt;
     t.packings = 50;
-    t.paymentEditColumn = in.model->country == countryCode(Country::Panama) ? 1 : 2;
+    t.paymentEditColumn = doc::paymentLayout(in).limitColumn;
     t.firstEditablePaymentRow = firstEditablePaymentRow(in.country);
     return t;
 }
@@ -488,16 +382,18 @@ bool EditorSpec::operator==(const EditorSpec &o) const
 
 namespace {
 
-void widths(QList<ColumnWidth> &out, int low, int high, int width)
-{
-    for (int c = low; c <= high; ++c)
-        out.append({c, width});
-}
-
 EditorSpec editor(DocTable t, int column, EditorKind kind, qint64 low = 0, qint64 high = 0)
 {
     EditorSpec e;
     static_cast<doc::CellEditor &>(e) = doc::cellEditor(kind, low, high);
+    e.table = t;
+    e.column = column;
+    return e;
+}
+EditorSpec editor(DocTable t, int column, const doc::ColumnEditor &kind)
+{
+    EditorSpec e;
+    static_cast<doc::CellEditor &>(e) = kind.cellEditor();
     e.table = t;
     e.column = column;
     return e;
@@ -520,133 +416,59 @@ EditorSpec textEditor(DocTable t, int column, int maxLength, const QString &patt
 
 QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
 {
-    QList<ColumnWidth> w;
+    // The widths its column list gives, those of the layout in their place.
     const bool russian = in.languageIndex == 8;
-    const bool kazakh = in.isCountry(Country::Kazakhstan);
-    const bool polish = in.isCountry(Country::Poland);
-    const bool bulgarian = in.isCountry(Country::Bulgaria);
-    switch (table) {
-    case DocTable::Params: w = {{0, 50}, {1, 360}, {2, 240}, {3, 200}, {4, 360}}; break;
-    case DocTable::Depts:
-        w = {{0, 50}, {1, 180}, {2, 80}, {3, russian ? 120 : 100}, {4, russian ? 130 : 85}, {5, 130}, {6, 130}};
-        widths(w, 7, 14, 110);
-        w << ColumnWidth{15, 120} << ColumnWidth{16, 110};
-        break;
-    case DocTable::Articles:
-        w = {{0, 50}, {1, 180}};
-        if (kazakh)
-            w << ColumnWidth{2, 180};
-        w << ColumnWidth{3, russian ? 120 : 80} << ColumnWidth{4, russian ? 120 : 80}
-          << ColumnWidth{5, russian ? 120 : 100} << ColumnWidth{6, 110};
-        if (kazakh)
-            w << ColumnWidth{7, 110};
-        w << ColumnWidth{8, polish ? 100 : 110} << ColumnWidth{9, polish ? 130 : 70} << ColumnWidth{10, 70}
-          << ColumnWidth{11,
-                         kazakh                                   ? 120
-                             : in.has(ModelTrait::RomanianOnline) ? 110
-                                                                  : 280}
-          << ColumnWidth{12, 140} << ColumnWidth{13, 130} << ColumnWidth{14, 130};
-        widths(w, 15, 20, 110);
-        w << ColumnWidth{23, 0};
-        break;
-    case DocTable::Opers:
-        w = {{0, 50}, {1, 200}, {2, 130}, {3, 130}};
-        widths(w, 4, 9, 110);
-        w << ColumnWidth{10, 150} << ColumnWidth{11, 150} << ColumnWidth{12, 200};
-        break;
-    case DocTable::Lines: w = {{0, 150}, {1, 300}}; break;
-    case DocTable::Taxes: w = {{0, 150}, {1, 150}}; break;
-    case DocTable::Payments: w = {{0, 50}, {1, 150}, {2, 160}, {3, bulgarian ? 200 : 120}}; break;
-    case DocTable::Packings:
-        w = {{0, 50}, {1, 80}};
-        widths(w, 2, 5, 110);
-        break;
-    case DocTable::BuyersTins:
-        w = {{0, bulgarian ? 100 : 200}, {1, bulgarian ? 140 : 200}};
-        widths(w, 2, 6, 200);
-        w << ColumnWidth{7, 0};
-        break;
-    case DocTable::Texts: w = {{0, 50}, {1, 250}}; break;
-    case DocTable::Measures: w = {{0, 50}, {1, 200}, {2, in.has(MeasureCodes) ? 80 : 200}}; break;
-    case DocTable::AdditionalTaxes: w = {{0, 50}, {1, 250}}; break;
-    case DocTable::Currencies: w = {{0, 50}, {1, 250}, {2, 100}, {3, 100}, {4, 100}, {5, 150}, {6, 150}, {7, 0}}; break;
-    case DocTable::Routes:
-        w = {{0, 50}, {1, 50}};
-        widths(w, 2, 21, 140);
-        break;
-    case DocTable::Stations: w = {{0, 50}, {1, 500}, {2, 0}}; break;
-    case DocTable::Discounts: w = {{0, 50}, {1, 400}, {2, 120}}; break;
-    case DocTable::RoutePrices: w = {{0, 120}, {1, 320}, {2, 320}, {3, 100}}; break;
-    case DocTable::ParkingInfo: w = {{0, 50}, {1, 220}, {2, 100}, {3, 100}, {4, 80}}; break;
-    case DocTable::GprsParameters: break;
-    }
+    const doc::ColumnList &columns = doc::columnList(table);
+    QVector<int> width(columns.count, -1);
+    for (const doc::DocColumn &column : columns)
+        width[column.id] = russian ? column.russianWidth : column.width;
+    for (const doc::WidthAt &at : doc::tableLayout(table, in).widths)
+        if (at.column >= 0 && at.column < width.size())
+            width[at.column] = at.width;
+    QList<ColumnWidth> w;
+    for (int c = 0; c < width.size(); ++c)
+        if (width.at(c) >= 0)
+            w.append({c, width.at(c)});
     return w;
 }
 
 QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
 {
-    // The editors its column list gives on every model, then this country's and model's.
+    // The editors its column list gives on every model, then the layout's and the country's.
     QList<EditorSpec> e;
-    const doc::ColumnList &columns = doc::columnList(t);
-    for (int c = 0; c < columns.count; ++c)
-        if (columns.at(c).editor.kind != EditorKind::None) {
-            EditorSpec spec;
-            static_cast<doc::CellEditor &>(spec) = columns.at(c).editor.cellEditor();
-            spec.table = t;
-            spec.column = c;
-            e << spec;
-        }
+    for (const doc::DocColumn &column : doc::columnList(t))
+        if (column.editor.kind != EditorKind::None)
+            e << editor(t, column.id, column.editor);
+    for (const doc::EditorAt &at : doc::tableLayout(t, in).editors) {
+        const auto same = std::find_if(e.begin(), e.end(), [&](const EditorSpec &s) { return s.column == at.column; });
+        if (same != e.end())
+            *same = editor(t, at.column, at.editor);
+        else
+            e << editor(t, at.column, at.editor);
+    }
     const CountryProfile &p = in.profile();
     using K = EditorKind;
     switch (t) {
     case DocTable::Params:
         if (!p.has(NoParamsNumberEditor))
-            e << editor(t, 3, K::LongLong, 0, 9999999999LL);
-        break;
-    case DocTable::Depts:
-        if (in.isCountry(Country::Romania) || (in.isCountry(Country::Latvia) && in.has(ModelTrait::LatvianFiscal)))
-            e << editor(t, 15, K::TagMeasure);
-        if (in.has(ModelTrait::TicketingRegister))
-            e << editor(t, 16, K::TagPaymentType);
-        else if (in.has(ModelTrait::LatvianFiscal) || in.has(ModelTrait::RomanianOnline))
-            e << editor(t, 16, K::TagPriceType);
-        break;
-    case DocTable::Articles:
-        if (in.isCountry(Country::Poland))
-            e << editor(t, 9, K::Int, 0, 1);
-        if (in.isCountry(Country::Kazakhstan))
-            e << editor(t, 11, K::TagMeasure);
-        if (in.has(ModelTrait::OrbixL))
-            e << editor(t, 11, K::TagAdditionalTax);
-        if (in.isCountry(Country::Kenya))
-            e << textEditor(t, 15, 12, QStringLiteral("^[.0-9]{0,12}$"));
-        if (in.has(ModelTrait::Tolvi))
-            e << editor(t, 21, K::Image);
-        break;
-    case DocTable::Opers:
-        if (in.isCountry(Country::Slovenia))
-            e << editor(t, 4, K::VatNoSI);
+            e << editor(t, doc::ParamCol::Value, K::LongLong, 0, 9999999999LL);
         break;
     case DocTable::Taxes:
         if (p.has(TaxValueEditor)) {
-            e << editor(t, 1, K::TaxValue);
+            e << editor(t, doc::TaxCol::Value, K::TaxValue);
         } else if (p.has(TaxFreeValue)) {
-            EditorSpec free = editor(t, 1, K::TaxValue);
+            EditorSpec free = editor(t, doc::TaxCol::Value, K::TaxValue);
             free.flag = true;
             e << free;
         } else {
-            e << decimalEditor(t, 1, 3);
+            e << decimalEditor(t, doc::TaxCol::Value, 3);
         }
-        break;
-    case DocTable::Payments:
-        if (in.isCountry(Country::Bulgaria))
-            e << editor(t, 3, K::TagNap);
         break;
     case DocTable::BuyersTins:
         switch (p.buyerForm) {
-        case BuyerForm::Baltic: e << editor(t, 0, K::TinLV); break;
-        case BuyerForm::Slovenian: e << editor(t, 0, K::TinSI); break;
-        case BuyerForm::Kenyan: e << editor(t, 0, K::TinKE); break;
+        case BuyerForm::Baltic: e << editor(t, doc::BuyerCol::Tin, K::TinLV); break;
+        case BuyerForm::Slovenian: e << editor(t, doc::BuyerCol::Tin, K::TinSI); break;
+        case BuyerForm::Kenyan: e << editor(t, doc::BuyerCol::Tin, K::TinKE); break;
         case BuyerForm::Plain:
         case BuyerForm::Romanian: break;
         }
@@ -668,62 +490,69 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
         return e;
     const CEcrLimits &l = in.model->limits;
     const CountryProfile &p = in.profile();
-    const bool kazakh = in.isCountry(Country::Kazakhstan);
     using K = EditorKind;
+    namespace A = doc::ArticleCol;
+    namespace B = doc::BuyerCol;
     switch (t) {
-    case DocTable::Depts: e << textEditor(t, 1, l.namelen); break;
+    case DocTable::Depts: e << textEditor(t, doc::DeptCol::Name, l.namelen); break;
     case DocTable::Articles:
         if (p.packings)
-            e << editor(t, 8, K::Packing, 0, 50);
+            e << editor(t, A::Dept, K::Packing, 0, 50);
         else if (p.has(ArticleDeptByCount))
-            e << editor(t, 8, K::Department, 0, l.deptscnt);
+            e << editor(t, A::Dept, K::Department, 0, l.deptscnt);
         else
-            e << editor(t, 8, K::Department, 0, l.deptsrows);
-        if (kazakh && l.namelen > 10)
-            e << textEditor(t, 1, l.namelen) << textEditor(t, 2, l.namelen);
+            e << editor(t, A::Dept, K::Department, 0, l.deptsrows);
+        if (doc::articleLayout(in).namesLimited && l.namelen > 10)
+            e << textEditor(t, A::Name, l.namelen) << textEditor(t, A::SecondName, l.namelen);
         else
-            e << textEditor(t, 1, 80);
+            e << textEditor(t, A::Name, 80);
         break;
-    case DocTable::Opers: e << textEditor(t, 1, l.namelen); break;
+    case DocTable::Opers: e << textEditor(t, doc::OperCol::Name, l.namelen); break;
     case DocTable::Lines: {
-        e << textEditor(t, 1, l.prnline);
-        if (in.isCountry(Country::Bulgaria)) {
+        e << textEditor(t, doc::LineCol::Text, l.prnline);
+        const doc::LineLayout lines = doc::lineLayout(in);
+        if (lines.footerRows) {
             const int h = headerLineCount(in);
-            const bool eur = in.has(ModelTrait::EuroFirmware);
             for (int row : {h, h + 1}) {
-                EditorSpec r = eur ? textEditor(t, -1, l.prnline - 4) : editor(t, -1, K::ClearRow);
+                EditorSpec r = lines.framedFooter ? textEditor(t, -1, l.prnline - 4) : editor(t, -1, K::ClearRow);
                 r.row = row;
                 e << r;
             }
         }
         break;
     }
-    case DocTable::Payments: e << textEditor(t, 1, l.paymslen); break;
+    case DocTable::Payments: e << textEditor(t, doc::PaymentCol::Name, l.paymslen); break;
     case DocTable::BuyersTins:
         switch (p.buyerForm) {
-        case BuyerForm::Baltic: e << textEditor(t, 1, l.cmtline) << textEditor(t, 2, l.cmtline); break;
-        case BuyerForm::Kenyan: e << textEditor(t, 1, l.prnline); break;
+        case BuyerForm::Baltic: e << textEditor(t, B::Line1, l.cmtline) << textEditor(t, B::Line2, l.cmtline); break;
+        case BuyerForm::Kenyan: e << textEditor(t, B::Line1, l.prnline); break;
         case BuyerForm::Romanian:
-            e << textEditor(t, 0, 15) << textEditor(t, 1, l.prnline) << textEditor(t, 2, l.prnline);
+            e << textEditor(t, B::Tin, 15) << textEditor(t, B::Line1, l.prnline) << textEditor(t, B::Line2, l.prnline);
             break;
         case BuyerForm::Slovenian:
-            for (int col = 1; col <= 6; ++col)
+            for (int col = B::Line1; col <= B::Line6; ++col)
                 e << textEditor(t, col, l.prnline);
             break;
         case BuyerForm::Plain: break;
         }
         break;
-    case DocTable::Texts: e << textEditor(t, 1, kazakh && (in.has(ModelTrait::MarveshRow)) ? 50 : l.cmtline); break;
-    case DocTable::Measures:
-        e << textEditor(t, 1, p.measureNameLength);
-        e << (p.has(MeasureCodes) ? editor(t, 2, K::Int, 0, 9999) : editor(t, 2, K::Int, 0, 3));
+    case DocTable::Texts: {
+        const int length = doc::textLayout(in).length;
+        e << textEditor(t, doc::TextCol::Text, length > 0 ? length : l.cmtline);
         break;
-    case DocTable::AdditionalTaxes: e << textEditor(t, 1, 30); break;
-    case DocTable::Currencies: e << textEditor(t, 1, 3); break;
-    case DocTable::Stations: e << textEditor(t, 1, l.cmtline); break;
+    }
+    case DocTable::Measures:
+        e << textEditor(t, doc::MeasureCol::Name, p.measureNameLength);
+        e << (p.has(MeasureCodes) ? editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 9999)
+                                  : editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 3));
+        break;
+    case DocTable::AdditionalTaxes: e << textEditor(t, doc::AdditionalTaxCol::Name, 30); break;
+    case DocTable::Currencies: e << textEditor(t, doc::CurrencyCol::Name, 3); break;
+    case DocTable::Stations: e << textEditor(t, doc::StationCol::Name, l.cmtline); break;
     case DocTable::ParkingInfo:
-        e << textEditor(t, 1, l.namelen) << editor(t, 3, K::Department, 0, l.deptsrows)
-          << editor(t, 4, K::Int, 1, 1440);
+        e << textEditor(t, doc::ParkingCol::Name, l.namelen)
+          << editor(t, doc::ParkingCol::Dept, K::Department, 0, l.deptsrows)
+          << editor(t, doc::ParkingCol::Minutes, K::Int, 1, 1440);
         break;
     default: break;
     }
@@ -732,7 +561,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
 
 std::optional<QString> linesToolTip(const DeviceContext &in)
 {
-    if (!in.isCountry(Country::Bulgaria) || !in.has(ModelTrait::EuroFirmware))
+    if (!doc::lineLayout(in).framedFooter)
         return std::nullopt;
     const QChar nl = QLatin1Char('\n');
     return MainWindowTexts::tr("Keep in mind, that entered text for the 'Footer'") + nl

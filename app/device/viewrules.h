@@ -5,6 +5,7 @@
 // widgets.
 
 #include "catalogue/devicecontext.h"
+#include "document/doccolumns.h"
 #include "document/doctable.h"
 #include "document/editors/celleditor.h"
 
@@ -101,7 +102,7 @@ struct RowTargets
     int taxes = 0;
     int payments = 0;
     int packings = 50;
-    int paymentEditColumn = 2;
+    int paymentEditColumn = doc::PaymentCol::Value;
     int firstEditablePaymentRow = 1;
 };
 // Null when no slot is selected.

@@ -1,7 +1,10 @@
+#include "catalogue/ecrfirmpars.h"
+#include "catalogue/modelcatalogue.h"
 #include "document/doctable.h"
 #include "document/document.h"
 #include "document/editors/cellrules.h"
 #include "document/tabactions.h"
+#include "document/tablelayouts.h"
 #include "testsupport/devicecontexts.h"
 
 #include <QtTest>
@@ -36,6 +39,7 @@ private slots:
     void tabProgrammingByCountry_data();
     void tabProgrammingByCountry();
     void tableRowsInOrder();
+    void layoutRowsNameTheirOwnColumns();
 };
 
 // candidates: the editor's text, then its text after each undo step.
@@ -533,6 +537,81 @@ void TestRules::tabProgrammingByCountry()
     QVERIFY(pays.readSel && pays.readTbl && pays.progAllReadAll);
     // Nothing programs while the window is busy.
     QVERIFY(!tabActions(DocTable::Depts, false, c).progTbl && !tabActions(DocTable::Payments, false, c).progSel);
+}
+
+namespace {
+
+// What a layout row names of its table, as "table: fault" lines.
+QStringList layoutFaults(DocTable t, const TableLayout &v, const FieldMap *fields)
+{
+    QStringList faults;
+    const int columns = columnList(t).count;
+    const QString table = QLatin1String(tableSpec(t).title);
+    const auto inTable = [&](int column, const char *what) {
+        if (column < 0 || column >= columns)
+            faults << table + QStringLiteral(": %1 of column %2").arg(QLatin1String(what)).arg(column);
+    };
+    for (const CaptionAt &at : v.captions)
+        inTable(at.column, "caption");
+    for (const WidthAt &at : v.widths)
+        inTable(at.column, "width");
+    for (const EditorAt &at : v.editors)
+        inTable(at.column, "editor");
+    for (const LookAt &at : v.looks)
+        inTable(at.column, "look");
+    for (int c = columns; c < 64; ++c)
+        if (v.hidden.has(c) || v.shown.has(c))
+            faults << table + QStringLiteral(": column %1 hidden or shown").arg(c);
+    if (!fields)
+        return faults;
+    QSet<int> answerFields, filled;
+    for (const FieldAt &at : *fields) {
+        inTable(at.column, "answer field");
+        if (at.field < 0 || at.field >= 50 || answerFields.contains(at.field))
+            faults << table + QStringLiteral(": answer field %1 twice or outside the answer").arg(at.field);
+        if (filled.contains(at.column))
+            faults << table + QStringLiteral(": column %1 filled twice").arg(at.column);
+        answerFields << at.field;
+        filled << at.column;
+    }
+    return faults;
+}
+
+} // namespace
+
+// Every row a chooser gives, for every catalogue model, edition and learned
+// firmware, names only columns of its own table, and fills each column from
+// one answer field.
+void TestRules::layoutRowsNameTheirOwnColumns()
+{
+    QStringList faults;
+    for (const CEcrFirmPars &row : modelCatalogue()) {
+        for (const char *firmware : {"", "SELVANM BE 1", "X_EUR", "T-RE"}) {
+            CEcrFirmPars model = row;
+            model.ident.firmver = firmware;
+            DeviceContext c = deviceContext(row.country, model);
+            for (int firm = 0; firm <= 4; ++firm) {
+                c.firm = firm;
+                const ArticleLayout a = articleLayout(c);
+                const DeptLayout d = deptLayout(c);
+                const OperLayout o = operLayout(c);
+                QStringList found = layoutFaults(DocTable::Articles, a.view, &a.fields)
+                    + layoutFaults(DocTable::Depts, d.view, &d.fields)
+                    + layoutFaults(DocTable::Opers, o.view, &o.fields);
+                for (int t = 0; t < DocTableCount; ++t)
+                    found += layoutFaults(tableAt(t), tableLayout(tableAt(t), c), nullptr);
+                for (const QString &f : found)
+                    faults << QStringLiteral("%1 (country %2, edition %3, \"%4\"): ")
+                                  .arg(row.modelName())
+                                  .arg(row.country)
+                                  .arg(firm)
+                                  .arg(QLatin1String(firmware))
+                            + f;
+            }
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestRules)

@@ -5,6 +5,8 @@
 #include "forms/columncaptions.h"
 #include "forms/windowtexts.h"
 
+#include "catalogue/ecrfirmpars.h"
+
 #include <QTest>
 
 namespace {
@@ -27,6 +29,32 @@ CaptionContext ctx(int country, int variant = -1, const QString &model = QString
     c.languageIndex = language;
     return c;
 }
+
+// A country with, for a variant of 0 and more, a selected model of that variant.
+class Slot
+{
+public:
+    explicit Slot(int country, int variant = -1, const QString &model = QString(), int language = 0)
+        : m_selected(variant >= 0)
+    {
+        m_model.modelType = -1;
+        m_model.variant = variant;
+        m_model.country = country;
+        m_model.setModelName(model);
+        m_context.country = country;
+        m_context.languageIndex = language;
+    }
+    const DeviceContext &device()
+    {
+        m_context.setModel(m_selected ? &m_model : nullptr);
+        return m_context;
+    }
+
+private:
+    CEcrFirmPars m_model;
+    bool m_selected;
+    DeviceContext m_context;
+};
 }
 
 class TestCaptions : public QObject
@@ -52,12 +80,12 @@ void TestCaptions::everyTableHasItsColumnCount()
     for (int country : {3, 4, 6, 9, 10, 11, 24, 31, 41, 45, 0})
         for (int variant : {-1, 2, 9})
             for (int t = 0; t < captionTableCount; ++t) {
-                const QStringList l = columnCaptions(t, ctx(country, variant));
+                const QStringList l = columnCaptions(t, Slot(country, variant).device());
                 QCOMPARE(l.size(), counts[t]);
                 QCOMPARE(l.last(), QStringLiteral("Status"));
             }
-    QVERIFY(columnCaptions(19, ctx(6)).isEmpty());
-    QVERIFY(columnCaptions(-1, ctx(6)).isEmpty());
+    QVERIFY(columnCaptions(19, Slot(6).device()).isEmpty());
+    QVERIFY(columnCaptions(-1, Slot(6).device()).isEmpty());
 }
 
 void TestCaptions::captionsByCountryAndModel_data()
@@ -117,28 +145,29 @@ void TestCaptions::captionsByCountryAndModel()
     QFETCH(QString, model);
     QFETCH(int, first);
     QFETCH(QStringList, captions);
-    const QStringList all = columnCaptions(table, ctx(country, variant, model));
+    const QStringList all = columnCaptions(table, Slot(country, variant, model).device());
     QCOMPARE(all.mid(first, captions.size()), captions);
 }
 
 void TestCaptions::routeCaptions()
 {
-    const QStringList routes = columnCaptions(13, ctx(6));
+    const QStringList routes = columnCaptions(13, Slot(6).device());
     QCOMPARE(routes.at(2), QStringLiteral("Station 1"));
     QCOMPARE(routes.at(21), QStringLiteral("Station 20"));
     QCOMPARE(routes.at(22), QString());
-    QCOMPARE(columnCaptions(16, ctx(6, -1, {}, 1)).mid(0, 3),
+    QCOMPARE(columnCaptions(16, Slot(6, -1, {}, 1).device()).mid(0, 3),
              (QStringList{"Route number", "From station", "To station"}));
-    QCOMPARE(columnCaptions(16, ctx(6, -1, {}, 0)).mid(0, 3), (QStringList{"Route Num", "Station 1", "Station 2"}));
+    QCOMPARE(columnCaptions(16, Slot(6, -1, {}, 0).device()).mid(0, 3),
+             (QStringList{"Route Num", "Station 1", "Station 2"}));
 }
 
 void TestCaptions::articlePatternsMatchTheirCaptions()
 {
     for (int country : {3, 4, 6, 9, 11})
         for (int variant : {-1, 3, 4, 8, 9}) {
-            const CaptionContext c = ctx(country, variant);
-            const QStringList captions = columnCaptions(2, c);
-            const QList<QRegularExpression> patterns = articleCaptionPatterns(c);
+            Slot slot(country, variant);
+            const QStringList captions = columnCaptions(2, slot.device());
+            const QList<QRegularExpression> patterns = articleCaptionPatterns(slot.device());
             QCOMPARE(patterns.size(), 25);
             for (int i = 0; i < 25; ++i) {
                 QVERIFY2(patterns.at(i).isValid(), qPrintable(patterns.at(i).pattern()));
@@ -166,7 +195,7 @@ void TestCaptions::articlePatternsAlternatives()
     QFETCH(int, column);
     QFETCH(QString, header);
     QFETCH(bool, matches);
-    QCOMPARE(articleCaptionPatterns(ctx(6)).at(column).match(header).hasMatch(), matches);
+    QCOMPARE(articleCaptionPatterns(Slot(6).device()).at(column).match(header).hasMatch(), matches);
 }
 
 void TestCaptions::tabTextsAndBuyersTitle_data()
