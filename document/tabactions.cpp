@@ -1,5 +1,7 @@
 #include "document/tabactions.h"
 
+#include "document/tablelayouts.h"
+
 namespace doc {
 
 TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceContext &c)
@@ -19,7 +21,7 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
         a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = e;
         break;
     }
-    case DocTable::Currencies: a.newRowDelSel = E && !c.has(ModelTrait::RomanianOnline); break;
+    case DocTable::Currencies: a.newRowDelSel = E && !currencyLayout(c).oneCurrency; break;
     case DocTable::Stations:
     case DocTable::Routes: a.newRowDelSel = E; break;
     case DocTable::GprsParameters: a.importExportGprsParameters = true; break;

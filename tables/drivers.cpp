@@ -5,6 +5,7 @@
 #include "catalogue/oneof.h"
 #include "catalogue/windowcontext.h"
 #include "document/slotrecords.h"
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "link/prompts.h"
@@ -569,7 +570,7 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
     m_host.emptyTable(DocTable::Currencies);
     RowTable *table = m_codecs.table(DocTable::Currencies);
     ReadRun run(table);
-    const int max = c.has(ModelTrait::RomanianOnline) ? 1 : 200;
+    const int max = doc::currencyLayout(c).oneCurrency ? 1 : 200;
     m_host.startProgress(reading("Currencies"), max);
     quint16 result = ResultOk;
     int b = 0, e = 0;
@@ -930,7 +931,7 @@ quint16 TableDrivers::progPayments()
     const int count = table->rowCount();
     const QString label = MainWindowTexts::tr("Programming Payments");
     m_host.startProgress(label, count);
-    const bool session = c.turkmenRe();
+    const bool session = doc::paymentLayout(c).transferSession;
     quint16 result = ResultOk;
     if (session) {
         RowCodecs::send(l, cmd::Status, QByteArray());
