@@ -283,7 +283,7 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
         w.custom = {{1, "delSel()"}};
         break;
     case DocTable::Currencies:
-        if (!in.has(ModelTrait::RomanianOnline)) {
+        if (!doc::currencyLayout(in).oneCurrency) {
             w.newRowConnected = true;
             w.custom = {{1, "delSel()"}, {6, "initCurrencies()"}};
         }
