@@ -64,6 +64,10 @@ struct LinkTimings
     int busyProbeBluetoothMs = 4000;
     int nakPauseMs = 100;
     int bluetoothReopenMs = 1000;
+    // The bar and the label of a stream take its newest line at most this
+    // often: a screen shows no more, and a repaint a line would cost more
+    // than the line.
+    int showEveryMs = 40;
 };
 
 const LinkTimings &linkTimings();

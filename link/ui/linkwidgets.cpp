@@ -1,8 +1,10 @@
 #include "link/ui/linkwidgets.h"
 #include "link/linkfeedback.h"
+#include "link/linkstate.h"
 #include "link/ui/devstatusdialog.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +13,10 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+#include <utility>
 
 static_assert(int(Prompts::Yes) == int(QMessageBox::Yes) && int(Prompts::YesToAll) == int(QMessageBox::YesToAll)
                   && int(Prompts::No) == int(QMessageBox::No) && int(Prompts::Ok) == int(QMessageBox::Ok)
@@ -19,12 +25,69 @@ static_assert(int(Prompts::Yes) == int(QMessageBox::Yes) && int(Prompts::YesToAl
               "prompt buttons are QMessageBox's standard buttons");
 
 namespace {
-class LabelText : public QObject, public TextSink
+// What a widget is shown of a stream that reports every line or record:
+// the newest value at most every showEveryMs, at once when that much has
+// passed since the last, else by a timer once it has (a repaint a line
+// would cost more than the line, and a screen shows no more). A value
+// waiting for the timer is dropped when the widget was set otherwise
+// meanwhile, as a dialog does when the exchange ends.
+template <class Widget, class Shown> class Paced : public QObject
 {
 public:
-    explicit LabelText(QLabel *w) : QObject(w), widget(w) {}
-    void setText(const QString &text) override { widget->setText(text); }
-    QLabel *widget;
+    explicit Paced(Widget *w) : QObject(w), widget(w)
+    {
+        m_later.setSingleShot(true);
+        connect(&m_later, &QTimer::timeout, this, [this] {
+            if (shown() == m_before)
+                show();
+        });
+    }
+
+protected:
+    // A new value came: shown now, or when the timer says.
+    void offered()
+    {
+        const int every = linkTimings().showEveryMs;
+        if (!m_since.isValid() || m_since.elapsed() >= every) {
+            m_later.stop();
+            show();
+        } else if (!m_later.isActive()) {
+            m_before = shown();
+            m_later.start(int(every - m_since.elapsed()));
+        }
+    }
+    // What the widget shows now; the newest value onto it.
+    virtual Shown shown() const = 0;
+    virtual void apply() = 0;
+
+    Widget *widget;
+
+private:
+    void show()
+    {
+        m_since.start();
+        apply();
+    }
+
+    QElapsedTimer m_since;
+    QTimer m_later;
+    Shown m_before{};
+};
+
+class LabelText : public Paced<QLabel, QString>, public TextSink
+{
+public:
+    explicit LabelText(QLabel *w) : Paced(w) {}
+    void setText(const QString &text) override
+    {
+        m_newest = text;
+        offered();
+    }
+
+private:
+    QString shown() const override { return widget->text(); }
+    void apply() override { widget->setText(m_newest); }
+    QString m_newest;
 };
 
 class PlainText : public QObject, public TextSink
@@ -35,14 +98,32 @@ public:
     QPlainTextEdit *widget;
 };
 
-class BarProgress : public QObject, public ProgressSink
+class BarProgress : public Paced<QProgressBar, std::pair<int, int>>, public ProgressSink
 {
 public:
-    explicit BarProgress(QProgressBar *w) : QObject(w), widget(w) {}
+    explicit BarProgress(QProgressBar *w) : Paced(w) {}
     int maximum() const override { return widget->maximum(); }
-    void reset() override { widget->reset(); }
-    void setValue(int value) override { widget->setValue(value); }
-    QProgressBar *widget;
+    void reset() override
+    {
+        m_newest.reset();
+        offered();
+    }
+    void setValue(int value) override
+    {
+        m_newest = value;
+        offered();
+    }
+
+private:
+    std::pair<int, int> shown() const override { return {widget->value(), widget->maximum()}; }
+    void apply() override
+    {
+        if (m_newest)
+            widget->setValue(*m_newest);
+        else
+            widget->reset();
+    }
+    std::optional<int> m_newest; // none: reset
 };
 
 class DialogFeedback : public QObject, public LinkFeedback

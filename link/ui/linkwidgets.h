@@ -2,6 +2,8 @@
 // The link's feedback on real widgets, and the message-box prompts.
 // Each adapter is a child of its widget, made once and reused, so a dialog
 // passes its widgets in one line: options.progress = linkProgress(ui->bar).
+// The label and the bar hear of every streamed line and take the newest at
+// most every LinkTimings::showEveryMs.
 
 #include "link/prompts.h"
 

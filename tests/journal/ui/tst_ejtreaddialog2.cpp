@@ -154,6 +154,7 @@ private slots:
     void statusNotesFiscalization_data();
     void statusNotesFiscalization();
     void liveWindowUnderAFastDevice();
+    void longStreamShownAsAScreenShowsIt();
     void windowOpensTheDialog();
 };
 
@@ -763,6 +764,51 @@ void TestEjtReadDialog2::liveWindowUnderAFastDevice()
              qPrintable(QStringLiteral("%1 lines made, %2 kept").arg(device.book->streamedLines()).arg(lines)));
     // A tick every 10 ms while it ran, give or take a loaded machine.
     QVERIFY2(ticks >= ran / 10 / 4, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ran)));
+}
+
+// A long journal from a fast device: every line in the file, while the bar
+// and the status line are painted a few dozen times a second, not a line.
+void TestEjtReadDialog2::longStreamShownAsAScreenShowsIt()
+{
+    JournalDevice device;
+    const EmulatedJournalSetup setup = journalOf(Country::Bulgaria, 600);
+    QVERIFY(device.start(setup));
+    EjtReadDialog2 d(device.host(Country::Bulgaria));
+    toFile(d, device.documents.path());
+    readNumbers(d, 1, 600);
+    d.radioFull->setChecked(true);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    struct Paints : QObject
+    {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++counts[watched];
+            return false;
+        }
+        QHash<QObject *, int> counts;
+    } paints;
+    d.progressBar->installEventFilter(&paints);
+    d.labelStatus->installEventFilter(&paints);
+    QElapsedTimer clock;
+    clock.start();
+    d.btnEjtRead->click();
+    const qint64 ran = clock.elapsed();
+    const QByteArray text = EmulatedJournalBook::text(setup, 1, 600);
+    QCOMPARE(bytesOf(d.lastRead().journalPath), bom + text);
+    const qint64 lines = text.count('\n');
+    QVERIFY2(lines > 3000, qPrintable(QString::number(lines)));
+    // A few a showing interval (the busy bar's own animation among them),
+    // whatever the machine's pace.
+    const qint64 bound = 4 * ran / linkTimings().showEveryMs + 20;
+    for (QWidget *w : std::initializer_list<QWidget *>{d.progressBar, d.labelStatus})
+        QVERIFY2(paints.counts.value(w) <= qMin(bound, lines / 10),
+                 qPrintable(QStringLiteral("%1: %2 paints for %3 lines in %4 ms")
+                                .arg(w->objectName())
+                                .arg(paints.counts.value(w))
+                                .arg(lines)
+                                .arg(ran)));
 }
 
 void TestEjtReadDialog2::windowOpensTheDialog()

@@ -1,4 +1,5 @@
 #include "link/linkfeedback.h"
+#include "link/linkstate.h"
 #include "link/ui/linkwidgets.h"
 #include <QtTest>
 
@@ -36,8 +37,9 @@ private slots:
         QCOMPARE(progress->maximum(), 10);
         progress->setValue(3);
         QCOMPARE(bar.value(), 3);
+        // Right after the last value: shown once the interval has passed.
         progress->reset();
-        QCOMPARE(bar.value(), bar.minimum() - 1);
+        QTRY_COMPARE(bar.value(), bar.minimum() - 1);
 
         LinkFeedback *feedback = linkFeedback(&dialog);
         QVERIFY(!feedback->cancelled());
@@ -45,6 +47,50 @@ private slots:
         QCOMPARE(dialog.labelText(), QStringLiteral("busy"));
         dialog.cancel();
         QVERIFY(feedback->cancelled());
+    }
+
+    // A stream that reports every line: the widgets take the first at once,
+    // then at most one value an interval, and the newest once it has
+    // passed; a value the dialog sets meanwhile is not overwritten.
+    void streamShownAsAScreenShowsIt()
+    {
+        LinkTimings timings;
+        timings.showEveryMs = 100;
+        setLinkTimings(timings);
+        QLabel label;
+        QProgressBar bar;
+        bar.setRange(0, 100000);
+        int changes = 0;
+        connect(&bar, &QProgressBar::valueChanged, this, [&changes] { ++changes; });
+        TextSink *text = linkText(&label);
+        ProgressSink *progress = linkProgress(&bar);
+        QElapsedTimer clock;
+        clock.start();
+        for (int line = 1; line <= 20000; ++line) {
+            text->setText(QString::number(line));
+            progress->setValue(line);
+            if (line == 1) {
+                QCOMPARE(label.text(), QStringLiteral("1"));
+                QCOMPARE(bar.value(), 1);
+            }
+        }
+        const qint64 ran = clock.elapsed();
+        QVERIFY2(changes <= ran / timings.showEveryMs + 2,
+                 qPrintable(QStringLiteral("%1 in %2 ms").arg(changes).arg(ran)));
+        QTRY_COMPARE(label.text(), QStringLiteral("20000"));
+        QCOMPARE(bar.value(), 20000);
+
+        QTest::qWait(timings.showEveryMs);
+        text->setText(QStringLiteral("shown"));
+        progress->setValue(7);
+        text->setText(QStringLiteral("waiting"));
+        progress->setValue(8);
+        label.setText(QStringLiteral(" OK"));
+        bar.reset();
+        QTest::qWait(3 * timings.showEveryMs);
+        QCOMPARE(label.text(), QStringLiteral(" OK"));
+        QCOMPARE(bar.value(), bar.minimum() - 1);
+        setLinkTimings(LinkTimings());
     }
 
     void noWidgetNoAdapter()
