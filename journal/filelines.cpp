@@ -2,36 +2,64 @@
 
 #include <QFileDevice>
 
+#include <algorithm>
+#include <cstring>
+
 namespace jrn {
 
 namespace {
 const QByteArrayView utf8Mark("\xEF\xBB\xBF");
-constexpr qsizetype kFirstSize = 1 << 16;
+constexpr qsizetype kFirstSize = 1 << 18;
 } // namespace
 
 FileLines::FileLines(QIODevice &device)
-    : m_device(device), m_buffer(kFirstSize, '\0'), m_total(qMax<qint64>(1, device.size()))
+    : m_device(device), m_buffer(kFirstSize, '\0'), m_base(device.pos()), m_total(qMax<qint64>(1, device.size()))
 {
+}
+
+bool FileLines::refill()
+{
+    if (m_atEnd)
+        return false;
+    // What is left moves to the front; a line longer than the buffer doubles it.
+    char *data = m_buffer.data();
+    std::copy(data + m_begin, data + m_end, data);
+    m_base += m_begin;
+    m_end -= m_begin;
+    m_begin = 0;
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2);
+    const qint64 n = m_device.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+    if (n <= 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += qsizetype(n);
+    return true;
 }
 
 bool FileLines::next(QByteArrayView *line)
 {
-    qsizetype used = 0;
+    qsizetype searched = m_begin;
+    qsizetype lineEnd = -1;
     for (;;) {
-        // readLine ends the text with a NUL of its own: room for at least one byte more.
-        if (m_buffer.size() - used < 2)
-            m_buffer.resize(m_buffer.size() * 2);
-        const qint64 n = m_device.readLine(m_buffer.data() + used, m_buffer.size() - used);
-        if (n <= 0)
+        const char *data = m_buffer.constData();
+        const void *feed = std::memchr(data + searched, '\n', size_t(m_end - searched));
+        if (feed) {
+            lineEnd = static_cast<const char *>(feed) - data + 1;
             break;
-        used += qsizetype(n);
-        // A line end, or the file's end before the buffer is full.
-        if (m_buffer.at(used - 1) == '\n' || used < m_buffer.size() - 1)
+        }
+        searched = m_end - m_begin;
+        if (!refill()) {
+            lineEnd = m_end;
             break;
+        }
+        searched += m_begin;
     }
-    if (used == 0)
+    if (lineEnd == m_begin)
         return false;
-    QByteArrayView text(m_buffer.constData(), used);
+    QByteArrayView text(m_buffer.constData() + m_begin, lineEnd - m_begin);
+    m_begin = lineEnd;
     if (m_first) {
         m_first = false;
         if (text.startsWith(utf8Mark))
@@ -47,7 +75,7 @@ bool FileLines::next(QByteArrayView *line)
 
 qint64 FileLines::done() const
 {
-    return m_device.pos();
+    return m_base + m_begin;
 }
 
 bool FileLines::failed() const

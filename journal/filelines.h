@@ -1,7 +1,8 @@
 #pragma once
 // A journal file read line by line through one buffer that is kept from one
 // line to the next (and grows only for a longer line), so a long journal
-// costs no allocation a line.
+// costs no allocation a line. The file is read in large pieces and a line
+// is found in them, not asked of the device one by one.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -27,9 +28,16 @@ public:
     bool failed() const;
 
 private:
+    // More of the file after what is left unread: false at its end.
+    bool refill();
+
     QIODevice &m_device;
     QByteArray m_buffer;
+    qsizetype m_begin = 0; // the unread bytes of the buffer: m_begin to m_end
+    qsizetype m_end = 0;
+    qint64 m_base = 0; // the file's place of the buffer's first byte
     qint64 m_total;
+    bool m_atEnd = false;
     bool m_first = true;
 };
 

@@ -3,6 +3,7 @@
 // file for a journal that did not come or could not be written; the digest
 // of known files and the digest file.
 
+#include "journal/filelines.h"
 #include "journal/journalfile.h"
 #include "journal/journalnames.h"
 
@@ -69,6 +70,7 @@ private slots:
     void digestFile();
     void fileNames_data();
     void fileNames();
+    void linesOfAFileInPieces();
 };
 
 void TestJournalFile::streamedJournalByteExact_data()
@@ -286,6 +288,59 @@ void TestJournalFile::fileNames()
     QCOMPARE(paths.folder, made);
     QCOMPARE(exportPath(QStringLiteral("/a.txt/b_Doc1.txt")), QStringLiteral("/a.txt/b_Doc1.csv"));
     QCOMPARE(copyPath(QStringLiteral("/a.txt/b_Doc1.txt")), QStringLiteral("/a.txt/b_Doc1_.txt"));
+}
+
+// A journal read line by line: each line whole and without its line end
+// (LF or CR LF), whatever its length against the pieces the file is read
+// in, the byte-order mark off the first, the last one without a line end
+// too; where the reading stands is the file's place after each line.
+void TestJournalFile::linesOfAFileInPieces()
+{
+    QList<QByteArray> lines;
+    QByteArray file = bom;
+    quint32 seed = 7;
+    const auto nextLength = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return int((seed >> 16) % 120);
+    };
+    // Short lines past several pieces, lines about a piece long, one of many pieces.
+    for (qint64 size = 0, i = 0; size < (3 << 20); ++i) {
+        lines << QByteArray(nextLength(), char('a' + i % 26));
+        size += lines.last().size() + 2;
+    }
+    for (const int length : {(1 << 18) - 2, (1 << 18) - 1, 1 << 18, (1 << 18) + 1, 5 << 18, 0, 1})
+        lines << QByteArray(length, 'x');
+    lines << "the last, without a line end";
+    QList<qint64> ends;
+    for (int i = 0; i < lines.size(); ++i) {
+        file += lines.at(i);
+        if (i + 1 < lines.size())
+            file += i % 3 == 0 ? "\n" : "\r\n";
+        ends << file.size();
+    }
+    QTemporaryDir dir;
+    QFile out(dir.filePath("journal.txt"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    QFile in(out.fileName());
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    FileLines reader(in);
+    QCOMPARE(reader.total(), qint64(file.size()));
+    QByteArrayView line;
+    int read = 0;
+    while (reader.next(&line)) {
+        QVERIFY2(read < lines.size(), "more lines than the file has");
+        if (line != lines.at(read))
+            QFAIL(qPrintable(QStringLiteral("line %1: %2 bytes, expected %3")
+                                 .arg(read)
+                                 .arg(line.size())
+                                 .arg(lines.at(read).size())));
+        QCOMPARE(reader.done(), ends.at(read));
+        ++read;
+    }
+    QCOMPARE(read, int(lines.size()));
+    QVERIFY(!reader.failed());
 }
 
 QTEST_MAIN(TestJournalFile)
