@@ -80,6 +80,12 @@ bool between(QStringView line, QChar separator, QString *value)
 ExportFile::ExportFile(const QString &path, const DeviceCodec *codec)
     : m_file(path), m_codec(codec ? codec : latin1DeviceCodec())
 {
+    // A code page that writes ASCII as it stands takes a piece of ASCII
+    // without its tables.
+    QString ascii(128, QChar());
+    for (int c = 0; c < 128; ++c)
+        ascii[c] = QChar(c);
+    m_asciiAsItStands = m_codec->fromUnicode(ascii) == ascii.toLatin1();
 }
 
 ExportFile::~ExportFile()
@@ -108,7 +114,14 @@ void ExportFile::writePending()
 {
     if (m_failed || m_pending.isEmpty())
         return;
-    const QByteArray bytes = m_codec->fromUnicode(m_pending);
+    const auto isAscii = [](QStringView text) {
+        char16_t any = 0;
+        for (const QChar c : text)
+            any |= c.unicode();
+        return any < 0x80;
+    };
+    const QByteArray bytes =
+        m_asciiAsItStands && isAscii(m_pending) ? m_pending.toLatin1() : m_codec->fromUnicode(m_pending);
     if (m_file.write(bytes) != bytes.size())
         m_failed = true;
     m_pending.resize(0);

@@ -35,6 +35,7 @@ private:
 
     QSaveFile m_file;
     const DeviceCodec *m_codec;
+    bool m_asciiAsItStands = false;
     QString m_pending; // written in the code page a piece at a time
     int m_rows = 0;
     bool m_opened = false;

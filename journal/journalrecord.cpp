@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <iterator>
 
 namespace jrn {
 
@@ -29,24 +30,56 @@ QString decimal(QString text)
     return text.replace(QLatin1Char('.'), csvDecimalSeparator);
 }
 
-// Ordinary values as they are; one that would break the row, quoted.
-QString csvValue(QString value)
+// Ordinary values as they are; one that would break the row, quoted (and
+// NULs, which would cut it, left out).
+void appendCsvValue(QString &out, QStringView value)
 {
+    // NUL, LF, CR, '"' and ';': one bit each of the first 64 characters.
+    constexpr quint64 breaking =
+        (quint64(1) << 0) | (quint64(1) << '\n') | (quint64(1) << '\r') | (quint64(1) << '"') | (quint64(1) << ';');
     const auto plain = [](QStringView v) {
         for (const QChar c : v)
-            if (c == QChar(0) || c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r')
-                || c == QLatin1Char('\n'))
+            if (c.unicode() < 64 && (breaking >> c.unicode()) & 1)
                 return false;
         return true;
     };
-    if (plain(value))
-        return value;
-    value.remove(QChar(0));
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
-        && !value.contains(QLatin1Char('\n')))
-        return value;
-    value.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + value + QLatin1Char('"');
+    if (plain(value)) {
+        out += value;
+        return;
+    }
+    QString text = value.toString();
+    text.remove(QChar(0));
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r'))
+        && !text.contains(QLatin1Char('\n'))) {
+        out += text;
+        return;
+    }
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    out += QLatin1Char('"');
+    out += text;
+    out += QLatin1Char('"');
+}
+
+QString csvValue(const QString &value)
+{
+    QString out;
+    appendCsvValue(out, value);
+    return out;
+}
+
+// A number's text with the export's decimal point.
+void appendDecimal(QString &out, QStringView text)
+{
+    if (csvDecimalSeparator == QLatin1String(".")) {
+        out += text;
+        return;
+    }
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.'))
+            out += csvDecimalSeparator;
+        else
+            out += c;
+    }
 }
 
 } // namespace
@@ -138,7 +171,7 @@ QString JournalRecord::documentColumns() const
     QString columns;
     columns.reserve(deviceNumber.size() + docType.size() + docNumber.size() + docDateTime.size() + unp.size() + 5);
     for (const QString *v : {&deviceNumber, &docType, &docNumber, &docDateTime, &unp}) {
-        columns += csvValue(*v);
+        appendCsvValue(columns, *v);
         columns += QLatin1Char(';');
     }
     return columns;
@@ -146,20 +179,35 @@ QString JournalRecord::documentColumns() const
 
 QString JournalRecord::saleColumns() const
 {
-    const QString normalPrice = price.isEmpty() ? zero() : decimal(price);
-    bool number = false;
-    const double priceValue = csvDecimalSeparator == QLatin1String(".")
-        ? decimalValue(normalPrice, &number)
-        : decimalValue(QString(normalPrice).replace(csvDecimalSeparator, QStringLiteral(".")), &number);
     QString columns;
-    columns.reserve(itemName.size() + normalPrice.size() + quantity.size() + 8);
-    columns += csvValue(itemName);
-    columns += QLatin1Char(';');
-    columns += csvValue(normalPrice);
-    columns += QLatin1Char(';');
-    columns += quantity.isEmpty() || (number && priceValue < 0) ? zero() : csvValue(decimal(quantity));
-    columns += QLatin1Char(';');
+    columns.reserve(itemName.size() + price.size() + quantity.size() + 8);
+    appendSaleColumns(columns, itemName, price, quantity);
     return columns;
+}
+
+void JournalRecord::appendSaleColumns(QString &out, QStringView itemName, QStringView price, QStringView quantity)
+{
+    const bool point = csvDecimalSeparator == QLatin1String(".");
+    QString converted; // a price with the export's own decimal point
+    const QStringView normalPrice = price.isEmpty() ? QStringView(zero())
+        : point                                     ? price
+                                                    : QStringView(converted = decimal(price.toString()));
+    // A price below 0 hides the quantity.
+    bool number = false;
+    const double priceValue = point
+        ? decimalValue(normalPrice, &number)
+        : decimalValue(normalPrice.toString().replace(csvDecimalSeparator, QStringLiteral(".")), &number);
+    appendCsvValue(out, itemName);
+    out += QLatin1Char(';');
+    appendCsvValue(out, normalPrice);
+    out += QLatin1Char(';');
+    if (quantity.isEmpty() || (number && priceValue < 0))
+        out += zero();
+    else if (point)
+        appendCsvValue(out, quantity);
+    else
+        appendCsvValue(out, decimal(quantity.toString()));
+    out += QLatin1Char(';');
 }
 
 QString JournalRecord::closingColumns() const
@@ -169,7 +217,7 @@ QString JournalRecord::closingColumns() const
                     + refundReason.size() + 7);
     for (const QString *v : {&invoiceNumber, &receiverEik, &refundDocNumber, &refundInvoiceNumber, &refundReason}) {
         columns += QLatin1Char(';');
-        columns += csvValue(*v);
+        appendCsvValue(columns, *v);
     }
     columns += QStringLiteral("\r\n");
     return columns;
@@ -177,8 +225,17 @@ QString JournalRecord::closingColumns() const
 
 QString JournalRecord::amountText(double amount)
 {
-    if (!(std::fabs(amount) < 1e15))
-        return decimal(QString::number(amount, 'f', 2));
+    QString text;
+    appendAmountText(text, amount);
+    return text;
+}
+
+void JournalRecord::appendAmountText(QString &out, double amount)
+{
+    if (!(std::fabs(amount) < 1e15)) {
+        appendDecimal(out, QString::number(amount, 'f', 2));
+        return;
+    }
     // The exact binary value in hundredths, a half rounded up, as Qt writes
     // it: |amount| is m / 2^k with m a 53-bit integer, and m * 100 fits in 64 bits.
     int exponent = 0;
@@ -191,19 +248,19 @@ QString JournalRecord::amountText(double amount)
         const quint64 x = m * 100;
         cents = (x >> k) + ((x & ((quint64(1) << k) - 1)) >= (quint64(1) << (k - 1)) ? 1 : 0);
     }
-    char text[24];
-    char *p = text + sizeof text;
-    *--p = char('0' + cents % 10);
-    *--p = char('0' + cents / 10 % 10);
+    char16_t text[24];
+    char16_t *p = text + std::size(text);
+    *--p = char16_t(u'0' + cents % 10);
+    *--p = char16_t(u'0' + cents / 10 % 10);
     cents /= 100;
-    *--p = '.';
+    *--p = u'.';
     do {
-        *--p = char('0' + cents % 10);
+        *--p = char16_t(u'0' + cents % 10);
         cents /= 10;
     } while (cents != 0);
     if (amount < 0)
-        *--p = '-';
-    return decimal(QString::fromLatin1(p, text + sizeof text - p));
+        *--p = u'-';
+    appendDecimal(out, QStringView(p, text + std::size(text)));
 }
 
 double decimalValue(QStringView text, bool *ok)

@@ -57,6 +57,11 @@ struct JournalRecord
     // The amount or total as the row writes it: two decimals, as
     // QString::number(amount, 'f', 2) writes them.
     static QString amountText(double amount);
+    // The same put at the end of a text, and the sale columns of a line's
+    // name, price and quantity (the price as the record holds it): what a
+    // parse writes without making a record's strings.
+    static void appendAmountText(QString &out, double amount);
+    static void appendSaleColumns(QString &out, QStringView itemName, QStringView price, QStringView quantity);
 };
 
 // The text as QString::toDouble reads it (false in ok when it is no number),
