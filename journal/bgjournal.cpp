@@ -10,11 +10,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QLatin1StringView>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -42,11 +46,87 @@ constexpr qint64 kExactPasses = 8;
 constexpr qint64 kExactLines = 4096;
 
 // The tag's first occurrence in the line starts at `at`.
-bool tagAt(QStringView line, QLatin1String tag, qsizetype at)
+template <class View> bool tagAt(View line, QLatin1StringView tag, qsizetype at)
 {
-    if (line.size() < at + tag.size() || line.sliced(at, tag.size()) != tag)
+    const auto startsAt = [&line, &tag](qsizetype from) {
+        if (line.size() < from + tag.size())
+            return false;
+        for (qsizetype i = 0; i < tag.size(); ++i)
+            if (line[from + i].unicode() != uchar(tag[i].toLatin1()))
+                return false;
+        return true;
+    };
+    if (!startsAt(at))
         return false;
-    return line.first(at + tag.size() - 1).indexOf(tag) < 0;
+    for (qsizetype from = 0; from < at; ++from)
+        if (startsAt(from))
+            return false;
+    return true;
+}
+
+// What a line is: a record of the export (its tag at 1) and, apart from
+// that, a printed line of the copy (its tag at 3).
+enum class Record { None, Document, Receiver, Sale, Modifier };
+enum class Printed { Other, Skipped, Text, Block };
+
+template <class View> Record recordOf(View line)
+{
+    // The tag letter stands where a TAB at 0 would have to: no earlier occurrence.
+    if (line.size() < 3 || line[2].unicode() != u'\t')
+        return Record::None;
+    switch (line[1].unicode()) {
+    case u'D': return Record::Document;
+    case u'C': return Record::Receiver;
+    case u'S': return Record::Sale;
+    case u'M': return Record::Modifier;
+    default: return Record::None;
+    }
+}
+
+template <class View> Printed printedOf(View line)
+{
+    if (tagAt(line, QLatin1StringView("N G "), 3))
+        return Printed::Skipped;
+    if (tagAt(line, QLatin1StringView("N "), 3) || tagAt(line, QLatin1StringView("T "), 3))
+        return Printed::Text;
+    if (tagAt(line, QLatin1StringView("B "), 3))
+        return Printed::Block;
+    return Printed::Other;
+}
+
+// The text as QStringView::toLongLong reads it: a sign and up to eighteen
+// digits at once, anything else by Qt.
+qint64 integerValue(QStringView text, bool *ok)
+{
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    const qsizetype first = negative ? 1 : 0;
+    if (text.size() <= first || text.size() - first > 18)
+        return text.toLongLong(ok);
+    qint64 value = 0;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return text.toLongLong(ok);
+        value = value * 10 + (c - u'0');
+    }
+    *ok = true;
+    return negative ? -value : value;
+}
+
+// The text as QStringView::toInt reads it: 0 when it is no number of 32 bits.
+int intValue(QStringView text)
+{
+    bool ok = false;
+    const qint64 value = integerValue(text, &ok);
+    return ok && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    uchar any = 0;
+    for (const char b : bytes)
+        any |= uchar(b);
+    return any < 0x80;
 }
 
 // The line's parts between TABs, empty ones kept; a part it does not have is empty.
@@ -55,15 +135,15 @@ class TabParts
 public:
     explicit TabParts(QStringView line)
     {
+        // A record line is short: its TABs found by a plain look at each character.
         qsizetype from = 0;
-        for (;;) {
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'), from);
+        for (qsizetype i = 0; i <= line.size(); ++i) {
+            if (i < line.size() && line[i] != u'\t')
+                continue;
             if (m_count < kKept)
-                m_parts[m_count] = line.sliced(from, (tab < 0 ? line.size() : tab) - from);
+                m_parts[m_count] = line.sliced(from, i - from);
             ++m_count;
-            if (tab < 0)
-                break;
-            from = tab + 1;
+            from = i + 1;
         }
     }
     bool has(int i) const { return i < m_count; }
@@ -83,17 +163,21 @@ double twoDecimals(double value)
 }
 
 // Integer hundredths as a fixed two-decimal text: 1250 is 12.50.
-QString centsText(qint64 cents)
+QStringView centsText(qint64 cents, char16_t (&text)[24])
 {
-    const quint64 whole = cents < 0 ? 0 - quint64(cents) : quint64(cents);
-    QString text = QString::number(whole / 100);
+    quint64 whole = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    char16_t *p = text + std::size(text);
+    *--p = char16_t(u'0' + whole % 10);
+    *--p = char16_t(u'0' + whole / 10 % 10);
+    *--p = u'.';
+    whole /= 100;
+    do {
+        *--p = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
     if (cents < 0)
-        text.prepend(QLatin1Char('-'));
-    const int hundredths = int(whole % 100);
-    text += QLatin1Char('.');
-    text += QLatin1Char(char('0' + hundredths / 10));
-    text += QLatin1Char(char('0' + hundredths % 10));
-    return text;
+        *--p = u'-';
+    return QStringView(p, text + std::size(text));
 }
 
 // The texts of a run's rows in order, each without its amount and total: a
@@ -172,14 +256,22 @@ private:
     template <class Row> static qsizetype rows(QStringView text, Context *context, const Row &row, bool *going)
     {
         qsizetype from = 0;
+        const QChar *const begin = text.begin();
         while (*going) {
-            const qsizetype end = text.indexOf(QChar(0), from);
-            if (end < 0)
+            const QChar *const nul = std::find(begin + from, text.end(), QChar(0));
+            if (nul == text.end())
                 break;
+            const qsizetype end = nul - begin;
             const QStringView entry = text.sliced(from + 1, end - from - 1);
             switch (text.at(from).unicode()) {
-            case u'D': context->document = entry.toString(); break;
-            case u'C': context->closing = entry.toString(); break;
+            case u'D':
+                context->document.resize(0);
+                context->document += entry;
+                break;
+            case u'C':
+                context->closing.resize(0);
+                context->closing += entry;
+                break;
             default: *going = row(context->document, entry, context->closing); break;
             }
             from = end + 1;
@@ -231,18 +323,24 @@ private:
 class Parse
 {
 public:
-    explicit Parse(const BgJournalParse &setup) : m_setup(setup), m_helper(setup.lineWidth) {}
+    explicit Parse(const BgJournalParse &setup) : m_setup(setup), m_helper(setup.lineWidth)
+    {
+        JournalRecord::appendSaleColumns(m_noSale, {}, {}, {});
+        m_sale = m_noSale;
+    }
     BgJournalOutcome run();
 
 private:
-    void line(QStringView line);
+    void line(QByteArrayView bytes);
     void documentLine(QStringView line);
     void saleLine(const TabParts &parts);
     void modifierLine(QStringView text);
     void subtotalAmount(double a);
     void subtotalPercent(double p);
-    QStringView decoded(QByteArrayView bytes);
+    QStringView widened(QByteArrayView ascii);
     void writeCopy(QStringView text);
+    void writeCopyUtf8(QByteArrayView text);
+    void copyLineWritten(qsizetype before);
     void flushCopy();
     void notFoundCheck();
 
@@ -254,23 +352,35 @@ private:
     // The lines the current document's subtotal covers, the current one
     // aside: the run's last lines of its number's text.
     qsizetype coveredFrom() const;
+    // Of those, the lines a subtotal still changes: past the settled ones.
+    qsizetype liveFrom(qsizetype from) const { return qMax(from, m_settledUntil); }
     void startSegment();
     void finishSegment();
     bool spreadLineByLine(qsizetype from);
     double documentTotal(qsizetype from) const;
+    void settleZeros();
+    void zeroLines();
+    void poisonLines(qsizetype from);
     void scaleSegment(double factor);
     void materialize();
     double amountAt(qsizetype i) const { return m_lazy ? m_amounts[size_t(i)] * m_scale : m_amounts[size_t(i)]; }
+    void noteSizes();
+    void noteSize(qsizetype i);
+    qsizetype largestLine();
 
     const BgJournalParse &m_setup;
     CSdHelper m_helper;
-    JournalRecord m_current;
+    JournalRecord m_current;        // the document, and the amount of its sale line read last
+    QString m_noSale;               // the sale columns of a document without sale lines
+    QString m_sale;                 // the current sale line's columns (name, price, quantity)
+    bool m_saleQuantity = false;    // it has a quantity
     QString m_documentColumns;      // of the current document; null until a row needs them
     QString m_closingColumns;       // likewise, renewed when the receiver changes
     QHash<int, QString> m_docTypes; // a document type's text by its code
-    QString m_text;                 // the line read last
+    QString m_text;                 // the line read last, when it needs its characters
     QByteArray m_copyBuffer;        // the copy's bytes not yet written
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    QStringDecoder m_fromUtf8{QStringDecoder::Utf8, QStringConverter::Flag::Stateless};
     bool m_lineWritten = false;
     bool m_copyStarted = false;
     BgJournalOutcome m_out;
@@ -284,10 +394,18 @@ private:
     // Its last lines of one number's text, those a subtotal covers.
     qsizetype m_segmentStart = 0;
     QString m_segmentNumber;
+    // Its first lines whose amounts are 0 (or all NaN, once a total was no
+    // number): no subtotal changes them, so none passes over them again.
+    qsizetype m_settledUntil = 0;
+    bool m_settledNaN = false;
     qint64 m_exactWork = 0;
     bool m_lazy = false;
     double m_scale = 1;     // the segment's common factor, while m_lazy
     double m_scaledSum = 0; // the sum of its lines' amounts divided by it
+    // While m_lazy, the size of each line's amount with the line, the
+    // largest (of equal ones the later) first: what a subtotal's rounding
+    // goes to. An entry of a line changed since is passed over.
+    std::vector<std::pair<double, qsizetype>> m_sizes;
 };
 
 BgJournalOutcome Parse::run()
@@ -303,7 +421,7 @@ BgJournalOutcome Parse::run()
     qint64 nextLook = 0;
     QByteArrayView bytes;
     while (m_out.result == ResultOk && lines.next(&bytes)) {
-        line(decoded(bytes));
+        line(bytes);
         m_done = lines.done();
         if (m_done >= nextLook) {
             nextLook = m_done + kProgressEvery;
@@ -330,36 +448,51 @@ BgJournalOutcome Parse::run()
     return m_out;
 }
 
-void Parse::line(QStringView text)
+// A line of ASCII, which most are, is told and copied by its bytes and
+// widened only for what needs its characters; any other by Qt's UTF-8.
+void Parse::line(QByteArrayView bytes)
 {
-    const bool exporting = m_setup.exportRows;
-    const bool copying = m_setup.copy != nullptr;
-    if (exporting) {
-        if (tagAt(text, QLatin1String("C\t"), 1)) {
-            m_current.receiverEik = TabParts(text)[1].toString();
+    const bool ascii = isAscii(bytes);
+    if (!ascii) {
+        // As QString::fromUtf8 reads it, into the kept buffer.
+        m_text.resize(bytes.size());
+        const QChar *end = m_fromUtf8.appendToBuffer(m_text.data(), bytes);
+        m_text.truncate(end - m_text.constData());
+    }
+    const QLatin1StringView latin1(bytes);
+    const Record record = ascii ? recordOf(latin1) : recordOf(QStringView(m_text));
+    const auto text = [&]() { return ascii ? widened(bytes) : QStringView(m_text); };
+    if (m_setup.exportRows) {
+        switch (record) {
+        case Record::Receiver:
+            m_current.receiverEik = TabParts(text())[1].toString();
             m_closingColumns = QString();
-        } else if (tagAt(text, QLatin1String("S\t"), 1)) {
-            saleLine(TabParts(text));
-        } else if (tagAt(text, QLatin1String("M\t"), 1)) {
-            modifierLine(TabParts(text)[1]);
+            break;
+        case Record::Sale: saleLine(TabParts(text())); break;
+        case Record::Modifier: modifierLine(TabParts(text())[1]); break;
+        default: break;
         }
     }
-    if (tagAt(text, QLatin1String("D\t"), 1)) {
-        documentLine(text);
+    if (record == Record::Document) {
+        documentLine(text());
         return;
     }
-    if (!copying)
+    if (!m_setup.copy)
         return;
-    if (tagAt(text, QLatin1String("N G "), 3)) {
-        notFoundCheck();
-    } else if (tagAt(text, QLatin1String("N "), 3) || tagAt(text, QLatin1String("T "), 3)) {
-        writeCopy(text.mid(7));
-    } else if (tagAt(text, QLatin1String("B "), 3)) {
-        QString block = text.mid(7).toString();
+    switch (ascii ? printedOf(latin1) : printedOf(QStringView(m_text))) {
+    case Printed::Text:
+        if (ascii)
+            writeCopyUtf8(bytes.size() > 7 ? bytes.sliced(7) : QByteArrayView());
+        else
+            writeCopy(QStringView(m_text).mid(7));
+        break;
+    case Printed::Block: {
+        QString block = text().mid(7).toString();
         m_helper.formatOutputLine(block);
         writeCopy(block);
-    } else {
-        notFoundCheck();
+        break;
+    }
+    default: notFoundCheck(); break;
     }
 }
 
@@ -368,11 +501,14 @@ void Parse::documentLine(QStringView text)
     if (m_setup.exportRows && !m_current.docNumber.isEmpty())
         store();
     m_current.clear();
+    m_sale = m_noSale;
+    m_saleQuantity = false;
     m_documentColumns = m_closingColumns = QString();
     m_current.deviceNumber = m_setup.deviceNumber;
     const TabParts parts(text);
     const auto positive = [](QStringView t) {
-        const qint64 v = t.toLongLong();
+        bool ok = false;
+        const qint64 v = integerValue(t, &ok);
         return v > 0 ? QString::number(v) : QString();
     };
     // The parts in order, so the refund reason is known before its numbers;
@@ -383,7 +519,7 @@ void Parse::documentLine(QStringView text)
         const QStringView numberDateTime = parts.raw(1);
         const qsizetype first = numberDateTime.indexOf(QLatin1Char(' '));
         m_current.docNumber = numberDateTime.first(first < 0 ? numberDateTime.size() : first).trimmed().toString();
-        m_current.docNumberValue = m_current.docNumber.toInt();
+        m_current.docNumberValue = intValue(m_current.docNumber);
         if (first >= 0) {
             const qsizetype second = numberDateTime.indexOf(QLatin1Char(' '), first + 1);
             const auto piece = [&numberDateTime](qsizetype after, qsizetype before) {
@@ -398,7 +534,7 @@ void Parse::documentLine(QStringView text)
     }
     if (parts.has(2)) {
         // Of a cleared record the text is the code's alone: made once a code.
-        const int code = parts[2].toInt();
+        const int code = intValue(parts[2]);
         auto known = m_docTypes.constFind(code);
         if (known == m_docTypes.cend()) {
             m_current.setDocTypeName(code);
@@ -409,14 +545,14 @@ void Parse::documentLine(QStringView text)
     dropped = m_setup.nonFiscalOnly && m_current.docType.contains(QCoreApplication::translate("QObject", "Fiscal Bon"));
     if (!dropped) {
         if (parts.has(3))
-            m_current.setRefundReason(parts[3].toInt());
+            m_current.setRefundReason(intValue(parts[3]));
         dropped = m_setup.refundsOnly && m_current.refundReason.isEmpty();
     }
     if (dropped) {
         m_current.clear();
     } else {
         if (parts.has(5))
-            m_current.amountsInCents = parts[5].toInt();
+            m_current.amountsInCents = intValue(parts[5]);
         if (parts.has(6))
             m_current.unp = parts[6].toString();
         QString n = positive(parts[7]);
@@ -441,29 +577,34 @@ void Parse::documentLine(QStringView text)
     writeCopy(header);
 }
 
+// The sale line's columns are written at once (its name, price and
+// quantity never change); its amount waits in the record for its modifiers.
 void Parse::saleLine(const TabParts &parts)
 {
-    if (!m_current.docNumber.isEmpty() && !m_current.quantity.isEmpty()) {
+    if (!m_current.docNumber.isEmpty() && m_saleQuantity)
         store();
-        m_current.clearSaleLine();
-    }
-    m_current.itemName = parts[1].toString();
-    m_current.quantity = parts[2].toString();
-    m_current.price = parts[3].toString();
-    double price = decimalValue(m_current.price);
+    const QStringView name = parts[1], quantity = parts[2];
+    QStringView price = parts[3];
+    m_saleQuantity = !quantity.isEmpty();
+    double value = decimalValue(price);
+    char16_t cents[24];
+    QString other;
     if (m_current.amountsInCents == 1) {
         // Whole hundredths, written to the cent whatever their size.
         bool whole = false;
-        const qint64 cents = m_current.price.toLongLong(&whole);
+        const qint64 hundredths = integerValue(price, &whole);
         if (whole) {
-            m_current.price = centsText(cents);
-            price = double(cents) / 100;
+            price = centsText(hundredths, cents);
+            value = double(hundredths) / 100;
         } else {
-            price /= 100;
-            m_current.price = QStringLiteral("%1").arg(price, 0, 'f', 2);
+            value /= 100;
+            other = QStringLiteral("%1").arg(value, 0, 'f', 2);
+            price = other;
         }
     }
-    m_current.amount = double(roundAmount(price * decimalValue(m_current.quantity) * 100)) / 100;
+    m_sale.resize(0);
+    JournalRecord::appendSaleColumns(m_sale, name, price, quantity);
+    m_current.amount = double(roundAmount(value * decimalValue(quantity) * 100)) / 100;
 }
 
 void Parse::modifierLine(QStringView t)
@@ -472,7 +613,7 @@ void Parse::modifierLine(QStringView t)
     const int base = subtotal ? 4 : 0;
     const bool negative = t.indexOf(QLatin1Char('-')) == base;
     const bool percent = t.indexOf(QLatin1Char('%')) == base + 1;
-    double v = t.mid(base + 2).toInt();
+    double v = intValue(t.mid(base + 2));
     if (negative)
         v = -v;
     if (percent) {
@@ -500,8 +641,9 @@ qsizetype Parse::coveredFrom() const
 // the document's allowance its lines go over to their common factor.
 bool Parse::spreadLineByLine(qsizetype from)
 {
-    const qint64 covered = qint64(m_amounts.size()) - from;
-    if (covered == 0)
+    const qsizetype live = liveFrom(from), end = qsizetype(m_amounts.size());
+    const qint64 covered = end - live;
+    if (covered <= 0)
         return true;
     if (m_lazy)
         return false;
@@ -511,8 +653,9 @@ bool Parse::spreadLineByLine(qsizetype from)
     m_lazy = true;
     m_scale = 1;
     m_scaledSum = 0;
-    for (qsizetype i = from; i < qsizetype(m_amounts.size()); ++i)
+    for (qsizetype i = live; i < end; ++i)
         m_scaledSum += m_amounts[size_t(i)];
+    noteSizes();
     return false;
 }
 
@@ -526,16 +669,18 @@ void Parse::subtotalAmount(double a)
     // No share of nothing: a document whose lines come to 0 keeps them.
     if (total == 0)
         return;
-    if (lineByLine) {
-        for (qsizetype i = end - 1; i >= from; --i) {
-            double &amount = m_amounts[size_t(i)];
-            amount = (amount * 100 / total) * a / 100 + amount;
-        }
-        m_current.amount = (m_current.amount * 100 / total) * a / 100 + m_current.amount;
-        return;
+    const auto share = [total, a](double amount) { return (amount * 100 / total) * a / 100 + amount; };
+    if (std::isnan(total)) {
+        // Every share of it is no number either.
+        poisonLines(from);
+    } else if (lineByLine) {
+        for (qsizetype i = end - 1; i >= liveFrom(from); --i)
+            m_amounts[size_t(i)] = share(m_amounts[size_t(i)]);
+        settleZeros();
+    } else {
+        scaleSegment(a / total + 1);
     }
-    scaleSegment(a / total + 1);
-    m_current.amount = (m_current.amount * 100 / total) * a / 100 + m_current.amount;
+    m_current.amount = share(m_current.amount);
 }
 
 void Parse::subtotalPercent(double p)
@@ -543,6 +688,7 @@ void Parse::subtotalPercent(double p)
     if (p == 0)
         return;
     const qsizetype from = coveredFrom(), end = qsizetype(m_amounts.size());
+    const qsizetype live = liveFrom(from);
     const bool lineByLine = spreadLineByLine(from);
     const double total = documentTotal(from);
     if (lineByLine) {
@@ -551,7 +697,7 @@ void Parse::subtotalPercent(double p)
         double *noted = &m_current.amount;
         double largest = 0;
         double newSum = 0;
-        for (qsizetype i = end - 1; i >= from; --i) {
+        for (qsizetype i = end - 1; i >= live; --i) {
             double &amount = m_amounts[size_t(i)];
             if (std::fabs(amount) > largest) {
                 largest = std::fabs(amount);
@@ -560,6 +706,9 @@ void Parse::subtotalPercent(double p)
             amount = p * amount / 100 + amount;
             newSum += amount;
         }
+        // The settled lines add nothing, or make the sum no number.
+        if (m_settledNaN && live > from)
+            newSum = qQNaN();
         if (std::fabs(m_current.amount) > largest)
             noted = &m_current.amount;
         m_current.amount = p * m_current.amount / 100 + m_current.amount;
@@ -568,35 +717,31 @@ void Parse::subtotalPercent(double p)
         const double difference = twoDecimals(p * total / 100 + total) - twoDecimals(newSum);
         if (difference != 0)
             *noted += difference;
+        settleZeros();
         return;
     }
     const double factor = p / 100 + 1;
     const double current = m_current.amount;
     m_current.amount = p * m_current.amount / 100 + m_current.amount;
-    const double difference =
-        twoDecimals(p * total / 100 + total) - twoDecimals(m_scale * factor * m_scaledSum + m_current.amount);
+    const double liveSum = m_settledNaN && live > from ? qQNaN() : m_scale * factor * m_scaledSum;
+    const double difference = twoDecimals(p * total / 100 + total) - twoDecimals(liveSum + m_current.amount);
     // The noted line as above, of the amounts before the subtotal; sought
     // only when there is something to correct.
     qsizetype noted = -1;
     if (difference != 0) {
-        double largest = 0;
-        for (qsizetype i = end - 1; i >= from; --i) {
-            if (std::fabs(amountAt(i)) > largest) {
-                largest = std::fabs(amountAt(i));
-                noted = i;
-            }
-        }
-        if (std::fabs(current) > largest)
+        noted = largestLine();
+        if (noted >= 0 && std::fabs(current) > std::fabs(amountAt(noted)))
             noted = -1;
     }
     scaleSegment(factor);
     if (difference == 0)
         return;
-    if (noted < 0) {
+    if (noted < 0 || noted < m_settledUntil) {
         m_current.amount += difference;
     } else {
         m_amounts[size_t(noted)] += difference / m_scale;
         m_scaledSum += difference / m_scale;
+        noteSize(noted);
     }
 }
 
@@ -604,19 +749,62 @@ void Parse::subtotalPercent(double p)
 // the current one.
 double Parse::documentTotal(qsizetype from) const
 {
-    if (m_lazy && from < qsizetype(m_amounts.size()))
+    const qsizetype live = liveFrom(from), end = qsizetype(m_amounts.size());
+    if (m_settledNaN && live > from)
+        return qQNaN();
+    if (m_lazy && live < end)
         return m_scale * m_scaledSum + m_current.amount;
     double total = 0;
-    for (size_t i = size_t(from); i < m_amounts.size(); ++i)
-        total += m_amounts[i];
+    for (qsizetype i = live; i < end; ++i)
+        total += m_amounts[size_t(i)];
     return total + m_current.amount;
+}
+
+// The lines after the settled ones that came to 0 join them.
+void Parse::settleZeros()
+{
+    if (m_settledNaN)
+        return;
+    const qsizetype end = qsizetype(m_amounts.size());
+    while (m_settledUntil < end && m_amounts[size_t(m_settledUntil)] == 0)
+        ++m_settledUntil;
+}
+
+// A factor of 0: every line comes to 0, and each is written so once.
+void Parse::zeroLines()
+{
+    const qsizetype end = qsizetype(m_amounts.size());
+    std::fill(m_amounts.begin() + m_settledUntil, m_amounts.end(), 0.0);
+    m_scaledSum = 0;
+    m_scale = 1;
+    m_sizes.clear();
+    if (!m_settledNaN)
+        m_settledUntil = end;
+}
+
+// A total that is no number: every covered line is none either.
+void Parse::poisonLines(qsizetype from)
+{
+    const qsizetype end = qsizetype(m_amounts.size());
+    if (from >= end)
+        return;
+    std::fill(m_amounts.begin() + (m_settledNaN ? m_settledUntil : from), m_amounts.end(), qQNaN());
+    m_settledUntil = end;
+    m_settledNaN = true;
+    m_scaledSum = 0;
+    m_scale = 1;
+    m_sizes.clear();
 }
 
 // The segment's lines all times the factor, at the cost of one.
 void Parse::scaleSegment(double factor)
 {
+    if (factor == 0) {
+        zeroLines();
+        return;
+    }
     m_scale *= factor;
-    // A factor out of range, or 0, would lose the lines' amounts from here on.
+    // A factor out of range would lose the lines' amounts from here on.
     if (!(std::fabs(m_scale) > 1e-200 && std::fabs(m_scale) < 1e200))
         materialize();
 }
@@ -624,44 +812,76 @@ void Parse::scaleSegment(double factor)
 // The segment's lines as their amounts, their factor 1.
 void Parse::materialize()
 {
+    const qsizetype end = qsizetype(m_amounts.size());
     m_scaledSum = 0;
-    for (size_t i = size_t(m_segmentStart); i < m_amounts.size(); ++i) {
-        m_amounts[i] *= m_scale;
-        m_scaledSum += m_amounts[i];
+    for (qsizetype i = m_settledUntil; i < end; ++i) {
+        m_amounts[size_t(i)] *= m_scale;
+        m_scaledSum += m_amounts[size_t(i)];
     }
     m_scale = 1;
+    settleZeros();
+    if (m_lazy)
+        noteSizes();
+}
+
+// The sizes of all lines past the settled ones, anew.
+void Parse::noteSizes()
+{
+    m_sizes.clear();
+    for (qsizetype i = m_settledUntil; i < qsizetype(m_amounts.size()); ++i)
+        if (!std::isnan(m_amounts[size_t(i)]))
+            m_sizes.emplace_back(std::fabs(m_amounts[size_t(i)]), i);
+    std::make_heap(m_sizes.begin(), m_sizes.end());
+}
+
+void Parse::noteSize(qsizetype i)
+{
+    const double size = std::fabs(m_amounts[size_t(i)]);
+    if (std::isnan(size))
+        return; // never the largest
+    m_sizes.emplace_back(size, i);
+    std::push_heap(m_sizes.begin(), m_sizes.end());
+}
+
+// The line of the largest amount (of equal ones the later), -1 when every
+// line is 0: the entries of lines changed or settled since are dropped.
+qsizetype Parse::largestLine()
+{
+    while (!m_sizes.empty()) {
+        const auto [size, i] = m_sizes.front();
+        if (i >= m_settledUntil && std::fabs(m_amounts[size_t(i)]) == size)
+            return size > 0 ? i : -1;
+        std::pop_heap(m_sizes.begin(), m_sizes.end());
+        m_sizes.pop_back();
+    }
+    return -1;
 }
 
 void Parse::startSegment()
 {
     finishSegment();
-    m_segmentStart = qsizetype(m_amounts.size());
+    m_segmentStart = m_settledUntil = qsizetype(m_amounts.size());
+    m_settledNaN = false;
     m_segmentNumber = m_current.docNumber;
     m_exactWork = 0;
 }
 
 void Parse::finishSegment()
 {
-    if (m_lazy)
+    if (m_lazy) {
+        m_lazy = false;
         materialize();
-    m_lazy = false;
+    }
+    m_sizes.clear();
 }
 
-// The line in a buffer kept from one line to the next: ASCII as it is, any
-// other UTF-8 by Qt.
-QStringView Parse::decoded(QByteArrayView bytes)
+// The ASCII line's characters in a buffer kept from one line to the next.
+QStringView Parse::widened(QByteArrayView ascii)
 {
-    bool ascii = true;
-    for (const char b : bytes)
-        ascii = ascii && uchar(b) < 0x80;
-    if (!ascii) {
-        m_text = QString::fromUtf8(bytes);
-        return m_text;
-    }
-    m_text.resize(bytes.size());
+    m_text.resize(ascii.size());
     QChar *out = m_text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QLatin1Char(bytes[i]);
+    for (qsizetype i = 0; i < ascii.size(); ++i)
+        out[i] = QLatin1Char(ascii[i]);
     return m_text;
 }
 
@@ -678,7 +898,27 @@ void Parse::writeCopy(QStringView text)
     m_copyBuffer.resize(at + m_utf8.requiredSpace(text.size()));
     const char *end = m_utf8.appendToBuffer(m_copyBuffer.data() + at, text);
     m_copyBuffer.resize(end - m_copyBuffer.constData());
-    if (!text.endsWith(QLatin1Char('\n')))
+    copyLineWritten(before);
+}
+
+// A text already in UTF-8, as it stands in the journal.
+void Parse::writeCopyUtf8(QByteArrayView text)
+{
+    if (!m_setup.copy || m_out.result != ResultOk)
+        return;
+    const qsizetype before = m_copyBuffer.size();
+    if (!m_copyStarted) {
+        m_copyStarted = true;
+        m_copyBuffer += utf8Mark;
+    }
+    m_copyBuffer += text;
+    copyLineWritten(before);
+}
+
+// The line just put in the copy ends with its line feed.
+void Parse::copyLineWritten(qsizetype before)
+{
+    if (!m_copyBuffer.endsWith('\n') || m_copyBuffer.size() == before)
         m_copyBuffer += '\n';
     m_out.copyBytes += m_copyBuffer.size() - before;
     m_lineWritten = true;
@@ -724,11 +964,12 @@ void Parse::store()
         m_closingColumns = m_current.closingColumns();
         m_spool.setClosing(m_closingColumns);
     }
-    m_spool.addRow(m_current.saleColumns());
+    m_spool.addRow(m_sale);
     const double amount = m_current.amount;
     if (m_lazy) {
         m_amounts.push_back(amount / m_scale);
         m_scaledSum += amount / m_scale;
+        noteSize(qsizetype(m_amounts.size()) - 1);
     } else {
         m_amounts.push_back(amount);
     }
@@ -754,7 +995,7 @@ void Parse::flushRun()
             row.resize(0);
             row += document;
             row += sale;
-            row += JournalRecord::amountText(m_amounts[i]);
+            JournalRecord::appendAmountText(row, m_amounts[i]);
             row += QLatin1Char(';');
             row += total;
             row += closing;
@@ -774,7 +1015,8 @@ void Parse::flushRun()
         m_out.error = m_spool.error();
     }
     m_amounts.clear();
-    m_segmentStart = 0;
+    m_segmentStart = m_settledUntil = 0;
+    m_settledNaN = false;
     // The next run's rows say their columns again.
     m_documentColumns = m_closingColumns = QString();
 }

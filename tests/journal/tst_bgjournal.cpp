@@ -110,6 +110,7 @@ private slots:
     void amountsAsQtWritesThem();
     void rows_data();
     void rows();
+    void subtotalAfterEverySaleLine_data();
     void subtotalAfterEverySaleLine();
     void runOfNumbersPastThirtyTwoBits();
     void copy_data();
@@ -344,32 +345,62 @@ void TestBgJournal::rows()
 
 // A long document with a subtotal after each sale line, and now and then
 // a percentage: each subtotal shared over every line of the document so far
-// by the line's amount, as its lines stood.
+// by the line's amount, as its lines stood. Prices in hundredths or in
+// decimals; subtotals that leave a little of each line, or that take all
+// of it (every line 0, and the next line alone to share the next one).
+void TestBgJournal::subtotalAfterEverySaleLine_data()
+{
+    QTest::addColumn<int>("cents");
+    QTest::addColumn<bool>("onePrice");
+    QTest::addColumn<QString>("subtotal");
+    QTest::addColumn<QString>("percentage");
+    QTest::addColumn<int>("every");
+    QTest::newRow("a cent off, 1.5 % off every hundred") << 1 << false << "SUBT-S1"
+                                                         << "SUBT-%150" << 100;
+    QTest::newRow("decimals: the whole amount off, 1.5 % off every hundred") << 0 << true << "SUBT-S1"
+                                                                             << "SUBT-%150" << 100;
+    QTest::newRow("decimals: 1.00 on, everything off every fifty") << 0 << false << "SUBT+S1"
+                                                                   << "SUBT-%10000" << 50;
+}
+
 void TestBgJournal::subtotalAfterEverySaleLine()
 {
-    QStringList lines{doc(1, 65, 0, 1)};
+    QFETCH(int, cents);
+    QFETCH(bool, onePrice);
+    QFETCH(QString, subtotal);
+    QFETCH(QString, percentage);
+    QFETCH(int, every);
+    // A modifier's value as the Part reads it: after the sign and the kind.
+    const double amountOff =
+        (subtotal.at(4) == QLatin1Char('-') ? -1 : 1) * subtotal.mid(6).toDouble() / (cents == 1 ? 100 : 1);
+    const double p = (percentage.at(4) == QLatin1Char('-') ? -1 : 1) * percentage.mid(6).toDouble() / 100;
+    QStringList lines{doc(1, 65, 0, cents)};
     QList<double> amounts;
     QList<qint64> prices;
     for (int i = 0; i < 1500; ++i) {
-        const qint64 cents = 100 + (i * 37) % 900;
-        prices << cents;
-        lines << QStringLiteral(" S\tI%1\t1.000\t%2").arg(i).arg(cents) << QStringLiteral(" M\tSUBT-S1");
-        amounts << cents / 100.0;
-        // The discount of a cent, the current line's share last.
+        const qint64 hundredths = onePrice ? 100 : 100 + (i * 37) % 900;
+        prices << hundredths;
+        const QString price = cents == 1
+            ? QString::number(hundredths)
+            : QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        lines << QStringLiteral(" S\tI%1\t1.000\t%2").arg(i).arg(price) << QStringLiteral(" M\t") + subtotal;
+        amounts << hundredths / 100.0;
+        // The amount, the current line's share last.
         const auto share = [&amounts](double a) {
             double total = 0;
             for (const double v : amounts)
                 total += v;
+            if (total == 0)
+                return;
             for (double &v : amounts)
                 v = (v * 100 / total) * a / 100 + v;
         };
-        share(-0.01);
-        if (i % 100 == 99) {
-            lines << QStringLiteral(" M\tSUBT-%150");
-            // 1.5 % off; the line of the largest amount (of equal ones the
-            // later, the current one only when larger) takes what the
-            // two-decimal totals differ by.
-            const double p = -1.5;
+        share(amountOff);
+        if (i % every == every - 1) {
+            lines << QStringLiteral(" M\t") + percentage;
+            // The line of the largest amount (of equal ones the later, the
+            // current one only when larger) takes what the two-decimal
+            // totals differ by.
             double total = 0, largest = 0, newSum = 0;
             qsizetype noted = amounts.size() - 1;
             for (const double v : amounts)
@@ -382,8 +413,10 @@ void TestBgJournal::subtotalAfterEverySaleLine()
             }
             if (std::fabs(amounts.last()) > largest)
                 noted = amounts.size() - 1;
+            // The whole amount off leaves nothing, not a floating-point
+            // crumb of it (which would print as -0.00).
             for (double &v : amounts) {
-                v = p * v / 100 + v;
+                v = p == -100 ? 0 : p * v / 100 + v;
                 newSum += v;
             }
             const auto cents = [](double v) { return QString::number(v, 'f', 2).toDouble(); };
@@ -402,9 +435,9 @@ void TestBgJournal::subtotalAfterEverySaleLine()
                             .arg(prices.at(i) % 100, 2, 10, QLatin1Char('0'))
                             .arg(amounts.at(i), 0, 'f', 2),
                         QStringLiteral("%1").arg(sum, 0, 'f', 2));
-    const Parsed p = parsed(lines, Export);
-    QCOMPARE(p.outcome.result, quint16(ResultOk));
-    QVERIFY(sameRows(p.rows, rows));
+    const Parsed p2 = parsed(lines, Export);
+    QCOMPARE(p2.outcome.result, quint16(ResultOk));
+    QVERIFY(sameRows(p2.rows, rows));
 }
 
 // Documents whose numbers are no 32-bit number all count as number 0: one
