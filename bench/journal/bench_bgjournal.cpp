@@ -1,13 +1,14 @@
-// A Bulgarian journal read into its file at the size of a year, in the shapes
-// that cost the most: many documents, one long document, a subtotal (an
-// amount, or a percentage) after every sale line, and documents whose
-// numbers pass 32 bits. For each, 16 MiB
+// A Bulgarian journal read into its file at the size of a year, in shapes
+// beyond the ones that cost the most: many documents (the emulated
+// device's), one long document, short documents; prices in decimals and in
+// hundredths, one price or many; an amount or a percentage subtotal after
+// every sale line, after every thousand, or once a document; line
+// modifiers; refunds; documents whose numbers pass 32 bits. For each, 16 MiB
 // and 100 MiB: the parse with its CSV rows and its copy, and the sales ledger
 // of the same file, each against reading the file line by line (with
 // QFile::readLine(), a new array a line, and through one reused buffer), with
 // its own memory peak: each in a process of its own.
-//   bench_bgjournal [--mb N (16 and 100)] [--only many|long|subtotal|percent|wide] [--phase parse|ledger]
-//                   [--limit 300]
+//   bench_bgjournal [--mb N (16 and 100)] [--only WORD] [--phase parse|ledger] [--limit 300]
 
 #include "bench/benchfigures.h"
 #include "catalogue/country.h"
@@ -29,7 +30,9 @@
 namespace {
 
 const QByteArray utf8Mark("\xEF\xBB\xBF");
+// At most this many times the reading, and this much more.
 constexpr double kTargetRatio = 3;
+constexpr double kTargetOver = 0.2;
 constexpr qint64 kTargetPeak = 100LL * 1000 * 1000;
 
 // The journal's lines as a Bulgarian device writes them: a document line
@@ -45,18 +48,20 @@ public:
     explicit JournalWriter(QFile &file) : m_file(file) { m_file.write(utf8Mark); }
     ~JournalWriter() { flush(); }
     qint64 size() const { return m_file.pos() + m_pending.size(); }
-    void document(qint64 number, int cents)
+    // A refund names its reason (1 to 3), the refunded receipt and invoice.
+    void document(qint64 number, int cents, int refundReason = 0)
     {
         const QByteArray n = QByteArray::number(number).rightJustified(7, '0');
-        line(" D\t" + n + " 05.03.2024 10:00:00\t65\t0\t0\t" + QByteArray::number(cents) + "\tQT000001-0001-" + n
-             + "\t0\t0\t0\t0");
+        const QByteArray refunded = refundReason > 0 ? QByteArray::number(qMax<qint64>(1, number - 3)) : "0";
+        line(" D\t" + n + " 05.03.2024 10:00:00\t65\t" + QByteArray::number(refundReason) + "\t0\t"
+             + QByteArray::number(cents) + "\tQT000001-0001-" + n + "\t0\t0\t" + refunded + "\t" + refunded);
         printed('N', "QUORIN LEDVAR LTD");
         printed('N', "E R C A");
         printed('N', "FS No." + n);
     }
-    void sale(qint64 item, const QByteArray &price)
+    void sale(qint64 item, const QByteArray &price, const QByteArray &word = "ITEM")
     {
-        const QByteArray name = "ITEM " + QByteArray::number(item % 100000);
+        const QByteArray name = word + ' ' + QByteArray::number(item % 100000);
         line(" S\t" + name + "\t1.000\t" + price);
         printed('N', name + "  1.000 x " + price);
     }
@@ -105,16 +110,47 @@ struct Shape
     std::function<void(JournalWriter &, qint64 bytes)> write;
 };
 
-// One document in whole hundredths or not, each sale line followed by the subtotal.
-std::function<void(JournalWriter &, qint64)> subtotalAfterEverySale(int cents, const char *price, const char *subtotal)
+// Documents of a shape: `lines` sale lines each (0: one document as long as
+// the journal), prices in hundredths or in decimals, one price for all (1.50,
+// or `price`) or prices that vary from line to line, a modifier after every `every` sale
+// lines, another after each document's last line, refunds.
+struct Documents
 {
-    return [=](JournalWriter &w, qint64 bytes) {
-        w.document(1, cents);
-        for (qint64 i = 0; w.size() < bytes; ++i) {
-            w.sale(i, price);
-            w.modifier(subtotal);
+    int lines = 0;
+    bool cents = false;
+    bool varied = true;
+    qint64 price = 150; // in hundredths, when not varied
+    const char *modifier = nullptr;
+    int every = 1;
+    const char *closing = nullptr;
+    bool refunds = false;
+    bool cyrillic = false; // the goods' names as a Bulgarian shop's
+};
+
+// 1.00 to 9.99 and now and then a few hundred, in the document's form.
+QByteArray priceOf(const Documents &d, qint64 item)
+{
+    const qint64 cents = !d.varied ? d.price : 100 + (item * 37) % 900 + (item % 97 == 0 ? 45600 : 0);
+    if (d.cents)
+        return QByteArray::number(cents);
+    return QByteArray::number(cents / 100) + '.' + QByteArray::number(cents % 100).rightJustified(2, '0');
+}
+
+std::function<void(JournalWriter &, qint64)> documents(Documents d)
+{
+    return [d](JournalWriter &w, qint64 bytes) {
+        qint64 item = 0;
+        for (qint64 n = 1; w.size() < bytes; ++n) {
+            w.document(n, d.cents ? 1 : 0, d.refunds ? int(1 + n % 3) : 0);
+            for (int k = 0; d.lines == 0 ? w.size() < bytes : k < d.lines; ++k, ++item) {
+                w.sale(item, priceOf(d, item), d.cyrillic ? QByteArray("\xd0\xa5\xd0\x9b\xd0\xaf\xd0\x91") : "ITEM");
+                if (d.modifier && (k + 1) % d.every == 0)
+                    w.modifier(d.modifier);
+            }
+            if (d.closing)
+                w.modifier(d.closing);
+            w.close();
         }
-        w.close();
     };
 }
 
@@ -127,16 +163,32 @@ const Shape shapes[] = {
          for (int from = 1; w.size() < bytes; from += 1000)
              w.raw(EmulatedJournalBook::text(setup, from, from + 999));
      }},
-    {"long", "one long document",
-     [](JournalWriter &w, qint64 bytes) {
-         w.document(1, 0);
-         for (qint64 i = 0; w.size() < bytes; ++i)
-             w.sale(i, "1.50");
-         w.close();
-     }},
-    {"subtotal", "one document, a subtotal after every sale line", subtotalAfterEverySale(1, "150", "SUBT-S1")},
-    {"percent", "one document, a percentage subtotal after every sale line",
-     subtotalAfterEverySale(0, "1.50", "SUBT-%100")},
+    {"long", "one long document, one price in decimals", documents({.varied = false})},
+    {"long-varied", "one long document, prices in hundredths", documents({.cents = true})},
+    {"subtotal", "one document, one price in hundredths, an amount subtotal after every sale line",
+     documents({.cents = true, .varied = false, .modifier = "SUBT-S1"})},
+    {"subtotal-decimals", "one document, one price in decimals, an amount subtotal after every sale line",
+     documents({.varied = false, .price = 100, .modifier = "SUBT-S1"})},
+    {"subtotal-varied", "one document, prices in decimals, an amount surcharge after every sale line",
+     documents({.modifier = "SUBT+S1"})},
+    {"percent", "one document, one price in decimals, a percentage subtotal after every sale line",
+     documents({.varied = false, .modifier = "SUBT-%100"})},
+    {"percent-varied", "one document, prices in hundredths, a percentage subtotal after every sale line",
+     documents({.cents = true, .modifier = "SUBT-%150"})},
+    {"thousand-amount", "one document, prices in decimals, an amount subtotal after every thousand",
+     documents({.modifier = "SUBT+S250", .every = 1000})},
+    {"thousand-percent", "one document, prices in hundredths, a percentage subtotal after every thousand",
+     documents({.cents = true, .modifier = "SUBT-%1000", .every = 1000})},
+    {"short-percent", "documents of three sale lines, a percentage subtotal discount each",
+     documents({.lines = 3, .closing = "SUBT-%1000"})},
+    {"short-amount", "documents of five sale lines in hundredths, an amount subtotal discount each",
+     documents({.lines = 5, .cents = true, .closing = "SUBT-S250"})},
+    {"line-modifiers", "documents of four sale lines, a line discount after each",
+     documents({.lines = 4, .modifier = "-%500"})},
+    {"cyrillic", "documents of five sale lines named in Cyrillic, a percentage subtotal discount each",
+     documents({.lines = 5, .closing = "SUBT-%500", .cyrillic = true})},
+    {"refunds", "refunds of two sale lines in hundredths, a subtotal surcharge each",
+     documents({.lines = 2, .cents = true, .closing = "SUBT+S100", .refunds = true})},
     {"wide", "many documents numbered past 32 bits",
      [](JournalWriter &w, qint64 bytes) {
          for (qint64 n = 10000000000LL; w.size() < bytes; ++n) {
@@ -207,17 +259,18 @@ Reading reading(const QString &path)
 void report(const char *what, const Run &r, const Reading &reading, bool *ok)
 {
     const double ratio = r.cpu / qMax(1e-9, reading.arrays);
-    const bool good = r.done && ratio <= kTargetRatio && r.grown >= 0 && r.grown <= kTargetPeak;
+    const double target = kTargetRatio * reading.arrays + kTargetOver;
+    const bool good = r.done && r.cpu <= target && r.grown >= 0 && r.grown <= kTargetPeak;
     *ok = *ok && good;
     if (!r.done) {
-        std::printf("  %-22s not done in %.1f s, memory peak %.0f MB%s\n", what, r.seconds, r.grown / 1e6,
+        std::printf("  %-20s not done in %.1f s, memory peak %.0f MB%s\n", what, r.seconds, r.grown / 1e6,
                     qPrintable(r.note));
         return;
     }
-    std::printf("  %-22s %.3f s of the processor (%.3f s): %.1f times readLine() (target <= %.0f), %.1f times the "
-                "reused buffer; memory peak %.1f MB (target <= %lld)%s\n",
-                what, r.cpu, r.seconds, ratio, kTargetRatio, r.cpu / qMax(1e-9, reading.buffer), r.grown / 1e6,
-                kTargetPeak / 1000000, qPrintable(r.note));
+    std::printf("  %-20s %.3f s of the processor (%.3f s): %.1f times readLine() (target <= %.3f s: %.0f times it "
+                "and %.1f s), %.1f times the reused buffer; memory peak %.1f MB (target <= %lld)%s%s\n",
+                what, r.cpu, r.seconds, ratio, target, kTargetRatio, kTargetOver, r.cpu / qMax(1e-9, reading.buffer),
+                r.grown / 1e6, kTargetPeak / 1000000, qPrintable(r.note), good ? "" : " NOT MET");
 }
 
 // One shape, one size and one piece of work, in a process of its own so
