@@ -2,6 +2,7 @@
 // history, the name a report is saved under, and the bytes of the saved
 // history, results and reports.
 #include "journal/pl/plcatalogreader.h"
+#include "journal/pl/plprintout.h"
 #include "journal/pl/pltableprint.h"
 #include "journal/pl/plviewertext.h"
 #include "tests/journal/plfixture.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 
 using namespace plfix;
 
@@ -19,6 +21,8 @@ class TestPlTexts : public QObject
 {
     Q_OBJECT
 private slots:
+    void printedAmounts_data();
+    void printedAmounts();
     void padding_data();
     void padding();
     void cardHistory();
@@ -30,6 +34,45 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void printedTablePages();
 };
+
+// A printed amount with a comma or a point read as the nearest number to
+// it; a text with two separators, or none of a number, reads as no number
+// (0).
+void TestPlTexts::printedAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("comma") << "12,30" << true << 12.3;
+    QTest::newRow("point") << "1.5" << true << 1.5;
+    QTest::newRow("blanks around") << "  4 " << true << 4.0;
+    QTest::newRow("negative") << "-0,50" << true << -0.5;
+    QTest::newRow("a tenth") << "0,1" << true << 0.1;
+    QTest::newRow("a half-cent") << "2,675" << true << 2.675;
+    QTest::newRow("many digits") << "12345678901234567890,125" << true << 12345678901234567890.125;
+    QTest::newRow("more digits than a plain amount has")
+        << "123456789012345678901234567890123,5" << true << 123456789012345678901234567890123.5;
+    QTest::newRow("separator last") << "12," << true << 12.0;
+    QTest::newRow("separator first") << ",5" << true << 0.5;
+    QTest::newRow("a plus") << "+3,25" << true << 3.25;
+    QTest::newRow("two separators") << "1.234,50" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("letters") << "12,3O" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("a minus inside") << "1-2" << false << 0.0;
+    QTest::newRow("too large") << QString(400, QLatin1Char('9')) << false << 0.0;
+}
+
+void TestPlTexts::printedAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    bool read = !ok;
+    const double got = plDecimal(text, &read);
+    QCOMPARE(read, ok);
+    QVERIFY2(got == value && std::signbit(got) == std::signbit(value), qPrintable(QString::number(got, 'g', 17)));
+}
 
 void TestPlTexts::padding_data()
 {
