@@ -2,14 +2,14 @@
 
 #include "catalogue/devicecodec.h"
 
+#include <cstring>
+
 QByteArrayView PlLines::bytes(qsizetype i) const
 {
     const qsizetype from = i > 0 ? qsizetype(m_ends.at(m_first + i - 1)) : qsizetype(m_start);
-    QByteArrayView line = QByteArrayView(m_bytes).sliced(from, qsizetype(m_ends.at(m_first + i)) - from);
-    const qsizetype nul = line.indexOf('\0');
-    if (nul >= 0)
-        line.truncate(nul);
-    return line;
+    const QByteArrayView line = QByteArrayView(m_bytes).sliced(from, qsizetype(m_ends.at(m_first + i)) - from);
+    const void *nul = std::memchr(line.data(), '\0', size_t(line.size()));
+    return nul ? line.first(static_cast<const char *>(nul) - line.data()) : line;
 }
 
 QString PlLines::text(qsizetype i) const

@@ -22,6 +22,12 @@ private slots:
     void plainItemSearchMarksTheLines();
     void exciseListing_data();
     void exciseListing();
+    void exciseRatesAsPrinted_data();
+    void exciseRatesAsPrinted();
+    void namesWithPolishLetters_data();
+    void namesWithPolishLetters();
+    void resultTextsOfAnyNumber_data();
+    void resultTextsOfAnyNumber();
     void itemSearchNeedsAName();
     void rangesTakeWholeDaysAndNumbers();
     void selectedResultShowsItsDocument();
@@ -218,6 +224,132 @@ void TestPlSearch::exciseListing()
     QCOMPARE(texts, listing);
     QVERIFY(!result.showList);
     QVERIFY(result.found.isEmpty());
+}
+
+// The rate of an excise sale as the receipt's tax lines give it: "PTU" and
+// one blank, or "SP.OP." whose dots may be any character, then the letter,
+// one to three blanks, one to three digits and "%"; an exempt line is
+// "SP.ZW." (its dots any character), the letter and eight blanks. A line
+// that misses by one character gives no rate ("0").
+void TestPlSearch::exciseRatesAsPrinted_data()
+{
+    QTest::addColumn<QStringList>("taxLines");
+    QTest::addColumn<QString>("rate");
+    const QString tax = QStringLiteral("1,15");
+    QTest::newRow("PTU") << QStringList{row("PTU A 23%", tax)} << "A 23";
+    QTest::newRow("three blanks") << QStringList{row("PTU A   5%", tax)} << "A 5";
+    QTest::newRow("tabs are blanks") << QStringList{row("PTU\tA\t23%", tax)} << "A 23";
+    QTest::newRow("SP.OP., its dots any character") << QStringList{row("SPXOP-A 8%", tax)} << "A 8";
+    QTest::newRow("a Polish letter in a dot's place") << QStringList{row(QString::fromUtf8("SP\xc5\x9aOP\xc5\x9a"
+                                                                                           "A 8%"),
+                                                                         tax)}
+                                                      << "A 8";
+    QTest::newRow("the later of two lines of the letter")
+        << QStringList{row("PTU A 23%", tax), row("PTU A 8%", tax)} << "A 23";
+    QTest::newRow("exempt") << QStringList{QStringLiteral("SP.ZW.A        5,00")} << "A SP.ZW.";
+    QTest::newRow("exempt, its dots any character") << QStringList{QStringLiteral("SP:ZW:A        5,00")} << "A SP:ZW:";
+    QTest::newRow("four blanks") << QStringList{row("PTU A    5%", tax)} << "0";
+    QTest::newRow("two blanks after PTU") << QStringList{row("PTU  A 23%", tax)} << "0";
+    QTest::newRow("four digits") << QStringList{row("PTU A 1234%", tax)} << "0";
+    QTest::newRow("no per cent") << QStringList{row("PTU A 23", tax)} << "0";
+    QTest::newRow("a small letter") << QStringList{row("PTU a 23%", tax)} << "0";
+    QTest::newRow("not a tax letter") << QStringList{row("PTU Z 23%", tax)} << "0";
+    QTest::newRow("a blank first") << QStringList{row(" PTU A 23%", tax)} << "0";
+    QTest::newRow("exempt, seven blanks") << QStringList{QStringLiteral("SP.ZW.A       5,00")} << "0";
+}
+
+void TestPlSearch::exciseRatesAsPrinted()
+{
+    QFETCH(QStringList, taxLines);
+    QFETCH(QString, rate);
+    Doc receipt{0x41, 1, at(2024, 3, 4, 10), {kShop, QStringLiteral("1 x 5,00"), row("PIWO", "5,00 A")}};
+    receipt.lines << taxLines << row("SUMA PLN", "5,00") << QStringLiteral("       PAR.FISK.        ABC1234567");
+    QList<EjtCopyPL> copies{parsePlCopy(copyBytes(Copy{1, at(2024, 3, 4, 21), {receipt}}), polishDevice())};
+    PlSearchCriteria c = criteria(PlSearchCriteria::ByItemName, "PIWO");
+    c.excise = true;
+    const QList<PlResultRow> listing = plSearch(copies, c).listing;
+    QCOMPARE(listing.size(), 8);
+    const bool exempt = rate.contains(exemptSaleMarkerPL());
+    QCOMPARE(listing.at(4).text,
+             QStringLiteral("%1 x %2 %3 %4 %5")
+                     .arg(QStringLiteral("0001 000001 04.03.2024 PIWO"), -56)
+                     .arg(QStringLiteral("1.00"), -8)
+                     .arg(QStringLiteral("5.00"), 13)
+                     .arg(QStringLiteral("PLN"))
+                     .arg(rate, 7)
+                 + (exempt ? QString() : QStringLiteral("%")));
+}
+
+// Names with Polish letters are found as they are printed, whether the name
+// searched for has such letters or not; so is a name holding a "%" in the
+// listing.
+void TestPlSearch::namesWithPolishLetters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<QStringList>("found");
+    const QString zywiec = QString::fromUtf8("PIWO \xc5\xbbYWIEC"), zubr = QString::fromUtf8("\xc5\xbbUBR 5%");
+    QTest::newRow("a Polish name, exact") << zywiec << true << QStringList{zywiec};
+    QTest::newRow("Polish letters contained") << QString::fromUtf8("\xc5\xbbY") << false << QStringList{zywiec};
+    QTest::newRow("an ASCII name in a Polish one") << "PIWO" << false << QStringList{zywiec, "PIWO"};
+    QTest::newRow("an ASCII name, exact") << "PIWO" << true << QStringList{"PIWO"};
+    QTest::newRow("a name with a per cent") << QString::fromUtf8("\xc5\xbbUBR") << false << QStringList{zubr};
+}
+
+void TestPlSearch::namesWithPolishLetters()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exact);
+    QFETCH(QStringList, found);
+    const QString zywiec = QString::fromUtf8("PIWO \xc5\xbbYWIEC"), zubr = QString::fromUtf8("\xc5\xbbUBR 5%");
+    Doc receipt{0x41, 7, at(2024, 3, 4, 10), {kShop}};
+    for (const QString &sale : {zywiec, QStringLiteral("PIWO"), zubr})
+        receipt.lines << QStringLiteral("2 x 3,20") << row(sale, "6,40 A");
+    receipt.lines << row("PTU A 23%", "3,59") << row("SUMA PLN", "19,20")
+                  << QStringLiteral("       PAR.FISK.        ABC1234567");
+    QList<EjtCopyPL> copies{parsePlCopy(copyBytes(Copy{3, at(2024, 3, 4, 21), {receipt}}), polishDevice())};
+    PlSearchCriteria c = criteria(PlSearchCriteria::ByItemName, name, QString(), exact);
+    QCOMPARE(plSearch(copies, c).found.size(), found.isEmpty() ? 0 : 1);
+    c.excise = true;
+    const QList<PlResultRow> listing = plSearch(copies, c).listing;
+    QStringList rows;
+    for (const QString &sale : found)
+        rows << QStringLiteral("%1 x %2 %3 %4 %5%")
+                    .arg(QStringLiteral("0003 000007 04.03.2024 ") + sale, -56)
+                    .arg(QStringLiteral("2.00"), -8)
+                    .arg(QStringLiteral("3.20"), 13)
+                    .arg(QStringLiteral("PLN"))
+                    .arg(QStringLiteral("A 23"), 7);
+    QCOMPARE(listing.mid(4, found.size()).size(), found.size());
+    QStringList texts;
+    for (const PlResultRow &r : listing.mid(4, found.size()))
+        texts << r.text;
+    QCOMPARE(texts, rows);
+}
+
+// A result row's numbers zero-filled to six and four places, the sign first;
+// longer numbers whole.
+void TestPlSearch::resultTextsOfAnyNumber_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<int>("report");
+    QTest::addColumn<bool>("sha1Ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short numbers") << 7 << 3 << true << "000007/0003";
+    QTest::newRow("failed its check") << 123456 << 9999 << false << "123456/9999 SHA1 Err";
+    QTest::newRow("longer than the places") << 12345678 << 123456 << true << "12345678/123456";
+    QTest::newRow("zero") << 0 << 0 << true << "000000/0000";
+    QTest::newRow("negative") << -5 << -1 << true << "-00005/-001";
+    QTest::newRow("the least int") << std::numeric_limits<int>::min() << 1 << true << "-2147483648/0001";
+}
+
+void TestPlSearch::resultTextsOfAnyNumber()
+{
+    QFETCH(int, document);
+    QFETCH(int, report);
+    QFETCH(bool, sha1Ok);
+    QFETCH(QString, text);
+    QCOMPARE(plResultText(document, report, sha1Ok), text);
 }
 
 void TestPlSearch::itemSearchNeedsAName()
