@@ -11,6 +11,7 @@
 #include "journal/pl/plsearch.h"
 #include "journal/pl/pltableprint.h"
 #include "journal/pl/plviewertext.h"
+#include "journal/ui/rowsinview.h"
 #include "link/sdhelper.h"
 #include "link/ui/printtarget.h"
 
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QUrl>
 
 namespace {
@@ -110,10 +112,12 @@ EjtReadDialog_PL::EjtReadDialog_PL(const DialogHost &host) : DeviceDialog(host, 
     }
     // A document's lines and the excise listing: a line wider than the view
     // wraps at its blanks in a row as high as it needs, so it is seen whole
-    // and the listing's values are in view without scrolling.
+    // and the listing's values are in view without scrolling. The rows are
+    // measured as they come into view: a listing may run to tens of
+    // thousands.
     tableDetails->setWordWrap(true);
     tableDetails->verticalHeader()->setMinimumSectionSize(m_rowHeight);
-    tableDetails->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    new RowsFittedInView(tableDetails);
     tableHistory->setSelectionMode(QAbstractItemView::SingleSelection);
     tableList->setSelectionMode(QAbstractItemView::SingleSelection);
     tableList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -362,13 +366,10 @@ void EjtReadDialog_PL::on_radioMonth_clicked()
     enableReportCriteria(*this, false, false, true);
 }
 
-bool EjtReadDialog_PL::appendTextRow(const QString &text, WTableWidget *table, int colourKind, int userValue)
+namespace {
+// A text row's colours and value, as appendTextRow gives them.
+void setTextRowLook(doc::DocTableModel *model, int row, int colourKind, int userValue)
 {
-    if (!table)
-        return false;
-    doc::DocTableModel *model = table->docModel();
-    const int row = model->rowCount();
-    model->insertRowAt(row);
     const bool plain = colourKind == 0 || colourKind == kMarkedLine;
     model->setCellData(row, 0, Qt::ForegroundRole, plain ? QBrush(kTextColour) : whiteBrush());
     model->setCellData(row, 0, Qt::BackgroundRole,
@@ -377,8 +378,37 @@ bool EjtReadDialog_PL::appendTextRow(const QString &text, WTableWidget *table, i
                                                        : redBrush());
     if (userValue != -1)
         model->setCellData(row, 0, Qt::UserRole, userValue);
+}
+} // namespace
+
+bool EjtReadDialog_PL::appendTextRow(const QString &text, WTableWidget *table, int colourKind, int userValue)
+{
+    if (!table)
+        return false;
+    doc::DocTableModel *model = table->docModel();
+    const int row = model->rowCount();
+    model->insertRowAt(row);
+    setTextRowLook(model, row, colourKind, userValue);
     model->setCell(row, 0, text);
     return true;
+}
+
+void EjtReadDialog_PL::appendTextRows(const QList<PlResultRow> &rows, WTableWidget *table)
+{
+    doc::DocTableModel *model = table->docModel();
+    const int first = model->rowCount();
+    doc::TextRows texts(model->columnCount());
+    texts.reserve(int(rows.size()));
+    for (const PlResultRow &row : rows) {
+        const QStringView cell = row.text;
+        texts.append(&cell);
+    }
+    model->appendRows(std::move(texts));
+    // The rows are new: the view reads their colours when it first paints
+    // them, so their looks need no notice of a change, cell by cell.
+    const QSignalBlocker quiet(model);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        setTextRowLook(model, first + int(i), rows.at(i).colourKind, rows.at(i).userValue);
 }
 
 void EjtReadDialog_PL::appendFmRow(const QString &name, const QString &text)
@@ -623,10 +653,8 @@ void EjtReadDialog_PL::on_btnSearch_clicked()
             information(tr("Please, enter Item Name!"));
     });
     showUnread(copyReader().notes());
-    for (const PlResultRow &row : std::as_const(result.found))
-        appendTextRow(row.text, tableList, row.colourKind, row.userValue);
-    for (const PlResultRow &row : std::as_const(result.listing))
-        appendTextRow(row.text, tableDetails, row.colourKind, row.userValue);
+    appendTextRows(result.found, tableList);
+    appendTextRows(result.listing, tableDetails);
     tableList->setVisible(result.showList);
     setSearchControlsEnabled(true);
 }

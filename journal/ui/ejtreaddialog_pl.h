@@ -17,6 +17,7 @@
 #include <memory>
 
 class PlCopyReader;
+struct PlResultRow;
 class WTableWidget;
 
 class EjtReadDialog_PL : public DeviceDialog, public Ui_EjtReadDialog_PL
@@ -90,6 +91,9 @@ private:
     // another kind a result whose copy failed its check; the row's value
     // when not -1.
     bool appendTextRow(const QString &text, WTableWidget *table, int colourKind, int userValue = -1);
+    // Rows after the last, as appendTextRow makes each, in one insertion:
+    // a search may list tens of thousands.
+    void appendTextRows(const QList<PlResultRow> &rows, WTableWidget *table);
     void appendFmRow(const QString &name, const QString &text);
     void clearFmTable();
     bool saveTableToFile(WTableWidget *table, const QString &fileName);

@@ -314,6 +314,76 @@ private slots:
         QCOMPARE(w->tableList->rowCount(), 0);
     }
 
+    // The rows of a result list: the document's kind as their value, dark
+    // text on white, or white on red for a copy that failed its check.
+    void resultRowsLookAsListed()
+    {
+        auto w = openOnCard();
+        w->radioButton_Reports->setChecked(true);
+        w->on_btnSearch_clicked();
+        QCOMPARE(column(w->tableList), (QStringList{"000010/0004 SHA1 Err", "000013/0005", "000016/0006"}));
+        const doc::DocTableModel *m = w->tableList->docModel();
+        const auto brush = [m](int row, int role) { return m->data(m->index(row, 0), role).value<QBrush>().color(); };
+        for (int row = 0; row < 3; ++row) {
+            const bool failed = row == 0;
+            QCOMPARE(m->data(m->index(row, 0), Qt::UserRole).toInt(), 0x43);
+            QCOMPARE(brush(row, Qt::ForegroundRole), failed ? QColor(255, 255, 255) : QColor(10, 10, 10));
+            QCOMPARE(brush(row, Qt::BackgroundRole), failed ? QColor(200, 100, 100) : QColor(255, 255, 255));
+            QVERIFY(!(m->flags(m->index(row, 0)) & Qt::ItemIsEditable));
+        }
+    }
+
+    // A listing of thousands of lines: the lines in view stand whole
+    // wherever the view is scrolled to.
+    void longListingWholeInView()
+    {
+        QTemporaryDir dir;
+        writeScenario(dir.path());
+        for (int z = 7; z < 40; ++z) {
+            Copy copy{z, at(2024, 3, 1, 21).addDays(z), {}};
+            for (int r = 0; r < 60; ++r)
+                copy.docs << receipt(z * 100 + r, at(2024, 3, 1, 10).addDays(z),
+                                     {{QStringLiteral("CHLEB ZYTNI %1").arg(r), 1, 3.5, 'A'}});
+            writeFile(dir.path() + QStringLiteral("/ABC1234567/0002/%1.TXT").arg(z, 4, 10, QLatin1Char('0')),
+                      copyBytes(copy));
+        }
+        auto w = openOnCard("0002", dir.path());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->tabWidget->setCurrentIndex(1);
+        w->spinBox_ReportNo2->setMaximum(99);
+        w->spinBox_ReportNo2->setValue(99);
+        w->radioButton_ByItemName->setChecked(true);
+        w->radioButton_Contains->setChecked(true);
+        w->lineEdit_ItemName->setText("CHLEB");
+        w->checkBox_Excise->setChecked(true);
+        w->on_btnSearch_clicked();
+        QCoreApplication::processEvents();
+        WTableWidget *listing = w->tableDetails;
+        QVERIFY(listing->rowCount() > 33 * 60);
+        const QFontMetrics letters(listing->font());
+        const auto wholeInView = [&] {
+            int wrapped = 0;
+            const int last = listing->rowAt(listing->viewport()->height() - 1);
+            for (int r = listing->rowAt(0); r >= 0 && r <= (last < 0 ? listing->rowCount() - 1 : last); ++r) {
+                const QString line = listing->docModel()->cell(r, 0);
+                const QRect needs =
+                    letters.boundingRect(QRect(0, 0, listing->columnWidth(0) - 8, 10000), Qt::TextWordWrap, line);
+                wrapped += needs.height() > letters.height();
+                if (listing->rowHeight(r) < needs.height())
+                    return QStringLiteral("row %1 (%2) is %3 high").arg(r).arg(line).arg(listing->rowHeight(r));
+            }
+            return wrapped > 0 ? QString() : QStringLiteral("no line wraps");
+        };
+        QCOMPARE(wholeInView(), QString());
+        listing->scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(wholeInView(), QString());
+        listing->scrollTo(listing->docModel()->index(listing->rowCount() / 2, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        QCOMPARE(wholeInView(), QString());
+    }
+
     // At the window's first size the excise listing's lines stand whole,
     // wrapped where they are wider than the view, their values in view; so do
     // the report's lines, their values at the right end.
