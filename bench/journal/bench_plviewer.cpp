@@ -3,15 +3,18 @@
 // read against reading the same files plainly, its memory peak and what it
 // keeps against the files' size; then searches as the window runs them (the
 // folder read again, the changed files only, and the search), and one after
-// a copy has changed.
+// a copy has changed. Then the four kinds of search as a user runs them in
+// the window (its widgets offscreen), from the button to the rows in view.
 //   bench_plviewer [--copies 4000] [--receipts 19] [--rounds 1 (of the parse in memory)]
 
 #include "bench/benchfigures.h"
 #include "journal/pl/plcopyreader.h"
 #include "journal/pl/plsearch.h"
+#include "journal/ui/ejtreaddialog_pl.h"
 #include "tests/journal/plfixture.h"
+#include "testsupport/dialogfixture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +30,7 @@ namespace {
 
 constexpr double kTargetReadRatio = 10;
 constexpr double kTargetSearchSeconds = 1;
+constexpr double kTargetWindowSeconds = 0.25;
 constexpr double kTargetMemoryRatio = 2;
 const QString kFolder = QStringLiteral("ABC1234567/0001");
 
@@ -98,11 +102,77 @@ PlSearchCriteria byName(const QString &name)
     return c;
 }
 
+// The window's searches, from the button to the rows painted: the worst
+// wall time of them against its target.
+double windowSearches(const QString &root, int count)
+{
+    const QString prefix = QStringLiteral("Poland");
+    writeFile(root + QStringLiteral("/ABC1234567.ecr"),
+              cardBytes(Card{QStringLiteral("ABC1234567"), QStringLiteral("5260001122"), QStringLiteral("1"),
+                             QString::number(count), QString::number(count), at(2020, 1, 2),
+                             at(2020, 1, 1).addDays(count), QStringLiteral("1,00"), QStringLiteral("0001"),
+                             QStringLiteral("A1B2C3D4E5"), QStringLiteral("AKTYWNA"), kFolder}));
+    DialogFixture rig;
+    QSettings().setValue(prefix + QStringLiteral("/Ejt/ReportsFolder"), root);
+    EjtReadDialog_PL w(rig.host(polishDevice(), prefix, {root, root, QString()}));
+    w.show();
+    QApplication::processEvents();
+    w.tabWidget->setCurrentIndex(1);
+    w.on_btnRefresh_clicked();
+    w.comboBoxEcrID->setCurrentText(QStringLiteral("ABC1234567"));
+    w.on_CloseUpEcrID(QStringLiteral("ABC1234567"));
+    w.comboBoxCardNo->setCurrentText(QStringLiteral("0001"));
+    w.on_CloseUpCardNo(QStringLiteral("0001"));
+    w.spinBox_ReportNo1->setValue(1);
+    w.spinBox_ReportNo2->setValue(count);
+    QApplication::processEvents();
+
+    struct Search
+    {
+        const char *what;
+        QRadioButton *kind;
+        QString name, letter;
+        bool excise;
+    };
+    const Search searches[] = {
+        {"fiscal receipts", w.radioButton_FiscalReceipts, QString(), QString(), false},
+        {"by item name MLEKO", w.radioButton_ByItemName, QStringLiteral("MLEKO"), QString(), false},
+        {"by tax letter B", w.radioButton_ByVat, QString(), QStringLiteral("B"), false},
+        {"excise listing of PIWO", w.radioButton_ByItemName, QStringLiteral("PIWO"), QString(), true},
+    };
+    // The first search reads the folder; the window's searches after it
+    // read only what changed.
+    w.radioButton_Reports->setChecked(true);
+    w.on_btnSearch_clicked();
+    QApplication::processEvents();
+    double slowest = 0;
+    for (const Search &s : searches) {
+        s.kind->setChecked(true);
+        w.radioButton_Contains->setChecked(true);
+        w.lineEdit_ItemName->setText(s.name);
+        if (!s.letter.isEmpty())
+            w.comboBox_Vat->setCurrentText(s.letter);
+        w.checkBox_Excise->setChecked(s.excise);
+        const Took search = timed([&] { w.on_btnSearch_clicked(); });
+        const Took shown = timed([&] { QApplication::processEvents(); });
+        const double wall = search.wall + shown.wall;
+        slowest = std::max(slowest, wall);
+        std::printf("window, search %-24s %6d results, %6d lines listed in %.3f s (processor %.3f s, of which "
+                    "painting %.3f s) (target <= %.2f s)\n",
+                    s.what, w.tableList->rowCount(), s.excise ? w.tableDetails->rowCount() : 0, wall,
+                    search.cpu + shown.cpu, shown.cpu, kTargetWindowSeconds);
+    }
+    return slowest;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("LedvarBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_plviewer"));
     const int count = bench::argument(argc, argv, "--copies", 4000);
     const int receipts = bench::argument(argc, argv, "--receipts", 19);
     // Rounds of the parse in memory, for a profile of it.
@@ -209,8 +279,10 @@ int main(int argc, char **argv)
         std::printf("search after a copy changed: %lld receipts in %.3f s, %d file read again\n",
                     static_cast<long long>(result.found.size()), bench::secondsSince(timer), reader.readNow());
     }
+    const double window = windowSearches(dir.path(), count);
     const bool met = std::min(readRatio, cpuRatio) <= kTargetReadRatio && slowest < kTargetSearchSeconds
-        && double(peak) <= kTargetMemoryRatio * double(bytes) && double(kept) <= kTargetMemoryRatio * double(bytes);
+        && window <= kTargetWindowSeconds && double(peak) <= kTargetMemoryRatio * double(bytes)
+        && double(kept) <= kTargetMemoryRatio * double(bytes);
     std::printf("%s\n", met ? "targets met" : "targets NOT met");
     return 0;
 }
