@@ -1,8 +1,10 @@
 #include "service/ui/scripttesterdialog.h"
 
 #include "forms/icons.h"
+#include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/statusbits.h"
+#include "link/ui/linkwidgets.h"
 #include "service/scriptrun.h"
 
 #include <QCloseEvent>
@@ -341,7 +343,8 @@ void ScriptTesterDialog::on_btnStart_clicked()
             [this](int ms, svc::ScriptRun::Wait how) { return waitWatching(ms, how); },
             [this] { return m_stop || closing(); });
         run.progressMaximum = [this](int maximum) { progressBar->setMaximum(maximum); };
-        run.progress = [this](int value) { progressBar->setValue(value); };
+        // A row a value: the bar takes the newest at the pace a screen shows it.
+        run.progress = [bar = linkProgress(progressBar)](int value) { bar->setValue(value); };
         run.run(start, options);
         return quint16(ResultOk);
     });
