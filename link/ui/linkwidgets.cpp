@@ -34,7 +34,7 @@ namespace {
 template <class Widget, class Shown> class Paced : public QObject
 {
 public:
-    explicit Paced(Widget *w) : QObject(w), widget(w)
+    explicit Paced(Widget *w) : QObject(w), m_widget(w)
     {
         m_later.setSingleShot(true);
         connect(&m_later, &QTimer::timeout, this, [this] {
@@ -60,7 +60,7 @@ protected:
     virtual Shown shown() const = 0;
     virtual void apply() = 0;
 
-    Widget *widget;
+    Widget *m_widget;
 
 private:
     void show()
@@ -85,8 +85,8 @@ public:
     }
 
 private:
-    QString shown() const override { return widget->text(); }
-    void apply() override { widget->setText(m_newest); }
+    QString shown() const override { return m_widget->text(); }
+    void apply() override { m_widget->setText(m_newest); }
     QString m_newest;
 };
 
@@ -102,7 +102,7 @@ class BarProgress : public Paced<QProgressBar, std::pair<int, int>>, public Prog
 {
 public:
     explicit BarProgress(QProgressBar *w) : Paced(w) {}
-    int maximum() const override { return widget->maximum(); }
+    int maximum() const override { return m_widget->maximum(); }
     void reset() override
     {
         m_newest.reset();
@@ -115,13 +115,13 @@ public:
     }
 
 private:
-    std::pair<int, int> shown() const override { return {widget->value(), widget->maximum()}; }
+    std::pair<int, int> shown() const override { return {m_widget->value(), m_widget->maximum()}; }
     void apply() override
     {
         if (m_newest)
-            widget->setValue(*m_newest);
+            m_widget->setValue(*m_newest);
         else
-            widget->reset();
+            m_widget->reset();
     }
     std::optional<int> m_newest; // none: reset
 };
