@@ -124,12 +124,14 @@ bench::BareRun bareAfter(JournalDevice &device, const QList<QByteArray> &frames)
     return client.run(frames, cmd::Journal);
 }
 
-void printRead(const char *what, const Read &r)
+// The processor time a line has its target when the line does not pace it.
+void printRead(const char *what, const Read &r, bool unpaced)
 {
     std::printf("%s: %lld lines, %.1f MiB, in %.3f s%s; processor time on the window's thread %.3f s, %.1f us a "
-                "line (target <= %.0f us)\n",
+                "line%s\n",
                 what, static_cast<long long>(r.lines), r.bytes / 1048576.0, r.seconds, r.ok ? "" : " FAILED", r.cpu,
-                1e6 * r.cpu / qMax<qint64>(1, r.lines), kTargetCpuPerLineUs);
+                1e6 * r.cpu / qMax<qint64>(1, r.lines),
+                unpaced ? qPrintable(QStringLiteral(" (target <= %1 us)").arg(kTargetCpuPerLineUs)) : "");
 }
 
 } // namespace
@@ -155,7 +157,7 @@ int main(int argc, char **argv)
     if (unpacedBytes > 0) {
         device.port.device.clearLog();
         const Read unpaced = readThroughDialog(device, documentsFor(unpacedBytes));
-        printRead("unpaced, through the dialog", unpaced);
+        printRead("unpaced, through the dialog", unpaced, true);
         const bench::BareRun bare = bareAfter(device, device.port.device.receivedFrames());
         const double ratio = unpaced.seconds / qMax(1e-9, bare.seconds);
         std::printf("bare client, the same frames: %d lines in %.3f s%s, processor %.1f us a line; the dialog "
@@ -183,13 +185,14 @@ int main(int argc, char **argv)
             paced.ok = paced.ok && part.ok;
             bare += bareAfter(device, device.port.device.receivedFrames());
         }
-        printRead("paced at 115200 baud, through the dialog", paced);
+        printRead("paced at 115200 baud, through the dialog", paced, false);
         const double wire = bench::wireSeconds(paced.bytes + paced.lines, 115200);
         const double ratio = paced.seconds / qMax(1e-9, bare.seconds);
         std::printf("paced: the wire with each line's XON %.3f s; the dialog %.3f of it, the bare client %.3f "
-                    "(%d lines in %.3f s%s); the dialog against the bare client %.3f (target <= %.2f)\n",
+                    "(%d lines in %.3f s%s, processor %.1f us a line); the dialog against the bare client %.3f "
+                    "(target <= %.2f)\n",
                     wire, paced.seconds / qMax(1e-9, wire), bare.seconds / qMax(1e-9, wire), bare.lines, bare.seconds,
-                    bare.ok ? "" : " FAILED", ratio, kTargetPacedRatio);
+                    bare.ok ? "" : " FAILED", 1e6 * bare.cpu / qMax(1, bare.lines), ratio, kTargetPacedRatio);
         ok = ok && paced.ok && bare.ok && ratio <= kTargetPacedRatio;
     }
     std::printf("load average after: %s\n", bench::loadAverage().constData());
