@@ -338,6 +338,9 @@ private:
     void subtotalAmount(double a);
     void subtotalPercent(double p);
     QStringView widened(QByteArrayView ascii);
+    // Where the copy's next line begins (its mark written first); -1 when
+    // no copy is written.
+    qsizetype copyLineStart();
     void writeCopy(QStringView text);
     void writeCopyUtf8(QByteArrayView text);
     void copyLineWritten(qsizetype before);
@@ -885,15 +888,23 @@ QStringView Parse::widened(QByteArrayView ascii)
     return m_text;
 }
 
-void Parse::writeCopy(QStringView text)
+qsizetype Parse::copyLineStart()
 {
     if (!m_setup.copy || m_out.result != ResultOk)
-        return;
+        return -1;
     const qsizetype before = m_copyBuffer.size();
     if (!m_copyStarted) {
         m_copyStarted = true;
         m_copyBuffer += utf8Mark;
     }
+    return before;
+}
+
+void Parse::writeCopy(QStringView text)
+{
+    const qsizetype before = copyLineStart();
+    if (before < 0)
+        return;
     const qsizetype at = m_copyBuffer.size();
     m_copyBuffer.resize(at + m_utf8.requiredSpace(text.size()));
     const char *end = m_utf8.appendToBuffer(m_copyBuffer.data() + at, text);
@@ -904,13 +915,9 @@ void Parse::writeCopy(QStringView text)
 // A text already in UTF-8, as it stands in the journal.
 void Parse::writeCopyUtf8(QByteArrayView text)
 {
-    if (!m_setup.copy || m_out.result != ResultOk)
+    const qsizetype before = copyLineStart();
+    if (before < 0)
         return;
-    const qsizetype before = m_copyBuffer.size();
-    if (!m_copyStarted) {
-        m_copyStarted = true;
-        m_copyBuffer += utf8Mark;
-    }
     m_copyBuffer += text;
     copyLineWritten(before);
 }
