@@ -6,6 +6,7 @@
 
 #include "bench/bareclient.h"
 #include "bench/benchfigures.h"
+#include "bench/journal/journalsize.h"
 #include "catalogue/country.h"
 #include "catalogue/devicecontext.h"
 #include "emulator/journal/journalemulator.h"
@@ -70,16 +71,6 @@ Streamed stream(DeviceFixture &fixture, EmulatedJournalBook &book, int documents
     return out;
 }
 
-// Documents for about `bytes` of journal text.
-int documentsFor(qint64 bytes)
-{
-    EmulatedJournalSetup setup;
-    setup.country = Country::Bulgaria;
-    setup.documents = 1000;
-    const qint64 sample = EmulatedJournalBook::text(setup, 1, 1000).size();
-    return int(qMax<qint64>(1, bytes * 1000 / qMax<qint64>(1, sample)));
-}
-
 double sha1Seconds(const QString &path, QByteArray *hex)
 {
     QElapsedTimer clock;
@@ -125,7 +116,7 @@ int main(int argc, char **argv)
     book->setSetup(setup);
     installJournalHandlers(fixture.port.device, book);
     const int kib = bench::argument(argc, argv, "--kb", 0);
-    const int documents = documentsFor(kib > 0 ? qint64(kib) << 10 : qint64(mib) << 20);
+    const int documents = bench::bulgarianDocumentsFor(kib > 0 ? qint64(kib) << 10 : qint64(mib) << 20);
 
     const long before = peakMiB();
     const Streamed unpaced = stream(fixture, *book, documents, dir.filePath(QStringLiteral("unpaced.txt")));

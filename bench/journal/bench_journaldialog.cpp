@@ -8,6 +8,7 @@
 
 #include "bench/bareclient.h"
 #include "bench/benchfigures.h"
+#include "bench/journal/journalsize.h"
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
@@ -54,16 +55,6 @@ public:
     QTemporaryDir documents;
     std::shared_ptr<EmulatedJournalBook> book;
 };
-
-// Documents for about `bytes` of journal text.
-int documentsFor(qint64 bytes)
-{
-    EmulatedJournalSetup setup;
-    setup.country = Country::Bulgaria;
-    setup.documents = 1000;
-    const qint64 sample = EmulatedJournalBook::text(setup, 1, 1000).size();
-    return int(qMax<qint64>(1, bytes * 1000 / qMax<qint64>(1, sample)));
-}
 
 struct Read
 {
@@ -156,7 +147,7 @@ int main(int argc, char **argv)
     bool ok = true;
     if (unpacedBytes > 0) {
         device.port.device.clearLog();
-        const Read unpaced = readThroughDialog(device, documentsFor(unpacedBytes));
+        const Read unpaced = readThroughDialog(device, bench::bulgarianDocumentsFor(unpacedBytes));
         printRead("unpaced, through the dialog", unpaced, true);
         const bench::BareRun bare = bareAfter(device, device.port.device.receivedFrames());
         const double ratio = unpaced.seconds / qMax(1e-9, bare.seconds);
@@ -171,7 +162,7 @@ int main(int argc, char **argv)
         EmulatorFaults faults;
         faults.baud = 115200;
         device.port.device.setFaults(faults);
-        const int documents = qMax(1, documentsFor(qint64(pacedKib) << 10) / rounds);
+        const int documents = qMax(1, bench::bulgarianDocumentsFor(qint64(pacedKib) << 10) / rounds);
         Read paced;
         bench::BareRun bare;
         paced.ok = true;
