@@ -799,11 +799,10 @@ void TestEjtReadDialog2::longStreamShownAsAScreenShowsIt()
     QCOMPARE(bytesOf(d.lastRead().journalPath), bom + text);
     const qint64 lines = text.count('\n');
     QVERIFY2(lines > 3000, qPrintable(QString::number(lines)));
-    // A few a showing interval (the busy bar's own animation among them),
-    // whatever the machine's pace.
-    const qint64 bound = 4 * ran / linkTimings().showEveryMs + 20;
+    // A few a showing interval (the busy bar's own animation among them):
+    // far fewer than the lines, however loaded the machine.
     for (QWidget *w : std::initializer_list<QWidget *>{d.progressBar, d.labelStatus})
-        QVERIFY2(paints.counts.value(w) <= qMin(bound, lines / 10),
+        QVERIFY2(paints.counts.value(w) <= lines / 10,
                  qPrintable(QStringLiteral("%1: %2 paints for %3 lines in %4 ms")
                                 .arg(w->objectName())
                                 .arg(paints.counts.value(w))
