@@ -178,6 +178,10 @@ QString ComboRule::commit(const QStringList &items, const QString &original, con
     for (int step = 0; step < candidates.size() && step <= undoSteps(); ++step) {
         const QString &text = candidates.at(step);
         const bool isItem = items.contains(text);
+        // An item the cell held stays over a refused text, whatever the
+        // numbers the rule also takes ("Not Used", "Free Value", "Inactive", "-").
+        if (step > 0 && isItem)
+            return text;
         switch (kind_) {
         case ListOnly:
             if (isItem)

@@ -2,8 +2,9 @@
 // What the cell editors let into a cell, without widgets. Typing is free; the
 // rule runs when the value is committed: the editor's text, then the text
 // after each undo step, is tested, and the first that passes is stored, else
-// the empty text. An editor closed on the text it was opened with leaves the
-// cell as it was (also a text that is not one of its items).
+// the empty text; a drop-down's item passes after an undo whatever else its
+// rule asks. An editor closed on the text it was opened with leaves the cell
+// as it was (also a text that is not one of its items).
 
 #include "document/editors/celleditor.h"
 

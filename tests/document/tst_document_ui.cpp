@@ -240,12 +240,12 @@ void TestDocumentUi::typedOverADropDown_data()
     row("currency base", EditorKind::CurrencyBase, 0, 0, "1000", "105", "1000");
     row("department: beyond the range", EditorKind::Department, 0, 20, "1", "99", "1");
     row("department: 21 over 5", EditorKind::Department, 0, 20, "5", "21", "5");
-    row("department: 21 over Inactive", EditorKind::Department, 0, 20, "Inactive", "21", "");
+    row("department: 21 over Inactive", EditorKind::Department, 0, 20, "Inactive", "21", "Inactive");
     row("department: a number in range", EditorKind::Department, 0, 20, "5", "12", "12");
     row("packing: 51", EditorKind::Packing, 0, 50, "3", "51", "3");
     row("packing: 007", EditorKind::Packing, 0, 50, "3", "007", "007");
     row("tax value: letters over 5", EditorKind::TaxValue, 0, 0, "5", "5ab", "5");
-    row("tax value: letters over Not Used", EditorKind::TaxValue, 0, 0, "Not Used", "Nab", "");
+    row("tax value: letters over Not Used", EditorKind::TaxValue, 0, 0, "Not Used", "Nab", "Not Used");
     row("tax value: 12,5", EditorKind::TaxValue, 0, 0, "5", "12,5", "12.5");
     row("vat number: seven digits", EditorKind::VatNoSI, 0, 0, "12345678", "1234567", "12345678");
 }

@@ -132,21 +132,23 @@ void TestRules::comboEditors_data()
         << int(ComboRule::TaxValue) << taxValueItems(true) << "" << QStringList{"Free Value"} << "Free Value";
     QTest::newRow("tax value: letters over 5")
         << int(ComboRule::TaxValue) << tv << "5" << QStringList{"ab", "5"} << "5";
-    QTest::newRow("tax value: letters over Not Used")
-        << int(ComboRule::TaxValue) << tv << "Not Used" << QStringList{"ab", "Not Used"} << "";
+    QTest::newRow("tax value: letters over Not Used keep it")
+        << int(ComboRule::TaxValue) << tv << "Not Used" << QStringList{"ab", "Not Used"} << "Not Used";
     const QStringList dept = departmentItems(0, 20);
     QTest::newRow("department: typed 0") << int(ComboRule::Department) << dept << "5" << QStringList{"0"} << "0";
     QTest::newRow("department: Inactive")
         << int(ComboRule::Department) << dept << "5" << QStringList{"Inactive"} << "Inactive";
     QTest::newRow("department: 21 over 5")
         << int(ComboRule::Department) << dept << "5" << QStringList{"21", "5"} << "5";
-    QTest::newRow("department: 21 over Inactive")
-        << int(ComboRule::Department) << dept << "Inactive" << QStringList{"21", "Inactive"} << "";
+    QTest::newRow("department: 21 over Inactive keeps it")
+        << int(ComboRule::Department) << dept << "Inactive" << QStringList{"21", "Inactive"} << "Inactive";
     const QStringList vat{"-"};
     QTest::newRow("vat si: dash") << int(ComboRule::VatNoSI) << vat << "" << QStringList{"-"} << "-";
     QTest::newRow("vat si: 8 digits") << int(ComboRule::VatNoSI) << vat << "" << QStringList{"12345678"} << "12345678";
     QTest::newRow("vat si: 7 over 8") << int(ComboRule::VatNoSI) << vat << "12345678"
                                       << QStringList{"1234567", "12345678"} << "12345678";
+    QTest::newRow("vat si: letters over the dash keep it")
+        << int(ComboRule::VatNoSI) << vat << "-" << QStringList{"abc", "-"} << "-";
 }
 
 void TestRules::comboEditors()
