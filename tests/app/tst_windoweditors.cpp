@@ -56,7 +56,7 @@ struct Probe
 // What one editor takes.
 struct Editor
 {
-    enum Shape { Range, Text, Items, Decimal, Digits, Forms } shape = Range;
+    enum Shape { Range, Text, Items, Decimal, Digits, Forms, Picture } shape = Range;
     int column = -1;
     int row = -1;                  // an editor of the row, over its columns
     qint64 low = 0, high = 0;      // Range: typed into a line or a drop-down of numbers
@@ -450,6 +450,37 @@ QList<Layout> layouts()
                                    {"123456789", "1234567", "12345678901", "1234-678"})}}};
     }
     {
+        // The buyers' Baltic form; as many departments as the device has.
+        const Limits m{29, 34, 17, 9, 18, 5};
+        const Editor tax = items(D::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E"));
+        l << Layout{"Estonia, Selvan M",
+                    56,
+                    m,
+                    QByteArray(),
+                    {{T::Params, {params}},
+                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), tax, anyInt(D::Digits)}},
+                     {T::Articles, articles({text(A::Name, 80), articleTax(tax), numbers(A::Dept, 18)})},
+                     {T::Opers, opers(m.namelen)},
+                     {T::Lines, lines(m.prnline)},
+                     {T::Taxes, {decimal(TaxCol::Value)}},
+                     {T::BuyersTins,
+                      buyerLines({B::Line1, B::Line2}, m.cmtline)
+                          << forms(B::Tin, QStringLiteral("12345678901"), {"123456789012"}, {"1234567890"})}}};
+    }
+    {
+        // The pictures of the articles.
+        const Limits m{48, 48, 32, 16, 40, 5}; // 45 department rows
+        const Editor tax = items(A::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E"));
+        Editor picture;
+        picture.shape = Editor::Picture;
+        picture.column = A::Image;
+        l << Layout{"Georgia, Tolvi Pro",
+                    82,
+                    m,
+                    QByteArray(),
+                    {{T::Articles, articles({text(A::Name, 80), tax, numbers(A::Dept, 45), picture})}}};
+    }
+    {
         // No parameter editor, no tax on the articles, as many departments as the device has.
         const Limits m{30, 32, 20, 10, 15, 5};
         const Editor tax = items(D::Tax, QStringLiteral("E"), QStringLiteral("D"), QStringLiteral("F"));
@@ -506,6 +537,10 @@ QList<Probe> probesOf(const Editor &e)
                  QStringLiteral("0123456789")},
                 {QStringLiteral("a letter"), QStringLiteral("34"), QStringLiteral("12a"), QStringLiteral("34")}};
     case Editor::Forms: return e.more;
+    case Editor::Picture:
+        // Nothing to choose from: the cell keeps its picture's name.
+        return {
+            {QStringLiteral("opened and left"), QStringLiteral("logo.bmp"), std::nullopt, QStringLiteral("logo.bmp")}};
     }
     return {};
 }
@@ -562,6 +597,8 @@ private slots:
         QFETCH(DocTable, table);
         const Layout l = layouts().at(layout);
         openWindow(layout, l);
+        if (QTest::currentTestFailed())
+            return;
         QList<Editor> editors;
         for (const auto &tab : l.tabs)
             if (tab.first == table)
@@ -697,13 +734,14 @@ private:
         tab->setCurrentIndex(index);
         tab->edit(index);
         QWidget *editor = tab->indexWidget(index);
-        auto *field = qobject_cast<QLineEdit *>(editor);
+        QWidget *field = qobject_cast<QLineEdit *>(editor);
         if (auto *combo = qobject_cast<QComboBox *>(editor))
-            field = combo->lineEdit();
+            field = combo->lineEdit() ? static_cast<QWidget *>(combo->lineEdit()) : combo;
         if (!field)
             return QStringLiteral("(no editor)");
         if (p.typed) {
-            field->selectAll();
+            if (auto *line = qobject_cast<QLineEdit *>(field))
+                line->selectAll();
             for (QChar key : *p.typed) {
                 // A letter beyond ASCII comes as its text, as a keyboard of its script gives it.
                 if (key.unicode() < 0x80)
