@@ -66,10 +66,16 @@ struct Editor
     QList<Probe> more;             // Items, Forms: texts of their own
 };
 
-Editor range(int column, qint64 low, qint64 high)
+Editor shaped(Editor::Shape shape, int column)
 {
     Editor e;
+    e.shape = shape;
     e.column = column;
+    return e;
+}
+Editor range(int column, qint64 low, qint64 high)
+{
+    Editor e = shaped(Editor::Range, column);
     e.low = low;
     e.high = high;
     return e;
@@ -81,9 +87,7 @@ Editor anyInt(int column)
 }
 Editor text(int column, int length, const QString &letters = QStringLiteral("Abcdefghij KLMNOPQRST 0123456789"))
 {
-    Editor e;
-    e.shape = Editor::Text;
-    e.column = column;
+    Editor e = shaped(Editor::Text, column);
     e.length = length;
     e.letters = letters;
     return e;
@@ -96,9 +100,7 @@ Editor rowText(int row, int column, int length)
 }
 Editor items(int column, const QString &other, const QString &highest, const QString &wrong)
 {
-    Editor e;
-    e.shape = Editor::Items;
-    e.column = column;
+    Editor e = shaped(Editor::Items, column);
     e.other = other;
     e.highest = highest;
     e.wrong = wrong;
@@ -106,24 +108,16 @@ Editor items(int column, const QString &other, const QString &highest, const QSt
 }
 Editor decimal(int column)
 {
-    Editor e;
-    e.shape = Editor::Decimal;
-    e.column = column;
-    return e;
+    return shaped(Editor::Decimal, column);
 }
 Editor digits(int column)
 {
-    Editor e;
-    e.shape = Editor::Digits;
-    e.column = column;
-    return e;
+    return shaped(Editor::Digits, column);
 }
 // A number of a fixed form: what it takes and refuses over a cell holding `held`.
 Editor forms(int column, const QString &held, const QStringList &taken, const QStringList &refused)
 {
-    Editor e;
-    e.shape = Editor::Forms;
-    e.column = column;
+    Editor e = shaped(Editor::Forms, column);
     for (const QString &t : taken)
         e.more << Probe{QStringLiteral("takes ") + t, held, t, t};
     for (const QString &r : refused)
@@ -170,6 +164,21 @@ Editor units(int column)
     return items(column, unitLabels.first(), unitLabels.last(), QStringLiteral("4 - x"));
 }
 
+// The editors of a window's tabs, a list for each tab.
+using Tabs = QList<QPair<DocTable, QList<Editor>>>;
+
+// The editors of the tab, the tab added when the list has none.
+Tabs &with(Tabs &tabs, DocTable table, const QList<Editor> &editors)
+{
+    for (auto &tab : tabs)
+        if (tab.first == table) {
+            tab.second += editors;
+            return tabs;
+        }
+    tabs.append({table, editors});
+    return tabs;
+}
+
 // A catalogue row's window and the editors of its tabs.
 struct Layout
 {
@@ -177,7 +186,7 @@ struct Layout
     int catalogueRow;
     std::optional<Limits> limits; // none: the catalogue row's own
     QByteArray firmware;          // the identification's first field, when it matters
-    QList<QPair<DocTable, QList<Editor>>> tabs;
+    Tabs tabs;
 };
 
 // The tax groups' Cyrillic labels: Bulgaria's А to З (U+0410 to U+0417),
@@ -194,306 +203,219 @@ QList<Layout> layouts()
     using T = DocTable;
     namespace A = ArticleCol;
     namespace D = DeptCol;
-    namespace O = OperCol;
     namespace B = BuyerCol;
-    const Editor params = range(ParamCol::Value, 0, 9999999999LL);
-    const auto opers = [](int namelen) { return QList<Editor>{range(O::Number, 1, 100), text(O::Name, namelen)}; };
-    const auto lines = [](int prnline) {
-        return QList<Editor>{range(LineCol::Number, 1, 100), text(LineCol::Text, prnline)};
-    };
     // Articles of every country: the number, the prices, the barcodes and the stock.
-    const auto articles = [](QList<Editor> own) {
-        QList<Editor> e{range(A::Number, 1, 100000), decimal(A::Price), decimal(A::BuyPrice),
-                        digits(A::Barcode),          digits(A::Ntin),   decimal(A::Stock)};
-        return e + own;
+    const QList<Editor> everyArticle{range(A::Number, 1, 100000), decimal(A::Price), decimal(A::BuyPrice),
+                                     digits(A::Barcode),          digits(A::Ntin),   decimal(A::Stock)};
+    const auto articles = [&everyArticle](const QList<Editor> &own) { return everyArticle + own; };
+    // The tabs of most devices: the parameters (the number editor where the
+    // country has one), the departments (the name, the price, the tax group,
+    // the digits and `depts`; none without a tax editor), the articles, the
+    // operators, the logo lines and the taxes.
+    const auto usual = [&](const Limits &m, bool paramNumbers, const std::optional<Editor> &tax,
+                           const QList<Editor> &depts, const QList<Editor> &articleEditors, const Editor &taxes) {
+        Tabs t;
+        with(t, T::Params, paramNumbers ? QList<Editor>{range(ParamCol::Value, 0, 9999999999LL)} : QList<Editor>{});
+        if (tax)
+            with(t, T::Depts,
+                 QList<Editor>{text(D::Name, m.namelen), decimal(D::Price), *tax, anyInt(D::Digits)} + depts);
+        with(t, T::Articles, articles(articleEditors));
+        with(t, T::Opers, {range(OperCol::Number, 1, 100), text(OperCol::Name, m.namelen)});
+        with(t, T::Lines, {range(LineCol::Number, 1, 100), text(LineCol::Text, m.prnline)});
+        with(t, T::Taxes, {taxes});
+        return t;
     };
+    const std::nullopt_t noDepts = std::nullopt;
     // The tax groups' labels: the first, the last of the device's count, one past it.
     const Editor bulgarianTax = items(D::Tax, cyrillic(u'\u0410'), cyrillic(u'\u0417'), cyrillic(u'\u0418'));
     const Editor kazakhTax = items(D::Tax, QStringLiteral(" "), cyrillic(u'\u0413'), cyrillic(u'\u0414'));
     const Editor romanianTax = items(D::Tax, QStringLiteral("FARA TVA"), QStringLiteral("D"), QStringLiteral("E"));
+    const Editor balticTax = items(D::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E"));
     const auto articleTax = [](Editor e) {
         e.column = A::Tax;
         return e;
     };
-    const auto buyerLines = [](std::initializer_list<int> columns, int length) {
+    const auto texts = [](std::initializer_list<int> columns, int length) {
         QList<Editor> e;
         for (int c : columns)
             e << text(c, length);
         return e;
     };
+    const auto payments = [](int paymslen) {
+        return QList<Editor>{text(PaymentCol::Name, paymslen), decimal(PaymentCol::Value)};
+    };
+    const QList<Editor> romanianMeasures{text(MeasureCol::Name, 3), range(MeasureCol::DecimalPoint, 0, 3)};
 
     QList<Layout> l;
     {
         // Parking and the euro firmware's framed footer lines.
         const Limits m{32, 40, 22, 12, 30, 8}; // 38 department rows
-        QList<Editor> lineEditors = lines(m.prnline);
-        lineEditors << rowText(6, LineCol::Number, m.prnline - 4) << rowText(6, LineCol::Text, m.prnline - 4)
-                    << rowText(7, LineCol::Text, m.prnline - 4);
-        l << Layout{
-            "Bulgaria, online Orbix SX, euro firmware",
-            11,
-            m,
-            "Orbix ONL01AZ_EUR",
-            {{T::Params, {params}},
-             {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), bulgarianTax, anyInt(D::Digits)}},
-             {T::Articles, articles({text(A::Name, 80), articleTax(bulgarianTax), numbers(A::Dept, 38)})},
-             {T::Opers, opers(m.namelen)},
-             {T::Lines, lineEditors},
-             {T::Taxes, {taxValues(TaxCol::Value, false)}},
-             {T::Payments,
-              {text(PaymentCol::Name, m.paymslen), decimal(PaymentCol::Value), paymentTags(PaymentCol::Rounding)}},
-             {T::BuyersTins, {}},
-             {T::Texts, {text(TextCol::Text, m.cmtline)}},
-             {T::ParkingInfo,
-              {text(ParkingCol::Name, m.namelen), decimal(ParkingCol::Price), numbers(ParkingCol::Dept, 38),
-               range(ParkingCol::Minutes, 1, 1440)}}}};
+        Tabs t = usual(m, true, bulgarianTax, {}, {text(A::Name, 80), articleTax(bulgarianTax), numbers(A::Dept, 38)},
+                       taxValues(TaxCol::Value, false));
+        with(t, T::Lines,
+             {rowText(6, LineCol::Number, m.prnline - 4), rowText(6, LineCol::Text, m.prnline - 4),
+              rowText(7, LineCol::Text, m.prnline - 4)});
+        with(t, T::Payments, payments(m.paymslen) << paymentTags(PaymentCol::Rounding));
+        with(t, T::BuyersTins, {});
+        with(t, T::Texts, {text(TextCol::Text, m.cmtline)});
+        with(t, T::ParkingInfo,
+             {text(ParkingCol::Name, m.namelen), decimal(ParkingCol::Price), numbers(ParkingCol::Dept, 38),
+              range(ParkingCol::Minutes, 1, 1440)});
+        l << Layout{"Bulgaria, online Orbix SX, euro firmware", 11, m, "Orbix ONL01AZ_EUR", t};
     }
     {
         // Ticketing, on the catalogue row's limits: names of 28, payment
         // names of one character, 20 departments.
+        const Limits m{28, 28, 28, 1, 20, 4};
         const Editor tax = items(D::Tax, cyrillic(u'\u0410'), cyrillic(u'\u0413'), cyrillic(u'\u0414'));
         QList<Editor> routes;
         for (int c = RouteCol::FirstStation; c <= RouteCol::LastStation; ++c)
             routes << items(c, stationLabels.first(), stationLabels.last(), QStringLiteral("4 - x"));
-        l << Layout{
-            "Bulgaria, Selvan SA",
-            26,
-            std::nullopt,
-            QByteArray(),
-            {{T::Params, {params}},
-             {T::Depts,
-              {text(D::Name, 28), decimal(D::Price), tax, anyInt(D::Digits),
-               items(D::PriceType, paymentLabels.first(), paymentLabels.last(), QStringLiteral("3 - x"))}},
-             {T::Articles, articles({text(A::Name, 80), articleTax(tax), numbers(A::Dept, 20)})},
-             {T::Opers, opers(28)},
-             {T::Lines, lines(28)},
-             {T::Taxes, {taxValues(TaxCol::Value, false)}},
-             {T::Payments, {text(PaymentCol::Name, 1), decimal(PaymentCol::Value), paymentTags(PaymentCol::Rounding)}},
-             {T::Texts, {text(TextCol::Text, 28)}},
-             {T::Routes, routes},
-             {T::Stations, {text(StationCol::Name, 28)}},
-             {T::Discounts, {}},
-             {T::RoutePrices, {decimal(RoutePriceCol::Price)}}}};
+        Tabs t = usual(m, true, tax,
+                       {items(D::PriceType, paymentLabels.first(), paymentLabels.last(), QStringLiteral("3 - x"))},
+                       {text(A::Name, 80), articleTax(tax), numbers(A::Dept, 20)}, taxValues(TaxCol::Value, false));
+        with(t, T::Payments, payments(m.paymslen) << paymentTags(PaymentCol::Rounding));
+        with(t, T::Texts, {text(TextCol::Text, m.cmtline)});
+        with(t, T::Routes, routes);
+        with(t, T::Stations, {text(StationCol::Name, m.cmtline)});
+        with(t, T::Discounts, {});
+        with(t, T::RoutePrices, {decimal(RoutePriceCol::Price)});
+        l << Layout{"Bulgaria, Selvan SA", 26, std::nullopt, QByteArray(), t};
     }
     {
         // The second name and the NTIN, names of the device's length, measuring units.
         const Limits m{32, 42, 24, 10, 16, 5}; // 21 department rows
-        l << Layout{"Kazakhstan, Orbix SX QR NTIN",
-                    90,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), kazakhTax, anyInt(D::Digits)}},
-                     {T::Articles,
-                      articles({text(A::Name, m.namelen), text(A::SecondName, m.namelen), numbers(A::Dept, 21),
-                                units(A::Flag)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {taxValues(TaxCol::Value, false)}},
-                     {T::Texts, {text(TextCol::Text, m.cmtline)}},
-                     {T::Measures, {text(MeasureCol::Name, 6), range(MeasureCol::DecimalPoint, 0, 9999)}}}};
+        Tabs t = usual(m, true, kazakhTax, {},
+                       {text(A::Name, m.namelen), text(A::SecondName, m.namelen), numbers(A::Dept, 21), units(A::Flag)},
+                       taxValues(TaxCol::Value, false));
+        with(t, T::Texts, {text(TextCol::Text, m.cmtline)});
+        with(t, T::Measures, {text(MeasureCol::Name, 6), range(MeasureCol::DecimalPoint, 0, 9999)});
+        l << Layout{"Kazakhstan, Orbix SX QR NTIN", 90, m, QByteArray(), t};
     }
     {
         // Names of ten characters or less: the article's name takes 80;
         // comment lines of 50 on this firmware.
         const Limits m{30, 36, 10, 10, 12, 5}; // 17 department rows
-        l << Layout{"Kazakhstan, Selvan M Marvesh, names of ten",
-                    98,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), kazakhTax, anyInt(D::Digits)}},
-                     {T::Articles, articles({text(A::Name, 80), numbers(A::Dept, 17), units(A::Flag)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {taxValues(TaxCol::Value, false)}},
-                     {T::Texts, {text(TextCol::Text, 50)}}}};
+        Tabs t = usual(m, true, kazakhTax, {}, {text(A::Name, 80), numbers(A::Dept, 17), units(A::Flag)},
+                       taxValues(TaxCol::Value, false));
+        with(t, T::Texts, {text(TextCol::Text, 50)});
+        l << Layout{"Kazakhstan, Selvan M Marvesh, names of ten", 98, m, QByteArray(), t};
     }
     {
         const Limits m{36, 30, 20, 8, 10, 5}; // 15 department rows
-        l << Layout{"Romania, Orbix L",
-                    156,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts,
-                      {text(D::Name, m.namelen), decimal(D::Price), romanianTax, anyInt(D::Digits), units(D::Measure)}},
-                     {T::Articles,
-                      articles({text(A::Name, 80), articleTax(romanianTax), numbers(A::Dept, 15),
-                                items(A::Flag, additionalTaxLabels.first(), additionalTaxLabels.last(),
-                                      QStringLiteral("3 - x"))})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}},
-                     {T::BuyersTins, buyerLines({B::Line1, B::Line2}, m.prnline) << text(B::Tin, 15)},
-                     {T::Texts, {text(TextCol::Text, m.cmtline)}},
-                     {T::Measures, {text(MeasureCol::Name, 3), range(MeasureCol::DecimalPoint, 0, 3)}},
-                     {T::AdditionalTaxes, {text(AdditionalTaxCol::Name, 30)}}}};
+        Tabs t =
+            usual(m, true, romanianTax, {units(D::Measure)},
+                  {text(A::Name, 80), articleTax(romanianTax), numbers(A::Dept, 15),
+                   items(A::Flag, additionalTaxLabels.first(), additionalTaxLabels.last(), QStringLiteral("3 - x"))},
+                  decimal(TaxCol::Value));
+        with(t, T::BuyersTins, texts({B::Line1, B::Line2}, m.prnline) << text(B::Tin, 15));
+        with(t, T::Texts, {text(TextCol::Text, m.cmtline)});
+        with(t, T::Measures, romanianMeasures);
+        with(t, T::AdditionalTaxes, {text(AdditionalTaxCol::Name, 30)});
+        l << Layout{"Romania, Orbix L", 156, m, QByteArray(), t};
     }
     {
         const Limits m{34, 30, 18, 8, 10, 5}; // 15 department rows
-        l << Layout{"Romania, online R64",
-                    161,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts,
-                      {text(D::Name, m.namelen), decimal(D::Price), romanianTax, anyInt(D::Digits), units(D::Measure),
-                       priceTypes(D::PriceType)}},
-                     {T::Articles, articles({text(A::Name, 80), articleTax(romanianTax), numbers(A::Dept, 15)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}},
-                     {T::BuyersTins, buyerLines({B::Line1, B::Line2}, m.prnline) << text(B::Tin, 15)},
-                     {T::Texts, {text(TextCol::Text, m.cmtline)}},
-                     {T::Measures, {text(MeasureCol::Name, 3), range(MeasureCol::DecimalPoint, 0, 3)}},
-                     {T::Currencies, {text(CurrencyCol::Name, 3)}}}};
+        Tabs t = usual(m, true, romanianTax, {units(D::Measure), priceTypes(D::PriceType)},
+                       {text(A::Name, 80), articleTax(romanianTax), numbers(A::Dept, 15)}, decimal(TaxCol::Value));
+        with(t, T::BuyersTins, texts({B::Line1, B::Line2}, m.prnline) << text(B::Tin, 15));
+        with(t, T::Texts, {text(TextCol::Text, m.cmtline)});
+        with(t, T::Measures, romanianMeasures);
+        with(t, T::Currencies, {text(CurrencyCol::Name, 3)});
+        l << Layout{"Romania, online R64", 161, m, QByteArray(), t};
     }
     {
-        // The commission taxes' register: numbered currencies with their base.
+        // The commission taxes' register: numbered currencies with their
+        // base; no departments, no articles.
         const Limits m{30, 30, 16, 8, 10, 4};
-        l << Layout{
-            "Romania, WQ40-HV",
-            165,
-            m,
-            QByteArray(),
-            {{T::Params, {params}},
-             {T::Opers, opers(m.namelen)},
-             {T::Lines, lines(m.prnline)},
-             {T::Taxes, {decimal(TaxCol::Value)}},
-             {T::Currencies,
-              {text(CurrencyCol::Name, 3),
-               items(CurrencyCol::Base, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("10000"))}}}};
+        Tabs t = usual(m, true, noDepts, {}, {}, decimal(TaxCol::Value));
+        t.removeIf([](const auto &tab) { return tab.first == T::Articles; });
+        with(t, T::Currencies,
+             {text(CurrencyCol::Name, 3),
+              items(CurrencyCol::Base, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("10000"))});
+        l << Layout{"Romania, WQ40-HV", 165, m, QByteArray(), t};
     }
     {
         // Packings instead of departments, a free tax value, no parameter editor.
         const Limits m{40, 38, 26, 14, 20, 7};
-        const Editor tax = items(A::Tax, QStringLiteral("A"), QStringLiteral("G"), QStringLiteral("H"));
-        l << Layout{"Poland, Dravo M",
-                    151,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {}},
-                     {T::Articles, articles({text(A::Name, 80), tax, numbers(A::Dept, 50), range(A::Category, 0, 1)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {taxValues(TaxCol::Value, true)}},
-                     {T::Payments, {text(PaymentCol::Name, m.paymslen), decimal(PaymentCol::Value)}},
-                     {T::Packings, {decimal(PackingCol::Price)}}}};
+        Tabs t = usual(m, false, noDepts, {},
+                       {text(A::Name, 80), items(A::Tax, QStringLiteral("A"), QStringLiteral("G"), QStringLiteral("H")),
+                        numbers(A::Dept, 50), range(A::Category, 0, 1)},
+                       taxValues(TaxCol::Value, true));
+        with(t, T::Payments, payments(m.paymslen));
+        with(t, T::Packings, {decimal(PackingCol::Price)});
+        l << Layout{"Poland, Dravo M", 151, m, QByteArray(), t};
     }
     {
         // Eight tax groups, two of them levies: six labels, the last two long.
         const Limits m{33, 31, 21, 9, 12, 8}; // 20 department rows
         const Editor tax =
             items(D::Tax, QStringLiteral("A"), QStringLiteral("Service Charge"), QStringLiteral("Service"));
-        l << Layout{"Kenya, Dravo M with clients",
-                    105,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), tax, anyInt(D::Digits)}},
-                     {T::Articles,
-                      articles({text(A::Name, 80), articleTax(tax), numbers(A::Dept, 20),
-                                text(A::RefundQty, 12, QStringLiteral("0123456789."))})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}},
-                     {T::BuyersTins,
-                      {forms(B::Tin, QStringLiteral("A123456789B"), {"P000000000Z", "A987654321Q"},
-                             {"a123456789B", "Q123456789B", "A12345678B", "A1234567890B"}),
-                       text(B::Line1, m.prnline)}}}};
+        Tabs t = usual(m, true, tax, {},
+                       {text(A::Name, 80), articleTax(tax), numbers(A::Dept, 20),
+                        text(A::RefundQty, 12, QStringLiteral("0123456789."))},
+                       decimal(TaxCol::Value));
+        with(t, T::BuyersTins,
+             {forms(B::Tin, QStringLiteral("A123456789B"), {"P000000000Z", "A987654321Q"},
+                    {"a123456789B", "Q123456789B", "A12345678B", "A1234567890B"}),
+              text(B::Line1, m.prnline)});
+        l << Layout{"Kenya, Dravo M with clients", 105, m, QByteArray(), t};
     }
     {
         // The fiscal models: price types and units on the departments, as
         // many departments as the device has.
         const Limits m{35, 44, 19, 11, 25, 5};
-        const Editor tax = items(D::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E"));
-        l << Layout{"Latvia, Orbix SX Fiscal",
-                    116,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts,
-                      {text(D::Name, m.namelen), decimal(D::Price), tax, anyInt(D::Digits), units(D::Measure),
-                       priceTypes(D::PriceType)}},
-                     {T::Articles, articles({text(A::Name, 80), articleTax(tax), numbers(A::Dept, 25)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}},
-                     {T::Payments, {text(PaymentCol::Name, m.paymslen), decimal(PaymentCol::Value)}},
-                     {T::BuyersTins,
-                      buyerLines({B::Line1, B::Line2}, m.cmtline)
-                          << forms(B::Tin, QStringLiteral("12345678901"), {"10987654321", "123456789012"},
-                                   {"1234567890", "1234567890123", "1234567890a"})},
-                     {T::Measures, {text(MeasureCol::Name, 5), range(MeasureCol::DecimalPoint, 0, 3)}}}};
+        Tabs t = usual(m, true, balticTax, {units(D::Measure), priceTypes(D::PriceType)},
+                       {text(A::Name, 80), articleTax(balticTax), numbers(A::Dept, 25)}, decimal(TaxCol::Value));
+        with(t, T::Payments, payments(m.paymslen));
+        with(t, T::BuyersTins,
+             texts({B::Line1, B::Line2}, m.cmtline)
+                 << forms(B::Tin, QStringLiteral("12345678901"), {"10987654321", "123456789012"},
+                          {"1234567890", "1234567890123", "1234567890a"}));
+        with(t, T::Measures, {text(MeasureCol::Name, 5), range(MeasureCol::DecimalPoint, 0, 3)});
+        l << Layout{"Latvia, Orbix SX Fiscal", 116, m, QByteArray(), t};
     }
     {
         // The operators' VAT number, the buyers' six lines.
         const Limits m{37, 33, 23, 13, 14, 3}; // 17 department rows
         const Editor tax = items(D::Tax, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D"));
-        Editor vat = items(O::VatNumber, QStringLiteral("12345678"), QStringLiteral("-"), QStringLiteral("abc"));
-        vat.more = forms(O::VatNumber, QStringLiteral("12345678"), {"87654321"}, {"1234567", "123456789"}).more;
-        l << Layout{"Slovenia, Orbix SX",
-                    167,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), tax, anyInt(D::Digits)}},
-                     {T::Articles, articles({text(A::Name, 80), articleTax(tax), numbers(A::Dept, 17)})},
-                     {T::Opers, opers(m.namelen) << vat},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}},
-                     {T::Payments, {text(PaymentCol::Name, m.paymslen), decimal(PaymentCol::Value)}},
-                     {T::BuyersTins,
-                      buyerLines({B::Line1, B::Line2, B::Phone, B::Line4, B::Line5, B::Line6}, m.prnline)
-                          << forms(B::Tin, QStringLiteral("AB12cd34"), {"12345678", "aB3456789Z"},
-                                   {"123456789", "1234567", "12345678901", "1234-678"})}}};
+        Editor vat = items(OperCol::VatNumber, QStringLiteral("12345678"), QStringLiteral("-"), QStringLiteral("abc"));
+        vat.more = forms(OperCol::VatNumber, QStringLiteral("12345678"), {"87654321"}, {"1234567", "123456789"}).more;
+        Tabs t =
+            usual(m, true, tax, {}, {text(A::Name, 80), articleTax(tax), numbers(A::Dept, 17)}, decimal(TaxCol::Value));
+        with(t, T::Opers, {vat});
+        with(t, T::Payments, payments(m.paymslen));
+        with(t, T::BuyersTins,
+             texts({B::Line1, B::Line2, B::Phone, B::Line4, B::Line5, B::Line6}, m.prnline)
+                 << forms(B::Tin, QStringLiteral("AB12cd34"), {"12345678", "aB3456789Z"},
+                          {"123456789", "1234567", "12345678901", "1234-678"}));
+        l << Layout{"Slovenia, Orbix SX", 167, m, QByteArray(), t};
     }
     {
         // The buyers' Baltic form; as many departments as the device has.
         const Limits m{29, 34, 17, 9, 18, 5};
-        const Editor tax = items(D::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E"));
-        l << Layout{"Estonia, Selvan M",
-                    56,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {params}},
-                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), tax, anyInt(D::Digits)}},
-                     {T::Articles, articles({text(A::Name, 80), articleTax(tax), numbers(A::Dept, 18)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}},
-                     {T::BuyersTins,
-                      buyerLines({B::Line1, B::Line2}, m.cmtline)
-                          << forms(B::Tin, QStringLiteral("12345678901"), {"123456789012"}, {"1234567890"})}}};
+        Tabs t = usual(m, true, balticTax, {}, {text(A::Name, 80), articleTax(balticTax), numbers(A::Dept, 18)},
+                       decimal(TaxCol::Value));
+        with(t, T::BuyersTins,
+             texts({B::Line1, B::Line2}, m.cmtline)
+                 << forms(B::Tin, QStringLiteral("12345678901"), {"123456789012"}, {"1234567890"}));
+        l << Layout{"Estonia, Selvan M", 56, m, QByteArray(), t};
     }
     {
         // The pictures of the articles.
         const Limits m{48, 48, 32, 16, 40, 5}; // 45 department rows
-        const Editor tax = items(A::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E"));
-        Editor picture;
-        picture.shape = Editor::Picture;
-        picture.column = A::Image;
-        l << Layout{"Georgia, Tolvi Pro",
-                    82,
-                    m,
-                    QByteArray(),
-                    {{T::Articles, articles({text(A::Name, 80), tax, numbers(A::Dept, 45), picture})}}};
+        Tabs t;
+        with(t, T::Articles,
+             articles({text(A::Name, 80), items(A::Tax, QStringLiteral(" "), QStringLiteral("D"), QStringLiteral("E")),
+                       numbers(A::Dept, 45), shaped(Editor::Picture, A::Image)}));
+        l << Layout{"Georgia, Tolvi Pro", 82, m, QByteArray(), t};
     }
     {
         // No parameter editor, no tax on the articles, as many departments as the device has.
         const Limits m{30, 32, 20, 10, 15, 5};
         const Editor tax = items(D::Tax, QStringLiteral("E"), QStringLiteral("D"), QStringLiteral("F"));
-        l << Layout{"Moldova, Orbix SX",
-                    137,
-                    m,
-                    QByteArray(),
-                    {{T::Params, {}},
-                     {T::Depts, {text(D::Name, m.namelen), decimal(D::Price), tax, anyInt(D::Digits)}},
-                     {T::Articles, articles({text(A::Name, 80), numbers(A::Dept, 15)})},
-                     {T::Opers, opers(m.namelen)},
-                     {T::Lines, lines(m.prnline)},
-                     {T::Taxes, {decimal(TaxCol::Value)}}}};
+        l << Layout{"Moldova, Orbix SX", 137, m, QByteArray(),
+                    usual(m, false, tax, {}, {text(A::Name, 80), numbers(A::Dept, 15)}, decimal(TaxCol::Value))};
     }
     return l;
 }
@@ -567,10 +489,10 @@ class TestWindowEditors : public QObject
 private slots:
     void initTestCase()
     {
+        testHandler = qInstallMessageHandler(quietSecondCommit);
         QVERIFY(m_dir.isValid());
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("settings"));
-        testHandler = qInstallMessageHandler(quietSecondCommit);
     }
     void cleanupTestCase()
     {
