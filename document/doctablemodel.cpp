@@ -21,15 +21,15 @@ enum : quint8 { NoResult = 0, ResultOk = 1, ResultFailed = 2 };
 } // namespace
 
 DocTableModel::DocTableModel(TableColumns columns, QObject *parent)
-    : QAbstractTableModel(parent), RowTable(std::move(columns)), columns_(RowTable::columns().count()),
-      resultColumn_(resultColumn()), resultOnBackground_(RowTable::columns().result.place == ResultLook::Background),
-      texts_(columns_)
+    : QAbstractTableModel(parent), RowTable(std::move(columns)), m_columnCount(RowTable::columns().count()),
+      m_resultColumn(resultColumn()), m_resultOnBackground(RowTable::columns().result.place == ResultLook::Background),
+      m_texts(m_columnCount)
 {
-    looks_.push_back(std::vector<CellLook>(size_t(columns_)));
-    captionSet_.assign(size_t(columns_), false);
+    m_looks.push_back(std::vector<CellLook>(size_t(m_columnCount)));
+    m_captionSet.assign(size_t(m_columnCount), false);
     for (const ColumnSpec &c : RowTable::columns().columns) {
-        captionSet_[size_t(captions_.size())] = !c.caption.isEmpty();
-        captions_.append(c.caption);
+        m_captionSet[size_t(m_captions.size())] = !c.caption.isEmpty();
+        m_captions.append(c.caption);
     }
 }
 
@@ -37,32 +37,32 @@ DocTableModel::~DocTableModel() = default;
 
 int DocTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : texts_.size();
+    return parent.isValid() ? 0 : m_texts.size();
 }
 
 int DocTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : columns_;
+    return parent.isValid() ? 0 : m_columnCount;
 }
 
 bool DocTableModel::hasCell(int row, int column) const
 {
-    return row >= 0 && row < texts_.size() && column >= 0 && column < columns_;
+    return row >= 0 && row < m_texts.size() && column >= 0 && column < m_columnCount;
 }
 
 const DocTableModel::CellLook &DocTableModel::lookAt(int row, int column) const
 {
-    return looks_[meta_[size_t(row)].look][size_t(column)];
+    return m_looks[m_meta[size_t(row)].look][size_t(column)];
 }
 
 const DocTableModel::Extras *DocTableModel::extrasAt(int row) const
 {
-    return meta_[size_t(row)].extras.get();
+    return m_meta[size_t(row)].extras.get();
 }
 
 DocTableModel::Extras &DocTableModel::extras(int row)
 {
-    std::unique_ptr<Extras> &e = meta_[size_t(row)].extras;
+    std::unique_ptr<Extras> &e = m_meta[size_t(row)].extras;
     if (!e)
         e = std::make_unique<Extras>();
     return *e;
@@ -75,9 +75,10 @@ QVariant DocTableModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return texts_.text(r, c);
+    case Qt::EditRole: return m_texts.text(r, c);
     case Qt::ForegroundRole: {
-        const quint8 result = c == resultColumn_ && !resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
+        const quint8 result =
+            c == m_resultColumn && !m_resultOnBackground ? m_meta[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
             return result == ResultOk ? columns().result.ok : columns().result.failed;
         if (const QVariant own = ownRole(r, c, role); own.isValid())
@@ -85,7 +86,7 @@ QVariant DocTableModel::data(const QModelIndex &index, int role) const
         return lookAt(r, c).touched ? QVariant(QBrush(cellColours().text)) : QVariant();
     }
     case Qt::BackgroundRole: {
-        const quint8 result = c == resultColumn_ && resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
+        const quint8 result = c == m_resultColumn && m_resultOnBackground ? m_meta[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
             return result == ResultOk ? columns().result.ok : columns().result.failed;
         if (const QVariant own = ownRole(r, c, role); own.isValid())
@@ -103,8 +104,8 @@ QVariant DocTableModel::data(const QModelIndex &index, int role) const
         if (e && e->toolTips.contains(c))
             return e->toolTips.value(c);
         // A result is often wider than its column: the whole text on hover.
-        if (c == resultColumn_ && !texts_.view(r, c).trimmed().isEmpty())
-            return texts_.text(r, c).trimmed();
+        if (c == m_resultColumn && !m_texts.view(r, c).trimmed().isEmpty())
+            return m_texts.text(r, c).trimmed();
         return QVariant();
     }
     default: return ownRole(r, c, role);
@@ -143,51 +144,51 @@ QVariant DocTableModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (role != Qt::DisplayRole)
         return QVariant();
-    if (orientation == Qt::Horizontal && section >= 0 && section < columns_ && captionSet_[size_t(section)])
-        return captions_.at(section);
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_columnCount && m_captionSet[size_t(section)])
+        return m_captions.at(section);
     return section + 1;
 }
 
 bool DocTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columns_
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
-    captions_[section] = value.toString();
-    captionSet_[size_t(section)] = true;
+    m_captions[section] = value.toString();
+    m_captionSet[size_t(section)] = true;
     emit headerDataChanged(Qt::Horizontal, section, section);
     return true;
 }
 
 QString DocTableModel::caption(int column) const
 {
-    return column >= 0 && column < columns_ && captionSet_[size_t(column)] ? captions_.at(column) : QString();
+    return column >= 0 && column < m_columnCount && m_captionSet[size_t(column)] ? m_captions.at(column) : QString();
 }
 
 void DocTableModel::setCaptions(const QStringList &captions)
 {
-    for (int c = 0; c < columns_ && c < captions.size(); ++c) {
-        captions_[c] = captions.at(c);
-        captionSet_[size_t(c)] = true;
+    for (int c = 0; c < m_columnCount && c < captions.size(); ++c) {
+        m_captions[c] = captions.at(c);
+        m_captionSet[size_t(c)] = true;
     }
-    if (columns_ > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+    if (m_columnCount > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
 }
 
 int DocTableModel::lookFor(const std::vector<CellLook> &look)
 {
-    for (size_t i = 0; i < looks_.size(); ++i)
-        if (looks_[i] == look)
+    for (size_t i = 0; i < m_looks.size(); ++i)
+        if (m_looks[i] == look)
             return int(i);
-    looks_.push_back(look);
-    return int(looks_.size() - 1);
+    m_looks.push_back(look);
+    return int(m_looks.size() - 1);
 }
 
 int DocTableModel::lookOfNewRow(int row)
 {
-    std::vector<CellLook> look(static_cast<size_t>(columns_));
-    for (const CellState &s : columns().newRowStates(row, context_)) {
-        if (s.column < 0 || s.column >= columns_)
+    std::vector<CellLook> look(static_cast<size_t>(m_columnCount));
+    for (const CellState &s : columns().newRowStates(row, m_context)) {
+        if (s.column < 0 || s.column >= m_columnCount)
             continue;
         CellLook &l = look[size_t(s.column)];
         l.touched = true;
@@ -202,15 +203,15 @@ int DocTableModel::lookOfNewRow(int row)
 
 bool DocTableModel::insertRows(int row, int count, const QModelIndex &parent)
 {
-    if (parent.isValid() || row < 0 || row > texts_.size() || count <= 0)
+    if (parent.isValid() || row < 0 || row > m_texts.size() || count <= 0)
         return false;
     beginInsertRows(QModelIndex(), row, row + count - 1);
     const DocRow empty;
     for (int i = 0; i < count; ++i) {
-        texts_.insert(row + i, empty);
+        m_texts.insert(row + i, empty);
         RowMeta m;
         m.look = quint16(lookOfNewRow(row + i));
-        meta_.insert(meta_.begin() + row + i, std::move(m));
+        m_meta.insert(m_meta.begin() + row + i, std::move(m));
     }
     endInsertRows();
     for (int i = 0; i < count; ++i)
@@ -220,24 +221,24 @@ bool DocTableModel::insertRows(int row, int count, const QModelIndex &parent)
 
 bool DocTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (parent.isValid() || row < 0 || count <= 0 || row + count > texts_.size())
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > m_texts.size())
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    texts_.remove(row, count);
-    meta_.erase(meta_.begin() + row, meta_.begin() + row + count);
+    m_texts.remove(row, count);
+    m_meta.erase(m_meta.begin() + row, m_meta.begin() + row + count);
     endRemoveRows();
     return true;
 }
 
 void DocTableModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= columns_ || texts_.size() < 2)
+    if (column < 0 || column >= m_columnCount || m_texts.size() < 2)
         return;
     // The keys once, then the sort on them alone.
     std::vector<std::pair<QStringView, int>> keys;
-    keys.reserve(size_t(texts_.size()));
-    for (int r = 0; r < texts_.size(); ++r)
-        keys.emplace_back(texts_.view(r, column), r);
+    keys.reserve(size_t(m_texts.size()));
+    for (int r = 0; r < m_texts.size(); ++r)
+        keys.emplace_back(m_texts.view(r, column), r);
     const bool up = order == Qt::AscendingOrder;
     std::stable_sort(keys.begin(), keys.end(), [up](const auto &a, const auto &b) {
         const int c = a.first.compare(b.first);
@@ -248,12 +249,12 @@ void DocTableModel::sort(int column, Qt::SortOrder order)
     for (const auto &k : keys)
         perm.push_back(k.second);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    texts_.permute(perm);
+    m_texts.permute(perm);
     std::vector<RowMeta> moved;
-    moved.reserve(meta_.size());
+    moved.reserve(m_meta.size());
     for (int from : perm)
-        moved.push_back(std::move(meta_[size_t(from)]));
-    meta_.swap(moved);
+        moved.push_back(std::move(m_meta[size_t(from)]));
+    m_meta.swap(moved);
     std::vector<int> newRow(perm.size());
     for (size_t i = 0; i < perm.size(); ++i)
         newRow[size_t(perm[i])] = int(i);
@@ -276,29 +277,29 @@ void DocTableModel::changed(int row, int column)
 void DocTableModel::setCell(int row, int column, const QString &text)
 {
     // The same text again is no change (as a table item, which says nothing then).
-    if (!hasCell(row, column) || texts_.view(row, column) == text)
+    if (!hasCell(row, column) || m_texts.view(row, column) == text)
         return;
-    texts_.set(row, column, text);
+    m_texts.set(row, column, text);
     changed(row, column);
 }
 
 void DocTableModel::setCells(int row, const CellText *cells, int count)
 {
-    if (row < 0 || row >= texts_.size())
+    if (row < 0 || row >= m_texts.size())
         return;
-    QVarLengthArray<QStringView, 64> views(columns_);
-    for (int c = 0; c < columns_; ++c)
-        views[c] = texts_.view(row, c);
+    QVarLengthArray<QStringView, 64> views(m_columnCount);
+    for (int c = 0; c < m_columnCount; ++c)
+        views[c] = m_texts.view(row, c);
     for (int i = 0; i < count; ++i)
-        if (cells[i].column >= 0 && cells[i].column < columns_)
+        if (cells[i].column >= 0 && cells[i].column < m_columnCount)
             views[cells[i].column] = cells[i].text;
     QVarLengthArray<int, 64> changedColumns;
-    for (int c = 0; c < columns_; ++c)
-        if (views[c] != texts_.view(row, c))
+    for (int c = 0; c < m_columnCount; ++c)
+        if (views[c] != m_texts.view(row, c))
             changedColumns.append(c);
     if (changedColumns.isEmpty())
         return;
-    texts_.setRow(row, views.constData());
+    m_texts.setRow(row, views.constData());
     emit dataChanged(index(row, changedColumns.first()), index(row, changedColumns.last()));
     for (int c : changedColumns)
         emit cellChanged(row, c);
@@ -306,7 +307,7 @@ void DocTableModel::setCells(int row, const CellText *cells, int count)
 
 int DocTableModel::addRow()
 {
-    const int row = texts_.size();
+    const int row = m_texts.size();
     insertRows(row, 1);
     return row;
 }
@@ -316,10 +317,10 @@ void DocTableModel::showResult(int row, quint16 result, const QString &text)
     if (!hasCell(row, resultColumn()))
         return;
     const quint8 colour = result == 0 ? ResultOk : ResultFailed;
-    if (texts_.view(row, resultColumn()) == text && meta_[size_t(row)].result == colour)
+    if (m_texts.view(row, resultColumn()) == text && m_meta[size_t(row)].result == colour)
         return;
-    texts_.set(row, resultColumn(), text);
-    meta_[size_t(row)].result = colour;
+    m_texts.set(row, resultColumn(), text);
+    m_meta[size_t(row)].result = colour;
     changed(row, resultColumn());
 }
 
@@ -328,7 +329,7 @@ void DocTableModel::setRowMark(int row, const QString &mark)
     if (row < 0 || row >= rowCount())
         return;
     if (mark.isEmpty()) {
-        if (Extras *e = meta_[size_t(row)].extras.get())
+        if (Extras *e = m_meta[size_t(row)].extras.get())
             e->mark.clear();
         return;
     }
@@ -385,8 +386,8 @@ bool DocTableModel::setCellState(int row, int column, int kind, bool editable)
 {
     if (!hasCell(row, column))
         return false;
-    RowMeta &m = meta_[size_t(row)];
-    std::vector<CellLook> look = looks_[m.look];
+    RowMeta &m = m_meta[size_t(row)];
+    std::vector<CellLook> look = m_looks[m.look];
     CellLook &l = look[size_t(column)];
     l.touched = true;
     l.editable = editable;
@@ -405,22 +406,22 @@ bool DocTableModel::setCellState(int row, int column, int kind, bool editable)
 void DocTableModel::setRows(TextRows rows)
 {
     beginResetModel();
-    if (rows.columns() != columns_) {
-        TextRows fitted(columns_);
+    if (rows.columns() != m_columnCount) {
+        TextRows fitted(m_columnCount);
         fitted.reserve(rows.size());
         for (int r = 0; r < rows.size(); ++r)
             fitted.append(rows.row(r));
         rows = std::move(fitted);
     }
-    texts_ = std::move(rows);
-    meta_.clear();
-    meta_.resize(size_t(texts_.size()));
+    m_texts = std::move(rows);
+    m_meta.clear();
+    m_meta.resize(size_t(m_texts.size()));
     if (columns().lookByRow) {
-        for (int r = 0; r < texts_.size(); ++r)
-            meta_[size_t(r)].look = quint16(lookOfNewRow(r));
-    } else if (texts_.size() > 0) {
+        for (int r = 0; r < m_texts.size(); ++r)
+            m_meta[size_t(r)].look = quint16(lookOfNewRow(r));
+    } else if (m_texts.size() > 0) {
         const quint16 look = quint16(lookOfNewRow(0));
-        for (RowMeta &m : meta_)
+        for (RowMeta &m : m_meta)
             m.look = look;
     }
     endResetModel();
@@ -430,30 +431,30 @@ void DocTableModel::appendRows(TextRows &&rows)
 {
     if (rows.isEmpty())
         return;
-    const int first = texts_.size();
+    const int first = m_texts.size();
     beginInsertRows(QModelIndex(), first, first + rows.size() - 1);
-    texts_.append(std::move(rows));
-    meta_.resize(size_t(texts_.size()));
+    m_texts.append(std::move(rows));
+    m_meta.resize(size_t(m_texts.size()));
     const bool byRow = columns().lookByRow;
     const quint16 look = byRow ? 0 : quint16(lookOfNewRow(first));
-    for (int r = first; r < texts_.size(); ++r)
-        meta_[size_t(r)].look = byRow ? quint16(lookOfNewRow(r)) : look;
+    for (int r = first; r < m_texts.size(); ++r)
+        m_meta[size_t(r)].look = byRow ? quint16(lookOfNewRow(r)) : look;
     endInsertRows();
 }
 
 void DocTableModel::clearRows()
 {
-    if (texts_.isEmpty())
+    if (m_texts.isEmpty())
         return;
     beginResetModel();
-    texts_.clear();
-    meta_.clear();
+    m_texts.clear();
+    m_meta.clear();
     endResetModel();
 }
 
 qint64 DocTableModel::bytesBesideTexts() const
 {
-    return qint64(meta_.capacity() * sizeof(RowMeta));
+    return qint64(m_meta.capacity() * sizeof(RowMeta));
 }
 
 } // namespace doc

@@ -30,7 +30,7 @@ public:
 
     // Where the add-row rules find the country and the device; without it
     // a document table's new rows keep the default look. Not owned.
-    void setContext(const DeviceContext *context) { context_ = context; }
+    void setContext(const DeviceContext *context) { m_context = context; }
 
     // The item model.
     int rowCount(const QModelIndex &parent) const override;
@@ -48,8 +48,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The codecs' table.
-    int rowCount() const override { return texts_.size(); }
-    QString cell(int row, int column) const override { return texts_.text(row, column); }
+    int rowCount() const override { return m_texts.size(); }
+    QString cell(int row, int column) const override { return m_texts.text(row, column); }
     void setCell(int row, int column, const QString &text) override;
     // The row packed once; one dataChanged over the changed cells.
     void setCells(int row, const CellText *cells, int count) override;
@@ -60,12 +60,12 @@ public:
 
     // The document's side.
     bool hasCell(int row, int column) const;
-    QStringView cellView(int row, int column) const { return texts_.view(row, column); }
-    const TextRows &texts() const { return texts_; }
-    DocRows rows() const { return texts_.toDocRows(); }
+    QStringView cellView(int row, int column) const { return m_texts.view(row, column); }
+    const TextRows &texts() const { return m_texts; }
+    DocRows rows() const { return m_texts.toDocRows(); }
     // Replaces every row; each gets the look its add-row function gives it.
     void setRows(TextRows rows);
-    void setRows(const DocRows &rows) { setRows(TextRows::fromDocRows(columns_, rows)); }
+    void setRows(const DocRows &rows) { setRows(TextRows::fromDocRows(m_columnCount, rows)); }
     void clearRows();
     // Rows after the last, in one insertion, each with the look its add-row
     // function gives it; taken over from rows (left empty).
@@ -127,15 +127,15 @@ private:
     const Extras *extrasAt(int row) const;
     void changed(int row, int column);
 
-    int columns_;
-    int resultColumn_;
-    bool resultOnBackground_;
-    const DeviceContext *context_ = nullptr;
-    TextRows texts_;
-    std::vector<RowMeta> meta_;
-    std::vector<std::vector<CellLook>> looks_;
-    QStringList captions_;
-    std::vector<bool> captionSet_;
+    int m_columnCount;
+    int m_resultColumn;
+    bool m_resultOnBackground;
+    const DeviceContext *m_context = nullptr;
+    TextRows m_texts;
+    std::vector<RowMeta> m_meta;
+    std::vector<std::vector<CellLook>> m_looks;
+    QStringList m_captions;
+    std::vector<bool> m_captionSet;
 };
 
 } // namespace doc
