@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 
 namespace doc {
 
@@ -26,6 +27,7 @@ DocTableModel::DocTableModel(TableColumns columns, QObject *parent)
       m_texts(m_columnCount)
 {
     m_looks.push_back(std::vector<CellLook>(size_t(m_columnCount)));
+    m_rowLooks.emplace_back();
     m_captionSet.assign(size_t(m_columnCount), false);
     for (const ColumnSpec &c : RowTable::columns().columns) {
         m_captionSet[size_t(m_captions.size())] = !c.caption.isEmpty();
@@ -81,7 +83,7 @@ QVariant DocTableModel::data(const QModelIndex &index, int role) const
             c == m_resultColumn && !m_resultOnBackground ? m_meta[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
             return result == ResultOk ? columns().result.ok : columns().result.failed;
-        if (const QVariant own = ownRole(r, c, role); own.isValid())
+        if (const QVariant own = ownBrush(r, c, role); own.isValid())
             return own;
         return lookAt(r, c).touched ? QVariant(QBrush(cellColours().text)) : QVariant();
     }
@@ -89,7 +91,7 @@ QVariant DocTableModel::data(const QModelIndex &index, int role) const
         const quint8 result = c == m_resultColumn && m_resultOnBackground ? m_meta[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
             return result == ResultOk ? columns().result.ok : columns().result.failed;
-        if (const QVariant own = ownRole(r, c, role); own.isValid())
+        if (const QVariant own = ownBrush(r, c, role); own.isValid())
             return own;
         switch (lookAt(r, c).background) {
         case 0: return cellColours().info;
@@ -108,6 +110,10 @@ QVariant DocTableModel::data(const QModelIndex &index, int role) const
             return m_texts.text(r, c).trimmed();
         return QVariant();
     }
+    case Qt::UserRole:
+        if (const QVariant own = ownRole(r, c, role); own.isValid())
+            return own;
+        return m_rowLooks[m_meta[size_t(r)].rowLook].value;
     default: return ownRole(r, c, role);
     }
 }
@@ -119,6 +125,15 @@ QVariant DocTableModel::ownRole(int row, int column, int role) const
         return QVariant();
     const auto it = e->roles.find(column);
     return it == e->roles.end() ? QVariant() : it->value(role);
+}
+
+QVariant DocTableModel::ownBrush(int row, int column, int role) const
+{
+    if (QVariant own = ownRole(row, column, role); own.isValid())
+        return own;
+    const RowLook &look = m_rowLooks[m_meta[size_t(row)].rowLook];
+    const QBrush &brush = role == Qt::ForegroundRole ? look.foreground : look.background;
+    return brush.style() == Qt::NoBrush ? QVariant() : QVariant(brush);
 }
 
 bool DocTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -382,6 +397,24 @@ bool DocTableModel::setCellData(int row, int column, int role, const QVariant &v
     return true;
 }
 
+bool DocTableModel::setRowLook(int first, int count, const RowLook &look)
+{
+    if (count <= 0 || first < 0 || first > m_texts.size() - count || m_columnCount == 0)
+        return false;
+    // A table has a few looks: a look-up among them is cheaper than any index.
+    const auto known = std::find(m_rowLooks.begin(), m_rowLooks.end(), look);
+    const size_t number = size_t(known - m_rowLooks.begin());
+    if (known == m_rowLooks.end()) {
+        if (number > std::numeric_limits<quint16>::max())
+            return false;
+        m_rowLooks.push_back(look);
+    }
+    for (int r = first; r < first + count; ++r)
+        m_meta[size_t(r)].rowLook = quint16(number);
+    emit dataChanged(index(first, 0), index(first + count - 1, m_columnCount - 1));
+    return true;
+}
+
 bool DocTableModel::setCellState(int row, int column, int kind, bool editable)
 {
     if (!hasCell(row, column))
@@ -454,7 +487,7 @@ void DocTableModel::clearRows()
 
 qint64 DocTableModel::bytesBesideTexts() const
 {
-    return qint64(m_meta.capacity() * sizeof(RowMeta));
+    return qint64(m_meta.capacity() * sizeof(RowMeta) + m_rowLooks.capacity() * sizeof(RowLook));
 }
 
 } // namespace doc

@@ -1,7 +1,8 @@
 #pragma once
 // A table's rows as the view reads them: the texts (packed, TextRows), each
 // cell's look and editability as the table's columns give a new row, the
-// result colours and the few extras a row may carry (tool tips, a picture).
+// result colours, the owner's look of whole rows (a number into a few shared
+// looks) and the few extras a row may carry (tool tips, a picture).
 // The codecs and drivers write into it as their RowTable; the store and the
 // interchange read a document tab's rows; the view only shows what is
 // visible, so a table of 100,000 rows costs about the memory of its texts.
@@ -14,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -76,8 +78,31 @@ public:
     // another kind leaves the background as it is. The text turns dark.
     bool setCellState(int row, int column, int kind, bool editable);
     // Any other role of one cell (the picture under the user role); a
-    // background or text brush set so wins over the cell's look.
+    // background or text brush set so wins over the row's and the cell's look.
     bool setCellData(int row, int column, int role, const QVariant &value);
+
+    // The owner's look of every cell of a row (a marked line, a copy that
+    // failed its check): its brushes win over the cell's look, and its value
+    // is what the user role gives. A NoBrush or an invalid value leaves the
+    // cells as they look without.
+    struct RowLook
+    {
+        QBrush foreground;
+        QBrush background;
+        QVariant value;
+        bool operator==(const RowLook &o) const
+        {
+            // Of one type too: a look shared gives each row the value it was set.
+            return foreground == o.foreground && background == o.background && value.metaType() == o.value.metaType()
+                && value == o.value;
+        }
+    };
+    // Rows first .. first + count - 1 take the look, in one go: rows keep the
+    // number of one of the table's few looks rather than roles of their own,
+    // and one dataChanged covers them (a look is no edit: no cellChanged).
+    // False outside the table, or past the looks a row can number.
+    bool setRowLook(int first, int count, const RowLook &look);
+
     QString caption(int column) const;
     void setCaptions(const QStringList &captions);
 
@@ -114,7 +139,8 @@ private:
     struct RowMeta
     {
         quint16 look = 0;
-        quint8 result = 0; // 0 no colour, 1 success, 2 failure
+        quint16 rowLook = 0; // 0: none
+        quint8 result = 0;   // 0 no colour, 1 success, 2 failure
         std::unique_ptr<Extras> extras;
     };
 
@@ -123,6 +149,8 @@ private:
     const CellLook &lookAt(int row, int column) const;
     // A role the owner set on the cell; invalid when it set none.
     QVariant ownRole(int row, int column, int role) const;
+    // The cell's own brush, else the row's; invalid when the owner set neither.
+    QVariant ownBrush(int row, int column, int role) const;
     Extras &extras(int row);
     const Extras *extrasAt(int row) const;
     void changed(int row, int column);
@@ -134,6 +162,7 @@ private:
     TextRows m_texts;
     std::vector<RowMeta> m_meta;
     std::vector<std::vector<CellLook>> m_looks;
+    std::vector<RowLook> m_rowLooks; // the first is none
     QStringList m_captions;
     std::vector<bool> m_captionSet;
 };

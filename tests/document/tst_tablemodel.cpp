@@ -73,6 +73,7 @@ private slots:
     void dialogTableLooksAsItsColumnsSay();
     void resultsColourWhereTheColumnsSay_data();
     void resultsColourWhereTheColumnsSay();
+    void rowLooksSetForRangesInOneGo();
 };
 
 void TestTableModel::textsComeBackAsTheyWent_data()
@@ -495,6 +496,86 @@ void TestTableModel::resultsColourWhereTheColumnsSay()
     m.setCellState(0, status, 0, false);
     QCOMPARE(brush(m, 0, status, Qt::ForegroundRole).color(), QColor(5, 5, 5));
     QCOMPARE(brush(m, 0, status, Qt::BackgroundRole), cellColours().info);
+}
+
+// A look given to a range of rows at once (a search's result rows): every
+// cell of those rows and no other shows it, a later range overrides part of
+// an earlier one, a cell's own brush and a result win over it, an empty
+// brush leaves the cell's look, and the rows keep it when moved.
+void TestTableModel::rowLooksSetForRangesInOneGo()
+{
+    using Look = DocTableModel::RowLook;
+    const Look failed{QBrush(Qt::white), QBrush(QColor(200, 100, 100)), 0x43};
+    const Look marked{QBrush(QColor(10, 10, 10)), QBrush(QColor(230, 230, 230)), QVariant()};
+    const Look textOnly{QBrush(QColor(0, 0, 128)), QBrush(), 7};
+    DocTableModel m(scriptColumns());
+    DocRows rows;
+    for (int r = 0; r < 6; ++r)
+        rows << DocRow{QString::number(r), "", "", ""};
+    m.setRows(rows);
+    // Each row's look, or none: every cell shows it, the status cell light blue without.
+    const auto expect = [&m](const QList<const Look *> &looks) {
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const Look *l = looks.at(r);
+                const QBrush own = c == 3 ? cellColours().info : cellColours().editable;
+                const QByteArray where = QByteArray::number(r) + "," + QByteArray::number(c);
+                QVERIFY2(brush(m, r, c, Qt::ForegroundRole).color() == (l ? l->foreground.color() : QColor(5, 5, 5)),
+                         where);
+                QVERIFY2(brush(m, r, c, Qt::BackgroundRole)
+                             == (l && l->background.style() != Qt::NoBrush ? l->background : own),
+                         where);
+                QVERIFY2(m.data(m.index(r, c), Qt::UserRole) == (l ? l->value : QVariant()), where);
+            }
+    };
+    QSignalSpy data(&m, &DocTableModel::dataChanged);
+    QSignalSpy cells(&m, &DocTableModel::cellChanged);
+    QVERIFY(m.setRowLook(1, 4, failed));
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toModelIndex(), m.index(1, 0));
+    QCOMPARE(data.at(0).at(1).toModelIndex(), m.index(4, 3));
+    QCOMPARE(cells.count(), 0); // a look is no edit of the document
+    expect({nullptr, &failed, &failed, &failed, &failed, nullptr});
+    QVERIFY(m.setRowLook(2, 1, marked));
+    QVERIFY(m.setRowLook(5, 1, textOnly));
+    QVERIFY(m.setRowLook(4, 1, failed));
+    expect({nullptr, &failed, &marked, &failed, &failed, &textOnly});
+    QVERIFY(!m.setRowLook(5, 2, marked));
+    QVERIFY(!m.setRowLook(-1, 2, marked));
+    QVERIFY(!m.setRowLook(0, 0, marked));
+    expect({nullptr, &failed, &marked, &failed, &failed, &textOnly});
+
+    // A cell's own brush and value win over the row's; the result over both.
+    m.setCellData(1, 0, Qt::BackgroundRole, QBrush(QColor(1, 2, 3)));
+    m.setCellData(1, 0, Qt::UserRole, 9);
+    m.setResult(1, 204, " Device error");
+    QCOMPARE(brush(m, 1, 0, Qt::BackgroundRole).color(), QColor(1, 2, 3));
+    QCOMPARE(m.data(m.index(1, 0), Qt::UserRole).toInt(), 9);
+    QCOMPARE(brush(m, 1, 0, Qt::ForegroundRole).color(), QColor(Qt::white));
+    QCOMPARE(brush(m, 1, 1, Qt::BackgroundRole).color(), QColor(200, 100, 100));
+    QCOMPARE(brush(m, 1, 3, Qt::BackgroundRole), QBrush(QColor(250, 0, 0)));
+    QCOMPARE(brush(m, 1, 3, Qt::ForegroundRole).color(), QColor(Qt::white));
+
+    // Rows inserted, removed and sorted take their looks along; a fill has none.
+    m.insertRowAt(0);
+    m.setCell(0, 0, "9");
+    m.removeRows(3, 1); // the marked row
+    m.sort(0, Qt::DescendingOrder);
+    QStringList order;
+    for (int r = 0; r < m.rowCount(); ++r)
+        order << text(m, r, 0);
+    QCOMPARE(order, (QStringList{"9", "5", "4", "3", "1", "0"}));
+    const QList<const Look *> moved{nullptr, &textOnly, &failed, &failed, &failed, nullptr};
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QVERIFY2(brush(m, r, 2, Qt::ForegroundRole).color()
+                     == (moved.at(r) ? moved.at(r)->foreground.color() : QColor(5, 5, 5)),
+                 QByteArray::number(r));
+        QVERIFY2(m.data(m.index(r, 2), Qt::UserRole) == (moved.at(r) ? moved.at(r)->value : QVariant()),
+                 QByteArray::number(r));
+    }
+    QCOMPARE(brush(m, 4, 0, Qt::BackgroundRole).color(), QColor(1, 2, 3)); // the cell's own, moved too
+    m.setRows(rows);
+    expect({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
 }
 
 QTEST_MAIN(TestTableModel)
