@@ -45,7 +45,11 @@ const QBrush &redBrush()
     static const QBrush b(QColor(200, 100, 100));
     return b;
 }
-const QColor kTextColour(10, 10, 10);
+const QBrush &textBrush()
+{
+    static const QBrush b(QColor(10, 10, 10));
+    return b;
+}
 
 doc::TableColumns textColumn()
 {
@@ -368,16 +372,14 @@ void EjtReadDialog_PL::on_radioMonth_clicked()
 
 namespace {
 // A text row's colours and value, as appendTextRow gives them.
-void setTextRowLook(doc::DocTableModel *model, int row, int colourKind, int userValue)
+doc::DocTableModel::RowLook textRowLook(int colourKind, int userValue)
 {
     const bool plain = colourKind == 0 || colourKind == kMarkedLine;
-    model->setCellData(row, 0, Qt::ForegroundRole, plain ? QBrush(kTextColour) : whiteBrush());
-    model->setCellData(row, 0, Qt::BackgroundRole,
-                       colourKind == 0                 ? whiteBrush()
-                           : colourKind == kMarkedLine ? greyBrush()
-                                                       : redBrush());
-    if (userValue != -1)
-        model->setCellData(row, 0, Qt::UserRole, userValue);
+    return {plain ? textBrush() : whiteBrush(),
+            colourKind == 0                 ? whiteBrush()
+                : colourKind == kMarkedLine ? greyBrush()
+                                            : redBrush(),
+            userValue != -1 ? QVariant(userValue) : QVariant()};
 }
 } // namespace
 
@@ -388,7 +390,7 @@ bool EjtReadDialog_PL::appendTextRow(const QString &text, WTableWidget *table, i
     doc::DocTableModel *model = table->docModel();
     const int row = model->rowCount();
     model->insertRowAt(row);
-    setTextRowLook(model, row, colourKind, userValue);
+    model->setRowLook(row, 1, textRowLook(colourKind, userValue));
     model->setCell(row, 0, text);
     return true;
 }
@@ -404,11 +406,17 @@ void EjtReadDialog_PL::appendTextRows(const QList<PlResultRow> &rows, WTableWidg
         texts.append(&cell);
     }
     model->appendRows(std::move(texts));
-    // The rows are new: the view reads their colours when it first paints
-    // them, so their looks need no notice of a change, cell by cell.
+    // The rows are new: the view reads their looks when it first paints
+    // them, so they need no notice of a change. One look a run of rows
+    // that look alike.
     const QSignalBlocker quiet(model);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        setTextRowLook(model, first + int(i), rows.at(i).colourKind, rows.at(i).userValue);
+    for (qsizetype i = 0, end = 0; i < rows.size(); i = end) {
+        const PlResultRow &row = rows.at(i);
+        for (end = i + 1; end < rows.size(); ++end)
+            if (rows.at(end).colourKind != row.colourKind || rows.at(end).userValue != row.userValue)
+                break;
+        model->setRowLook(first + int(i), int(end - i), textRowLook(row.colourKind, row.userValue));
+    }
 }
 
 void EjtReadDialog_PL::appendFmRow(const QString &name, const QString &text)
