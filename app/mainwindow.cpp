@@ -1,49 +1,59 @@
 #include "app/mainwindow.h"
 #include "forms/icons.h"
 
-#include "app/appsettings.h"
 #include "app/dailylog.h"
+#include "app/device/ui/settingsdialog.h"
+#include "app/device/ui/viewapply.h"
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"
-#include "app/secretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
+#include "app/tablecommands.h"
+#include "app/windowcommands.h"
+#include "app/windowdocument.h"
 #include "app/windowtransfer.h"
+#include "app/windowviews.h"
 #include "catalogue/countries.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/modelcatalogue.h"
 #include "catalogue/ui/countrydialog.h"
 #include "document/wtablewidget.h"
-#include "forms/mainwindowform.h"
 #include "forms/windowtexts.h"
 #include "link/prompts.h"
+#include "link/ui/devicedialog.h"
 #include "settings/pludatakz.h"
+#include "tables/paramcodecs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLibrary>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <QTranslator>
-#include <QUrl>
 
 #include <utility>
 
+struct MainWindow::ProductCatalogue
+{
+    // The plug-in is only ever named by its path in the program's folder,
+    // and not loaded: none of its functions is bound.
+    explicit ProductCatalogue(NctParams *settings)
+        : library(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath())), hook(&wrapper, &library, settings)
+    {
+    }
+    QLibrary library;
+    CPluDataKZ wrapper;
+    PluCatalogue hook;
+};
+
 namespace {
+
 const QString closingLine = QStringLiteral("Closing ") + QString(63, QLatin1Char('='));
 const QString startingLine = QStringLiteral("Starting ") + QString(62, QLatin1Char('='));
 
@@ -59,14 +69,43 @@ CaptionContext captionContext(const ShellState &shell)
     }
     return c;
 }
+
+std::function<bool(SettingsDialog &)> &settingsRunner()
+{
+    static std::function<bool(SettingsDialog &)> run;
+    return run;
 }
 
-MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent), m_shell(shell), m_portScanner(shell)
+// Runs `then` once the watched widget's first paint has been handled, from
+// the event loop, so that the picture is on the screen before the work starts.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *watched, std::function<void()> then) : QObject(watched), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            watched->removeEventFilter(this);
+            // Owned by the widget: a dialog closed before it runs drops it.
+            QTimer::singleShot(0, this, std::exchange(m_then, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+MainWindow::MainWindow(ShellState &shell, QWidget *parent)
+    : QMainWindow(parent), m_shell(shell), m_settings(shell, [this](const QString &line) { WriteToLogFile(line); }),
+      m_slotBar(shell), m_portScanner(shell), m_commands(std::make_unique<TableCommands>(*this))
 {
     // 1. Members.
-    for (qint16 &index : m_tabIndex)
-        index = -1;
-    ui = new Ui_MainWindow;
     m_rowHeight = m_dpiScale.scaleY(22);
     CDailyLog::instance().setFolder(installationLogFolder());
 
@@ -89,19 +128,17 @@ MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent)
     m_shell.setEdition({edition.appName, edition.orgName, countryVersionText(m_shell.currentCountry())});
     setMessageTitle(m_shell.applicationName());
 
-    // 3. Form: its frame and table pages are built once the start dialog is
-    // up (buildFrame, buildTablePages): nothing before it needs them.
-
-    // 4. The progress dialog of the operations comes with the pages.
-
-    // 5. Colours: the cells take theirs from cellColours() (document/cells).
+    // 3.-5. The frame and the table pages are built once the start dialog is
+    // up (buildFrame, buildTablePages): nothing before it needs them; the
+    // cells take their colours from cellColours() (document/cells).
 
     // 6. Style: the style sheet dresses the start dialog too; the window's
     // icon comes with the frame.
     applyFirmStyle(m_shell.currentFirm());
 
     // 7. Device slots (their widgets come with the frame).
-    buildDeviceSlots();
+    m_shell.buildDeviceSlots(modelCatalogue());
+    m_settings.loadDeviceSlots();
 
     // 8. No slot: nothing to work with.
     if (m_shell.deviceSlots().isEmpty()) {
@@ -111,32 +148,27 @@ MainWindow::MainWindow(ShellState &shell, QWidget *parent) : QMainWindow(parent)
     }
 
     // 9. Settings and log.
-    LoadAppParams();
-    setEncoding();
+    m_settings.loadLanguage();
+    // The device's code page travels in every DeviceContext (deviceCodecFor);
+    // the step only marks its place in the log.
+    WriteToLogFile(QStringLiteral("setEncoding"));
     m_documentChanged = false;
-    LoadGlobalParams();
-    rotateLogs();
+    m_settings.loadFolders();
+    CDailyLog::instance().rotate();
     WriteToLogFile(startingLine);
-    m_translator = new QTranslator(this);
-    m_englishPlurals = new QTranslator(this);
-    m_toolkitTranslator = new QTranslator(this);
 
-    // 10. The tab pages are kept as they are built (buildTablePages), and
-    // 11. the document is opened then.
+    // 10.-11. The tab pages are kept as they are built (buildTablePages), and
+    // the document is opened then.
 
     // 12. The product-catalogue service (Kazakhstan): its settings and the
-    // wrapper that article programming asks. The plug-in is only ever named
-    // by its path in the program's folder, and not loaded: none of its
-    // functions is bound.
+    // wrapper that article programming asks.
     if (countryProfile(m_shell.firstSlotCountry()).has(CatalogueServer)) {
-        LoadAppNctParams();
-        pluginLibrary = std::make_unique<QLibrary>(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath()));
-        pluData = std::make_unique<CPluDataKZ>();
-        pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &m_nctParams);
+        m_settings.loadNct();
+        m_productCatalogue = std::make_unique<ProductCatalogue>(&m_settings.nct());
     }
 
-    // 13.-15. The frame's connections, separator and first action states
-    // come with the frame (buildFrame). 16.-17.
+    // 13.-17. The frame's connections and first action states come with the
+    // frame (buildFrame).
     SetProgramTitle();
     QTimer::singleShot(0, this, &MainWindow::startDoc);
 }
@@ -148,64 +180,33 @@ MainWindow::~MainWindow()
     documentHooks().closeDocumentDatabase();
     delete m_progressDialog;
     m_progressDialog = nullptr;
-    delete m_translator;
-    m_translator = nullptr;
-    delete m_englishPlurals;
-    m_englishPlurals = nullptr;
-    delete m_toolkitTranslator;
-    m_toolkitTranslator = nullptr;
-    delete ui;
-    ui = nullptr;
-    // Off the tool bar the model list has no parent to free it.
-    if (m_modelCombo && !m_modelCombo->parent())
-        delete m_modelCombo;
-    m_modelCombo = nullptr;
 }
 
 void MainWindow::buildFrame()
 {
-    if (ui->hasFrame())
+    if (m_frame.isBuilt())
         return;
     // The form's own texts, as when the frame was built before the language
     // was in; the window's retranslation writes the run-time texts.
     const QString title = windowTitle();
-    ui->setupFrame(this, Ui_MainWindow::FrameTexts::Source);
+    m_frame.setup(this, MainWindowFrame::FrameTexts::Source);
     setWindowTitle(title);
     setProgramWindowIcon(this);
-    buildSlotWidgets();
-
-    // Connections the form does not make.
-    const auto unique = Qt::UniqueConnection;
-    connect(ui->actionDelSel, &QAction::triggered, this, &MainWindow::delSel, unique);
-    connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates, unique);
-    connect(ui->actionImport_Buyers, &QAction::triggered, this, &MainWindow::importFromExcel_Buyers, unique);
-    connect(ui->actionExport_Buyers, &QAction::triggered, this, &MainWindow::exportToExcel_Buyers, unique);
-    connect(ui->actionImport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::importFromFile_GPRS_Parameters,
-            unique);
-    connect(ui->actionExport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::exportToFile_GPRS_Parameters,
-            unique);
-    connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
-    connect(ui->actionShow_Log_File, &QAction::triggered, this, &MainWindow::actionShow_Log_File_triggered, unique);
-    connect(m_modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
-    // "Country Settings" reaches the change of firm and country.
-    connect(ui->actionCountrySettings, &QAction::triggered, this, &MainWindow::changeCountry, unique);
-
-    ui->toolBar->addSeparator();
+    m_slotBar.build(m_frame.toolBar(), [this](const QString &model) { progSettings(model); });
+    connectMenuCommands(*this);
+    m_frame.toolBar()->addSeparator();
     updateActions(false, true);
-    // The slot pictures the start dialog asked for before the tool bar was there.
-    for (const SlotItem &item : std::exchange(m_pendingSlotItems, {}))
-        updateDeviceSlotItem(item.slotNumber, item.connected, item.makeCurrent);
 }
 
 void MainWindow::buildTablePages()
 {
-    if (ui->hasPages())
+    if (m_pages.isBuilt())
         return;
     buildFrame();
-    ui->setupPages(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
-    // Kept before any tab is removed.
-    for (int i = 0; i < tableCount; ++i)
-        m_tabPages[i] = ui->page(i);
+    m_pages.build(m_frame.tabs(), *m_commands,
+                  [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
+    // After the pages went in, so that the building's changes of tab reach no command.
+    connect(m_frame.tabs(), &QTabWidget::currentChanged, this, [this] { updateActions(true, false); });
 
     // The operations' progress dialog; they test its cancelled state themselves.
     m_progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
@@ -218,137 +219,47 @@ void MainWindow::buildTablePages()
     m_progressDialog->setMinimumDuration(1000);
     m_progressDialog->reset();
     m_progressDialog->hide();
-    connect(m_progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, Qt::UniqueConnection);
 
     // The empty document the pages show.
     documentHooks().initDocumentDatabase();
 }
 
-void MainWindow::buildDeviceSlots()
+TablePages &MainWindow::pages()
 {
-    m_shell.buildDeviceSlots(modelCatalogue());
-    LoadDeviceParams();
+    return m_pages;
 }
 
-void MainWindow::buildSlotWidgets()
+WindowTransfer &MainWindow::tableTransfer()
 {
-    const int barHeight = ui->toolBar->height();
-    m_modelCombo = new QComboBox;
-    m_modelCombo->setIconSize(QSize(32, 32));
-    m_modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_modelCombo->setFixedWidth(8 * barHeight);
-    for (const CDeviceSlot &slot : std::as_const(m_shell.deviceSlots()))
-        m_modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
-    if (!slotButtonsMode(int(m_shell.deviceSlots().size()))) {
-        m_modelCombo->setMaxVisibleItems(m_shell.deviceSlots().size());
-        ui->toolBar->addWidget(m_modelCombo);
-    } else if (m_shell.currentCountry() >= 0) {
-        for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
-            createDeviceSlotButton(n);
+    if (!m_transfer) {
+        buildTablePages();
+        m_transfer = std::make_unique<WindowTransfer>(*this);
+        m_transfer->drivers.setProductCatalogue(m_productCatalogue ? &m_productCatalogue->hook : nullptr);
     }
+    return *m_transfer;
 }
 
-void MainWindow::createDeviceSlotButton(int slotNumber)
+TableCommands &MainWindow::commands()
 {
-    CDeviceSlot &slot = m_shell.deviceSlots()[slotNumber - 1];
-    auto *button = new QToolButton(ui->toolBar);
-    button->setIconSize(QSize(24, 24));
-    button->setIcon(programIcon(slotPicture(slot.model, false)));
-    button->setText(slot.model.modelName());
-    button->setToolTip(slot.model.modelName());
-    button->setToolButtonStyle(slotTextUnderIcon(m_shell.currentFirm(), int(m_shell.deviceSlots().size()))
-                                   ? Qt::ToolButtonTextUnderIcon
-                                   : Qt::ToolButtonIconOnly);
-    connect(button, &QToolButton::clicked, this, &MainWindow::progSettings);
-    ui->toolBar->addWidget(button);
-    slot.toolButton = button;
+    return *m_commands;
 }
 
-QString MainWindow::prefix() const
+DialogHost MainWindow::dialogHost()
 {
-    return countryPrefix(countryName(m_shell.currentCountry()), m_shell.currentCountry());
+    DialogHost host;
+    host.window = this;
+    host.device = m_shell.deviceContext();
+    host.dpi = &m_dpiScale;
+    host.log = [this](const QString &line) { WriteToLogFile(line); };
+    host.settingsPrefix = m_shell.currentCountry() < 0 ? QString() : countryName(m_shell.currentCountry());
+    const GlobalFolders &folders = m_settings.folders();
+    host.folders = {folders.datFileDir, folders.xlsFileDir, folders.lastUsedDir};
+    return host;
 }
 
 void MainWindow::WriteToLogFile(const QString &text)
 {
     CDailyLog::instance().write(text);
-}
-
-void MainWindow::rotateLogs()
-{
-    CDailyLog::instance().rotate();
-}
-
-bool MainWindow::dirHasEntries(const QString &folder, const QString &name)
-{
-    return ::dirHasEntries(folder, name);
-}
-
-void MainWindow::LoadAppParams()
-{
-    WriteToLogFile(QStringLiteral("LoadAppParams"));
-    QSettings s;
-    m_shell.setLanguageIndex(loadLanguageIndex(s, prefix(), m_shell.firstSlotCountry()));
-}
-
-void MainWindow::SaveAppParams()
-{
-    WriteToLogFile(QStringLiteral("SaveAppParams"));
-    QSettings s;
-    saveLanguageIndex(s, prefix(), m_shell.languageIndex());
-}
-
-void MainWindow::LoadGlobalParams()
-{
-    QSettings s;
-    m_folders = loadGlobalParams(s, prefix());
-}
-
-void MainWindow::keepFolders(const GlobalFolders &folders)
-{
-    m_folders = folders;
-    SaveGlobalParams();
-}
-
-void MainWindow::SaveGlobalParams()
-{
-    WriteToLogFile(QStringLiteral("SaveGlobalParams"));
-    QSettings s;
-    saveGlobalParams(s, prefix(), m_folders);
-}
-
-void MainWindow::LoadDeviceParams()
-{
-    QSettings s;
-    const QString group = prefix();
-    for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
-        loadDeviceParams(s, group, n, m_shell.deviceSlots()[n - 1], m_shell.allSlotsFastBaud(), m_folders.xlsFileDir);
-}
-
-void MainWindow::SaveDeviceParams(int slotNumber)
-{
-    if (slotNumber < 1 || slotNumber > m_shell.deviceSlots().size())
-        return;
-    QSettings s;
-    saveDeviceParams(s, prefix(), slotNumber, m_shell.deviceSlots().at(slotNumber - 1));
-}
-
-void MainWindow::LoadAppNctParams()
-{
-    WriteToLogFile(QStringLiteral("LoadAppNctParams"));
-    QSettings s;
-    loadNctParams(s, secretStore(), m_nctParams, m_shell.proxySettings());
-}
-
-void MainWindow::SaveAppNctParams()
-{
-    WriteToLogFile(QStringLiteral("SaveAppNctParams"));
-    QSettings s;
-    const QStringList sessionOnly = saveNctParams(s, secretStore(), m_nctParams, m_shell.proxySettings());
-    if (!sessionOnly.isEmpty())
-        prompts()->information(m_shell.applicationName(),
-                               tr("The system's secret store cannot be reached: the API key and the proxy "
-                                  "password are kept for this session only and are not saved."));
 }
 
 void MainWindow::SetProgramTitle()
@@ -369,60 +280,21 @@ void MainWindow::SetProgramTitle()
     WriteToLogFile(QStringLiteral("SetProgramTitle:") + title);
 }
 
-void MainWindow::setApplicationFont()
-{
-    if (!qApp)
-        return;
-    QFont font = QApplication::font();
-    font.setPointSize(applicationFontPointSize(m_shell.languageIndex()));
-    QApplication::setFont(font);
-}
-
 void MainWindow::retranslate(bool languageOnly)
 {
     if (m_shell.deviceSlots().isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
-    if (m_toolkitTranslator) {
-        // Installed before ours, so our catalogue is asked first.
-        QCoreApplication::removeTranslator(m_toolkitTranslator);
-        const QString name = toolkitCatalogueName(m_shell.languageIndex());
-        if (!name.isEmpty()) {
-            if (m_toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                QCoreApplication::installTranslator(m_toolkitTranslator);
-            else
-                WriteToLogFile(QStringLiteral("retranslate failed to load Qt's ") + name);
-        }
-    }
-    if (m_translator && m_englishPlurals) {
-        QCoreApplication::removeTranslator(m_translator);
-        // Installed first, so the language's own catalogue wins over it.
-        QCoreApplication::removeTranslator(m_englishPlurals);
-        if (m_englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
-            QCoreApplication::installTranslator(m_englishPlurals);
-        const QString suffix = translationSuffix(m_shell.languageIndex());
-        if (!suffix.isEmpty()) {
-            const QString name = translationBase() + suffix;
-            if (m_translator->load(name))
-                QCoreApplication::installTranslator(m_translator);
-            else
-                WriteToLogFile(QStringLiteral("retranslate failed to load: ") + name);
-        }
-    }
-    setApplicationFont();
-    QLocale::setDefault(languageLocale(m_shell.languageIndex()));
-    if (languageOnly)
+    m_language.install(m_shell.languageIndex(), [this](const QString &line) { WriteToLogFile(line); });
+    if (languageOnly || !m_frame.isBuilt())
         return;
 
-    for (const ObjectText &t : menuTitles())
-        if (auto *menu = findChild<QMenu *>(t.object))
-            menu->setTitle(t.text);
-    for (const ObjectText &t : actionTexts()) {
-        auto *action = findChild<QAction *>(t.object);
-        if (!action)
-            continue;
+    for (const MenuTitle &t : menuTitles())
+        m_frame.menu(t.menu)->setTitle(t.text);
+    for (const ActionText &t : actionTexts()) {
+        QAction *action = m_frame.action(t.action);
         action->setText(t.text);
-        const QString icon = reportActionIcon(t.object, m_shell.currentFirm());
+        const QString icon = reportActionIcon(t.action, m_shell.currentFirm());
         if (!icon.isEmpty())
             action->setIcon(programIcon(icon));
         if (t.hasIconText)
@@ -430,11 +302,15 @@ void MainWindow::retranslate(bool languageOnly)
         if (t.hasToolTip)
             action->setToolTip(t.toolTip);
     }
+    if (!m_pages.isBuilt())
+        return;
 
     const CaptionContext context = captionContext(m_shell);
-    const auto shown = [this](int table) { return table >= 0 && table < tableCount && m_tabIndex[table] != -1; };
+    const auto shown = [this](int table) {
+        return table >= 0 && table < doc::DocTableCount && m_pages.shown(doc::tableAt(table));
+    };
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
-        WTableWidget *table = ui->table(step.table);
+        WTableWidget *table = m_pages.table(doc::tableAt(step.table));
         switch (step.operation) {
         case TableMenuStep::CustomAction: documentHooks().setCustomAction(table, step.action, step.text); break;
         case TableMenuStep::HideProgramActions: documentHooks().hideProgramActions(table); break;
@@ -442,37 +318,137 @@ void MainWindow::retranslate(bool languageOnly)
         }
     }
 
-    for (int t = 0; t < tableCount; ++t) {
-        if (!shown(t))
-            continue;
-        const auto writeTab = [&] {
-            const QString text = tabText(t, context);
-            ui->tabMain->setTabText(m_tabIndex[t], text);
-            ui->tabMain->setTabToolTip(m_tabIndex[t], text);
-        };
-        if (!tabControlsFirst(t))
-            writeTab();
-        for (const ObjectText &c : tabControlTexts(t, context)) {
-            QWidget *w = m_tabPages[t] ? m_tabPages[t]->findChild<QWidget *>(c.object) : nullptr;
-            if (auto *box = qobject_cast<QGroupBox *>(w))
-                box->setTitle(c.text);
-            else if (auto *button = qobject_cast<QAbstractButton *>(w))
-                button->setText(c.text);
-            if (w && c.hasToolTip)
-                w->setToolTip(c.toolTip);
-        }
-        if (tabControlsFirst(t))
-            writeTab();
-    }
-
     const DeviceContext device = m_shell.deviceContext();
-    for (int t = 0; t < tableCount; ++t) {
+    for (int t = 0; t < doc::DocTableCount; ++t) {
         if (!shown(t))
             continue;
-        ui->table(t)->setHorizontalHeaderLabels(columnCaptions(t, device));
-        if (doc::tableAt(t) == doc::DocTable::Articles)
+        const doc::DocTable table = doc::tableAt(t);
+        const QString text = tabText(t, context);
+        const int tab = m_pages.tabOf(table);
+        m_frame.tabs()->setTabText(tab, text);
+        m_frame.tabs()->setTabToolTip(tab, text);
+        m_pages.page(table)->retranslate(context);
+        m_pages.table(table)->setHorizontalHeaderLabels(columnCaptions(t, device));
+        if (table == doc::DocTable::Articles)
             m_articleCaptionPatterns = ::articleCaptionPatterns(device);
     }
+}
+
+std::optional<doc::DocTable> MainWindow::currentTable() const
+{
+    return m_frame.isBuilt() ? m_pages.tableOfTab(m_frame.tabs()->currentIndex()) : std::nullopt;
+}
+
+void MainWindow::updateActions(bool enabled, bool keepToolBar)
+{
+    const DeviceContext in = m_shell.deviceContext();
+    if (!in.hasSlots() || !m_frame.isBuilt())
+        return;
+    applyActionDecisions(in, m_frame, enabled);
+    if (!keepToolBar)
+        m_frame.toolBar()->setEnabled(enabled);
+    m_frame.tabs()->setEnabled(enabled);
+    // Last, so that the current tab has the final say on the document actions.
+    windowdoc::enableTabActions(*this, enabled);
+}
+
+void MainWindow::setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run)
+{
+    settingsRunner() = std::move(run);
+}
+
+bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode)
+{
+    if (m_shell.deviceSlots().isEmpty())
+        return false;
+    m_portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
+    m_portScanner.slotItem = [this](int s, bool c, bool m) { m_slotBar.show(s, c, m); };
+    m_portScanner.nct = &m_settings.nct();
+
+    SettingsWindow window;
+    window.dpiScale = &m_dpiScale;
+    window.rowHeight = m_rowHeight;
+    window.scanner = &m_portScanner;
+    window.nct = &m_settings.nct();
+    window.updateDeviceSlotItem = [this](int s, bool c, bool m) { m_slotBar.show(s, c, m); };
+    window.saveAppParams = [this] { m_settings.saveLanguage(); };
+    window.saveDeviceParams = [this](int n) { m_settings.saveDeviceSlot(n); };
+    window.loadFieldCaptions = [this] {
+        const CDeviceSlot *slot = m_shell.selectedDeviceSlot();
+        if (!slot)
+            slot = m_shell.firstDeviceSlot();
+        if (!slot)
+            return;
+        std::array<QString, 90> captions;
+        tbl::loadFieldCaptions(captions, m_shell.languageIndex(), m_shell.firstSlotCountry(), slot->model.traits());
+        tableTransfer().codecs.fieldCaptions = captions;
+        m_fieldCaptions = captions;
+    };
+    window.closeWindow = [this] { close(); };
+
+    // At start the dialog stands alone; later it belongs to the window.
+    SettingsDialog dialog(m_shell, deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
+    // While the user reads the dialog, the window's table pages are made;
+    // an OK before that makes them on the way to the window.
+    if (!m_pages.isBuilt())
+        new AfterFirstPaint(&dialog, [this] { buildTablePages(); });
+    if (const auto &run = settingsRunner())
+        return run(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
+{
+    buildTablePages();
+    if (windowviews::createViews(*this, m_pages)) {
+        windowviews::setLimits(*this);
+        windowviews::showNeededColumns(*this);
+        WriteToLogFile(QStringLiteral("setEncoding"));
+        windowviews::setTaxLetters(*this);
+        windowviews::setNamesLimits(*this);
+        updateActions(enabled, false);
+    }
+    if (emptyDocument) {
+        documentHooks().newDocument(*this);
+        m_documentChanged = false;
+    }
+    SetProgramTitle();
+}
+
+void MainWindow::startDoc()
+{
+    WriteToLogFile(QStringLiteral("startDoc"));
+    retranslate(true);
+    if (!runConnectionSettings(QString(), true)) {
+        m_shell.setExpressExit(true);
+        close();
+        return;
+    }
+    setUpDocument(true, true);
+}
+
+void MainWindow::newDoc()
+{
+    if (m_documentChanged
+        && prompts()->question(m_shell.applicationName(), tr("Do you want to quit current document?"),
+                               Prompts::Yes | Prompts::No, Prompts::No)
+            != Prompts::Yes)
+        return;
+    const CDeviceSlot *slot = m_shell.selectedDeviceSlot();
+    if (!runConnectionSettings(slot ? slot->model.modelName() : QString(), false)) {
+        updateActions(false, false);
+        return;
+    }
+    setUpDocument(true, true);
+}
+
+void MainWindow::progSettings(const QString &modelName)
+{
+    if (!runConnectionSettings(modelName, false)) {
+        updateActions(false, false);
+        return;
+    }
+    setUpDocument(false, m_shell.currentDeviceSlot() > 0);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -577,44 +553,17 @@ void MainWindow::changeCountry()
     prompts()->information(m_shell.applicationName(), next.arg(countryName(oldCountry), chosen));
 }
 
-void MainWindow::restartWithAdminRights()
-{
-    closeForRestart();
-}
-
-void MainWindow::on_actionHelp_triggered() {}
-
-void MainWindow::actionShow_Log_File_triggered()
-{
-    const QString folder = CDailyLog::instance().folder();
-    if (folder.isEmpty())
-        return;
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        prompts()->critical(m_shell.applicationName(), dir.absolutePath() + QStringLiteral(" not exist."));
-        return;
-    }
-    prompts()->openUrl(QUrl::fromLocalFile(dir.absolutePath()));
-}
-
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
+    if (!m_frame.isBuilt())
+        return;
     QMenu menu(this);
-    menu.addAction(ui->actionNew);
-    menu.addAction(ui->actionOpen);
-    menu.addAction(ui->actionSave);
-    menu.addAction(ui->actionSaveAs);
+    for (MenuAction a : {MenuAction::New, MenuAction::Open, MenuAction::Save, MenuAction::SaveAs})
+        menu.addAction(m_frame.action(a));
     menu.addSeparator();
-    menu.addAction(ui->actionProgAll);
-    menu.addAction(ui->actionReadAll);
+    menu.addAction(m_frame.action(MenuAction::ProgAll));
+    menu.addAction(m_frame.action(MenuAction::ReadAll));
     menu.addSeparator();
-    menu.addAction(ui->actionExit);
+    menu.addAction(m_frame.action(MenuAction::Exit));
     menu.exec(event->globalPos());
 }
-
-void MainWindow::docIsChanged()
-{
-    m_documentChanged = true;
-}
-
-void MainWindow::progressCanceled() {}

@@ -14,7 +14,6 @@
 #include "document/slotrecords.h"
 #include "document/tabactions.h"
 #include "document/wtablewidget.h"
-#include "forms/mainwindowform.h"
 #include "link/prompts.h"
 
 #include <QAction>
@@ -63,16 +62,16 @@ int documentSlotNumber(const ShellState &shell)
     return shell.selectedDeviceSlot() ? shell.currentDeviceSlot() : 1;
 }
 
-doc::DocFolders foldersOf(const MainWindow &w)
+doc::DocFolders foldersOf(MainWindow &w)
 {
-    const GlobalFolders &f = w.folders();
+    const GlobalFolders &f = w.settings().folders();
     return doc::DocFolders{f.datFileDir, f.xlsFileDir, f.lastUsedDir};
 }
 
 void keepFolders(MainWindow &w, const doc::DocFolders &f, int slotNumber)
 {
-    w.keepFolders(GlobalFolders{f.lastUsedDir, f.datFileDir, f.xlsFileDir});
-    w.SaveDeviceParams(slotNumber);
+    w.settings().keepFolders(GlobalFolders{f.lastUsedDir, f.datFileDir, f.xlsFileDir});
+    w.settings().saveDeviceSlot(slotNumber);
 }
 
 WindowTransfer &boundView(MainWindow &w)
@@ -122,11 +121,11 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     const bool identified = slot && (!slot->model.ident.devnum.isEmpty() || !slot->model.ident.fiscnum.isEmpty());
     WindowReaders readers(t);
     doc::newDocument(t.view, &readers, identified, slot ? slot->model.modelName() : QString());
-    if (Ui_MainWindow *ui = w.form(); ui && ui->tabMain)
-        ui->tabMain->setCurrentIndex(0);
-    // "Document saved" or "opened" was about the document this one replaces.
-    if (Ui_MainWindow *ui = w.form(); ui && ui->statusbar)
-        ui->statusbar->clearMessage();
+    if (w.frame().isBuilt()) {
+        w.frame().tabs()->setCurrentIndex(0);
+        // "Document saved" or "opened" was about the document this one replaces.
+        w.frame().statusBar()->clearMessage();
+    }
     // A new document has no file: Save asks for one.
     w.setDocumentFile(QString());
     w.markDocumentUnchanged();
@@ -181,36 +180,33 @@ namespace windowdoc {
 
 void watchChanges(MainWindow &w)
 {
-    Ui_MainWindow *ui = w.form();
-    if (!ui)
-        return;
-    for (int i = 0; i < MainWindow::tableCount; ++i)
-        if (WTableWidget *table = ui->table(i))
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        if (WTableWidget *table = w.pages().table(doc::tableAt(i)))
             QObject::connect(table, &WTableWidget::cellChanged, &w, &MainWindow::docIsChanged, Qt::UniqueConnection);
 }
 
 void enableTabActions(MainWindow &w, bool enable)
 {
-    Ui_MainWindow *ui = w.form();
-    if (!ui)
+    const MainWindowFrame &frame = w.frame();
+    if (!frame.isBuilt())
         return;
-    ui->tabMain->setEnabled(enable);
+    frame.tabs()->setEnabled(enable);
     const doc::TabActions a = doc::tabActions(w.currentTable(), enable, w.shell().deviceContext());
-    const auto set = [](std::initializer_list<QAction *> actions, bool on) {
-        for (QAction *action : actions)
-            if (action)
-                action->setEnabled(on);
+    const auto set = [&frame](std::initializer_list<MenuAction> actions, bool on) {
+        for (MenuAction action : actions)
+            frame.action(action)->setEnabled(on);
     };
-    set({ui->actionNewRow, ui->actionDelSel}, a.newRowDelSel);
-    set({ui->actionSave, ui->actionSaveAs}, a.saveSaveAs);
-    set({ui->actionImport, ui->actionExport}, a.importExport);
-    set({ui->actionImport_Buyers, ui->actionExport_Buyers}, a.importExportBuyers);
-    set({ui->actionImport_GPRS_Parameters, ui->actionExport_GPRS_Parameters}, a.importExportGprsParameters);
-    set({ui->actionReadSel}, a.readSel);
-    set({ui->actionProgSel}, a.progSel);
-    set({ui->actionReadTbl}, a.readTbl);
-    set({ui->actionProgTbl}, a.progTbl);
-    set({ui->actionProgAll, ui->actionReadAll}, a.progAllReadAll);
+    using A = MenuAction;
+    set({A::NewRow, A::DelSel}, a.newRowDelSel);
+    set({A::Save, A::SaveAs}, a.saveSaveAs);
+    set({A::Import, A::Export}, a.importExport);
+    set({A::ImportBuyers, A::ExportBuyers}, a.importExportBuyers);
+    set({A::ImportGprsParameters, A::ExportGprsParameters}, a.importExportGprsParameters);
+    set({A::ReadSel}, a.readSel);
+    set({A::ProgSel}, a.progSel);
+    set({A::ReadTbl}, a.readTbl);
+    set({A::ProgTbl}, a.progTbl);
+    set({A::ProgAll, A::ReadAll}, a.progAllReadAll);
 }
 
 void openDocument(MainWindow &w)
@@ -224,7 +220,7 @@ void openDocument(MainWindow &w)
         return;
     keepFolders(w, folders, slotNumber);
 
-    w.enableTabActions(true);
+    enableTabActions(w, true);
     WindowTransfer &t = boundView(w);
     doc::LoadOptions options;
     options.shown = t.view.shownTables();
@@ -240,7 +236,7 @@ void openDocument(MainWindow &w)
     if (!loaded.ok)
         return;
     w.shell().deviceSlots()[slotNumber - 1].deviceFileName = chosen.fileName;
-    w.SaveDeviceParams(slotNumber);
+    w.settings().saveDeviceSlot(slotNumber);
     w.setDocumentFile(chosen.fileName);
     if (loaded.data.device) {
         ShellState &shell = w.shell();
@@ -252,8 +248,8 @@ void openDocument(MainWindow &w)
     }
     // The tabs now hold the file's rows.
     w.markDocumentUnchanged();
-    w.form()->statusbar->showMessage(MainWindowTexts::tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
-    w.form()->tabMain->setCurrentIndex(0);
+    w.frame().statusBar()->showMessage(MainWindowTexts::tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
+    w.frame().tabs()->setCurrentIndex(0);
     w.SetProgramTitle();
 }
 
@@ -286,7 +282,7 @@ bool saveDocument(MainWindow &w, bool askName)
         w.progressDialog());
     if (done.isEmpty())
         return false;
-    w.form()->statusbar->showMessage(done);
+    w.frame().statusBar()->showMessage(done);
     // What is in the file is no longer unsaved work.
     w.markDocumentUnchanged();
     return true;
@@ -327,7 +323,7 @@ void exportTable(MainWindow &w, doc::Interchange kind)
         return;
     }
     const int tab = t.view.tabIndex(table);
-    const QString title = tab >= 0 ? w.form()->tabMain->tabText(tab) : QString();
+    const QString title = tab >= 0 ? w.frame().tabs()->tabText(tab) : QString();
     CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     doc::DocFolders folders = foldersOf(w);
     const doc::ChosenFile chosen =

@@ -29,7 +29,7 @@ namespace windowdoc {
 // Every shown table's edits reach docIsChanged.
 void watchChanges(MainWindow &window);
 // The tab widget follows enable; the document actions follow what the
-// current tab (MainWindow::currentTab) and the model allow.
+// current tab (MainWindow::currentTable) and the model allow.
 void enableTabActions(MainWindow &window, bool enable);
 void openDocument(MainWindow &window);
 // With askName the slot's file name is forgotten first (Save As).

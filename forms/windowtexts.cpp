@@ -11,32 +11,31 @@ class Texts
 {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
-    static QList<ObjectText> menus();
-    static QList<ObjectText> actions();
+    static QList<MenuTitle> menus();
+    static QList<ActionText> actions();
     static QString tab(int table, const CaptionContext &c);
-    static QList<ObjectText> controls(int table, const CaptionContext &c);
     static QList<TableMenuStep> tableMenus(const CaptionContext &c, const std::function<bool(int)> &shown);
 };
 
-ObjectText plain(const char *object, const QString &text)
+ActionText plain(MenuAction action, const QString &text)
 {
-    ObjectText t;
-    t.object = QString::fromLatin1(object);
+    ActionText t;
+    t.action = action;
     t.text = text;
     return t;
 }
 
-ObjectText withTip(const char *object, const QString &text, const QString &tip)
+ActionText withTip(MenuAction action, const QString &text, const QString &tip)
 {
-    ObjectText t = plain(object, text);
+    ActionText t = plain(action, text);
     t.toolTip = tip;
     t.hasToolTip = true;
     return t;
 }
 
-ObjectText full(const char *object, const QString &text, const QString &iconText, const QString &tip)
+ActionText full(MenuAction action, const QString &text, const QString &iconText, const QString &tip)
 {
-    ObjectText t = withTip(object, text, tip);
+    ActionText t = withTip(action, text, tip);
     t.iconText = iconText;
     t.hasIconText = true;
     return t;
@@ -48,81 +47,83 @@ bool modelCan(const CaptionContext &c, Capability capability)
     return c.slotSelected && c.model.has(capability);
 }
 
-QList<ObjectText> Texts::menus()
+QList<MenuTitle> Texts::menus()
 {
-    return {plain("menuFile", tr("File")),   plain("menuDocument", tr("Document")), plain("menuReports", tr("Reports")),
-            plain("menuOther", tr("Other")), plain("menuSettings", tr("Settings")), plain("menuHelp", tr("Help"))};
+    using M = WindowMenu;
+    return {{M::File, tr("File")},   {M::Document, tr("Document")}, {M::Reports, tr("Reports")},
+            {M::Other, tr("Other")}, {M::Settings, tr("Settings")}, {M::Help, tr("Help")}};
 }
 
-QList<ObjectText> Texts::actions()
+QList<ActionText> Texts::actions()
 {
+    using A = MenuAction;
     const QString xmlCsv = QStringLiteral(" XML / CSV");
-    const auto exchange = [&](const char *object, const QString &text) {
-        return withTip(object, text + xmlCsv, text + xmlCsv);
+    const auto exchange = [&](MenuAction action, const QString &text) {
+        return withTip(action, text + xmlCsv, text + xmlCsv);
     };
     return {
-        full("actionNew", tr("New Document"), tr("New\nDocument"), tr("Create a New Document")),
-        full("actionOpen", tr("Open Document"), tr("Open\nDocument"), tr("Open an Existing Document")),
-        full("actionSave", tr("Save Document"), tr("Save\nDocument"), tr("Save a Document")),
-        withTip("actionSaveAs", tr("Save As"), tr("Save under Different Name")),
-        withTip("actionExit", tr("Exit"), tr("Exit Application")),
-        exchange("actionImport", tr("Import PLU Codes")),
-        exchange("actionExport", tr("Export PLU Codes")),
-        exchange("actionImport_Buyers", tr("Import Clients")),
-        exchange("actionExport_Buyers", tr("Export Clients")),
-        exchange("actionImport_GPRS_Parameters", tr("Import Communication Parameters")),
-        exchange("actionExport_GPRS_Parameters", tr("Export Communication Parameters")),
-        full("actionNewRow", tr("New Row"), tr("New\nRow"), tr("New\nRow")),
-        withTip("actionReadSel", tr("Read Selected"), tr("Read Selected")),
-        withTip("actionProgSel", tr("Program Selected"), tr("Program Selected")),
-        full("actionReadTbl", tr("Read Table"), tr("Read\nTable"), tr("Read Table")),
-        full("actionProgTbl", tr("Program Table"), tr("Program\nTable"), tr("Program Table")),
-        full("actionReadAll", tr("Read All"), tr("Read\nAll"), tr("Read All")),
-        full("actionProgAll", tr("Program All"), tr("Program\nAll"), tr("Program All")),
-        full("actionDelSel", tr("Delete Selected"), tr("Delete\nSelected"), tr("Delete Selected")),
-        plain("actionDailyReport", tr("Daily Report")),
-        plain("actionPeriodicReport", tr("Periodical Report")),
-        plain("actionDeptsReport", tr("Departments Report")),
-        plain("actionArticlesReport", tr("PLU Report")),
-        plain("actionOpersReport", tr("Operators Report")),
-        plain("actionFmReports", tr("FM Report")),
-        plain("actionEjtFreeLines", tr("EJT Free Lines")),
-        plain("actionReceiptReportByCustomer", tr("Receipt Report (By Customer)")),
+        full(A::New, tr("New Document"), tr("New\nDocument"), tr("Create a New Document")),
+        full(A::Open, tr("Open Document"), tr("Open\nDocument"), tr("Open an Existing Document")),
+        full(A::Save, tr("Save Document"), tr("Save\nDocument"), tr("Save a Document")),
+        withTip(A::SaveAs, tr("Save As"), tr("Save under Different Name")),
+        withTip(A::Exit, tr("Exit"), tr("Exit Application")),
+        exchange(A::Import, tr("Import PLU Codes")),
+        exchange(A::Export, tr("Export PLU Codes")),
+        exchange(A::ImportBuyers, tr("Import Clients")),
+        exchange(A::ExportBuyers, tr("Export Clients")),
+        exchange(A::ImportGprsParameters, tr("Import Communication Parameters")),
+        exchange(A::ExportGprsParameters, tr("Export Communication Parameters")),
+        full(A::NewRow, tr("New Row"), tr("New\nRow"), tr("New\nRow")),
+        withTip(A::ReadSel, tr("Read Selected"), tr("Read Selected")),
+        withTip(A::ProgSel, tr("Program Selected"), tr("Program Selected")),
+        full(A::ReadTbl, tr("Read Table"), tr("Read\nTable"), tr("Read Table")),
+        full(A::ProgTbl, tr("Program Table"), tr("Program\nTable"), tr("Program Table")),
+        full(A::ReadAll, tr("Read All"), tr("Read\nAll"), tr("Read All")),
+        full(A::ProgAll, tr("Program All"), tr("Program\nAll"), tr("Program All")),
+        full(A::DelSel, tr("Delete Selected"), tr("Delete\nSelected"), tr("Delete Selected")),
+        plain(A::DailyReport, tr("Daily Report")),
+        plain(A::PeriodicReport, tr("Periodical Report")),
+        plain(A::DeptsReport, tr("Departments Report")),
+        plain(A::ArticlesReport, tr("PLU Report")),
+        plain(A::OpersReport, tr("Operators Report")),
+        plain(A::FmReports, tr("FM Report")),
+        plain(A::EjtFreeLines, tr("EJT Free Lines")),
+        plain(A::ReceiptReportByCustomer, tr("Receipt Report (By Customer)")),
         // The form leaves the tool tip in English; the tool bar shows it.
-        full("actionDeviceStatus", tr("Get Device Status"), tr("Get Device\nStatus"), tr("Get Device Status")),
-        plain("actionPrintDiagInfo", tr("Print Diagnostic Info")),
-        plain("actionPrintCurrentTaxRates", tr("Print Current Tax Rates")),
-        plain("actionGet_Day_Info", tr("Information about current day")),
-        plain("actionGet_Firmware_Info", tr("Get Firmware Info")),
-        plain("actionEuroAdoption", tr("Currency Parameter Information")),
-        plain("actionGetDateTime", tr("Date and Time")),
-        plain("actionServiceDate", tr("Service Date")),
-        plain("actionURL_address", tr("Telecom server URL")),
-        plain("actionGSM_Data", tr("Get GSM Data")),
-        plain("actionGprs_Settings", tr("GPRS Settings")),
-        plain("actionGeolocation", tr("Geo Location")),
-        plain("actionBarcode_Scanner_Settings", tr("Devices with Blue Tooth Settings")),
-        plain("actionFuels", tr("Fuels")),
-        plain("actionLoadImage", tr("Load Logo Image")),
-        plain("actionLoadImageDisplay", tr("Load Image for STM32L031 display")),
-        plain("actionEjtRead2", tr("Read EJT from SD Card")),
-        plain("actionEjtReadPL", tr("EJT Copies Viewer")),
-        plain("actionFmRead", tr("Read FM")),
-        plain("actionChange_Sd_Card", tr("Change SD Card")),
-        plain("actionTestCmd", tr("Test Command")),
-        plain("actionKTest_Commands", tr("KTest Commands")),
-        plain("actionSales_Demo", tr("Sales Demo NAP")),
-        plain("actionChange_Outer_Display", tr("Printer Change Display")),
-        plain("actionAnnual_Service", tr("Annual Service")),
-        plain("actionFill_EJT", tr("Service Fill Records")),
-        plain("actionSpecialQrCode", tr("Client QR Barcode Info")),
-        plain("actionSend_Manual_Transfer", tr("Send Manual Transfer")),
-        plain("actionVerify_Device_s_Firmware", tr("Verify Device's Parameters/Blue Tooth")),
-        plain("actionCountrySettings", tr("Country Settings")),
-        plain("actionServerProxySettings", tr("NCT Server Setting / Proxy Settings")),
-        plain("actionHelp", tr("Help")),
-        plain("actionShow_Log_File", tr("Show Log File Folder")),
-        plain("actionAbout", tr("About")),
+        full(A::DeviceStatus, tr("Get Device Status"), tr("Get Device\nStatus"), tr("Get Device Status")),
+        plain(A::PrintDiagInfo, tr("Print Diagnostic Info")),
+        plain(A::PrintCurrentTaxRates, tr("Print Current Tax Rates")),
+        plain(A::GetDayInfo, tr("Information about current day")),
+        plain(A::GetFirmwareInfo, tr("Get Firmware Info")),
+        plain(A::EuroAdoption, tr("Currency Parameter Information")),
+        plain(A::GetDateTime, tr("Date and Time")),
+        plain(A::ServiceDate, tr("Service Date")),
+        plain(A::UrlAddress, tr("Telecom server URL")),
+        plain(A::GsmData, tr("Get GSM Data")),
+        plain(A::GprsSettings, tr("GPRS Settings")),
+        plain(A::Geolocation, tr("Geo Location")),
+        plain(A::BarcodeScannerSettings, tr("Devices with Blue Tooth Settings")),
+        plain(A::Fuels, tr("Fuels")),
+        plain(A::LoadImage, tr("Load Logo Image")),
+        plain(A::LoadImageDisplay, tr("Load Image for STM32L031 display")),
+        plain(A::EjtRead2, tr("Read EJT from SD Card")),
+        plain(A::EjtReadPL, tr("EJT Copies Viewer")),
+        plain(A::FmRead, tr("Read FM")),
+        plain(A::ChangeSdCard, tr("Change SD Card")),
+        plain(A::TestCmd, tr("Test Command")),
+        plain(A::KTestCommands, tr("KTest Commands")),
+        plain(A::SalesDemo, tr("Sales Demo NAP")),
+        plain(A::ChangeOuterDisplay, tr("Printer Change Display")),
+        plain(A::AnnualService, tr("Annual Service")),
+        plain(A::FillEjt, tr("Service Fill Records")),
+        plain(A::SpecialQrCode, tr("Client QR Barcode Info")),
+        plain(A::SendManualTransfer, tr("Send Manual Transfer")),
+        plain(A::VerifyDeviceFirmware, tr("Verify Device's Parameters/Blue Tooth")),
+        plain(A::CountrySettings, tr("Country Settings")),
+        plain(A::ServerProxySettings, tr("NCT Server Setting / Proxy Settings")),
+        plain(A::Help, tr("Help")),
+        plain(A::ShowLogFile, tr("Show Log File Folder")),
+        plain(A::About, tr("About")),
     };
 }
 
@@ -149,43 +150,6 @@ QString Texts::tab(int table, const CaptionContext &c)
     case 17: return tr("Parking Info");
     case 18: return tr("Communication Parameters");
     default: return QString();
-    }
-}
-
-QList<ObjectText> Texts::controls(int table, const CaptionContext &c)
-{
-    switch (table) {
-    case 2:
-        return {plain("groupBox", tr("From Number")),
-                plain("groupBox_2", tr("To Number")),
-                plain("buttonReadSelArticles", tr("Read Range")),
-                plain("buttonProgSelArticles", tr("Program Range")),
-                plain("groupBox_Barcode", tr("Barcode")),
-                plain("radioButton_Exact", tr("Exact Data")),
-                plain("radioButton_Contains", tr("Containing Data")),
-                plain("pushSearchArticleBarcode", tr("Search")),
-                withTip("pushCheckBarcodes", tr("Check Barcodes"), tr("Check Barcodes for Duplicate Entries."))};
-    case 3:
-        return {
-            withTip("buttonResetPasswords", tr("Reset Passwords"), tr("Might be needed to put on a service jumper"))};
-    case 8: {
-        const CountryText &title = countryProfile(c.country).buyerTaxNumberTitle;
-        return {plain("groupBox_BuyersTin", shownText(title, "MainWindow")), plain("buttonReadSelBuyer", tr("Read"))};
-    }
-    case 12:
-        return {plain("groupBox_5", tr("From Number")),
-                plain("groupBox_6", tr("To Number")),
-                plain("buttonReadCurrency", tr("Read Range")),
-                plain("buttonProgCurrency", tr("Program Range")),
-                plain("groupBox_CurrencyName", tr("Currency Alphabetic Abbreviation")),
-                plain("radioButtonCurrency_Exact", tr("Exact Data")),
-                plain("radioButtonCurrency_Contains", tr("Containing Data")),
-                plain("pushSearchCurrency", tr("Search"))};
-    case 14:
-        return {plain("groupBox_stations_FromNo", tr("From Number")), plain("groupBox_stations_ToNo", tr("To Number")),
-                plain("buttonReadSelStations", tr("Read Stations in Range")),
-                plain("buttonReadAllStations", tr("Read All"))};
-    default: return {};
     }
 }
 
@@ -230,39 +194,37 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
 
 } // namespace
 
-QList<ObjectText> menuTitles()
+QList<MenuTitle> menuTitles()
 {
     return Texts::menus();
 }
-QList<ObjectText> actionTexts()
+QList<ActionText> actionTexts()
 {
     return Texts::actions();
 }
 
-QString reportActionIcon(const QString &action, int firm)
+QString reportActionIcon(MenuAction action, int firm)
 {
     const bool alt = firm == firmNumber(Firm::Qel);
-    if (action == QLatin1String("actionDeptsReport"))
+    switch (action) {
+    case MenuAction::DeptsReport:
         return alt ? QStringLiteral(":images/images/department_32_alt.png")
                    : QStringLiteral(":images/images/department_32.png");
-    if (action == QLatin1String("actionArticlesReport"))
+    case MenuAction::ArticlesReport:
         return alt ? QStringLiteral(":images/images/repart.png") : QStringLiteral(":images/images/PLUs_32.png");
-    if (action == QLatin1String("actionOpersReport"))
+    case MenuAction::OpersReport:
         return alt ? QStringLiteral(":images/images/edit_user.png") : QStringLiteral(":images/images/operators_32.png");
-    return QString();
+    default: return QString();
+    }
 }
 
 QString tabText(int table, const CaptionContext &context)
 {
     return Texts::tab(table, context);
 }
-QList<ObjectText> tabControlTexts(int table, const CaptionContext &context)
+QString buyersTaxNumberTitle(const CaptionContext &context)
 {
-    return Texts::controls(table, context);
-}
-bool tabControlsFirst(int table)
-{
-    return table == 14;
+    return shownText(countryProfile(context.country).buyerTaxNumberTitle, "MainWindow");
 }
 
 QList<TableMenuStep> tableMenuSteps(const CaptionContext &context, const std::function<bool(int)> &tabShown)

@@ -4,14 +4,21 @@
 // tables' context menus. Translated in the context "MainWindow" with the
 // translators installed when asked.
 #include "forms/columncaptions.h"
+#include "forms/menuactions.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
 
-struct ObjectText
+struct MenuTitle
 {
-    QString object; // object name in the form
+    WindowMenu menu;
+    QString text;
+};
+
+struct ActionText
+{
+    MenuAction action;
     QString text;
     QString iconText; // only when hasIconText
     QString toolTip;  // only when hasToolTip
@@ -19,19 +26,16 @@ struct ObjectText
     bool hasToolTip = false;
 };
 
-QList<ObjectText> menuTitles();
-QList<ObjectText> actionTexts();
+QList<MenuTitle> menuTitles();
+QList<ActionText> actionTexts();
 
 // Image of the three report actions that differ by edition, empty for the
 // other actions.
-QString reportActionIcon(const QString &action, int firm);
+QString reportActionIcon(MenuAction action, int firm);
 
 QString tabText(int table, const CaptionContext &context);
-// Texts of the controls inside a tab (group-box titles, button and radio
-// texts with their tool tips), in the order they are written.
-QList<ObjectText> tabControlTexts(int table, const CaptionContext &context);
-// The stations tab writes its controls before the tab text.
-bool tabControlsFirst(int table);
+// The title of the buyers' tax-number box, in the country's words.
+QString buyersTaxNumberTitle(const CaptionContext &context);
 
 struct TableMenuStep
 {

@@ -34,9 +34,8 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     if (!in.hasSlots())
         return out;
     using S = ActionState;
-    const auto add = [&](const char *action, const char *menu, S state) {
-        out.append({QLatin1String(action), QLatin1String(menu), state});
-    };
+    using A = MenuAction;
+    const auto add = [&](MenuAction action, S state) { out.append({action, state}); };
     const auto followsUnless = [](bool removed) { return removed ? S::Removed : S::Follows; };
     const auto followsIf = [](bool follows) { return follows ? S::Follows : S::Removed; };
     using C = Capability;
@@ -47,88 +46,78 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     const auto followsWith = [&in](CountryFact fact) { return in.has(fact) ? S::Follows : S::Removed; };
 
     const S newOpen = in.chosenCountry < 0 ? S::Enabled : S::Follows;
-    add("actionNew", "menuFile", newOpen);
-    add("actionOpen", "menuFile", newOpen);
-    add("actionSave", "menuFile", S::Follows);
-    add("actionSaveAs", "menuFile", S::Follows);
-    add("actionImport_GPRS_Parameters", "menuFile", S::Removed);
-    add("actionExport_GPRS_Parameters", "menuFile", S::Removed);
+    add(A::New, newOpen);
+    add(A::Open, newOpen);
+    add(A::Save, S::Follows);
+    add(A::SaveAs, S::Follows);
+    add(A::ImportGprsParameters, S::Removed);
+    add(A::ExportGprsParameters, S::Removed);
     const int allTablesEdition = in.profile().allTablesEdition;
     const S articles = allTablesEdition >= 0 && in.firm != allTablesEdition ? S::Disabled : S::Follows;
-    add("actionImport", "menuFile", articles);
-    add("actionExport", "menuFile", articles);
+    add(A::Import, articles);
+    add(A::Export, articles);
     const S buyers = followsWith(BuyerFiles);
-    add("actionImport_Buyers", "menuFile", buyers);
-    add("actionExport_Buyers", "menuFile", buyers);
-    for (const char *a : {"actionNewRow", "actionReadSel", "actionProgSel", "actionReadTbl", "actionProgTbl",
-                          "actionReadAll", "actionProgAll", "actionDelSel"})
-        add(a, "menuDocument", S::Follows);
+    add(A::ImportBuyers, buyers);
+    add(A::ExportBuyers, buyers);
+    for (MenuAction a : {A::NewRow, A::ReadSel, A::ProgSel, A::ReadTbl, A::ProgTbl, A::ReadAll, A::ProgAll, A::DelSel})
+        add(a, S::Follows);
     const bool noItemReports = in.has(NoItemReports);
-    add("actionDailyReport", "menuReports", followsUnless(in.has(NoDailyReport) || articlesReportOnly));
-    add("actionPeriodicReport", "menuReports", followsUnless(in.has(NoPeriodicReport) || articlesReportOnly));
-    add("actionArticlesReport", "menuReports", followsUnless(noItemReports || commission));
-    add("actionReceiptReportByCustomer", "menuReports", followsWith(ReceiptReportByCustomer));
-    add("actionDeptsReport", "menuReports", followsUnless(noItemReports || commission || articlesReportOnly));
-    add("actionOpersReport", "menuReports", followsUnless(noItemReports || articlesReportOnly));
-    add("actionFmReports", "menuReports", followsUnless(in.has(NoFmReports) || articlesReportOnly));
-    add("actionEjtFreeLines", "menuReports", followsWith(JournalFreeLines));
-    add("actionDeviceStatus", "menuOther", S::Follows);
-    add("actionRestartWithAdminRigths", "menuSettings", S::Removed);
+    add(A::DailyReport, followsUnless(in.has(NoDailyReport) || articlesReportOnly));
+    add(A::PeriodicReport, followsUnless(in.has(NoPeriodicReport) || articlesReportOnly));
+    add(A::ArticlesReport, followsUnless(noItemReports || commission));
+    add(A::ReceiptReportByCustomer, followsWith(ReceiptReportByCustomer));
+    add(A::DeptsReport, followsUnless(noItemReports || commission || articlesReportOnly));
+    add(A::OpersReport, followsUnless(noItemReports || articlesReportOnly));
+    add(A::FmReports, followsUnless(in.has(NoFmReports) || articlesReportOnly));
+    add(A::EjtFreeLines, followsWith(JournalFreeLines));
+    add(A::DeviceStatus, S::Follows);
+    add(A::RestartWithAdminRights, S::Removed);
     const auto unlessToolsOff = [toolsOff](S state) { return state == S::Follows && toolsOff ? S::Disabled : state; };
-    add("actionPrintDiagInfo", "menuOther", unlessToolsOff(removedIf(NoDiagnosticPrint)));
-    add("actionPrintCurrentTaxRates", "menuOther", unlessToolsOff(removedIf(NoTaxRatesPrint)));
-    add("actionGet_Day_Info", "menuOther", unlessToolsOff(removedIf(NoDayInfo)));
+    add(A::PrintDiagInfo, unlessToolsOff(removedIf(NoDiagnosticPrint)));
+    add(A::PrintCurrentTaxRates, unlessToolsOff(removedIf(NoTaxRatesPrint)));
+    add(A::GetDayInfo, unlessToolsOff(removedIf(NoDayInfo)));
     const bool firmwareTools = in.has(FirmwareTools);
     const S online = in.has(C::Online) ? S::Follows : S::Disabled;
-    add("actionGet_Firmware_Info", "menuOther", firmwareTools ? online : S::Removed);
-    add("actionEuroAdoption", "menuOther",
-        !firmwareTools                ? S::Removed
-            : in.has(C::EuroAdoption) ? S::Follows
-                                      : S::Disabled);
-    add("actionGetDateTime", "menuOther", S::Follows);
-    add("actionServiceDate", "menuOther", followsIf(in.has(ServiceDate) && !commission));
-    add("actionURL_address", "menuOther", followsWith(CatalogueServer));
-    add("actionLoadImage", "menuOther", unlessToolsOff(removedIf(NoPrinterLogo)));
+    add(A::GetFirmwareInfo, firmwareTools ? online : S::Removed);
+    add(A::EuroAdoption, !firmwareTools ? S::Removed : in.has(C::EuroAdoption) ? S::Follows : S::Disabled);
+    add(A::GetDateTime, S::Follows);
+    add(A::ServiceDate, followsIf(in.has(ServiceDate) && !commission));
+    add(A::UrlAddress, followsWith(CatalogueServer));
+    add(A::LoadImage, unlessToolsOff(removedIf(NoPrinterLogo)));
     const bool printer = in.has(C::FiscalPrinter);
-    add("actionLoadImageDisplay", "menuOther", in.has(NoDisplayLogo) ? S::Removed : printer ? S::Follows : S::Disabled);
+    add(A::LoadImageDisplay, in.has(NoDisplayLogo) ? S::Removed : printer ? S::Follows : S::Disabled);
     if (toolsOff) {
-        add("actionEjtRead2", "menuOther", S::Disabled);
-        add("actionFmRead", "menuOther", S::Disabled);
+        add(A::EjtRead2, S::Disabled);
+        add(A::FmRead, S::Disabled);
     } else {
-        add("actionEjtRead2", "menuOther", removedIf(NoJournalRead));
-        add("actionFmRead", "menuOther", followsWith(FiscalMemoryRead));
+        add(A::EjtRead2, removedIf(NoJournalRead));
+        add(A::FmRead, followsWith(FiscalMemoryRead));
     }
     // The viewer of a Polish device's journal copies works on files only.
-    add("actionEjtReadPL", "menuOther", in.has(JournalCopiesViewer) ? S::Enabled : S::Removed);
-    add("actionGprs_Settings", "menuOther", in.has(C::GprsSettings) ? S::Follows : S::Disabled);
-    add("actionGeolocation", "menuOther", followsWith(CatalogueServer));
-    add("actionServerProxySettings", "menuSettings", followsWith(CatalogueServer));
-    add("actionBarcode_Scanner_Settings", "menuOther",
+    add(A::EjtReadPL, in.has(JournalCopiesViewer) ? S::Enabled : S::Removed);
+    add(A::GprsSettings, in.has(C::GprsSettings) ? S::Follows : S::Disabled);
+    add(A::Geolocation, followsWith(CatalogueServer));
+    add(A::ServerProxySettings, followsWith(CatalogueServer));
+    add(A::BarcodeScannerSettings,
         (!in.has(C::ScannerSettings) || in.has(NoBarcodeScanner)) ? S::Disabled : S::Follows);
-    add("actionGSM_Data", "menuOther", toolsOff ? S::Disabled : S::Removed);
-    add("actionFuels", "menuOther", !in.has(Fuels) ? S::Removed : printer ? S::Follows : S::Disabled);
-    add("actionChange_Sd_Card", "menuOther",
-        in.noSdCardModels       ? S::Removed
-            : in.has(C::SdCard) ? S::Follows
-                                : S::Disabled);
-    add("actionChange_Outer_Display", "menuOther",
+    add(A::GsmData, toolsOff ? S::Disabled : S::Removed);
+    add(A::Fuels, !in.has(Fuels) ? S::Removed : printer ? S::Follows : S::Disabled);
+    add(A::ChangeSdCard, in.noSdCardModels ? S::Removed : in.has(C::SdCard) ? S::Follows : S::Disabled);
+    add(A::ChangeOuterDisplay,
         (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed
             : printer                                ? S::Follows
                                                      : S::Disabled);
-    add("actionAnnual_Service", "menuOther", followsWith(AnnualService));
-    add("actionFill_EJT", "menuOther", followsWith(JournalFill));
-    add("actionSpecialQrCode", "menuOther",
-        !firmwareTools                 ? S::Removed
-            : in.has(C::SpecialQrCode) ? S::Follows
-                                       : S::Disabled);
+    add(A::AnnualService, followsWith(AnnualService));
+    add(A::FillEjt, followsWith(JournalFill));
+    add(A::SpecialQrCode, !firmwareTools ? S::Removed : in.has(C::SpecialQrCode) ? S::Follows : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
-    add("actionCountrySettings", "menuSettings", S::Follows);
-    add("actionSales_Demo", "menuOther", S::Removed);
-    add("actionKTest_Commands", "menuOther", S::Follows);
-    add("actionTestCmd", "menuOther", S::Follows);
-    add("actionSend_Manual_Transfer", "menuOther", toolsOff ? S::Disabled : followsWith(ManualTransfer));
-    add("actionVerify_Device_s_Firmware", "menuOther", firmwareTools ? online : S::Removed);
-    add("actionHelp", "menuHelp", S::Removed);
+    add(A::CountrySettings, S::Follows);
+    add(A::SalesDemo, S::Removed);
+    add(A::KTestCommands, S::Follows);
+    add(A::TestCmd, S::Follows);
+    add(A::SendManualTransfer, toolsOff ? S::Disabled : followsWith(ManualTransfer));
+    add(A::VerifyDeviceFirmware, firmwareTools ? online : S::Removed);
+    add(A::Help, S::Removed);
     return out;
 }
 
@@ -151,22 +140,6 @@ JournalReader journalReader(const DeviceContext &in)
     if (in.isCountry(Country::Bulgaria) && in.has(Capability::Online) && in.has(Capability::EuroFirmware))
         return JournalReader::Bulgaria;
     return JournalReader::General;
-}
-
-const QList<OneCommand> &oneCommandDialogs()
-{
-    static const QList<OneCommand> commands = {
-        {"printDiagInfo", 71, QByteArray(), QT_TRANSLATE_NOOP("MainWindow", "Print Diagnostic Info"), QString()},
-        {"actionPrintCurrentTaxRates", 176, QByteArray(), QT_TRANSLATE_NOOP("MainWindow", "Print Current Tax Rates"),
-         QString()},
-        {"on_actionSend_Manual_Transfer_triggered", 173, "1853",
-         QT_TRANSLATE_NOOP("MainWindow", "Send Manual Transfer"), QString()},
-        {"on_actionVerify_Device_s_Firmware_triggered", 173, "110",
-         QT_TRANSLATE_NOOP("MainWindow", "Verify Device's Parameters/Blue Tooth"), QStringLiteral("OK")},
-        {"on_buttonResetPasswords_clicked", 229, QByteArray(), QT_TRANSLATE_NOOP("MainWindow", "Reset Passwords"),
-         QStringLiteral("OK")},
-    };
-    return commands;
 }
 
 // ---- Tabs ----

@@ -8,6 +8,7 @@
 #include "document/doccolumns.h"
 #include "document/doctable.h"
 #include "document/editors/celleditor.h"
+#include "forms/menuactions.h"
 
 #include <QList>
 #include <QString>
@@ -32,29 +33,20 @@ QString slotPicture(const CEcrFirmPars &model, bool connected);
 // ---- Actions ----
 
 enum class ActionState { Follows, Enabled, Disabled, Removed };
+// Removed takes the action out of its menu (menuOf); Follows enables it as
+// the window's state says.
 struct ActionDecision
 {
-    QString action; // object name
-    QString menu;   // the menu it is removed from
+    MenuAction action;
     ActionState state;
 };
-// In the order the rules apply; empty without slots.
+// In the order the rules apply, an action at most once; empty without slots.
 QList<ActionDecision> actionDecisions(const DeviceContext &in);
 bool reportsMenuEnabled(const DeviceContext &in);
 // The printer display dialog needs a selected printer.
 bool printerDisplayAllowed(const DeviceContext &in);
 enum class JournalReader { Ethiopia, Bulgaria, General };
 JournalReader journalReader(const DeviceContext &in);
-
-struct OneCommand
-{
-    const char *slot;
-    int command;
-    QByteArray data;
-    const char *title;  // "MainWindow" context
-    QString buttonText; // empty keeps the form's text
-};
-const QList<OneCommand> &oneCommandDialogs();
 
 // ---- Tabs ----
 

@@ -17,7 +17,6 @@
 #include "document/cells.h"
 #include "document/wtablewidget.h"
 #include "forms/icons.h"
-#include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "testsupport/memorysecretstore.h"
@@ -273,21 +272,20 @@ void TestMainWindow::menusAndToolBarInOrder()
 {
     // The form's entries, less those that Bulgaria's rules take away.
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
     QStringList bar;
-    for (QAction *a : ui->menubar->actions())
+    for (QAction *a : w->frame().menuBar()->actions())
         bar << a->menu()->objectName();
     QCOMPARE(bar, (QStringList{"menuFile", "menuDocument", "menuReports", "menuOther", "menuSettings", "menuHelp"}));
-    QCOMPARE(entries(ui->menuFile->actions()),
+    QCOMPARE(entries(w->frame().menu(WindowMenu::File)->actions()),
              (QStringList{"New", "Open", "Save", "SaveAs", "-", "Import", "Export", "Import_Buyers", "Export_Buyers",
                           "-", "Exit"}));
-    QCOMPARE(entries(ui->menuDocument->actions()),
+    QCOMPARE(entries(w->frame().menu(WindowMenu::Document)->actions()),
              (QStringList{"NewRow", "-", "ReadSel", "ProgSel", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll",
                           "-", "DelSel"}));
-    QCOMPARE(entries(ui->menuReports->actions()),
+    QCOMPARE(entries(w->frame().menu(WindowMenu::Reports)->actions()),
              (QStringList{"DailyReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-", "FmReports", "-",
                           "EjtFreeLines", "-"}));
-    QCOMPARE(entries(ui->menuOther->actions()),
+    QCOMPARE(entries(w->frame().menu(WindowMenu::Other)->actions()),
              (QStringList{"DeviceStatus",
                           "PrintDiagInfo",
                           "PrintCurrentTaxRates",
@@ -316,24 +314,25 @@ void TestMainWindow::menusAndToolBarInOrder()
                           "Change_Outer_Display",
                           "Send_Manual_Transfer",
                           "Verify_Device_s_Firmware"}));
-    QCOMPARE(entries(ui->menuSettings->actions()), (QStringList{"CountrySettings", "-"}));
-    QVERIFY(ui->actionCountrySettings->isEnabled());
-    QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Show_Log_File", "About"}));
+    QCOMPARE(entries(w->frame().menu(WindowMenu::Settings)->actions()), (QStringList{"CountrySettings", "-"}));
+    QVERIFY(w->frame().action(MenuAction::CountrySettings)->isEnabled());
+    QCOMPARE(entries(w->frame().menu(WindowMenu::Help)->actions()), (QStringList{"Show_Log_File", "About"}));
 
     // Bulgaria of the maker's edition has more than five models: the model
     // list follows the form's entries, then the constructor's separator.
     QVERIFY(m_shell.deviceSlots().size() > 5);
-    QCOMPARE(entries(ui->toolBar->actions()),
+    QCOMPARE(entries(w->frame().toolBar()->actions()),
              (QStringList{"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow",
                           "DelSel", "-", "DeviceStatus", "-", "widget", "-"}));
-    QCOMPARE(w->modelCombo()->count(), m_shell.deviceSlots().size());
-    QCOMPARE(w->modelCombo()->maxVisibleItems(), m_shell.deviceSlots().size());
-    QVERIFY(!ui->toolBar->isMovable());
-    QCOMPARE(ui->actionExit->shortcut(), QKeySequence("Ctrl+X"));
-    QCOMPARE(ui->actionAbout->shortcut(), QKeySequence());
+    QCOMPARE(w->slotBar().modelCombo()->count(), m_shell.deviceSlots().size());
+    QCOMPARE(w->slotBar().modelCombo()->maxVisibleItems(), m_shell.deviceSlots().size());
+    QVERIFY(!w->frame().toolBar()->isMovable());
+    QCOMPARE(w->frame().action(MenuAction::Exit)->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(w->frame().action(MenuAction::About)->shortcut(), QKeySequence());
     // The form's own untranslated texts.
-    QCOMPARE(ui->actionGeolocation->toolTip(), QStringLiteral("Geographic Location"));
-    QCOMPARE(ui->actionRestartWithAdminRigths->text(), QStringLiteral("Restart Application With Admin Rights"));
+    QCOMPARE(w->frame().action(MenuAction::Geolocation)->toolTip(), QStringLiteral("Geographic Location"));
+    QCOMPARE(w->frame().action(MenuAction::RestartWithAdminRights)->text(),
+             QStringLiteral("Restart Application With Admin Rights"));
 }
 
 void TestMainWindow::fewModelsGetSlotButtons()
@@ -342,13 +341,13 @@ void TestMainWindow::fewModelsGetSlotButtons()
     m_shell.setDetectedChecksumKind(std::nullopt);
     MainWindow *w = startedWindow();
     QCOMPARE(m_shell.deviceSlots().size(), 1);
-    QStringList bar = entries(w->form()->toolBar->actions());
+    QStringList bar = entries(w->frame().toolBar()->actions());
     QCOMPARE(bar.mid(15), (QStringList{"widget", "-"}));
     auto *button = m_shell.deviceSlots().first().toolButton;
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Dravo M"));
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    QVERIFY(!w->modelCombo()->parent());
+    QVERIFY(!w->slotBar().modelCombo()->parent());
     QCOMPARE(m_shell.deviceSlots().first().baudIndex, 11);
     QCOMPARE(m_shell.deviceSlots().first().xlsFileName, QStringLiteral("Dravo M2.xls"));
     QCOMPARE(m_shell.detectedChecksumKind(), std::optional(ChecksumKind::ByteSum));
@@ -357,21 +356,20 @@ void TestMainWindow::fewModelsGetSlotButtons()
 void TestMainWindow::tabsAfterStart()
 {
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
-    QCOMPARE(ui->tabMain->count(), 9);
-    QCOMPARE(ui->tabMain->indexOf(ui->tabGprsParameters), -1);
-    QCOMPARE(w->tabOfTable(18), -1);
-    QCOMPARE(ui->tabMain->tabText(w->tabOfTable(2)), QStringLiteral("PLU Codes"));
-    QCOMPARE(ui->tabMain->tabToolTip(w->tabOfTable(5)), QStringLiteral("Tax Groups"));
-    QCOMPARE(ui->groupBox_BuyersTin->title(), QStringLiteral("BULSTAT"));
-    QCOMPARE(ui->tableArticles->headerText(2), QStringLiteral("Name Other"));
-    QCOMPARE(ui->tablePayments->headerText(2), QStringLiteral("Exchange Rate to BGN"));
+    QCOMPARE(w->frame().tabs()->count(), 9);
+    QCOMPARE(w->frame().tabs()->indexOf(w->pages().page(doc::DocTable::GprsParameters)), -1);
+    QCOMPARE(w->pages().tabOf(doc::tableAt(18)), -1);
+    QCOMPARE(w->frame().tabs()->tabText(w->pages().tabOf(doc::tableAt(2))), QStringLiteral("PLU Codes"));
+    QCOMPARE(w->frame().tabs()->tabToolTip(w->pages().tabOf(doc::tableAt(5))), QStringLiteral("Tax Groups"));
+    QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("groupBox_BuyersTin"))->title(), QStringLiteral("BULSTAT"));
+    QCOMPARE(w->pages().table(doc::DocTable::Articles)->headerText(2), QStringLiteral("Name Other"));
+    QCOMPARE(w->pages().table(doc::DocTable::Payments)->headerText(2), QStringLiteral("Exchange Rate to BGN"));
     QCOMPARE(w->articleCaptionPatterns().size(), 25);
-    QVERIFY(ui->radioButton_Exact->isChecked());
-    QVERIFY(ui->buttonProgSelArticles->isHidden());
-    QVERIFY(!ui->pushCheckBarcodes->isHidden());
+    QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("radioButton_Exact"))->isChecked());
+    QVERIFY(w->findChild<QPushButton *>(QStringLiteral("buttonProgSelArticles"))->isHidden());
+    QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("pushCheckBarcodes"))->isHidden());
     QVERIFY(m_document.customActions.contains("tableArticles:1:Delete Selected PLU Codes"));
-    QVERIFY(ui->actionSave->isEnabled());
+    QVERIFY(w->frame().action(MenuAction::Save)->isEnabled());
 }
 
 void TestMainWindow::titleAndStartLines()
@@ -391,31 +389,31 @@ void TestMainWindow::everyTextFromTheCatalogue()
 {
     setTranslationBase(QStringLiteral(":/testtranslation/Ledvar"));
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
     m_shell.setLanguageIndex(1);
     w->retranslate(false);
     const QString mark = QStringLiteral("[bg] ");
-    for (QAction *a : ui->menubar->actions())
+    for (QAction *a : w->frame().menuBar()->actions())
         QVERIFY2(a->menu()->title().startsWith(mark), qPrintable(a->menu()->title()));
     for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (a->objectName().isEmpty() || a == ui->actionRestartWithAdminRigths)
+        if (a->objectName().isEmpty() || a == w->frame().action(MenuAction::RestartWithAdminRights))
             continue;
         QVERIFY2(a->text().startsWith(mark), qPrintable(a->objectName() + ": " + a->text()));
     }
-    QCOMPARE(ui->actionImport->text(), QStringLiteral("[bg] Import PLU Codes XML / CSV"));
-    QCOMPARE(ui->actionNew->iconText(), QStringLiteral("[bg] New\nDocument"));
-    for (int i = 0; i < ui->tabMain->count(); ++i)
-        QVERIFY(ui->tabMain->tabText(i).startsWith(mark));
-    QCOMPARE(ui->tableParams->headerText(2), QStringLiteral("[bg] Alternative [bg] Name"));
-    QCOMPARE(ui->tableArticles->headerText(2), QStringLiteral("Name Other"));
-    QCOMPARE(ui->buttonResetPasswords->toolTip(), QStringLiteral("[bg] Might be needed to put on a service jumper"));
+    QCOMPARE(w->frame().action(MenuAction::Import)->text(), QStringLiteral("[bg] Import PLU Codes XML / CSV"));
+    QCOMPARE(w->frame().action(MenuAction::New)->iconText(), QStringLiteral("[bg] New\nDocument"));
+    for (int i = 0; i < w->frame().tabs()->count(); ++i)
+        QVERIFY(w->frame().tabs()->tabText(i).startsWith(mark));
+    QCOMPARE(w->pages().table(doc::DocTable::Params)->headerText(2), QStringLiteral("[bg] Alternative [bg] Name"));
+    QCOMPARE(w->pages().table(doc::DocTable::Articles)->headerText(2), QStringLiteral("Name Other"));
+    QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("buttonResetPasswords"))->toolTip(),
+             QStringLiteral("[bg] Might be needed to put on a service jumper"));
     QCOMPARE(QApplication::font().pointSize(), 8);
 
     // Back to English: the translator is out, the texts are the sources.
     m_shell.setLanguageIndex(0);
     w->retranslate(false);
-    QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
-    QCOMPARE(ui->tableParams->headerText(2), QStringLiteral("Alternative Name"));
+    QCOMPARE(w->frame().menu(WindowMenu::File)->title(), QStringLiteral("File"));
+    QCOMPARE(w->pages().table(doc::DocTable::Params)->headerText(2), QStringLiteral("Alternative Name"));
 }
 
 void TestMainWindow::languageFallsBackToEnglish_data()
@@ -438,13 +436,13 @@ void TestMainWindow::languageFallsBackToEnglish()
     MainWindow *w = startedWindow();
     m_shell.setLanguageIndex(language);
     w->retranslate(false);
-    QCOMPARE(w->form()->menuFile->title(), file);
+    QCOMPARE(w->frame().menu(WindowMenu::File)->title(), file);
     QCOMPARE(QApplication::font().pointSize(), points);
     QVERIFY(!logText(m_logs).contains("retranslate failed to load"));
     // A language-only run changes no text.
     m_shell.setLanguageIndex(0);
     w->retranslate(true);
-    QCOMPARE(w->form()->menuFile->title(), file);
+    QCOMPARE(w->frame().menu(WindowMenu::File)->title(), file);
 }
 
 void TestMainWindow::missingCatalogueIsLogged()
@@ -455,7 +453,7 @@ void TestMainWindow::missingCatalogueIsLogged()
     w->retranslate(false);
     QVERIFY(logText(m_logs).contains(": " + QString::number(QCoreApplication::applicationPid())
                                      + " retranslate failed to load: :/nowhere/Ledvar_bg.qm\n"));
-    QCOMPARE(w->form()->menuFile->title(), QStringLiteral("File"));
+    QCOMPARE(w->frame().menu(WindowMenu::File)->title(), QStringLiteral("File"));
 }
 
 namespace {
@@ -521,22 +519,22 @@ void TestMainWindow::tabsTranslatedAndWhole()
     QFETCH(QString, march);
     QSettings().setValue("Bulgaria/LangIndex", language);
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
     w->resize(640, 480);
-    QCOMPARE(ui->tabMain->count(), 9);
+    QCOMPARE(w->frame().tabs()->count(), 9);
     for (int i = 0; i < captions.size(); ++i)
-        QCOMPARE(ui->tabMain->tabText(i), captions.at(i));
-    QCOMPARE(ui->tabMain->tabText(w->tabOfTable(9)), QCoreApplication::translate("MainWindow", "Comment Lines"));
-    QVERIFY(ui->tabMain->tabText(w->tabOfTable(9)) != QLatin1String("Comment Lines"));
-    QTabBar *bar = ui->tabMain->tabBar();
+        QCOMPARE(w->frame().tabs()->tabText(i), captions.at(i));
+    QCOMPARE(w->frame().tabs()->tabText(w->pages().tabOf(doc::tableAt(9))),
+             QCoreApplication::translate("MainWindow", "Comment Lines"));
+    QVERIFY(w->frame().tabs()->tabText(w->pages().tabOf(doc::tableAt(9))) != QLatin1String("Comment Lines"));
+    QTabBar *bar = w->frame().tabs()->tabBar();
     const QFontMetrics metrics(bar->font());
     for (int i = 0; i < bar->count(); ++i)
         QVERIFY2(bar->tabRect(i).width() > metrics.horizontalAdvance(bar->tabText(i)) + bar->iconSize().width(),
                  qPrintable(bar->tabText(i)));
-    for (int t = 0; t < MainWindow::tableCount; ++t) {
-        if (w->tabOfTable(t) < 0)
+    for (int t = 0; t < doc::DocTableCount; ++t) {
+        if (w->pages().tabOf(doc::tableAt(t)) < 0)
             continue;
-        const QHeaderView *header = ui->table(t)->horizontalHeader();
+        const QHeaderView *header = w->pages().table(doc::tableAt(t))->horizontalHeader();
         const QFontMetrics captions(header->font());
         for (int c = 0; c < header->count(); ++c) {
             const QString caption = header->model()->headerData(c, Qt::Horizontal).toString();
@@ -582,7 +580,6 @@ void TestMainWindow::toolkitTextsInEveryLanguage()
 void TestMainWindow::menuAcceleratorsUnique()
 {
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
     const QList<QMenu *> menus = w->findChildren<QMenu *>();
     QVERIFY(menus.size() >= 6);
     QStringList clashes;
@@ -592,7 +589,7 @@ void TestMainWindow::menuAcceleratorsUnique()
         m_shell.setLanguageIndex(index);
         w->retranslate(false);
         QStringList titles;
-        for (QAction *a : ui->menubar->actions())
+        for (QAction *a : w->frame().menuBar()->actions())
             titles << a->text();
         clashes << sharedAccelerators(QLatin1String(name) + QStringLiteral(" menu bar"), titles);
         for (QMenu *menu : menus) {
@@ -789,13 +786,13 @@ void TestMainWindow::firmStyleSheets()
 void TestMainWindow::logFolderOpensOrComplains()
 {
     MainWindow *w = startedWindow();
-    w->actionShow_Log_File_triggered();
+    w->frame().action(MenuAction::ShowLogFile)->trigger();
     QCOMPARE(m_answers.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(m_logs).absolutePath())});
     CDailyLog::instance().setFolder(m_dir.filePath("gone"));
-    w->actionShow_Log_File_triggered();
+    w->frame().action(MenuAction::ShowLogFile)->trigger();
     QCOMPARE(m_answers.criticals, QStringList{QDir(m_dir.filePath("gone")).absolutePath() + " not exist."});
     CDailyLog::instance().setFolder(QString());
-    w->actionShow_Log_File_triggered();
+    w->frame().action(MenuAction::ShowLogFile)->trigger();
     QCOMPARE(m_answers.opened.size(), 1);
     QCOMPARE(m_answers.criticals.size(), 1);
 }
@@ -882,7 +879,7 @@ void TestMainWindow::kazakhstanReadsCatalogueSettings()
     m_shell.setCurrentCountry(11);
     MainWindow *w = startedWindow();
     QCOMPARE(m_shell.firstSlotCountry(), 11);
-    QCOMPARE(w->nctParams().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(w->settings().nct().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(m_shell.proxySettings().ProxyPort, 3128);
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
@@ -936,21 +933,20 @@ void TestMainWindow::viewsFollowCountryAndModel()
     QSettings().setValue(countryName(country) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
     QVERIFY(!m_shell.deviceSlots().isEmpty());
-    Ui_MainWindow *ui = w->form();
     QStringList shown;
-    for (int i = 0; i < ui->tabMain->count(); ++i)
-        shown << ui->tabMain->tabText(i);
+    for (int i = 0; i < w->frame().tabs()->count(); ++i)
+        shown << w->frame().tabs()->tabText(i);
     QCOMPARE(shown, tabs);
-    for (int t = 0; t < MainWindow::tableCount; ++t)
-        QCOMPARE(w->tabOfTable(t), ui->tabMain->indexOf(w->tabPage(t)));
-    QCOMPARE(entries(ui->menuReports->actions()), reports);
-    QCOMPARE(!ui->frameOperatorsPasswords->isHidden(), passwords);
-    QCOMPARE(!ui->buttonResetPasswords->isHidden(), passwords);
-    QCOMPARE(!ui->pushCheckBarcodes->isHidden(), checkBarcodes);
-    QCOMPARE(ui->toolBar->iconSize(), QSize(32, 32));
-    QVERIFY(ui->actionSave->isEnabled());
-    QVERIFY(ui->tabMain->isEnabled());
-    QVERIFY(ui->toolBar->isEnabled());
+    for (int t = 0; t < doc::DocTableCount; ++t)
+        QCOMPARE(w->pages().tabOf(doc::tableAt(t)), w->frame().tabs()->indexOf(w->pages().page(doc::tableAt(t))));
+    QCOMPARE(entries(w->frame().menu(WindowMenu::Reports)->actions()), reports);
+    QCOMPARE(!w->findChild<QFrame *>(QStringLiteral("frameOperatorsPasswords"))->isHidden(), passwords);
+    QCOMPARE(!w->findChild<QPushButton *>(QStringLiteral("buttonResetPasswords"))->isHidden(), passwords);
+    QCOMPARE(!w->findChild<QPushButton *>(QStringLiteral("pushCheckBarcodes"))->isHidden(), checkBarcodes);
+    QCOMPARE(w->frame().toolBar()->iconSize(), QSize(32, 32));
+    QVERIFY(w->frame().action(MenuAction::Save)->isEnabled());
+    QVERIFY(w->frame().tabs()->isEnabled());
+    QVERIFY(w->frame().toolBar()->isEnabled());
     // At start the dialog stands alone, in start mode, without a model name.
     QCOMPARE(m_settingsNames, QStringList{"/start"});
     const QString log = logText(m_logs);
@@ -961,17 +957,16 @@ void TestMainWindow::viewsFollowCountryAndModel()
 void TestMainWindow::cancelledSettingsDisableTheDocument()
 {
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
-    QVERIFY(ui->actionSave->isEnabled());
+    QVERIFY(w->frame().action(MenuAction::Save)->isEnabled());
     m_shell.setCurrentDeviceSlot(1);
     m_acceptSettings = false;
     w->newDoc();
     QCOMPARE(m_settingsNames.size(), 2);
     QCOMPARE(m_settingsNames.last(), m_shell.deviceSlots().first().model.modelName() + "/window");
-    QVERIFY(!ui->actionSave->isEnabled());
-    QVERIFY(!ui->actionReadAll->isEnabled());
-    QVERIFY(!ui->tabMain->isEnabled());
-    QVERIFY(!ui->toolBar->isEnabled());
+    QVERIFY(!w->frame().action(MenuAction::Save)->isEnabled());
+    QVERIFY(!w->frame().action(MenuAction::ReadAll)->isEnabled());
+    QVERIFY(!w->frame().tabs()->isEnabled());
+    QVERIFY(!w->frame().toolBar()->isEnabled());
 }
 
 int main(int argc, char **argv)
@@ -1054,7 +1049,6 @@ void TestMainWindow::picturesTellApart()
     QVERIFY(qAbs(on.green - off.green) + qAbs(on.red - off.red) > 80);
 
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
     QStringList flat;
     // A square fills its whole box; a drawing leaves most of it clear.
     const auto check = [&flat](const QString &what, const QIcon &icon) {
@@ -1064,15 +1058,15 @@ void TestMainWindow::picturesTellApart()
         if (icon.isNull() || look.colours == 0 || covered > 85 || covered < 3)
             flat << what + QStringLiteral(" (") + QString::number(covered) + QStringLiteral("%)");
     };
-    for (QAction *a : ui->toolBar->actions())
+    for (QAction *a : w->frame().toolBar()->actions())
         if (!a->isSeparator() && !a->objectName().isEmpty() && !qobject_cast<QWidgetAction *>(a))
             check(a->objectName(), a->icon());
-    for (int i = 0; i < ui->tabMain->count(); ++i)
-        check(ui->tabMain->tabText(i), ui->tabMain->tabIcon(i));
+    for (int i = 0; i < w->frame().tabs()->count(); ++i)
+        check(w->frame().tabs()->tabText(i), w->frame().tabs()->tabIcon(i));
     QCOMPARE(flat, QStringList());
     // Disabled, the drawing is shown fainter.
-    const QImage save = ui->actionSave->icon().pixmap(32, 32, QIcon::Normal).toImage();
-    const QImage savedOff = ui->actionSave->icon().pixmap(32, 32, QIcon::Disabled).toImage();
+    const QImage save = w->frame().action(MenuAction::Save)->icon().pixmap(32, 32, QIcon::Normal).toImage();
+    const QImage savedOff = w->frame().action(MenuAction::Save)->icon().pixmap(32, 32, QIcon::Disabled).toImage();
     QVERIFY(alphaSum(savedOff) > 0 && alphaSum(savedOff) < alphaSum(save) * 3 / 4);
     QVERIFY(!programDrawing(QStringLiteral(":/images/images/read2.png")).isEmpty());
 
@@ -1106,21 +1100,24 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
             act(d);
         });
     };
-    for (const char *slot :
-         {"on_actionGprs_Settings_triggered", "on_actionBarcode_Scanner_Settings_triggered",
-          "on_actionGSM_Data_triggered", "on_actionURL_address_triggered", "on_actionGeolocation_triggered"}) {
+    for (MenuAction action : {MenuAction::GprsSettings, MenuAction::BarcodeScannerSettings, MenuAction::GsmData,
+                              MenuAction::UrlAddress, MenuAction::Geolocation}) {
         whenOpen([](QDialog *d) { d->reject(); });
-        QVERIFY(QMetaObject::invokeMethod(w, slot));
+        // Whether the rules offer it here or not, each opens its own dialog.
+        QAction *a = w->frame().action(action);
+        a->setEnabled(true);
+        a->trigger();
     }
     whenOpen([](QDialog *d) {
         d->findChild<QLineEdit *>("editApiKey")->setText("00112233445566778899aabbccddeeff");
         d->findChild<QPushButton *>("btnOK")->click();
     });
-    QVERIFY(QMetaObject::invokeMethod(w, "on_actionServerProxySettings_triggered"));
+    w->frame().action(MenuAction::ServerProxySettings)->setEnabled(true);
+    w->frame().action(MenuAction::ServerProxySettings)->trigger();
     QCOMPARE(opened,
              QStringList({"GprsSettingsDialog/window", "BarcodeScannerSettingsDialog/window", "GsmDialog/window",
                           "DialogTextFields/window", "GeoLocationDialog/window", "ServerProxySettingsDialog/window"}));
-    QCOMPARE(w->nctParams().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(w->settings().nct().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
     QVERIFY(QSettings().contains("NCT_NctServer"));
@@ -1138,11 +1135,10 @@ void TestMainWindow::polishViewerFromTheMenu()
     m_shell.setCurrentCountry(countryCode(Country::Poland));
     QSettings().setValue(countryName(m_shell.currentCountry()) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
-    Ui_MainWindow *ui = w->form();
-    const QStringList other = entries(ui->menuOther->actions());
+    const QStringList other = entries(w->frame().menu(WindowMenu::Other)->actions());
     QCOMPARE(other.mid(other.indexOf("EjtRead2"), 3), (QStringList{"EjtRead2", "EjtReadPL", "FmRead"}));
-    QVERIFY(ui->actionEjtReadPL->isEnabled());
-    QCOMPARE(ui->actionEjtReadPL->text(), QStringLiteral("EJT Copies Viewer"));
+    QVERIFY(w->frame().action(MenuAction::EjtReadPL)->isEnabled());
+    QCOMPARE(w->frame().action(MenuAction::EjtReadPL)->text(), QStringLiteral("EJT Copies Viewer"));
     QString opened;
     QTimer::singleShot(0, [&opened] {
         auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -1150,7 +1146,7 @@ void TestMainWindow::polishViewerFromTheMenu()
         opened = d->objectName() + (d->parentWidget() ? "/window" : "") + "|" + d->windowTitle();
         d->reject();
     });
-    ui->actionEjtReadPL->trigger();
+    w->frame().action(MenuAction::EjtReadPL)->trigger();
     QCOMPARE(opened, QStringLiteral("EjtReadDialog_PL/window|Read EJT from SD Card"));
     QVERIFY(!linkState().stopRequested());
 }

@@ -20,7 +20,6 @@
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/ui/fmreadexdialog.h"
 #include "forms/icons.h"
-#include "forms/mainwindowform.h"
 #include "settings/ui/gprssettingsdialog.h"
 #include "testsupport/englishsettings.h"
 
@@ -248,22 +247,24 @@ private:
 // columns, the current tab, the tool bar.
 QStringList windowPicture(MainWindow *window)
 {
-    Ui_MainWindow *ui = window->form();
-    QStringList lines{window->windowTitle(), QStringLiteral("current tab %1").arg(ui->tabMain->currentIndex())};
-    for (int i = 0; i < ui->tabMain->count(); ++i) {
-        QWidget *page = ui->tabMain->widget(i);
+    QStringList lines{window->windowTitle(),
+                      QStringLiteral("current tab %1").arg(window->frame().tabs()->currentIndex())};
+    for (int i = 0; i < window->frame().tabs()->count(); ++i) {
+        QWidget *page = window->frame().tabs()->widget(i);
         auto *table = page->findChild<WTableWidget *>();
         QStringList columns;
         for (int c = 0; table && c < table->model()->columnCount(); ++c)
             if (!table->isColumnHidden(c) && table->columnWidth(c) > 0)
                 columns << table->model()->headerData(c, Qt::Horizontal).toString();
         lines << QStringLiteral("%1%2: %3 rows; %4")
-                     .arg(ui->tabMain->tabText(i), page->isEnabled() ? QString() : QStringLiteral(" (disabled)"))
+                     .arg(window->frame().tabs()->tabText(i),
+                          page->isEnabled() ? QString() : QStringLiteral(" (disabled)"))
                      .arg(table ? table->rowCount() : -1)
                      .arg(columns.join(QStringLiteral(", ")));
     }
-    lines
-        << QStringLiteral("icon %1, status bar %2").arg(!window->windowIcon().isNull()).arg(ui->statusbar->isVisible());
+    lines << QStringLiteral("icon %1, status bar %2")
+                 .arg(!window->windowIcon().isNull())
+                 .arg(window->frame().statusBar()->isVisible());
     // Every entry of the menus and the tool bar with its texts, state and
     // picture, the slot widgets with theirs.
     const auto entry = [](QAction *a) {
@@ -274,13 +275,13 @@ QStringList windowPicture(MainWindow *window)
                  a->isEnabled() ? QString() : QStringLiteral(" (off)"))
             .arg(a->icon().cacheKey());
     };
-    for (QAction *m : ui->menubar->actions()) {
+    for (QAction *m : window->frame().menuBar()->actions()) {
         lines << QStringLiteral("menu %1%2").arg(m->text(), m->isEnabled() ? QString() : QStringLiteral(" (off)"));
         for (QAction *a : m->menu()->actions())
             lines << QStringLiteral("  ") + entry(a);
     }
-    for (QAction *a : ui->toolBar->actions()) {
-        QWidget *w = ui->toolBar->widgetForAction(a);
+    for (QAction *a : window->frame().toolBar()->actions()) {
+        QWidget *w = window->frame().toolBar()->widgetForAction(a);
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             lines << QStringLiteral("tool models, current %1").arg(combo->currentIndex());
             for (int i = 0; i < combo->count(); ++i)
@@ -297,7 +298,7 @@ QStringList windowPicture(MainWindow *window)
 QStringList tabTexts(MainWindow *window)
 {
     QStringList texts;
-    QTabWidget *tabs = window->form()->tabMain;
+    QTabWidget *tabs = window->frame().tabs();
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
     return texts;
@@ -346,12 +347,12 @@ class TestStartPath : public QObject
                 QVERIFY(window);
                 QCOMPARE(QThread::currentThread()->loopLevel(), 1);
                 QVERIFY(!QApplication::activeModalWidget());
-                QVERIFY(window->form()->tabMain->count() > 0);
+                QVERIFY(window->frame().tabs()->count() > 0);
                 if (title)
                     *title = window->windowTitle();
                 if (tabs)
                     *tabs = tabTexts(window);
-                window->form()->actionExit->trigger();
+                window->frame().action(MenuAction::Exit)->trigger();
             });
         user.then(
             QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
@@ -401,9 +402,9 @@ private slots:
             QStringLiteral("the main window, its model list on the device found"),
             [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [row] {
-                const QComboBox *models = shownWindow()->modelCombo();
+                const QComboBox *models = shownWindow()->slotBar().modelCombo();
                 const int slot = DeviceFixture::slotOfRow(row);
-                QCOMPARE(models->parentWidget(), shownWindow()->form()->toolBar);
+                QCOMPARE(models->parentWidget(), shownWindow()->frame().toolBar());
                 QCOMPARE(models->currentIndex(), slot - 1);
                 QCOMPARE(models->itemIcon(slot - 1).cacheKey(),
                          programIcon(slotPicture(modelCatalogue().at(row), true)).cacheKey());
@@ -432,7 +433,7 @@ private slots:
             QStringLiteral("the start dialog, connected, the window's pages made behind it"),
             [] {
                 return startDialog() && startDialog()->session.identified && builtWindow()
-                    && builtWindow()->form()->hasPages();
+                    && builtWindow()->pages().isBuilt();
             },
             [] {
                 QVERIFY(!builtWindow()->isVisible());
@@ -467,13 +468,13 @@ private slots:
             std::unique_ptr<AtFirstPaint> quick;
             if (atOnce) {
                 quick = std::make_unique<AtFirstPaint>([ok](SettingsDialog *d) {
-                    QVERIFY(builtWindow() && !builtWindow()->form()->hasFrame());
+                    QVERIFY(builtWindow() && !builtWindow()->frame().isBuilt());
                     ok(d);
                 });
             } else {
                 user.then(
                     QStringLiteral("the start dialog, the window's pages made behind it"),
-                    [] { return startDialog() && builtWindow() && builtWindow()->form()->hasPages(); },
+                    [] { return startDialog() && builtWindow() && builtWindow()->pages().isBuilt(); },
                     [ok] { ok(startDialog()); });
             }
             QStringList &picture = pictures[atOnce];
@@ -481,7 +482,7 @@ private slots:
                 QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
                 [&picture] {
                     picture = windowPicture(shownWindow());
-                    shownWindow()->form()->actionExit->trigger();
+                    shownWindow()->frame().action(MenuAction::Exit)->trigger();
                 });
             user.then(
                 QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
@@ -503,7 +504,7 @@ private slots:
         clearLogs();
         User user;
         AtFirstPaint quick([](SettingsDialog *d) {
-            QVERIFY(builtWindow() && !builtWindow()->form()->hasFrame());
+            QVERIFY(builtWindow() && !builtWindow()->frame().isBuilt());
             click(d->btnClose);
         });
         const QString wrong = user.runThrough();
@@ -559,7 +560,7 @@ private slots:
             QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [before] {
                 *before = tabTexts(shownWindow());
-                shownWindow()->form()->actionNew->trigger();
+                shownWindow()->frame().action(MenuAction::New)->trigger();
             });
         user.then(
             QStringLiteral("the connection settings of New, connected"),
@@ -634,10 +635,13 @@ private slots:
         user.then(
             QStringLiteral("the Bulgarian window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [] {
-                Ui_MainWindow *ui = shownWindow()->form();
-                QVERIFY(ui->menuSettings->actions().contains(ui->actionCountrySettings));
-                QVERIFY(ui->actionCountrySettings->isEnabled());
-                ui->actionCountrySettings->trigger();
+                MainWindow *window = shownWindow();
+                QVERIFY(window->frame()
+                            .menu(WindowMenu::Settings)
+                            ->actions()
+                            .contains(window->frame().action(MenuAction::CountrySettings)));
+                QVERIFY(window->frame().action(MenuAction::CountrySettings)->isEnabled());
+                window->frame().action(MenuAction::CountrySettings)->trigger();
             });
         user.then(
             QStringLiteral("the country dialog"), [] { return modal<CountryDialog>() != nullptr; },
@@ -785,7 +789,7 @@ private slots:
         user.then(
             QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [] {
-                QAction *read = shownWindow()->form()->actionFmRead;
+                QAction *read = shownWindow()->frame().action(MenuAction::FmRead);
                 QVERIFY(read->isEnabled());
                 read->trigger();
             });
@@ -855,12 +859,15 @@ private slots:
         user.then(
             QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
             [enabled] {
-                Ui_MainWindow *ui = shownWindow()->form();
-                QVERIFY(ui->menuOther->actions().contains(ui->actionGprs_Settings));
-                QCOMPARE(ui->actionGprs_Settings->text(), QStringLiteral("GPRS Settings"));
-                QCOMPARE(ui->actionGprs_Settings->isEnabled(), enabled);
+                MainWindow *window = shownWindow();
+                QVERIFY(window->frame()
+                            .menu(WindowMenu::Other)
+                            ->actions()
+                            .contains(window->frame().action(MenuAction::GprsSettings)));
+                QCOMPARE(window->frame().action(MenuAction::GprsSettings)->text(), QStringLiteral("GPRS Settings"));
+                QCOMPARE(window->frame().action(MenuAction::GprsSettings)->isEnabled(), enabled);
                 if (enabled)
-                    ui->actionGprs_Settings->trigger();
+                    window->frame().action(MenuAction::GprsSettings)->trigger();
             });
         if (enabled) {
             user.then(

@@ -199,7 +199,7 @@ void TestTexts::helpersFindTheirTexts_data()
             << std::function<QString()>([country = country] {
                    CaptionContext c;
                    c.country = countryCode(country);
-                   return tabControlTexts(8, c).value(0).text;
+                   return buyersTaxNumberTitle(c);
                })
             << QString::fromLatin1(title);
     }

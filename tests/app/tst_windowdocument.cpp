@@ -12,7 +12,6 @@
 #include "document/cells.h"
 #include "document/docsession.h"
 #include "document/wtablewidget.h"
-#include "forms/mainwindowform.h"
 #include "link/prompts.h"
 #include "testsupport/englishsettings.h"
 #include "testsupport/scriptedprompts.h"
@@ -80,40 +79,38 @@ private slots:
     void savedRowsOpenInAFreshWindow()
     {
         startWindow();
-        Ui_MainWindow *ui = m_window->form();
-        QVERIFY(qobject_cast<WTableWidget *>(ui->tableArticles));
+        QVERIFY(qobject_cast<WTableWidget *>(m_window->pages().table(doc::DocTable::Articles)));
         QVERIFY(!m_window->documentChanged());
         typeArticles({{"7", "Bread"}, {"12", "Milk"}});
         QVERIFY(m_window->documentChanged());
 
         m_answers.chosenPaths = {docFile()};
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.choosers.size(), 1);
         QCOMPARE(int(m_answers.choosers[0].kind), int(ChooserRequest::SaveFile));
         QVERIFY(QFile::exists(docFile()));
-        QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + docFile());
+        QCOMPARE(m_window->frame().statusBar()->currentMessage(), "Document saved: " + docFile());
         QVERIFY(!m_window->documentChanged());
         QVERIFY(m_answers.shown.isEmpty());
 
         // The name is kept: a second Save asks nothing, Save As asks again.
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.choosers.size(), 1);
-        m_window->saveDocAs();
+        m_window->frame().action(MenuAction::SaveAs)->trigger();
         QCOMPARE(m_answers.choosers.size(), 2);
 
         restartWindow();
-        ui = m_window->form();
-        QCOMPARE(ui->tableArticles->rowCount(), 0);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 0);
         m_answers.choosers.clear();
         m_answers.chosenPaths = {docFile()};
-        m_window->openDoc();
+        m_window->frame().action(MenuAction::Open)->trigger();
         QCOMPARE(m_answers.choosers.size(), 1);
         QCOMPARE(int(m_answers.choosers[0].kind), int(ChooserRequest::OpenFile));
-        QCOMPARE(ui->tableArticles->rowCount(), 2);
-        QCOMPARE(ui->tableArticles->item(0, 0)->text(), QStringLiteral("7"));
-        QCOMPARE(ui->tableArticles->item(0, 1)->text(), QStringLiteral("Bread"));
-        QCOMPARE(ui->tableArticles->item(1, 1)->text(), QStringLiteral("Milk"));
-        QCOMPARE(ui->statusbar->currentMessage(), "Document opened: " + docFile());
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 2);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->item(0, 0)->text(), QStringLiteral("7"));
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->item(0, 1)->text(), QStringLiteral("Bread"));
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->item(1, 1)->text(), QStringLiteral("Milk"));
+        QCOMPARE(m_window->frame().statusBar()->currentMessage(), "Document opened: " + docFile());
         QVERIFY(!m_window->documentChanged());
         QVERIFY(m_answers.asked.isEmpty());
     }
@@ -122,7 +119,6 @@ private slots:
     void unsavedWorkIsGuarded()
     {
         startWindow();
-        Ui_MainWindow *ui = m_window->form();
         typeArticles({{"3", "Salt"}});
 
         // New and Open: "No" keeps the document, no dialog opens.
@@ -133,21 +129,21 @@ private slots:
         });
         m_window->newDoc();
         QCOMPARE(dialogs, 0);
-        QCOMPARE(ui->tableArticles->rowCount(), 1);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 1);
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
-        m_window->openDoc();
+        m_window->frame().action(MenuAction::Open)->trigger();
         const QString quit = QStringLiteral("Do you want to quit current document?");
         QCOMPARE(m_answers.asked, (QStringList{quit, quit}));
         QCOMPARE(m_answers.defaults, (QList<Prompts::Button>{Prompts::No, Prompts::No}));
         QVERIFY(m_answers.choosers.isEmpty());
-        QCOMPARE(ui->tableArticles->rowCount(), 1);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 1);
 
         // A cancelled save writes nothing and the work stays unsaved.
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.choosers.size(), 1);
         QVERIFY(!QFile::exists(docFile()));
         QVERIFY(m_window->documentChanged());
-        QVERIFY(ui->statusbar->currentMessage().isEmpty());
+        QVERIFY(m_window->frame().statusBar()->currentMessage().isEmpty());
 
         // A file that is no document: the user is told, the tabs stay.
         QFile junk(m_dir.filePath("junk.db"));
@@ -156,10 +152,10 @@ private slots:
         junk.close();
         m_answers.answer = Prompts::Yes;
         m_answers.chosenPaths = {junk.fileName()};
-        m_window->openDoc();
+        m_window->frame().action(MenuAction::Open)->trigger();
         QCOMPARE(m_answers.shown.size(), 1);
-        QCOMPARE(ui->tableArticles->rowCount(), 1);
-        QVERIFY(ui->statusbar->currentMessage().isEmpty());
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 1);
+        QVERIFY(m_window->frame().statusBar()->currentMessage().isEmpty());
 
         // Closing with changes: "Yes" saves before closing, under a new name
         // (the file that failed to open is not the document's).
@@ -181,10 +177,9 @@ private slots:
     void newDocumentHasNoFile()
     {
         startWindow();
-        Ui_MainWindow *ui = m_window->form();
         typeArticles({{"1", "Old"}});
         m_answers.chosenPaths = {docFile()};
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.choosers.size(), 1);
         const ChooserRequest first = m_answers.choosers[0];
         QVERIFY2(first.start != "/" && QFileInfo(first.start).isDir(), qPrintable(first.start));
@@ -192,13 +187,13 @@ private slots:
         const QByteArray saved = fileBytes(docFile());
         QVERIFY(!saved.isEmpty());
 
-        QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + docFile());
+        QCOMPARE(m_window->frame().statusBar()->currentMessage(), "Document saved: " + docFile());
         m_window->newDoc();
-        QCOMPARE(ui->tableArticles->rowCount(), 0);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 0);
         // What was saved is not this document.
-        QCOMPARE(ui->statusbar->currentMessage(), QString());
+        QCOMPARE(m_window->frame().statusBar()->currentMessage(), QString());
         typeArticles({{"2", "New"}});
-        m_window->saveDoc(); // the dialog is cancelled
+        m_window->frame().action(MenuAction::Save)->trigger(); // the dialog is cancelled
         QCOMPARE(m_answers.choosers.size(), 2);
         QCOMPARE(m_answers.choosers[1].start, m_dir.path()); // the folder of the last document
         QCOMPARE(fileBytes(docFile()), saved);
@@ -209,7 +204,7 @@ private slots:
         m_answers.choosers.clear();
         m_answers.chosenPaths.clear();
         typeArticles({{"3", "Fresh"}});
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.choosers.size(), 1);
         QCOMPARE(fileBytes(docFile()), saved);
     }
@@ -257,7 +252,7 @@ private slots:
             if (tab->model()->headerData(c, Qt::Horizontal).toString() == caption)
                 column = c;
         QVERIFY2(column >= 0, qPrintable(caption));
-        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(table));
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(table)));
         // The first row whose cell the user may edit (the first payments are the device's own).
         int row = -1;
         while (row < 20 && (row < 0 || !(tab->item(row, column)->flags() & Qt::ItemIsEditable)))
@@ -339,7 +334,8 @@ private slots:
         f.write(file);
         f.close();
         m_answers.chosenPaths = {path};
-        m_window->importFromExcel_Buyers();
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::DocTable::BuyersTins));
+        m_window->frame().action(MenuAction::ImportBuyers)->trigger();
         if (refusal.isEmpty()) {
             QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join('\n')));
             QCOMPARE(buyers->rowCount(), 1);
@@ -355,7 +351,8 @@ private slots:
     void exportOfAnEmptyTableAsksNoName()
     {
         startWindow();
-        m_window->exportToExcel();
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::DocTable::Articles));
+        m_window->frame().action(MenuAction::Export)->trigger();
         QCOMPARE(m_answers.shown, QStringList{"PLU codes Table is empty."});
         QVERIFY(m_answers.choosers.isEmpty());
     }
@@ -367,7 +364,6 @@ private slots:
     void foreignTablesAreNamedAndKept()
     {
         startWindow();
-        Ui_MainWindow *ui = m_window->form();
         const QString file = m_dir.filePath("foreign.db");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
@@ -391,27 +387,27 @@ private slots:
         const QByteArray before = fileBytes(file);
 
         m_answers.chosenPaths = {file};
-        m_window->openDoc();
+        m_window->frame().action(MenuAction::Open)->trigger();
         QCOMPARE(m_answers.shown.size(), 1);
         QVERIFY2(m_answers.shown[0].contains("articles: not a table"), qPrintable(m_answers.shown[0]));
         QVERIFY(m_answers.shown[0].contains("depts: other columns"));
-        QCOMPARE(ui->tableArticles->rowCount(), 0);
-        QCOMPARE(ui->table(int(doc::DocTable::Depts))->rowCount(), 0);
-        QCOMPARE(cellText(ui->table(int(doc::DocTable::Opers)), 0, 1), QStringLiteral("Ann"));
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 0);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Depts)->rowCount(), 0);
+        QCOMPARE(cellText(m_window->pages().table(doc::DocTable::Opers), 0, 1), QStringLiteral("Ann"));
 
         m_answers.answer = Prompts::No;
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.asked.size(), 1);
         QVERIFY(m_answers.asked[0].contains("articles: not a table"));
         QVERIFY(m_answers.asked[0].contains("depts: other columns"));
         QCOMPARE(fileBytes(file), before);
-        QVERIFY(ui->statusbar->currentMessage().startsWith("Document opened"));
+        QVERIFY(m_window->frame().statusBar()->currentMessage().startsWith("Document opened"));
 
         m_answers.answer = Prompts::Yes;
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QCOMPARE(m_answers.asked.size(), 2);
-        QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + file);
-        m_window->saveDoc(); // now the file holds only what was read: nothing to ask
+        QCOMPARE(m_window->frame().statusBar()->currentMessage(), "Document saved: " + file);
+        m_window->frame().action(MenuAction::Save)->trigger(); // now the file holds only what was read: nothing to ask
         QCOMPARE(m_answers.asked.size(), 2);
     }
 
@@ -450,14 +446,13 @@ private slots:
         QFETCH(QList<QStringList>, enabled);
         m_shell.setCurrentCountry(country);
         startWindow();
-        Ui_MainWindow *ui = m_window->form();
         for (int i = 0; i < tables.size(); ++i) {
-            const int tab = m_window->tabOfTable(tables[i]);
+            const int tab = m_window->pages().tabOf(doc::tableAt(tables[i]));
             QVERIFY(tab >= 0);
-            ui->tabMain->setCurrentIndex(tab);
+            m_window->frame().tabs()->setCurrentIndex(tab);
             QCOMPARE(m_window->currentTable(), std::optional<doc::DocTable>(doc::tableAt(tables[i])));
             QCOMPARE(enabledActions(), enabled[i]);
-            QVERIFY(ui->tabMain->isEnabled());
+            QVERIFY(m_window->frame().tabs()->isEnabled());
         }
 
         // A command on the last tab: an import whose file is refused.
@@ -469,15 +464,16 @@ private slots:
         bool tabsDuring = true;
         m_answers.whileShown = [&] {
             during = enabledActions();
-            tabsDuring = ui->tabMain->isEnabled();
+            tabsDuring = m_window->frame().tabs()->isEnabled();
         };
         m_answers.chosenPaths = {junk.fileName()};
-        m_window->importFromExcel();
+        // The command itself, for this tab has Import off.
+        windowdoc::importTable(*m_window, doc::Interchange::Articles);
         QCOMPARE(m_answers.shown.size(), 1);
         QCOMPARE(during, QStringList());
         QVERIFY(!tabsDuring);
         QCOMPARE(enabledActions(), enabled.last());
-        QVERIFY(ui->tabMain->isEnabled());
+        QVERIFY(m_window->frame().tabs()->isEnabled());
     }
 
     // An opened document's header and footer lines are captioned by their
@@ -488,9 +484,8 @@ private slots:
     {
         m_shell.setCurrentCountry(4); // eight named header lines
         startWindow();
-        Ui_MainWindow *ui = m_window->form();
-        WTableWidget *lines = ui->table(int(doc::DocTable::Lines));
-        QVERIFY(lines && m_window->tabOfTable(int(doc::DocTable::Lines)) >= 0);
+        WTableWidget *lines = m_window->pages().table(doc::DocTable::Lines);
+        QVERIFY(lines && m_window->pages().tabOf(doc::DocTable::Lines) >= 0);
         doc::DocumentView &view = m_window->tableTransfer().view;
         view.delRows(doc::DocTable::Lines);
         for (int r = 0; r < 11; ++r) {
@@ -499,13 +494,13 @@ private slots:
             lines->item(r, 1)->setText(QStringLiteral("line %1").arg(r));
         }
         m_answers.chosenPaths = {docFile()};
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QVERIFY(QFile::exists(docFile()));
 
         view.delRows(doc::DocTable::Lines);
         m_answers.answer = Prompts::Yes;
         m_answers.chosenPaths = {docFile()};
-        m_window->openDoc();
+        m_window->frame().action(MenuAction::Open)->trigger();
         QCOMPARE(lines->rowCount(), 10);
         QStringList captions, texts;
         for (int r = 0; r < lines->rowCount(); ++r) {
@@ -533,13 +528,17 @@ private:
     // The document actions that are enabled now, in the order of the form.
     QStringList enabledActions() const
     {
-        Ui_MainWindow *ui = m_window->form();
         QStringList out;
         for (QAction *a :
-             {ui->actionNewRow, ui->actionDelSel, ui->actionSave, ui->actionSaveAs, ui->actionImport, ui->actionExport,
-              ui->actionImport_Buyers, ui->actionExport_Buyers, ui->actionImport_GPRS_Parameters,
-              ui->actionExport_GPRS_Parameters, ui->actionReadSel, ui->actionProgSel, ui->actionReadTbl,
-              ui->actionProgTbl, ui->actionReadAll, ui->actionProgAll})
+             {m_window->frame().action(MenuAction::NewRow), m_window->frame().action(MenuAction::DelSel),
+              m_window->frame().action(MenuAction::Save), m_window->frame().action(MenuAction::SaveAs),
+              m_window->frame().action(MenuAction::Import), m_window->frame().action(MenuAction::Export),
+              m_window->frame().action(MenuAction::ImportBuyers), m_window->frame().action(MenuAction::ExportBuyers),
+              m_window->frame().action(MenuAction::ImportGprsParameters),
+              m_window->frame().action(MenuAction::ExportGprsParameters), m_window->frame().action(MenuAction::ReadSel),
+              m_window->frame().action(MenuAction::ProgSel), m_window->frame().action(MenuAction::ReadTbl),
+              m_window->frame().action(MenuAction::ProgTbl), m_window->frame().action(MenuAction::ReadAll),
+              m_window->frame().action(MenuAction::ProgAll)})
             if (a->isEnabled())
                 out << a->objectName();
         return out;
@@ -565,14 +564,13 @@ private:
     // Rows as the user enters them: "New Row" on the tab, then the cells.
     void typeArticles(const QList<QStringList> &rows)
     {
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
         doc::DocumentView &view = m_window->tableTransfer().view;
         for (const QStringList &cells : rows) {
-            const int row = ui->tableArticles->rowCount();
+            const int row = m_window->pages().table(doc::DocTable::Articles)->rowCount();
             view.addRow(doc::DocTable::Articles, row);
             for (int c = 0; c < cells.size(); ++c)
-                ui->tableArticles->item(row, c)->setText(cells[c]);
+                m_window->pages().table(doc::DocTable::Articles)->item(row, c)->setText(cells[c]);
         }
     }
 

@@ -20,7 +20,6 @@
 #include "emulator/replies.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
-#include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "tests/app/catalogueslot.h"
@@ -199,11 +198,10 @@ void fill(Device &d, int country, const CEcrFirmPars &model)
 QString failedRows(MainWindow &w)
 {
     QStringList out;
-    Ui_MainWindow *ui = w.form();
-    for (int t = 0; t < MainWindow::tableCount; ++t) {
-        if (w.tabOfTable(t) < 0)
+    for (int t = 0; t < doc::DocTableCount; ++t) {
+        if (w.pages().tabOf(doc::tableAt(t)) < 0)
             continue;
-        WTableWidget *table = ui->table(t);
+        WTableWidget *table = w.pages().table(doc::tableAt(t));
         for (int r = 0; r < table->rowCount(); ++r) {
             const WTableCell status = table->item(r, table->columnCount() - 1);
             const QString text = status ? status->text() : QString();
@@ -323,11 +321,11 @@ private slots:
         // Read All from the first device, then save the document.
         setDeviceRoot(firstRoot.path());
         openWindow(catalogueRow);
-        m_window->readAll();
+        m_window->frame().action(MenuAction::ReadAll)->trigger();
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ") + '\n' + failedRows(*m_window)));
-        QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
+        QVERIFY(m_window->pages().table(doc::DocTable::Articles)->rowCount() > 0);
         m_answers.chosenPaths = {file, file}; // saved, then opened again
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QVERIFY(QFile::exists(file));
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ")));
         QCOMPARE(contents(first, paramCount), held);
@@ -336,16 +334,16 @@ private slots:
         closeWindow();
         setDeviceRoot(secondRoot.path());
         openWindow(catalogueRow);
-        m_window->openDoc();
-        QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
+        m_window->frame().action(MenuAction::Open)->trigger();
+        QVERIFY(m_window->pages().table(doc::DocTable::Articles)->rowCount() > 0);
         m_window->tableTransfer().drivers.programAllPauseMs = 0; // the pauses only wait
         // The technician answers the window's password questions.
         m_answers.typedPassword = QString::fromLatin1(taxPassword);
         // The operators' current passwords, as the technician types them.
-        WTableWidget *opers = m_window->form()->tableOpers;
+        WTableWidget *opers = m_window->pages().table(doc::DocTable::Opers);
         for (int r = 0; r < opers->rowCount(); ++r)
             setCellText(opers, r, 2, QString::fromLatin1(operatorPassword(r + 1)));
-        m_window->progAll();
+        m_window->frame().action(MenuAction::ProgAll)->trigger();
         QCOMPARE(m_answers.asked.size(), 1);
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ") + '\n' + failedRows(*m_window)));
         const QStringList programmed = contents(second, paramCount);
@@ -380,21 +378,21 @@ private slots:
         setDeviceRoot(root.path());
         const int linesTab = doc::tableIndex(doc::DocTable::Lines);
         openWindow(catalogueRow);
-        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(linesTab));
-        m_window->readTbl();
-        QVERIFY(m_window->form()->tableLines->rowCount() > 0);
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(linesTab)));
+        m_window->frame().action(MenuAction::ReadTbl)->trigger();
+        QVERIFY(m_window->pages().table(doc::DocTable::Lines)->rowCount() > 0);
         m_answers.chosenPaths = {file, file};
-        m_window->saveDoc();
+        m_window->frame().action(MenuAction::Save)->trigger();
         QVERIFY(QFile::exists(file));
         closeWindow();
 
         openWindow(catalogueRow);
-        m_window->openDoc();
-        WTableWidget *lines = m_window->form()->tableLines;
+        m_window->frame().action(MenuAction::Open)->trigger();
+        WTableWidget *lines = m_window->pages().table(doc::DocTable::Lines);
         QVERIFY(lines->rowCount() > 0);
-        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(linesTab));
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(linesTab)));
         device.emulator.clearLog();
-        m_window->progTbl();
+        m_window->frame().action(MenuAction::ProgTbl)->trigger();
         for (const SentRequest &r : requestsRan(device.emulator))
             QVERIFY2(!(r.command == 149 && r.data.startsWith('P')), r.data.constData());
         QCOMPARE(params->text(40), QByteArray("HEADER 1"));

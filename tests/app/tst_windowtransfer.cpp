@@ -4,6 +4,7 @@
 #include "app/device/ui/settingsdialog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
+#include "app/tablecommands.h"
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
@@ -13,7 +14,6 @@
 #include "emulator/deviceframe.h"
 #include "emulator/emulator.h"
 #include "emulator/tables/itemtables.h"
-#include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "tests/app/catalogueslot.h"
@@ -97,20 +97,19 @@ private slots:
     void readTableOfArticles()
     {
         presetArticles({3, 8, 11});
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-        m_window->readTbl();
-        QCOMPARE(ui->tableArticles->rowCount(), 3);
-        QCOMPARE(ui->tableArticles->item(2, 1)->text(), QStringLiteral("Art 11"));
-        QCOMPARE(ui->tableArticles->item(0, 0)->text(), QStringLiteral("3"));
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+        m_window->frame().action(MenuAction::ReadTbl)->trigger();
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 3);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->item(2, 1)->text(), QStringLiteral("Art 11"));
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->item(0, 0)->text(), QStringLiteral("3"));
         QVERIFY(m_answers.shown.isEmpty());
-        QVERIFY(ui->actionReadTbl->isEnabled());
+        QVERIFY(m_window->frame().action(MenuAction::ReadTbl)->isEnabled());
 
         EmulatorFaults f;
         f.errorCode = 5;
         m_emulator.setFaults(f);
-        m_window->readTbl();
-        QCOMPARE(ui->tableArticles->rowCount(), 3);
+        m_window->frame().action(MenuAction::ReadTbl)->trigger();
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 3);
         QCOMPARE(m_answers.shown, QStringList{"There were errors while reading:\n3 errors"});
     }
 
@@ -118,7 +117,8 @@ private slots:
     void deleteAllRoutesAsksFirst()
     {
         m_emulator.clearLog();
-        m_window->delRoutes();
+        // Bulgaria shows no routes: the command itself, as the routes' menu runs it.
+        m_window->commands().deleteAllRoutes();
         QCOMPARE(m_answers.asked.size(), 1);
         QCOMPARE(m_answers.defaults, QList<Prompts::Button>{Prompts::No});
         QVERIFY(m_emulator.receivedFrames().isEmpty());
@@ -128,7 +128,7 @@ private slots:
     void programAllAnsweredNo()
     {
         m_emulator.clearLog();
-        m_window->progAll();
+        m_window->frame().action(MenuAction::ProgAll)->trigger();
         QCOMPARE(m_answers.asked.size(), 1);
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
@@ -136,13 +136,12 @@ private slots:
     // An empty tax-number box is refused before the buyers' tab is emptied.
     void buyerReadChecksTheBoxFirst()
     {
-        Ui_MainWindow *ui = m_window->form();
-        WTableWidget *buyers = ui->tableBuyersTin;
+        WTableWidget *buyers = m_window->pages().table(doc::DocTable::BuyersTins);
         buyers->setRowCount(1);
         setCellText(buyers, 0, 0, QStringLiteral("123456789"));
-        ui->lineBuyer->setText(QStringLiteral("   "));
+        m_window->findChild<QLineEdit *>(QStringLiteral("lineBuyer"))->setText(QStringLiteral("   "));
         m_emulator.clearLog();
-        m_window->on_buttonReadSelBuyer_clicked();
+        m_window->findChild<QPushButton *>(QStringLiteral("buttonReadSelBuyer"))->click();
         QCOMPARE(buyers->rowCount(), 1);
         QCOMPARE(m_answers.shown.size(), 1);
         QVERIFY(m_emulator.receivedFrames().isEmpty());
@@ -153,13 +152,12 @@ private slots:
     void selectedRowCommandsNeedADevice()
     {
         m_shell.setCurrentDeviceSlot(0);
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
         m_emulator.clearLog();
-        m_window->readSel();
-        m_window->progSel();
-        m_window->delSel();
-        m_window->changeArticleImageSel();
+        m_window->frame().action(MenuAction::ReadSel)->trigger();
+        m_window->frame().action(MenuAction::ProgSel)->trigger();
+        m_window->frame().action(MenuAction::DelSel)->trigger();
+        m_window->pages().table(doc::DocTable::Articles)->customAction5->trigger();
         QCOMPARE(m_answers.shown, QStringList(4, "To perform this action, device must be connected to the PC."));
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
@@ -169,19 +167,18 @@ private slots:
     void deleteSelectedArticles()
     {
         presetArticles({3, 8, 11});
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-        m_window->readTbl();
-        WTableWidget *articles = ui->tableArticles;
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+        m_window->frame().action(MenuAction::ReadTbl)->trigger();
+        WTableWidget *articles = m_window->pages().table(doc::DocTable::Articles);
         QCOMPARE(articles->rowCount(), 3);
         articles->selectRow(0);
         articles->setSelectionMode(QAbstractItemView::MultiSelection);
         articles->selectRow(2);
-        m_window->delSel();
+        m_window->frame().action(MenuAction::DelSel)->trigger();
         QCOMPARE(articles->rowCount(), 1);
         QCOMPARE(articles->item(0, 0)->text(), QStringLiteral("8"));
         QCOMPARE(m_items->keys(ItemTables::Articles), QList<QByteArray>{"8"});
-        QVERIFY(ui->actionReadTbl->isEnabled());
+        QVERIFY(m_window->frame().action(MenuAction::ReadTbl)->isEnabled());
     }
 
     // Rows sharing a barcode are counted and selected; one row or none with a
@@ -205,14 +202,14 @@ private slots:
         QFETCH(QStringList, barcodes);
         QFETCH(QString, message);
         QFETCH(QList<int>, selected);
-        WTableWidget *articles = m_window->form()->tableArticles;
+        WTableWidget *articles = m_window->pages().table(doc::DocTable::Articles);
         articles->setRowCount(barcodes.size());
         for (int r = 0; r < barcodes.size(); ++r) {
             setCellText(articles, r, 0, QString::number(r + 1));
             setCellText(articles, r, 6, barcodes[r]);
         }
         const auto mode = articles->selectionMode();
-        m_window->on_pushCheckBarcodes_clicked();
+        m_window->findChild<QPushButton *>(QStringLiteral("pushCheckBarcodes"))->click();
         QCOMPARE(m_answers.shown, message.isEmpty() ? QStringList() : QStringList{message});
         QList<int> rows;
         for (const QModelIndex &i : articles->selectionModel()->selectedRows())
@@ -226,9 +223,8 @@ private slots:
     // result holds twelve hexadecimal digits in brackets.
     void parseStatusOfSelectedRows()
     {
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-        WTableWidget *articles = ui->tableArticles;
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+        WTableWidget *articles = m_window->pages().table(doc::DocTable::Articles);
         const int last = articles->columnCount() - 1;
         articles->setRowCount(3);
         const QStringList results{"Device error [A080808A8080]", "Device error [A0808]", "Other [A08080808081]"};
@@ -239,9 +235,9 @@ private slots:
         articles->setSelectionMode(QAbstractItemView::MultiSelection);
         articles->selectRow(0);
         articles->selectRow(1);
-        m_window->parseStatus();
+        articles->parseStatusAction->trigger();
         QCOMPARE(m_answers.statusShown, QList<QByteArray>{QByteArray::fromHex("A080808A8080")});
-        m_window->deviceStatus();
+        m_window->frame().action(MenuAction::DeviceStatus)->trigger();
         QCOMPARE(m_answers.statusShown.last(), QByteArray());
     }
 
@@ -250,7 +246,8 @@ private slots:
     {
         m_answers.answer = Prompts::Yes;
         m_emulator.clearLog();
-        m_window->initCurrencies();
+        // Bulgaria shows no currencies: the command itself, as the currencies' menu runs it.
+        m_window->commands().initCurrencies();
         QVERIFY(m_answers.asked.isEmpty());
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
@@ -272,9 +269,9 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(QStringList, shown);
         reopenAs(165); // WQ40-HV
-        const int tab = m_window->tabOfTable(doc::tableIndex(doc::DocTable::Currencies));
+        const int tab = m_window->pages().tabOf(doc::DocTable::Currencies);
         QVERIFY(tab >= 0);
-        m_window->form()->tabMain->setCurrentIndex(tab);
+        m_window->frame().tabs()->setCurrentIndex(tab);
         m_answers.answer = yes ? Prompts::Yes : Prompts::No;
         m_emulator.setHandler(107, [fails](const QByteArray &) {
             EmulatorReply r;
@@ -283,7 +280,7 @@ private slots:
             return r;
         });
         m_emulator.clearLog();
-        m_window->initCurrencies();
+        m_window->pages().table(doc::DocTable::Currencies)->customAction6->trigger();
         QCOMPARE(m_answers.defaults, QList<Prompts::Button>{Prompts::No});
         QCOMPARE(m_answers.shown.size(), shown.size());
         if (!shown.isEmpty())
@@ -295,8 +292,8 @@ private slots:
     void deleteAllRoutesDeviceError()
     {
         reopenAs(26); // Selvan SA, with routes
-        WTableWidget *routes = m_window->form()->tableRoutes;
-        QVERIFY(m_window->tabOfTable(doc::tableIndex(doc::DocTable::Routes)) >= 0);
+        WTableWidget *routes = m_window->pages().table(doc::DocTable::Routes);
+        QVERIFY(m_window->pages().tabOf(doc::DocTable::Routes) >= 0);
         routes->setRowCount(1);
         m_answers.answer = Prompts::Yes;
         m_emulator.setHandler(154, [](const QByteArray &) {
@@ -304,7 +301,7 @@ private slots:
             r.status = QByteArray::fromHex("A08080878080");
             return r;
         });
-        m_window->delRoutes();
+        routes->customAction3->trigger();
         QCOMPARE(m_answers.statusShown.size(), 1);
         QCOMPARE(m_answers.statusShown[0].toHex(), QByteArray("a08080878080"));
         QCOMPARE(routes->rowCount(), 1);
@@ -315,7 +312,7 @@ private slots:
     // its summary says so.
     void programAllKeepsLinesThatWereNotRead()
     {
-        const int linesTab = m_window->tabOfTable(doc::tableIndex(doc::DocTable::Lines));
+        const int linesTab = m_window->pages().tabOf(doc::DocTable::Lines);
         QVERIFY(linesTab >= 0);
         m_emulator.setHandler(149, [](const QByteArray &data) {
             EmulatorReply r;
@@ -323,14 +320,14 @@ private slots:
                 r.status = QByteArray::fromHex("A08080B28080"); // device error 50
             return r;
         });
-        m_window->readAll();
-        WTableWidget *lines = m_window->form()->tableLines;
+        m_window->frame().action(MenuAction::ReadAll)->trigger();
+        WTableWidget *lines = m_window->pages().table(doc::DocTable::Lines);
         QVERIFY(lines->rowCount() > 0);
         const int count = lines->rowCount();
         m_answers = Answers();
         m_answers.answer = Prompts::Yes;
         m_emulator.clearLog();
-        m_window->progAll();
+        m_window->frame().action(MenuAction::ProgAll)->trigger();
         // Nor are the tax rates, whose read failed too: nothing goes out.
         for (const QByteArray &frame : m_emulator.receivedFrames()) {
             const RequestScan scan = scanRequest(frame, ChecksumKind::ByteSum);
@@ -345,7 +342,7 @@ private slots:
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\ntaxes - ")), qPrintable(said));
         QCOMPARE(lines->item(0, 2)->text(), QStringLiteral(" Not programmed - its read failed"));
-        QVERIFY(m_window->form()->actionProgAll->isEnabled());
+        QVERIFY(m_window->frame().action(MenuAction::ProgAll)->isEnabled());
     }
 
     // A document of fewer header lines than the model has, after the model's
@@ -357,13 +354,13 @@ private slots:
         x.bind();
         x.view.setRows(doc::DocTable::Lines, {{"Header 1", "SHOP", ""}, {"Header 2", "STREET", ""}});
         m_window->progSettings();
-        WTableWidget *lines = m_window->form()->tableLines;
+        WTableWidget *lines = m_window->pages().table(doc::DocTable::Lines);
         QVERIFY(lines->rowCount() > 2);
         const int added = lines->rowCount() - 2;
         m_emulator.setHandler(149, [](const QByteArray &) { return EmulatorReply(); });
         m_answers.answer = Prompts::Yes;
         m_emulator.clearLog();
-        m_window->progAll();
+        m_window->frame().action(MenuAction::ProgAll)->trigger();
         QList<QByteArray> programmed;
         for (const QByteArray &frame : m_emulator.executedFrames()) {
             const RequestScan scan = scanRequest(frame, ChecksumKind::ByteSum);
@@ -390,11 +387,10 @@ private slots:
     {
         QFETCH(bool, programming);
         presetArticles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        Ui_MainWindow *ui = m_window->form();
         if (programming) {
-            ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-            m_window->readTbl();
-            QCOMPARE(ui->tableArticles->rowCount(), 10);
+            m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+            m_window->frame().action(MenuAction::ReadTbl)->trigger();
+            QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 10);
             m_answers.answer = Prompts::Yes;
         }
         QProgressDialog *progress = m_window->progressDialog();
@@ -409,11 +405,11 @@ private slots:
         });
         m_emulator.clearLog();
         if (programming)
-            m_window->progAll();
+            m_window->frame().action(MenuAction::ProgAll)->trigger();
         else
-            m_window->readAll();
+            m_window->frame().action(MenuAction::ReadAll)->trigger();
         QCOMPARE(articleRequests.load(), 4);
-        QCOMPARE(ui->tableArticles->rowCount(), programming ? 10 : 4);
+        QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), programming ? 10 : 4);
         for (int command : {112, 102, 101})
             QCOMPARE(m_emulator.requestCount(command), 0);
         QCOMPARE(m_answers.shown.size(), 1);
@@ -421,7 +417,7 @@ private slots:
         const QString command = programming ? QStringLiteral("Program All") : QStringLiteral("Read All");
         QVERIFY2(said.startsWith(command + QStringLiteral(" was cancelled:\n")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\nPLU codes - partly done\noperators - not done")), qPrintable(said));
-        QVERIFY(ui->actionReadAll->isEnabled());
+        QVERIFY(m_window->frame().action(MenuAction::ReadAll)->isEnabled());
     }
 
     // The label gains the elapsed-time line while the dialog is up: Cancel
@@ -453,14 +449,13 @@ private slots:
     {
         m_items->set(ItemTables::Articles, "14", {"A", "1.50", "", "Bread", "", "380000", "", "1"});
         m_items->set(ItemTables::Articles, "20", {"A", "2.50", "", "Milk", "", "380001", "", "1"});
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-        m_window->readTbl();
-        WTableWidget *articles = ui->tableArticles;
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+        m_window->frame().action(MenuAction::ReadTbl)->trigger();
+        WTableWidget *articles = m_window->pages().table(doc::DocTable::Articles);
         QCOMPARE(articles->rowCount(), 2);
         QCOMPARE(articles->item(0, 6)->text(), QStringLiteral("380000"));
         articles->item(0, 0)->setText(QStringLiteral("15"));
-        m_window->progTbl();
+        m_window->frame().action(MenuAction::ProgTbl)->trigger();
         QVERIFY(m_answers.shown.isEmpty());
         QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
         QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
@@ -469,7 +464,7 @@ private slots:
         // The barcode of article 20 on article 16: refused, and 15 stays.
         articles->item(0, 0)->setText(QStringLiteral("16"));
         articles->item(0, 6)->setText(QStringLiteral("380001"));
-        m_window->progTbl();
+        m_window->frame().action(MenuAction::ProgTbl)->trigger();
         QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
         QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
         QVERIFY2(articles->item(0, 24)->text().endsWith(QStringLiteral(
@@ -483,15 +478,14 @@ private slots:
     // wire, and the row's result says so in words.
     void tooLongForOneCommand()
     {
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-        WTableWidget *articles = ui->tableArticles;
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+        WTableWidget *articles = m_window->pages().table(doc::DocTable::Articles);
         m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
         articles->item(0, 0)->setText(QStringLiteral("12"));
         articles->item(0, 1)->setText(QString(230, QLatin1Char('N')));
         articles->item(0, 3)->setText(QStringLiteral("1.00"));
         m_emulator.clearLog();
-        m_window->progTbl();
+        m_window->frame().action(MenuAction::ProgTbl)->trigger();
         QCOMPARE(m_emulator.requestCount(107), 0);
         QCOMPARE(articles->item(0, 24)->text(),
                  QStringLiteral("Row 1 (12): its data is too long for one command (at most 219 bytes)"));
@@ -517,9 +511,8 @@ private slots:
             r.data = "P";
             return r;
         });
-        Ui_MainWindow *ui = m_window->form();
-        ui->tabMain->setCurrentIndex(m_window->tabOfTable(2));
-        WTableWidget *articles = ui->tableArticles;
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(doc::tableAt(2)));
+        WTableWidget *articles = m_window->pages().table(doc::DocTable::Articles);
         m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
         articles->item(0, 0)->setText(QStringLiteral("12"));
         articles->item(0, 1)->setText(QStringLiteral("Nan"));
@@ -527,7 +520,7 @@ private slots:
         articles->item(0, 6)->setText(QStringLiteral("4600000000001"));
         articles->item(0, 8)->setText(QStringLiteral("1"));
         m_emulator.clearLog();
-        m_window->progTbl();
+        m_window->frame().action(MenuAction::ProgTbl)->trigger();
         QCOMPARE(m_emulator.executionCount(107), inUse ? 0 : 1);
         if (inUse)
             QCOMPARE(articles->item(0, 24)->text(), QStringLiteral("Failed to load NctPlugin.dll"));

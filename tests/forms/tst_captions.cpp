@@ -237,7 +237,7 @@ void TestCaptions::tabTextsAndBuyersTitle()
     QFETCH(QString, buyersBox);
     const CaptionContext c = ctx(country, variant, model);
     QCOMPARE(tabText(5, c), taxes);
-    QCOMPARE(tabControlTexts(8, c).first().text, buyersBox);
+    QCOMPARE(buyersTaxNumberTitle(c), buyersBox);
 }
 
 void TestCaptions::tableMenusFollowCountryAndModel()
@@ -264,21 +264,28 @@ void TestCaptions::tableMenusFollowCountryAndModel()
 
 void TestCaptions::actionTextsComplete()
 {
-    const QList<ObjectText> actions = actionTexts();
+    const QList<ActionText> actions = actionTexts();
     QCOMPARE(actions.size(), 61); // every action but the admin-rights restart
-    const auto find = [&](const QString &name) {
-        for (const ObjectText &t : actions)
-            if (t.object == name)
+    QList<MenuAction> found;
+    const auto find = [&](MenuAction action) {
+        for (const ActionText &t : actions)
+            if (t.action == action)
                 return t;
-        return ObjectText();
+        return ActionText{action, QStringLiteral("none")};
     };
-    QCOMPARE(find("actionImport").text, QStringLiteral("Import PLU Codes XML / CSV"));
-    QCOMPARE(find("actionImport").toolTip, QStringLiteral("Import PLU Codes XML / CSV"));
-    QCOMPARE(find("actionNewRow").toolTip, QStringLiteral("New\nRow"));
-    QCOMPARE(find("actionNewRow").text, QStringLiteral("New Row"));
-    QVERIFY(find("actionRestartWithAdminRigths").object.isEmpty());
-    QCOMPARE(reportActionIcon("actionArticlesReport", 1), QStringLiteral(":images/images/repart.png"));
-    QCOMPARE(reportActionIcon("actionArticlesReport", 0), QStringLiteral(":images/images/PLUs_32.png"));
+    for (const ActionText &t : actions) {
+        QVERIFY2(!found.contains(t.action), qPrintable(t.text));
+        found << t.action;
+    }
+    QCOMPARE(find(MenuAction::Import).text, QStringLiteral("Import PLU Codes XML / CSV"));
+    QCOMPARE(find(MenuAction::Import).toolTip, QStringLiteral("Import PLU Codes XML / CSV"));
+    QCOMPARE(find(MenuAction::NewRow).toolTip, QStringLiteral("New\nRow"));
+    QCOMPARE(find(MenuAction::NewRow).text, QStringLiteral("New Row"));
+    QVERIFY(!found.contains(MenuAction::RestartWithAdminRights));
+    QCOMPARE(reportActionIcon(MenuAction::ArticlesReport, 1), QStringLiteral(":images/images/repart.png"));
+    QCOMPARE(reportActionIcon(MenuAction::ArticlesReport, 0), QStringLiteral(":images/images/PLUs_32.png"));
+    QCOMPARE(reportActionIcon(MenuAction::DailyReport, 0), QString());
+    QCOMPARE(menuTitles().at(3).menu, WindowMenu::Other);
     QCOMPARE(menuTitles().at(3).text, QStringLiteral("Other"));
 }
 

@@ -7,12 +7,14 @@
 #include "document/editors/celleditorfactory.h"
 
 #include "document/wtablewidget.h"
+#include "forms/mainwindowframe.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -66,28 +68,23 @@ QString tabCaption(const TabSpec &tab)
     return QCoreApplication::translate("MainWindow", tab.caption);
 }
 
-void applyActionDecisions(const DeviceContext &in, const QMap<QString, QAction *> &actions,
-                          const QMap<QString, QWidget *> &menus, bool enabled)
+void applyActionDecisions(const DeviceContext &in, const MainWindowFrame &frame, bool enabled)
 {
-    if (!in.hasSlots())
+    if (!in.hasSlots() || !frame.isBuilt())
         return;
     for (const ActionDecision &d : actionDecisions(in)) {
-        QAction *action = actions.value(d.action);
-        if (!action)
-            continue;
+        QAction *action = frame.action(d.action);
         switch (d.state) {
         case ActionState::Follows: action->setEnabled(enabled); break;
         case ActionState::Enabled: action->setEnabled(true); break;
         case ActionState::Disabled: action->setEnabled(false); break;
         case ActionState::Removed:
-            if (QWidget *menu = menus.value(d.menu))
-                menu->removeAction(action);
+            frame.menu(menuOf(d.action))->removeAction(action);
             action->setEnabled(enabled);
             break;
         }
     }
-    if (QWidget *reports = menus.value(QStringLiteral("menuReports")))
-        reports->setEnabled(reportsMenuEnabled(in));
+    frame.menu(WindowMenu::Reports)->setEnabled(reportsMenuEnabled(in));
 }
 
 void applyNeededColumns(const DeviceContext &in, const std::function<WTableWidget *(DocTable)> &tableOf)

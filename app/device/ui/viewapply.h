@@ -8,6 +8,7 @@
 #include <QMap>
 #include <functional>
 
+class MainWindowFrame;
 class QAction;
 class QObject;
 class QTabWidget;
@@ -33,10 +34,9 @@ bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qin
 // The caption of a shown table's tab in the current language.
 QString tabCaption(const TabSpec &tab);
 
-// Enables, disables or removes each action from its menu; missing names are
-// skipped. The Reports menu is set as its own rule says.
-void applyActionDecisions(const DeviceContext &in, const QMap<QString, QAction *> &actions,
-                          const QMap<QString, QWidget *> &menus, bool enabled);
+// Enables, disables or removes each action from its menu. The Reports menu
+// is set as its own rule says.
+void applyActionDecisions(const DeviceContext &in, const MainWindowFrame &frame, bool enabled);
 
 // Hides and shows columns of the tables that have a tab (tableOf gives null
 // for the others) and sets the departments' headers of columns 2 and 4.

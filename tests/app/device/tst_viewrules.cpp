@@ -11,6 +11,7 @@
 using doc::DocTable;
 
 Q_DECLARE_METATYPE(DocTable)
+Q_DECLARE_METATYPE(MenuAction)
 
 namespace {
 
@@ -61,10 +62,10 @@ QString names(std::initializer_list<DocTable> tables)
     return out.join(QLatin1Char(' '));
 }
 
-ActionState stateOf(const QList<ActionDecision> &d, const char *action)
+ActionState stateOf(const QList<ActionDecision> &d, MenuAction action)
 {
     for (const ActionDecision &a : d)
-        if (a.action == QLatin1String(action))
+        if (a.action == action)
             return a.state;
     return ActionState(-1);
 }
@@ -170,59 +171,61 @@ private slots:
         QTest::addColumn<int>("country");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("firm");
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<MenuAction>("action");
         QTest::addColumn<int>("state");
         const int F = int(ActionState::Follows), D = int(ActionState::Disabled), R = int(ActionState::Removed);
-        QTest::newRow("BG firmware info, variant 1") << 6 << 14 << 0 << "actionGet_Firmware_Info" << F;
-        QTest::newRow("BG firmware info, variant 0") << 6 << 12 << 0 << "actionGet_Firmware_Info" << D;
-        QTest::newRow("BG firmware info, none") << 6 << -1 << 0 << "actionGet_Firmware_Info" << D;
-        QTest::newRow("BG display logo, JW1200") << 6 << 14 << 0 << "actionLoadImageDisplay" << F;
-        QTest::newRow("BG display logo, Orbix SX") << 6 << 12 << 0 << "actionLoadImageDisplay" << D;
-        QTest::newRow("BG receipt QR, JW1200 online") << 6 << 14 << 0 << "actionSpecialQrCode" << F;
-        QTest::newRow("BG receipt QR, Orbix online (family 4)") << 6 << 9 << 0 << "actionSpecialQrCode" << D;
-        QTest::newRow("RO receipt QR removed") << 9 << 157 << 0 << "actionSpecialQrCode" << R;
-        QTest::newRow("PA firm 0 import") << 32 << -1 << 0 << "actionImport" << D;
-        QTest::newRow("PA firm 8 import") << 32 << -1 << 8 << "actionImport" << F;
-        QTest::newRow("RO WQ40-HV articles report") << 9 << 165 << 1 << "actionArticlesReport" << R;
-        QTest::newRow("RO WQ40-HV service date") << 9 << 165 << 1 << "actionServiceDate" << R;
-        QTest::newRow("RO service date without slot") << 9 << -1 << 0 << "actionServiceDate" << F;
-        QTest::newRow("LV fiscal daily report") << 10 << 116 << 0 << "actionDailyReport" << R;
-        QTest::newRow("LV plain daily report") << 10 << 115 << 0 << "actionDailyReport" << F;
-        QTest::newRow("BG Tolvi diagnostics") << 6 << 34 << 0 << "actionPrintDiagInfo" << D;
-        QTest::newRow("PL diagnostics") << 4 << 151 << 0 << "actionPrintDiagInfo" << R;
-        QTest::newRow("GSM data without Tolvi") << 6 << 12 << 0 << "actionGSM_Data" << R;
-        QTest::newRow("GSM data with Tolvi") << 6 << 34 << 0 << "actionGSM_Data" << D;
-        QTest::newRow("GPRS, five-byte dates") << 6 << 9 << 0 << "actionGprs_Settings" << F;
-        QTest::newRow("GPRS, none selected") << 6 << -1 << 0 << "actionGprs_Settings" << D;
-        QTest::newRow("GPRS, Kenya variant 10") << 3 << 106 << 0 << "actionGprs_Settings" << F;
-        QTest::newRow("MK fuels, printer") << 7 << 123 << 0 << "actionFuels" << F;
-        QTest::newRow("MK fuels, Orbix") << 7 << 120 << 0 << "actionFuels" << D;
-        QTest::newRow("BG fuels") << 6 << 18 << 0 << "actionFuels" << R;
-        QTest::newRow("KZ geolocation") << 11 << -1 << 0 << "actionGeolocation" << F;
-        QTest::newRow("help always removed") << 6 << -1 << 0 << "actionHelp" << R;
-        QTest::newRow("ET Ondrik journal fill") << 46 << -1 << 0 << "actionFill_EJT" << F;
-        QTest::newRow("KG journal read") << 34 << -1 << 0 << "actionEjtRead2" << R;
-        QTest::newRow("Tolvi journal read") << 6 << 34 << 0 << "actionEjtRead2" << D;
-        QTest::newRow("PL journal copies viewer") << 4 << 151 << 0 << "actionEjtReadPL" << int(ActionState::Enabled);
+        QTest::newRow("BG firmware info, variant 1") << 6 << 14 << 0 << MenuAction::GetFirmwareInfo << F;
+        QTest::newRow("BG firmware info, variant 0") << 6 << 12 << 0 << MenuAction::GetFirmwareInfo << D;
+        QTest::newRow("BG firmware info, none") << 6 << -1 << 0 << MenuAction::GetFirmwareInfo << D;
+        QTest::newRow("BG display logo, JW1200") << 6 << 14 << 0 << MenuAction::LoadImageDisplay << F;
+        QTest::newRow("BG display logo, Orbix SX") << 6 << 12 << 0 << MenuAction::LoadImageDisplay << D;
+        QTest::newRow("BG receipt QR, JW1200 online") << 6 << 14 << 0 << MenuAction::SpecialQrCode << F;
+        QTest::newRow("BG receipt QR, Orbix online (family 4)") << 6 << 9 << 0 << MenuAction::SpecialQrCode << D;
+        QTest::newRow("RO receipt QR removed") << 9 << 157 << 0 << MenuAction::SpecialQrCode << R;
+        QTest::newRow("PA firm 0 import") << 32 << -1 << 0 << MenuAction::Import << D;
+        QTest::newRow("PA firm 8 import") << 32 << -1 << 8 << MenuAction::Import << F;
+        QTest::newRow("RO WQ40-HV articles report") << 9 << 165 << 1 << MenuAction::ArticlesReport << R;
+        QTest::newRow("RO WQ40-HV service date") << 9 << 165 << 1 << MenuAction::ServiceDate << R;
+        QTest::newRow("RO service date without slot") << 9 << -1 << 0 << MenuAction::ServiceDate << F;
+        QTest::newRow("LV fiscal daily report") << 10 << 116 << 0 << MenuAction::DailyReport << R;
+        QTest::newRow("LV plain daily report") << 10 << 115 << 0 << MenuAction::DailyReport << F;
+        QTest::newRow("BG Tolvi diagnostics") << 6 << 34 << 0 << MenuAction::PrintDiagInfo << D;
+        QTest::newRow("PL diagnostics") << 4 << 151 << 0 << MenuAction::PrintDiagInfo << R;
+        QTest::newRow("GSM data without Tolvi") << 6 << 12 << 0 << MenuAction::GsmData << R;
+        QTest::newRow("GSM data with Tolvi") << 6 << 34 << 0 << MenuAction::GsmData << D;
+        QTest::newRow("GPRS, five-byte dates") << 6 << 9 << 0 << MenuAction::GprsSettings << F;
+        QTest::newRow("GPRS, none selected") << 6 << -1 << 0 << MenuAction::GprsSettings << D;
+        QTest::newRow("GPRS, Kenya variant 10") << 3 << 106 << 0 << MenuAction::GprsSettings << F;
+        QTest::newRow("MK fuels, printer") << 7 << 123 << 0 << MenuAction::Fuels << F;
+        QTest::newRow("MK fuels, Orbix") << 7 << 120 << 0 << MenuAction::Fuels << D;
+        QTest::newRow("BG fuels") << 6 << 18 << 0 << MenuAction::Fuels << R;
+        QTest::newRow("KZ geolocation") << 11 << -1 << 0 << MenuAction::Geolocation << F;
+        QTest::newRow("help always removed") << 6 << -1 << 0 << MenuAction::Help << R;
+        QTest::newRow("ET Ondrik journal fill") << 46 << -1 << 0 << MenuAction::FillEjt << F;
+        QTest::newRow("KG journal read") << 34 << -1 << 0 << MenuAction::EjtRead2 << R;
+        QTest::newRow("Tolvi journal read") << 6 << 34 << 0 << MenuAction::EjtRead2 << D;
+        QTest::newRow("PL journal copies viewer")
+            << 4 << 151 << 0 << MenuAction::EjtReadPL << int(ActionState::Enabled);
         QTest::newRow("PL journal copies viewer, none selected")
-            << 4 << -1 << 0 << "actionEjtReadPL" << int(ActionState::Enabled);
-        QTest::newRow("BG journal copies viewer") << 6 << 14 << 0 << "actionEjtReadPL" << R;
-        QTest::newRow("TZ receipt by customer") << 24 << -1 << 0 << "actionReceiptReportByCustomer" << F;
+            << 4 << -1 << 0 << MenuAction::EjtReadPL << int(ActionState::Enabled);
+        QTest::newRow("BG journal copies viewer") << 6 << 14 << 0 << MenuAction::EjtReadPL << R;
+        QTest::newRow("TZ receipt by customer") << 24 << -1 << 0 << MenuAction::ReceiptReportByCustomer << F;
     }
     void actions()
     {
         QFETCH(int, country);
         QFETCH(int, row);
         QFETCH(int, firm);
-        QFETCH(QString, action);
+        QFETCH(MenuAction, action);
         QFETCH(int, state);
         const Case c = forRow(country, row);
         DeviceContext in = c.inputs(firm);
         in.noSdCardModels = false;
-        QCOMPARE(int(stateOf(actionDecisions(in), qPrintable(action))), state);
+        QCOMPARE(int(stateOf(actionDecisions(in), action)), state);
     }
 
-    // The change of country is offered wherever the program can start.
+    // The change of country is offered wherever the program can start; no
+    // action is decided twice, so no later rule undoes an earlier one.
     void countrySettingsEverywhere()
     {
         for (const CEcrFirmPars &row : modelCatalogue()) {
@@ -233,7 +236,13 @@ private slots:
             for (bool selected : {false, true}) {
                 c.selected = row;
                 c.hasSelected = selected;
-                QCOMPARE(stateOf(actionDecisions(c.inputs(row.firm)), "actionCountrySettings"), ActionState::Follows);
+                const QList<ActionDecision> decisions = actionDecisions(c.inputs(row.firm));
+                QCOMPARE(stateOf(decisions, MenuAction::CountrySettings), ActionState::Follows);
+                QSet<MenuAction> decided;
+                for (const ActionDecision &d : decisions) {
+                    QVERIFY2(!decided.contains(d.action), qPrintable(row.modelCode));
+                    decided.insert(d.action);
+                }
             }
         }
     }
@@ -254,7 +263,7 @@ private slots:
         QFETCH(bool, follows);
         Case c = forRow(6, 12);
         c.selected.infoText = info;
-        QCOMPARE(stateOf(actionDecisions(c.inputs()), "actionGprs_Settings") == ActionState::Follows, follows);
+        QCOMPARE(stateOf(actionDecisions(c.inputs()), MenuAction::GprsSettings) == ActionState::Follows, follows);
     }
 
     void menusAndDialogs()
@@ -267,8 +276,8 @@ private slots:
         Case noSd = forRow(6, 12);
         DeviceContext in = noSd.inputs();
         in.noSdCardModels = true;
-        QCOMPARE(stateOf(actionDecisions(in), "actionChange_Sd_Card"), ActionState::Removed);
-        QCOMPARE(stateOf(actionDecisions(in), "actionChange_Outer_Display"), ActionState::Removed);
+        QCOMPARE(stateOf(actionDecisions(in), MenuAction::ChangeSdCard), ActionState::Removed);
+        QCOMPARE(stateOf(actionDecisions(in), MenuAction::ChangeOuterDisplay), ActionState::Removed);
 
         QVERIFY(printerDisplayAllowed(forRow(6, 18).inputs()));
         QVERIFY(!printerDisplayAllowed(forRow(6, 12).inputs()));
