@@ -15,7 +15,7 @@
 #include "document/doccolumns.h"
 #include "document/documentview.h"
 #include "document/wtablewidget.h"
-#include "forms/mainwindowform.h"
+#include "forms/mainwindowframe.h"
 #include "link/prompts.h"
 #include "tests/app/catalogueslot.h"
 #include "testsupport/englishsettings.h"
@@ -528,7 +528,7 @@ private slots:
         doc::DocumentView &view = m_window->tableTransfer().view;
         QVERIFY2(view.shown(table), "no tab");
         WTableWidget *tab = view.table(table);
-        m_window->form()->tabMain->setCurrentIndex(m_window->tabOfTable(doc::tableIndex(table)));
+        m_window->frame().tabs()->setCurrentIndex(m_window->pages().tabOf(table));
 
         // The columns and rows with an editor of their own.
         QList<int> columns, rows, expectedColumns, expectedRows;
