@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include <array>
+
 namespace {
 
 using A = MenuAction;
@@ -136,7 +138,7 @@ using P = rep::Printout;
 using T = TableCommands;
 using I = doc::Interchange;
 
-const MenuCommand menuCommands[] = {
+constexpr MenuCommand menuCommands[] = {
     // File
     {A::New, [](MainWindow &w) { w.newDoc(); }},
     {A::Open, [](MainWindow &w) { windowdoc::openDocument(w); }},
@@ -204,7 +206,20 @@ const MenuCommand menuCommands[] = {
     {A::ShowLogFile, showLogFolder},
     {A::About, about},
 };
-static_assert(std::size(menuCommands) == menuActionCount - 2, "every action but Help and the admin restart");
+// Help and the restart with administrator rights have no command.
+constexpr bool everyActionOnce()
+{
+    std::array<int, menuActionCount> seen{};
+    for (const MenuCommand &c : menuCommands)
+        ++seen[size_t(c.action)];
+    for (int i = 0; i < menuActionCount; ++i) {
+        const bool without = MenuAction(i) == A::Help || MenuAction(i) == A::RestartWithAdminRights;
+        if (seen[size_t(i)] != (without ? 0 : 1))
+            return false;
+    }
+    return true;
+}
+static_assert(everyActionOnce(), "every action but Help and the admin restart has one command");
 
 } // namespace
 
