@@ -1,6 +1,5 @@
 #include "document/docfiles.h"
 
-#include "catalogue/country.h"
 #include "catalogue/filenamepart.h"
 
 #include <QDir>
@@ -86,19 +85,15 @@ ChosenFile acceptImport(const QString &name)
     return c;
 }
 
-NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, ModelTraits model)
+NewDocumentRead newDocumentRead(bool identified, ModelTraits model)
 {
     if (!identified)
         return NewDocumentRead::None;
-    if (country == countryCode(Country::Bulgaria) && modelName.contains(QLatin1String("Selvan SA")))
+    if (model.has(Capability::Ticketing))
         return NewDocumentRead::Payments;
-    if (country == countryCode(Country::Kazakhstan) && model.has(ModelTrait::MeasureUnits))
+    if (model.has(Capability::MeasuresTable))
         return NewDocumentRead::Measures;
-    if (country == countryCode(Country::Latvia) && model.has(ModelTrait::LatvianFiscal))
-        return NewDocumentRead::Measures;
-    if (country == countryCode(Country::Romania) && modelName != QLatin1String("WQ40-HV"))
-        return NewDocumentRead::Measures;
-    if (country == countryCode(Country::Romania) && model.has(ModelTrait::OrbixL))
+    if (model.has(Capability::AdditionalTaxesTable))
         return NewDocumentRead::AdditionalTaxes;
     return NewDocumentRead::None;
 }

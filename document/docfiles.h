@@ -28,8 +28,9 @@ ChosenFile acceptSaveDocument(const QString &name); // ".db" when the name has n
 ChosenFile acceptExport(const QString &name);       // ".xls" and format 0 for other names
 ChosenFile acceptImport(const QString &name);
 
-// The table a new document reads at once from an identified device.
+// The table a new document reads at once from an identified device, whose
+// traits are of its row (ModelTraits::of).
 enum class NewDocumentRead { None, Payments, Measures, AdditionalTaxes };
-NewDocumentRead newDocumentRead(int country, bool identified, const QString &modelName, ModelTraits model);
+NewDocumentRead newDocumentRead(bool identified, ModelTraits model);
 
 } // namespace doc

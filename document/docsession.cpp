@@ -194,12 +194,12 @@ LoadResult openDocumentFile(DocumentView &view, const QString &fileName, const L
     return rest;
 }
 
-void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identified, const QString &modelName)
+void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identified, const QString &)
 {
     view.clearAll();
     if (!readers)
         return;
-    switch (newDocumentRead(view.context.country, identified, modelName, ModelTraits::of(view.context.model))) {
+    switch (newDocumentRead(identified, ModelTraits::of(view.context.model))) {
     case NewDocumentRead::Payments: readers->readPaymentsTbl(); break;
     case NewDocumentRead::Measures: readers->readMeasuresTbl(); break;
     case NewDocumentRead::AdditionalTaxes: readers->readAdditionalTaxesTbl(); break;

@@ -54,7 +54,9 @@ public:
     virtual void readMeasuresTbl() = 0;
     virtual void readAdditionalTaxesTbl() = 0;
 };
-// Empties every shown table and runs the read the model needs.
+// Empties every shown table and runs the read the model needs: the model of
+// the view's context, whose capabilities decide it (modelName, its names, is
+// no longer read).
 void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identified, const QString &modelName);
 
 // Interchange of one table through the chosen format (1 XML, 2 CSV; others do nothing).

@@ -21,7 +21,7 @@ bool packingsOnDevice(const DeviceContext &c)
 // Communication parameters travel in the all-table commands only for devices that have them.
 bool commParams(const DeviceContext &c)
 {
-    return c.hasDevice() && c.has(ModelTrait::CommModem);
+    return c.has(Capability::CommModem);
 }
 bool deptsProgrammedAll(const DeviceContext &c)
 {

@@ -16,7 +16,7 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
     case DocTable::Taxes: a.readSel = a.progSel = false; break;
     case DocTable::Payments: a.progSel = a.progTbl = E && !c.has(NoPaymentsProgramFromTab); break;
     case DocTable::BuyersTins: {
-        const bool e = E && !(c.isCountry(Country::Romania) && c.isFirm(Firm::Qel) && c.has(ModelTrait::Jw1300));
+        const bool e = E && !c.has(Capability::ClientsLocked);
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;
         a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = e;
         break;

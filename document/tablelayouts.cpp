@@ -318,10 +318,12 @@ constexpr TableLayout withImages(TableLayout v)
     return v.showing({A::Image}).editing(A::Image, columnEditor(K::Image));
 }
 
+// The category ("Alte Taxe") goes with the running edition, so that the QEL
+// edition shows it before a model is chosen too.
 ArticleLayout romanianArticles(const DeviceContext &c)
 {
-    const bool orbixL = c.has(ModelTrait::OrbixL);
-    const bool online = c.has(ModelTrait::RomanianOnline);
+    const bool orbixL = c.has(Capability::AdditionalTaxesTable);
+    const bool online = c.has(Capability::SingleTransactions);
     if (c.isFirm(Firm::Qel))
         return online ? articleRomaniaQelOnline : orbixL ? articleRomaniaQelOrbixL : articleRomaniaQel;
     if (orbixL)
@@ -331,15 +333,16 @@ ArticleLayout romanianArticles(const DeviceContext &c)
 
 ArticleLayout kazakhArticles(const DeviceContext &c)
 {
-    const bool ntin = c.has(ModelTrait::NtinCodes);
-    const bool units = c.has(ModelTrait::MeasureUnits);
-    if (c.hasDevice() && c.has(ModelTrait::MarveshRow)) {
+    const bool ntin = c.has(Capability::NtinCodes);
+    const bool units = c.has(Capability::MeasureUnits);
+    const bool receipts = c.has(Capability::ReceiptCounts);
+    if (c.has(Capability::BuyPrices)) {
         ArticleLayout l = ntin ? withUnits(articleKazakhPNtin) : units ? withUnits(articleKazakhP) : articleKazakhP;
-        if (c.has(ModelTrait::MarveshFirmware))
+        if (receipts)
             l.view = withReceiptCounters(l.view);
         return l;
     }
-    if (c.has(ModelTrait::MarveshFirmware)) {
+    if (receipts) {
         const ArticleLayout l = ntin ? articleKazakhMarveshNtin : articleKazakhMarvesh;
         return units ? withUnits(l) : l;
     }
@@ -396,10 +399,10 @@ ArticleLayout countryArticles(const DeviceContext &c)
 ArticleLayout articleLayout(const DeviceContext &c)
 {
     ArticleLayout l = countryArticles(c);
-    if (c.has(ModelTrait::Tolvi))
+    if (c.has(Capability::ArticleImages))
         l.view = withImages(l.view);
     // The oldest registers end the stock at its comma.
-    if (c.has(ModelTrait::OldestRegister) && l.stockEnd == StockEnd::Rest && l.split != ArticleSplit::Kazakh
+    if (c.has(Capability::ShortAnswers) && l.stockEnd == StockEnd::Rest && l.split != ArticleSplit::Kazakh
         && l.split != ArticleSplit::KenyaPoland && l.split != ArticleSplit::Romanian)
         l.stockEnd = StockEnd::OneField;
     if (!c.profile().articlesHaveTax)
@@ -604,17 +607,17 @@ DeptLayout countryDepts(const DeviceContext &c)
 {
     switch (Country(c.country)) {
     case C::Kazakhstan: {
-        const bool units = c.has(ModelTrait::MeasureUnits);
-        if (c.has(ModelTrait::MarveshFirmware))
+        const bool units = c.has(Capability::MeasureUnits);
+        if (c.has(Capability::ReceiptCounts))
             return units ? withKazakhUnits(deptKazakhMarvesh) : deptKazakhMarvesh;
         return units ? withKazakhUnits(deptKazakh) : deptKazakh;
     }
     case C::Kenya: return deptKenya;
-    case C::Latvia: return c.has(ModelTrait::LatvianFiscal) ? deptLatviaFiscal : deptLatvia;
+    case C::Latvia: return c.has(Capability::ExtendedDeptAnswer) ? deptLatviaFiscal : deptLatvia;
     case C::Poland: return deptPoland;
-    case C::Romania: return c.has(ModelTrait::RomanianOnline) ? deptRomaniaOnline : deptRomania;
+    case C::Romania: return c.has(Capability::SingleTransactions) ? deptRomaniaOnline : deptRomania;
     case C::Turkmenistan: return c.turkmenRe() ? deptTurkmenRe : deptTurkmen;
-    case C::Bulgaria: return c.has(ModelTrait::TicketingRegister) ? deptBulgariaTicketing : deptBulgaria;
+    case C::Bulgaria: return c.has(Capability::Ticketing) ? deptBulgariaTicketing : deptBulgaria;
     case C::Ukraine: return deptUkraine;
     case C::Macedonia: return deptMacedonia;
     case C::Moldova:
@@ -623,7 +626,7 @@ DeptLayout countryDepts(const DeviceContext &c)
     case C::CzechRepublic: return deptCzech;
     case C::Tunisia:
     case C::Estonia: return deptTunisia;
-    default: return c.has(ModelTrait::TicketingRegister) ? withPaymentType(deptGeneral) : deptGeneral;
+    default: return c.has(Capability::Ticketing) ? withPaymentType(deptGeneral) : deptGeneral;
     }
 }
 
@@ -693,8 +696,8 @@ OperLayout countryOpers(const DeviceContext &c)
     case C::Poland: return operPoland;
     case C::Slovenia: return operSlovenia;
     case C::Bulgaria: {
-        OperLayout l = c.has(ModelTrait::Online) ? operBulgariaOnline : operBulgaria;
-        if (c.has(ModelTrait::Kipa)) {
+        OperLayout l = c.has(Capability::Online) ? operBulgariaOnline : operBulgaria;
+        if (c.has(Capability::NoOperatorRefunds)) {
             l.view = l.view.hiding(refundFlags);
             l.answer = OperAnswer::General;
             l.sendsRefundFlags = false;
@@ -703,7 +706,7 @@ OperLayout countryOpers(const DeviceContext &c)
     }
     case C::Latvia: {
         OperLayout l = operWithoutRefunds;
-        const bool fiscal = c.has(ModelTrait::LatvianFiscal);
+        const bool fiscal = c.has(Capability::OperatorTotals);
         l.view = fiscal ? l.view.showing(operCounters) : l.view.hiding(operCounters);
         return l;
     }
@@ -770,7 +773,7 @@ PaymentLayout countryPayments(const DeviceContext &c)
     case C::Bulgaria: {
         PaymentLayout l = paymentBulgaria;
         // The last payment of a "_EUR" firmware is the euro's.
-        l.shortLastAnswer = l.fixedLastRow = c.has(ModelTrait::EuroFirmware);
+        l.shortLastAnswer = l.fixedLastRow = c.has(Capability::EuroFirmware);
         return l;
     }
     case C::CzechRepublic: {
@@ -932,12 +935,12 @@ DeptLayout deptLayout(const DeviceContext &c)
     if (c.has(DeptFields9And10))
         l.fields9And10 = true;
     // The oldest registers answer seven fields and take four zeros.
-    if (c.has(ModelTrait::OldestRegister)) {
+    if (c.has(Capability::ShortAnswers)) {
         l.shortAnswer = true;
         if (l.tail == DeptTail::General)
             l.tail = DeptTail::Oldest;
     }
-    if (c.has(NoDeptPriceOnRegisters) && c.has(ModelTrait::OrbixSx))
+    if (c.has(Capability::NoDeptPrice))
         l.sendsPrice = false;
     return l;
 }
@@ -946,7 +949,7 @@ OperLayout operLayout(const DeviceContext &c)
 {
     OperLayout l = countryOpers(c);
     // The counters, where the device keeps them.
-    if (c.has(OperatorCounters) || (c.isCountry(Country::Latvia) && c.has(ModelTrait::LatvianFiscal)))
+    if (c.has(OperatorCounters) || c.has(Capability::OperatorTotals))
         for (const FieldAt &f : operCounterFields)
             l.fields = l.fields.plus(f);
     return l;
@@ -959,13 +962,13 @@ PaymentLayout paymentLayout(const DeviceContext &c)
         l.answer = PaymentAnswer::NameOnly;
     if (c.isFirm(Firm::Halvex))
         l = withRoundingText(l);
-    l.storesLabels = c.has(ModelTrait::TicketingRegister);
+    l.storesLabels = c.has(Capability::Ticketing);
     return l;
 }
 
 CurrencyLayout currencyLayout(const DeviceContext &c)
 {
-    if (c.has(ModelTrait::RomanianOnline)) {
+    if (c.has(Capability::OneCurrency)) {
         CurrencyLayout l = currencyOne;
         if (c.isCountry(Country::Romania))
             l.view = l.view.hiding(numberedCurrencyColumns);
@@ -1000,7 +1003,7 @@ LineLayout lineLayout(const DeviceContext &c)
 {
     LineLayout l;
     l.footerRows = c.isCountry(Country::Bulgaria);
-    l.framedFooter = l.footerRows && c.has(ModelTrait::EuroFirmware);
+    l.framedFooter = l.footerRows && c.has(Capability::EuroFirmware);
     return l;
 }
 
@@ -1008,7 +1011,7 @@ TextLayout textLayout(const DeviceContext &c)
 {
     TextLayout l;
     l.fixedFirstRow = c.isCountry(Country::Bulgaria);
-    if (c.isCountry(Country::Kazakhstan) && c.has(ModelTrait::MarveshRow))
+    if (c.has(Capability::LongCommentLines))
         l.length = 50;
     return l;
 }

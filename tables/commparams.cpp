@@ -181,7 +181,7 @@ quint16 readGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int num
     RowTable *t = codecs.table(DocTable::GprsParameters);
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    if (c.has(ModelTrait::Ruvo))
+    if (c.has(Capability::NoTables))
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
@@ -222,8 +222,8 @@ quint16 progGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int row
             const quint16 r = commParamIsSecret(int(number)) ? RowCodecs::sendSecret(session, cmd::CommParameters, data)
                                                              : RowCodecs::send(session, cmd::CommParameters, data);
             // A fiscalized Bulgarian device takes these only in service mode.
-            if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
-                && (c.has(ModelTrait::Orbix) || c.has(ModelTrait::NimraC)))
+            if (show && r == ResultNotAllowed && c.model->ident.fiscalized
+                && c.has(Capability::CommParamsInServiceMode))
                 t.setToolTip(row, t.resultColumn(),
                              QCoreApplication::translate(
                                  "MainWindow", "Check if service jumper is put and device is in 'Service' mode."));

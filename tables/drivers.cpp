@@ -317,7 +317,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
         return ResultApplication;
     if (w.facts.needsTab && !m_codecs.table(w.table))
         return ResultApplication;
-    if (w.facts.returnsOnRuvo && c.has(ModelTrait::Ruvo))
+    if (w.facts.returnsOnRuvo && c.has(Capability::NoTables))
         return ResultOk;
     RunSession open(m_host);
     if (!open.get())
@@ -366,7 +366,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
 namespace {
 
 // Label lists of some models end with a "0" entry.
-void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country country, ModelTrait model)
+void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country country, Capability model)
 {
     if (c.isCountry(country) && c.has(model) && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
         labels.append(QStringLiteral("0"));
@@ -473,7 +473,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
     const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Articles))
         return ResultApplication;
-    if (c.has(ModelTrait::Ruvo))
+    if (c.has(Capability::NoTables))
         return ResultOk;
     RunSession open(m_host);
     if (!open.get())

@@ -465,40 +465,19 @@ bool nameMatches(const InfoName &n, const QString &name)
     return name == translated || (n.match == Match::Upper && name == translated.toUpper());
 }
 
-bool myPosScales(const DeviceContext &c)
-{
-    static const struct
-    {
-        ModelTrait family;
-        const char *firmware[2];
-    } pairs[] = {
-        {ModelTrait::OrbixSx, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}},
-        {ModelTrait::DravoM, {"DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}},
-        {ModelTrait::Jw21, {"JW21 ONL01AZ_EUR", nullptr}},
-        {ModelTrait::R64, {"R64 ONL01AZ_EUR", nullptr}},
-        {ModelTrait::R96, {"R96 ONL01AZ_EUR", nullptr}},
-    };
-    for (const auto &p : pairs) {
-        if (!c.has(p.family))
-            continue;
-        for (const char *fw : p.firmware)
-            if (fw && c.model->ident.firmver.contains(fw))
-                return true;
-    }
-    return false;
-}
-
 QString composedText(const DeviceContext &c, const InfoEntry &e)
 {
     switch (e.compose) {
     case Compose::Plain: return MainWindowTexts::tr(e.text);
-    case Compose::OnDravoS: return MainWindowTexts::tr(c.has(ModelTrait::DravoS) ? e.text : bgDetailed);
+    case Compose::OnDravoS:
+        return MainWindowTexts::tr(c.has(Capability::ThreeDigitDetailedPrint) ? e.text : bgDetailed);
     case Compose::SerialFd:
         return MainWindowTexts::tr("Serial FD number in the store") + QStringLiteral(": ")
             + MainWindowTexts::tr("Enter 2 digits (01 by default). Possible values: 01-99");
     case Compose::Scales:
         return MainWindowTexts::tr(e.text) + QStringLiteral(", ")
-            + (myPosScales(c) ? MainWindowTexts::tr("3 - 'myPOS' protocol") : MainWindowTexts::tr("3 - reserved"))
+            + (c.has(Capability::MyPosScales) ? MainWindowTexts::tr("3 - 'myPOS' protocol")
+                                              : MainWindowTexts::tr("3 - reserved"))
             + QStringLiteral(", ") + MainWindowTexts::tr("4 - 'CAS' protocol");
     case Compose::PcSpeed:
     case Compose::DisplaySpeed: return MainWindowTexts::tr(e.text) + QLatin1Char('\n') + QLatin1String(speedList);
@@ -519,9 +498,9 @@ bool notUsed(const DeviceContext &c, NotUsed rule)
     switch (rule) {
     case NotUsed::Never: return false;
     case NotUsed::Always: return true;
-    case NotUsed::OnKipa: return c.has(ModelTrait::Kipa);
-    case NotUsed::EuroFirmware: return c.has(ModelTrait::EuroFirmware);
-    case NotUsed::OnSelvanSa: return c.has(ModelTrait::SelvanS) && c.has(ModelTrait::TicketingRegister);
+    case NotUsed::OnKipa: return c.has(Capability::ReducedParameters);
+    case NotUsed::EuroFirmware: return c.has(Capability::EuroFirmware);
+    case NotUsed::OnSelvanSa: return c.has(Capability::Ticketing);
     }
     return false;
 }
@@ -562,7 +541,7 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
         if (d.number == 14)
             second = countryProfile(country).has(SecondParam14Caption);
         else if (d.number == 15)
-            second = country == countryCode(Country::Bosnia) && model.has(ModelTrait::Jw1200);
+            second = model.has(Capability::CurrencyRateParameter);
         captions[size_t(d.number)] = second ? d.text.mid(split + 3) : d.text.left(split);
     }
 }
@@ -570,9 +549,9 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
 int fieldCaptionIndex(ModelTraits model, int country, int number)
 {
     int k = number;
-    if (model.has(ModelTrait::Qel2007)) {
+    if (model.has(Capability::ParamCaptionTableA)) {
         k = tableAt(captionTableA, number);
-    } else if (model.has(ModelTrait::SelvanS) || model.has(ModelTrait::SelvanM)) {
+    } else if (model.has(Capability::ParamCaptionTableB)) {
         if (country == countryCode(Country::Bulgaria) && number <= 26)
             k = tableAt(captionTableB, number);
         else {
@@ -587,9 +566,9 @@ bool paramSkipped(const DeviceContext &c, int number)
 {
     if (!c.isCountry(Country::Bulgaria))
         return false;
-    if (c.has(ModelTrait::Kipa))
+    if (c.has(Capability::ReducedParameters))
         return number == 8 || number == 9 || (number >= 14 && number <= 27);
-    return c.has(ModelTrait::Ruvo) && number > 0;
+    return c.has(Capability::NoTables) && number > 0;
 }
 
 RowEditor paramRowEditor(int country, ModelTraits model, int number)
@@ -597,7 +576,7 @@ RowEditor paramRowEditor(int country, ModelTraits model, int number)
     const RowEditor longLong{RowEditor::LongLong, 0, 0, 9999999999.0};
     const RowEditor percent{RowEditor::Double, 2, 0, 99.99};
     if (country == countryCode(Country::Moldova)) {
-        if (model.has(ModelTrait::Online)) {
+        if (model.has(Capability::Online)) {
             if (number == 24 || number == 25)
                 return percent;
             if (number == 26)

@@ -4,6 +4,7 @@
 // and "Read Table" walks a table's entries as its row says.
 // A null entry: the table's command has a form of its own (or none).
 
+#include "catalogue/capability.h"
 #include "catalogue/country.h"
 #include "document/doctable.h"
 
@@ -70,7 +71,7 @@ struct ReadWalk
     ReadRowFn readEntry = nullptr; // null: the table's readRow
     ZeroLabel zeroLabel = ZeroLabel::None;
     Country zeroCountry = Country::Russia;
-    ModelTrait zeroModel = ModelTrait::Count;
+    Capability zeroModel = Capability::Count; // of the models of zeroCountry that end it so
 
     constexpr ReadWalk withCount(Count c, int n = 0) const
     {
@@ -130,7 +131,7 @@ struct ReadWalk
         w.readEntry = fn;
         return w;
     }
-    constexpr ReadWalk endingWithZero(ZeroLabel list, Country country, ModelTrait model) const
+    constexpr ReadWalk endingWithZero(ZeroLabel list, Country country, Capability model) const
     {
         ReadWalk w = *this;
         w.zeroLabel = list;

@@ -118,9 +118,8 @@ QString taxGroupRowLabel(const DeviceContext &c, int row)
 {
     if (c.isCountry(Country::Kenya) && row > 2)
         return taxGroupLabel(c, row, true);
-    const char *prefix = c.isCountry(Country::Romania) && c.has(ModelTrait::Wq40Hv)
-        ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
-        : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
+    const char *prefix = c.has(Capability::CommissionTaxes) ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
+                                                            : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
     return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ') + taxGroupLabel(c, row, false);
 }
 
@@ -129,7 +128,7 @@ quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
-    if (c.has(ModelTrait::Ruvo))
+    if (c.has(Capability::NoTables))
         return ResultOk;
     const quint16 r = RowCodecs::send(session, cmd::TableSizes, QByteArray());
     if (r != 0 && r != ResultStatus)

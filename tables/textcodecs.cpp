@@ -56,7 +56,7 @@ bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row,
     fields[0] = answer;
     if (!c.hasDevice())
         return false;
-    if (!c.has(ModelTrait::OldestRegister))
+    if (!c.has(Capability::ShortAnswers))
         return true;
     const QByteArray a = QStringLiteral("%1,").arg(row, 2, 10, QLatin1Char('0')).toLatin1();
     const QByteArray b = "4" + QByteArray::number(row) + ',';

@@ -3,6 +3,7 @@
 // down. The rows they point at are kept for the whole test program.
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/modelcatalogue.h"
 
 #include <deque>
 
@@ -29,4 +30,23 @@ inline DeviceContext deviceContext(int country, CEcrFirmPars model = CEcrFirmPar
     c.setModel(keptModel(model));
     c.firstModel = c.model;
     return c;
+}
+
+// The first catalogue row that fits, else a row of no model (and the test's
+// expectations fail): a model's capabilities come from its row, so tests of a
+// family's or variant's rule take a row of the catalogue rather than numbers.
+template <class Fits> CEcrFirmPars catalogueModel(Fits fits)
+{
+    for (const CEcrFirmPars &row : modelCatalogue())
+        if (fits(row))
+            return row;
+    return CEcrFirmPars();
+}
+
+// A row of the family (its first in the catalogue) as a model of `country`.
+inline CEcrFirmPars familyModel(int modelType, int country)
+{
+    CEcrFirmPars m = catalogueModel([modelType](const CEcrFirmPars &r) { return r.modelType == modelType; });
+    m.country = country;
+    return m;
 }

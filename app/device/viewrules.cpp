@@ -342,7 +342,7 @@ QString addedTaxRowName(const DeviceContext &in, int row)
     const QString label = taxGroupLabel(in, row, true);
     if (in.isCountry(Country::Kenya) && row > 2)
         return label;
-    const bool commission = in.isCountry(Country::Romania) && in.has(ModelTrait::Wq40Hv);
+    const bool commission = in.has(Capability::CommissionTaxes);
     return MainWindowTexts::tr(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
 }
 

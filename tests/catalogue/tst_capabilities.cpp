@@ -22,12 +22,14 @@ using T = ModelTrait;
 using C = Capability;
 using Decision = std::function<bool(const DeviceContext &)>;
 
-// One place's test of a model, before it asked the capability.
+// One place's test of a model, before it asked the capability; where the
+// place asks it of some models only (a chooser's country), `within` says which.
 struct Spelling
 {
     Capability capability;
     const char *where;
     Decision old;
+    Decision within = nullptr;
 };
 
 bool inCountry(const DeviceContext &c, Country country)
@@ -61,8 +63,9 @@ const QList<Spelling> &spellings()
     const auto lv = [](const DeviceContext &c) { return inCountry(c, Country::Latvia); };
     const auto wq40 = [ro](const DeviceContext &c) { return ro(c) && c.has(T::Wq40Hv); };
     static const QList<Spelling> list = {
-        {C::NoTables, "tabs", [bg](const DeviceContext &c) { return bg(c) && c.has(T::Ruvo); }},
-        {C::NoTables, "table drivers", [](const DeviceContext &c) { return c.has(T::Ruvo); }},
+        {C::NoTables, "tabs, parameters", [bg](const DeviceContext &c) { return bg(c) && c.has(T::Ruvo); }},
+        {C::NoTables, "table drivers, table sizes, communication parameters",
+         [](const DeviceContext &c) { return c.has(T::Ruvo); }},
         {C::NoTables, "chosen name",
          [](const DeviceContext &c) { return listName(*c.model).contains(QLatin1String("Quorin Ruvo")); }},
         {C::LinesOnly, "tabs", [bg](const DeviceContext &c) { return bg(c) && c.has(T::Tolvi); }},
@@ -88,7 +91,13 @@ const QList<Spelling> &spellings()
          [kz, lv, ro, wq40](const DeviceContext &c) {
              return (kz(c) && c.has(T::MeasureUnits)) || (lv(c) && c.has(T::LatvianFiscal)) || (ro(c) && !wq40(c));
          }},
-        {C::AdditionalTaxesTable, "tabs, document reads",
+        {C::MeasuresTable, "document reads",
+         [kz, lv, ro](const DeviceContext &c) {
+             return (kz(c) && c.has(T::MeasureUnits)) || (lv(c) && c.has(T::LatvianFiscal))
+                 || (ro(c) && c.model->modelName() != QLatin1String("WQ40-HV"));
+         }},
+        {C::MeasuresTable, "unit labels", [](const DeviceContext &c) { return c.has(T::LatvianFiscal); }, lv},
+        {C::AdditionalTaxesTable, "tabs, document reads, additional tax labels, articles' layout",
          [ro](const DeviceContext &c) { return ro(c) && c.has(T::OrbixL); }},
         {C::CurrenciesTable, "tabs",
          [ro, wq40](const DeviceContext &c) { return ro(c) && (wq40(c) || c.has(T::RomanianOnline)); }},
@@ -117,7 +126,7 @@ const QList<Spelling> &spellings()
         {C::ReceiptCounts, "articles, departments", [](const DeviceContext &c) { return c.has(T::MarveshFirmware); }},
         {C::LongCommentLines, "comment lines", [kz](const DeviceContext &c) { return kz(c) && c.has(T::MarveshRow); }},
         {C::SingleTransactions, "columns", [](const DeviceContext &c) { return c.has(T::RomanianOnline); }},
-        {C::SingleTransactions, "departments",
+        {C::SingleTransactions, "departments, articles' layout",
          [ro](const DeviceContext &c) { return ro(c) && c.has(T::RomanianOnline); }},
         {C::DeptPriceTypes, "editors",
          [](const DeviceContext &c) { return c.has(T::LatvianFiscal) || c.has(T::RomanianOnline); }},
@@ -136,7 +145,7 @@ const QList<Spelling> &spellings()
          [](const DeviceContext &c) { return c.has(NoDeptPriceOnRegisters) && c.has(T::OrbixSx); }},
         {C::OperatorRefunds, "operators",
          [bg](const DeviceContext &c) { return bg(c) && c.has(T::Online) && !c.has(T::Kipa); }},
-        {C::NoOperatorRefunds, "columns", [bg](const DeviceContext &c) { return bg(c) && c.has(T::Kipa); }},
+        {C::NoOperatorRefunds, "columns, operators", [bg](const DeviceContext &c) { return bg(c) && c.has(T::Kipa); }},
         {C::ShortAnswers, "articles, departments, texts",
          [](const DeviceContext &c) { return c.has(T::OldestRegister); }},
         {C::ReducedParameters, "parameters", [](const DeviceContext &c) { return c.has(T::Kipa); }},
@@ -159,8 +168,9 @@ const QList<Spelling> &spellings()
         {C::ToolsShownDisabled, "actions, reports menu", [](const DeviceContext &c) { return c.has(T::Tolvi); }},
         {C::ArticlesReportOnly, "actions, reports menu",
          [lv](const DeviceContext &c) { return lv(c) && c.has(T::LatvianFiscal); }},
-        {C::Online, "actions, reports, journal", [](const DeviceContext &c) { return c.has(T::Online); }},
-        {C::EuroFirmware, "lines, payments", [](const DeviceContext &c) { return c.has(T::EuroFirmware); }},
+        {C::Online, "actions, reports, journal, operators, parameters' editors",
+         [](const DeviceContext &c) { return c.has(T::Online); }},
+        {C::EuroFirmware, "lines, payments, parameters", [](const DeviceContext &c) { return c.has(T::EuroFirmware); }},
         {C::EuroAdoption, "actions",
          [](const DeviceContext &c) { return c.has(T::Tolvi) || (c.has(T::Online) && c.has(T::EuroFirmware)); }},
         {C::SpecialQrCode, "actions",
@@ -310,6 +320,8 @@ private slots:
                 const DeviceContext c = deviceContextOf(slotList, selected, choice);
                 const ModelTraits traits = model.traits();
                 for (const Spelling &s : spellings()) {
+                    if (s.within && !s.within(c))
+                        continue;
                     const bool now = c.has(s.capability);
                     const QString what =
                         QStringLiteral("row %1 (%2), %3 \"%4\": capability %5 at %6")

@@ -498,10 +498,12 @@ void TestRules::tabActionsPerTab()
     // The communication parameters' interchange stays on while the rest is off.
     const TabActions g = tabActions(DocTable::GprsParameters, false, poland);
     QVERIFY(g.importExportGprsParameters && !g.readTbl && !g.saveSaveAs);
-    CEcrFirmPars printer;
-    printer.modelType = 2;
+    // A JW1300 of the QEL edition keeps its clients.
+    const CEcrFirmPars printer = catalogueModel(
+        [](const CEcrFirmPars &r) { return r.country == 9 && r.modelName() == QLatin1String("QEL WQ40"); });
     DeviceContext ro = deviceContext(9, printer);
-    ro.firm = 1;
+    ro.firm = printer.firm;
+    QVERIFY(ro.isFirm(Firm::Qel));
     QVERIFY(!tabActions(DocTable::BuyersTins, true, ro).progAllReadAll);
     ro.model->variant = 9;
     QVERIFY(!tabActions(DocTable::Currencies, true, ro).newRowDelSel);

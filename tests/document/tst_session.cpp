@@ -131,6 +131,7 @@ void TestSession::defaultNamesAreSafe()
     QCOMPARE(defaultExportName("DT1", QString()), QStringLiteral("DT1"));
 }
 
+// model: the names of a catalogue row of the country; variant: -1 keeps the row's.
 void TestSession::newDocumentReads_data()
 {
     QTest::addColumn<int>("country");
@@ -138,13 +139,16 @@ void TestSession::newDocumentReads_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("reads");
-    QTest::newRow("not identified") << 9 << false << "X" << 1 << QStringList{};
-    QTest::newRow("Bulgarian Selvan SA") << 6 << true << "Selvan SA 02" << 0 << QStringList{"payments"};
-    QTest::newRow("Kazakh variant 3") << 11 << true << "K" << 3 << QStringList{"measures"};
-    QTest::newRow("Latvian variant 7") << 10 << true << "L" << 7 << QStringList{"measures"};
-    QTest::newRow("Romanian") << 9 << true << "R1" << 1 << QStringList{"measures"};
+    QTest::newRow("not identified") << 9 << false << "JW 1300" << -1 << QStringList{};
+    QTest::newRow("Bulgarian Selvan SA") << 6 << true << "Selvan SA" << -1 << QStringList{"payments"};
+    QTest::newRow("Kazakh variant 3") << 11 << true << "Selvan S QR NTIN" << -1 << QStringList{"measures"};
+    QTest::newRow("Latvian variant 7") << 10 << true << "Selvan M Fiscal" << -1 << QStringList{"measures"};
+    QTest::newRow("Latvian base model") << 10 << true << "Selvan M" << -1 << QStringList{};
+    QTest::newRow("Romanian") << 9 << true << "JW 1300" << -1 << QStringList{"measures"};
+    QTest::newRow("Romanian Orbix L") << 9 << true << "OrbixL" << -1 << QStringList{"measures"};
+    QTest::newRow("Romanian WQ40-HV") << 9 << true << "WQ40-HV" << -1 << QStringList{};
     QTest::newRow("Romanian WQ40-HV variant 8") << 9 << true << "WQ40-HV" << 8 << QStringList{"additional taxes"};
-    QTest::newRow("Polish") << 4 << true << "P" << 1 << QStringList{};
+    QTest::newRow("Polish") << 4 << true << "Dravo M" << -1 << QStringList{};
 }
 
 void TestSession::newDocumentReads()
@@ -157,8 +161,11 @@ void TestSession::newDocumentReads()
     WTableWidget articles;
     view.setTable(DocTable::Articles, &articles, 0);
     view.addRow(DocTable::Articles, 0);
-    CEcrFirmPars device;
-    device.variant = variant;
+    CEcrFirmPars device =
+        catalogueModel([&](const CEcrFirmPars &r) { return r.country == country && r.modelName() == model; });
+    QCOMPARE(device.modelName(), model);
+    if (variant >= 0)
+        device.variant = variant;
     view.context = deviceContext(country, device);
     CountingReaders readers;
     newDocument(view, &readers, identified, model);

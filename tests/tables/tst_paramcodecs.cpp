@@ -5,6 +5,7 @@
 #include "emulator/tables/paramtables.h"
 #include "tables/commparams.h"
 #include "tables/paramcodecs.h"
+#include "testsupport/devicecontexts.h"
 
 using namespace tbl;
 using doc::DocTable;
@@ -152,7 +153,7 @@ private slots:
         QFETCH(int, number);
         std::array<QString, 90> captions;
         captions.fill(QStringLiteral("stale"));
-        loadFieldCaptions(captions, language, country, ModelTraits::ofRow(modelType, 0));
+        loadFieldCaptions(captions, language, country, familyModel(modelType, country).traits());
         QTEST(captions[size_t(number)], "caption");
         QVERIFY(captions[0].isEmpty());
     }
@@ -180,7 +181,7 @@ private slots:
         QFETCH(int, modelType);
         QFETCH(int, country);
         QFETCH(int, number);
-        QTEST(fieldCaptionIndex(ModelTraits::ofRow(modelType, 0), country, number), "index");
+        QTEST(fieldCaptionIndex(familyModel(modelType, country).traits(), country, number), "index");
     }
 
     void infoTexts()
@@ -220,10 +221,10 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("maximum");
-        QTest::newRow("Moldova v1 24") << 12 << 1 << 24 << int(RowEditor::Double) << 99.99;
-        QTest::newRow("Moldova v1 26") << 12 << 1 << 26 << int(RowEditor::Int) << 360.0;
-        QTest::newRow("Moldova v1 other") << 12 << 1 << 27 << int(RowEditor::LongLong) << 9999999999.0;
-        QTest::newRow("Moldova v2 27") << 12 << 2 << 27 << int(RowEditor::Double) << 99.99;
+        QTest::newRow("Moldova online 24") << 12 << 1 << 24 << int(RowEditor::Double) << 99.99;
+        QTest::newRow("Moldova online 26") << 12 << 1 << 26 << int(RowEditor::Int) << 360.0;
+        QTest::newRow("Moldova online other") << 12 << 1 << 27 << int(RowEditor::LongLong) << 9999999999.0;
+        QTest::newRow("Moldova offline 27") << 12 << 0 << 27 << int(RowEditor::Double) << 99.99;
         QTest::newRow("Poland 10") << 4 << 0 << 10 << int(RowEditor::Double) << 999.999999;
         QTest::newRow("Poland other") << 4 << 0 << 11 << int(RowEditor::LongLong) << 9999999999.0;
         QTest::newRow("Bulgaria keeps the columns' editors") << 6 << 0 << 10 << int(RowEditor::None) << 0.0;
@@ -233,7 +234,10 @@ private slots:
         QFETCH(int, country);
         QFETCH(int, variant);
         QFETCH(int, number);
-        const RowEditor e = paramRowEditor(country, ModelTraits::ofRow(-1, variant), number);
+        const CEcrFirmPars model =
+            catalogueModel([&](const CEcrFirmPars &r) { return r.country == country && r.variant == variant; });
+        QCOMPARE(model.country, country);
+        const RowEditor e = paramRowEditor(country, model.traits(), number);
         QTEST(int(e.kind), "kind");
         QTEST(e.maximum, "maximum");
     }
@@ -337,7 +341,7 @@ private slots:
         fixture::Device d(country);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
-        loadFieldCaptions(d.codecs.fieldCaptions, 0, country, ModelTraits::ofRow(0, 0));
+        loadFieldCaptions(d.codecs.fieldCaptions, 0, country, d.model.traits());
         d.show(DocTable::Params, {fixture::row(DocTable::Params, {"47", "", "", "1,5"})});
         QCOMPARE(int(progParamsRow(d.codecs, *d.session, 0)), 0);
         QTEST(d.requestData(150).value(0), "sent");
@@ -381,7 +385,7 @@ private slots:
         auto tables = installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         tables->setSysParam(13, {"1", "Print RA", "RA/PO"});
         tables->setSysParam(6, {"00", "", ""});
-        loadFieldCaptions(d.codecs.fieldCaptions, 0, 44, ModelTraits::ofRow(10, 0));
+        loadFieldCaptions(d.codecs.fieldCaptions, 0, 44, d.model.traits());
         auto &t = d.show(DocTable::Params);
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 13, true, -1)), 0);
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 6, true, -1)), 0);

@@ -611,6 +611,7 @@ private slots:
 
     // Currencies ----------------------------------------------------------------
 
+    // An R64 (family 12) of Bulgaria, and Romania's online one (variant 9) with one currency.
     void currencyAnswer_data()
     {
         QTest::addColumn<int>("variant");
@@ -630,7 +631,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, ok);
         QFETCH(QStringList, fields);
-        Device d(6, 0, variant);
+        Device d(variant == 9 ? 9 : 6, 12, variant);
         AnswerFields f;
         QCOMPARE(tbl::parseCurrenciesAnswer(d.codecs.context(), answer, f), ok);
         verifySlots(f, fields);
@@ -660,7 +661,7 @@ private slots:
         QFETCH(doc::DocRow, row);
         QFETCH(bool, ok);
         QFETCH(QByteArray, data);
-        Device d(6, 0, variant);
+        Device d(variant == 9 ? 9 : 6, 12, variant);
         tbl::DocRowTable t(DocTable::Currencies, {row});
         QByteArray sent;
         QCOMPARE(tbl::currencyProgramData(d.codecs.context(), t, 0, &sent), ok);
@@ -698,7 +699,7 @@ private slots:
 
     void currencyVariant9HasNoDelete()
     {
-        Device d(6, 0, 9);
+        Device d(9, 12, 9);
         QVERIFY(d.connect());
         emulateItems(d, true);
         auto &t = d.show(DocTable::Currencies,

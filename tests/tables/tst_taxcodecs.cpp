@@ -4,6 +4,7 @@
 #include "catalogue/countryrules.h"
 #include "emulator/tables/paramtables.h"
 #include "tables/taxcodecs.h"
+#include "testsupport/devicecontexts.h"
 
 using namespace tbl;
 using doc::DocTable;
@@ -196,9 +197,8 @@ private slots:
         const DeviceContext ke = contextOf(&kenya);
         QCOMPARE(taxGroupRowLabel(ke, 2), QStringLiteral("Tax Group ") + taxGroupLabel(ke, 2, false));
         QCOMPARE(taxGroupRowLabel(ke, 4), QStringLiteral("Catering Levy"));
-        CEcrFirmPars romania;
-        romania.country = 9;
-        romania.displayNames = QStringLiteral("WQ40-HV");
+        CEcrFirmPars romania = catalogueModel(
+            [](const CEcrFirmPars &r) { return r.country == 9 && r.modelName() == QLatin1String("WQ40-HV"); });
         QVERIFY(taxGroupRowLabel(contextOf(&romania), 1).startsWith("Commission Tax "));
         romania.displayNames = QStringLiteral("WQ40-HV Plus");
         QVERIFY(taxGroupRowLabel(contextOf(&romania), 1).startsWith("Tax Group "));
