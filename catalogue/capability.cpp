@@ -4,7 +4,7 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/firm.h"
-#include "catalogue/modeltraits.h"
+#include "catalogue/modeltraitlist.h"
 
 namespace {
 

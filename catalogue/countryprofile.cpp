@@ -16,7 +16,7 @@ constexpr StatusRelabel bulgarianStatus[] = {
     {.byte = 1,
      .bit = 3,
      .caption = {QT_TRANSLATE_NOOP("DevStatusDialog", "EJT Changed")},
-     .selectedHas = ModelTrait::Online},
+     .selectedHas = Capability::Online},
     {.byte = 4, .bit = 6, .caption = {QT_TRANSLATE_NOOP("DevStatusDialog", "Temporary De-registration")}},
 };
 constexpr const char *bulgarianUtf8Firmware[] = {"F30B", "F27C"};

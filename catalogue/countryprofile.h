@@ -4,8 +4,8 @@
 // same for every model of a country belongs here; a rule that depends on the
 // model as well is a named function over the row and the model's traits.
 
+#include "catalogue/capability.h"
 #include "catalogue/country.h"
-#include "catalogue/modeltraits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -147,13 +147,13 @@ struct CountryText
 QString shownText(const CountryText &text, const char *context);
 
 // A status flag that the country's devices caption in their own way (in the
-// status dialog's context); with a trait, only while the selected model has it.
+// status dialog's context); with a capability, only while the selected model has it.
 struct StatusRelabel
 {
     int byte = 0;
     int bit = 0;
     CountryText caption;
-    std::optional<ModelTrait> selectedHas{};
+    std::optional<Capability> selectedHas{};
 };
 
 // How the communication-settings dialog lays out the device's parameters.

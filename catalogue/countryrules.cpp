@@ -18,7 +18,7 @@ QString letterAt(const char16_t *letters, int index)
 
 const char16_t *moldovaLetters(const CEcrFirmPars *selected)
 {
-    if (selected && selected->has(ModelTrait::Online))
+    if (selected && selected->has(Capability::Online))
         return u"_ABCDEFGHIJ";
     if (selected && selected->limits.taxescnt > 5)
         return u"EABCDFGHIJKL";
@@ -27,7 +27,7 @@ const char16_t *moldovaLetters(const CEcrFirmPars *selected)
 
 bool moldovaOnlineSelected(const DeviceContext &device)
 {
-    return device.has(ModelTrait::Online);
+    return device.has(Capability::Online);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/modeltraitlist.h"
 #include "catalogue/oneof.h"
 
 void DeviceContext::setModel(CEcrFirmPars *selected)
@@ -21,6 +22,11 @@ int DeviceContext::variant() const
 bool DeviceContext::has(ModelTrait trait) const
 {
     return model && (learned.has(trait) || ModelTraits::ofRow(model->modelType, model->variant).has(trait));
+}
+
+bool DeviceContext::turkmenRe() const
+{
+    return isCountry(Country::Turkmenistan) && has(ModelTrait::ReFirmware);
 }
 
 bool DeviceContext::has(Capability capability) const

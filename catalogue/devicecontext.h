@@ -74,7 +74,7 @@ struct DeviceContext
 
     // A Turkmen device with "-RE" firmware: payments in a transfer session,
     // the registration fields in articles and departments.
-    bool turkmenRe() const { return isCountry(Country::Turkmenistan) && has(ModelTrait::ReFirmware); }
+    bool turkmenRe() const;
 
     bool hasSlots() const { return firstModel != nullptr; }
     bool hasDevice() const { return model != nullptr; }

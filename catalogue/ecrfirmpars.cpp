@@ -2,6 +2,7 @@
 
 #include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
+#include "catalogue/modeltraitlist.h"
 
 #include <QHash>
 #include <QList>

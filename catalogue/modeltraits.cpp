@@ -1,4 +1,5 @@
 #include "catalogue/modeltraits.h"
+#include "catalogue/modeltraitlist.h"
 
 #include "catalogue/ecrfirmpars.h"
 

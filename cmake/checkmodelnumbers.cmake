@@ -8,17 +8,17 @@
 #
 # Outside the catalogue (MODEL_CATALOGUE) it fails as well on a model asked
 # which family or variant it is: a family, variant or learned trait named
-# (`ModelTrait::OrbixSx`, a `ModelTrait` value), and a model's name compared
-# with a text (`modelName() == QLatin1String("...")`,
+# (`ModelTrait::OrbixSx`, a `ModelTrait` value), the traits' names included
+# (catalogue/modeltraitlist.h; without it the compiler knows none of them),
+# and a model's name compared with a text (`modelName() == QLatin1String("...")`,
 # `deviceName.contains(QLatin1String("Quorin ...")`). Code asks a capability
 # (`has(Capability::CommissionTaxes)`, catalogue/capability.h), and an edition
-# by name (`isFirm(Firm::Qel)`). MODEL_TRAITS_PENDING names the files that
-# still ask traits until they are turned to capabilities.
+# by name (`isFirm(Firm::Qel)`).
 #
 # No model (-1) is not a number of a model.
 #
 # cmake -DMODEL_SOURCES=<dir>,<dir>... [-DMODEL_ROWS=<file>,<file>...] [-DMODEL_CATALOGUE=<dir>]
-#       [-DMODEL_TRAITS_PENDING=<file>,<file>...] -P checkmodelnumbers.cmake
+#       -P checkmodelnumbers.cmake
 
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/countrynumbers.cmake)
@@ -31,7 +31,6 @@ set(_mn_number "([0-9]+|-[02-9]|-1[0-9])")
 
 string(REPLACE "," ";" dirs "${MODEL_SOURCES}")
 string(REPLACE "," ";" rows "${MODEL_ROWS}")
-string(REPLACE "," ";" pending "${MODEL_TRAITS_PENDING}")
 set(found "")
 set(asked "")
 foreach(dir IN LISTS dirs)
@@ -41,12 +40,12 @@ foreach(dir IN LISTS dirs)
       continue()
     endif()
     file(READ "${f}" content)
-    if(NOT content MATCHES "[Mm]odelType|[Vv]ariant|[Ff]irm|isFamily|ModelTrait|[Mm]odelName|displayNames|[Dd]eviceName")
+    if(NOT content MATCHES "[Mm]odelType|[Vv]ariant|[Ff]irm|isFamily|ModelTrait|modeltraitlist|[Mm]odelName|displayNames|[Dd]eviceName")
       continue()
     endif()
     set(traits_asked TRUE)
     string(FIND "${f}" "${MODEL_CATALOGUE}/" at)
-    if((MODEL_CATALOGUE AND at EQUAL 0) OR f IN_LIST pending)
+    if(MODEL_CATALOGUE AND at EQUAL 0)
       set(traits_asked FALSE)
     endif()
     source_lines(lines "${content}")
@@ -67,6 +66,7 @@ foreach(dir IN LISTS dirs)
         list(APPEND found "${f}:${number}: ${shown}")
       elseif(traits_asked
              AND (code MATCHES "(^|[^A-Za-z0-9_])ModelTrait([^A-Za-z0-9_]|$)"
+                  OR line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]catalogue/modeltraitlist\\.h"
                   OR code MATCHES "${_mn_names}[ \t]*(==|!=)[ \t]*${_mn_text}"
                   OR code MATCHES "${_mn_names}\\.(contains|startsWith|endsWith)\\(${_mn_text}"))
         string(STRIP "${line}" shown)

@@ -11,6 +11,7 @@
 #include "catalogue/deviceslot.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
+#include "catalogue/modeltraitlist.h"
 
 #include <QTest>
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/devicecontext.h"
 #include "catalogue/modelcatalogue.h"
+#include "catalogue/modeltraitlist.h"
 
 #include <QTest>
 

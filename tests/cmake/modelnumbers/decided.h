@@ -21,3 +21,4 @@ ModelTrait family(const DeviceContext &) { return ModelTrait::OrbixSx; }        
 bool exact(const CEcrFirmPars &m) { return m.modelName() == QLatin1String("WQ40-HV"); } // caught
 bool ruvo(const QString &deviceName) { return deviceName.contains(QLatin1String("Ruvo")); } // caught
 bool named(const ShellState &s) { return s.selectedDeviceName().startsWith(u"Quorin"); } // caught
+#include "catalogue/modeltraitlist.h"                                                   // caught
