@@ -57,7 +57,7 @@ const TableSpec specs[DocTableCount] = {
      ArticleCol::DeviceKey},
     {DocTable::Opers, "Operators", "opers", -1, QT_TRANSLATE_NOOP("MainWindow", "operators"),
      QT_TRANSLATE_NOOP("MainWindow", "Programming Operators"), 3, 3, true, nullptr, nullptr, nullptr, nullptr, -1},
-    {DocTable::Lines, "Logo Lines", "logoLines", -1, QT_TRANSLATE_NOOP("MainWindow", "logo lines"),
+    {DocTable::Lines, "Logo Lines", "logoLines", -1, QT_TRANSLATE_NOOP("MainWindow", "Logo Lines"),
      QT_TRANSLATE_NOOP("MainWindow", "Programming Lines"), 4, 4, true, nullptr, nullptr, nullptr, nullptr, -1},
     {DocTable::Taxes, "Tax Groups", "taxes", -1, QT_TRANSLATE_NOOP("MainWindow", "taxes"),
      QT_TRANSLATE_NOOP("MainWindow", "Programming Tax Groups"), 5, 5, true, nullptr, nullptr, nullptr, nullptr, -1},

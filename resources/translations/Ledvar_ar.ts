@@ -6188,10 +6188,6 @@ Save anyway?</source>
         <translation>Օպերատորների ծրագրավորում</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Լոգոյի տողերը</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Տողերի ծրագրավորում</translation>
     </message>

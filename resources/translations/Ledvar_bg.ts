@@ -6188,10 +6188,6 @@ Save anyway?</source>
         <translation>Програмиране на операторите</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Лого редове</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Програмиране на редовете</translation>
     </message>

@@ -6188,10 +6188,6 @@ Přesto uložit?</translation>
         <translation>Programování operátorů</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Řádky loga</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Programování řádků</translation>
     </message>

@@ -6188,10 +6188,6 @@ Trotzdem speichern?</translation>
         <translation>Bediener werden programmiert</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Logozeilen</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Zeilen werden programmiert</translation>
     </message>

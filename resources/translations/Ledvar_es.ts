@@ -6188,10 +6188,6 @@ Save anyway?</source>
         <translation>Programando operadores</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Líneas de logotipo</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Programando líneas</translation>
     </message>

@@ -6188,10 +6188,6 @@ Save anyway?</source>
         <translation>Програмирање на операторите</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Редови за лого</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Програмирање на редовите</translation>
     </message>

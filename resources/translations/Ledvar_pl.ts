@@ -6188,10 +6188,6 @@ Zapisać mimo to?</translation>
         <translation>Programowanie operatorów</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Wiersze logo</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Programowanie wierszy</translation>
     </message>

@@ -6188,10 +6188,6 @@ Salvați oricum?</translation>
         <translation>Programare operatori</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Rândurile siglei</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Programare rânduri</translation>
     </message>

@@ -6188,10 +6188,6 @@ Save anyway?</source>
         <translation>Программирование операторов</translation>
     </message>
     <message>
-        <source>logo lines</source>
-        <translation>Строки логотипа</translation>
-    </message>
-    <message>
         <source>Programming Lines</source>
         <translation>Программирование строк</translation>
     </message>

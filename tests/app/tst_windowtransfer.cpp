@@ -338,7 +338,7 @@ private slots:
         const QString &said = m_answers.shown[0];
         QVERIFY2(said.startsWith(QStringLiteral("Not programmed, so that the device keeps what it holds:\n")),
                  qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("\nlogo lines - %1 rows whose read failed\n").arg(count)),
+        QVERIFY2(said.contains(QStringLiteral("\nLogo Lines - %1 rows whose read failed\n").arg(count)),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\ntaxes - ")), qPrintable(said));
         QCOMPARE(lines->item(0, 2)->text(), QStringLiteral(" Not programmed - its read failed"));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(programmed, (QList<QByteArray>{"P40,SHOP", "P41,STREET"}));
         QCOMPARE(lines->item(2, 2)->text(), QStringLiteral(" Not programmed - never read from the device"));
         QVERIFY2(m_answers.shown.join('\n').contains(
-                     QStringLiteral("logo lines - %1 rows never read from the device").arg(added)),
+                     QStringLiteral("Logo Lines - %1 rows never read from the device").arg(added)),
                  qPrintable(m_answers.shown.join('\n')));
     }
 

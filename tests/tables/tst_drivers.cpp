@@ -370,7 +370,7 @@ private slots:
         QTest::newRow("every line and comment refused")
             << 0 << false << QList<QByteArray>{"P42,NEW STREET"}
             << "Not programmed, so that the device keeps what it holds:"
-               "\nlogo lines - 7 rows whose read failed\nComment Lines - 10 rows whose read failed";
+               "\nLogo Lines - 7 rows whose read failed\nComment Lines - 10 rows whose read failed";
         QTest::newRow("comment lines refused")
             << 600 << false << QList<QByteArray>{"P40,SHOP 40", "P41,SHOP 41", "P42,NEW STREET", "P43,SHOP 43",
                                                  "P44,SHOP 44", "P45,SHOP 45", "P46,SHOP 46",    "P47,SHOP 47"}
@@ -385,7 +385,7 @@ private slots:
         QTest::newRow("silent after three lines")
             << 43 << true << QList<QByteArray>{"P42,NEW STREET"}
             << "Not programmed, so that the device keeps what it holds:"
-               "\nlogo lines - 3 rows of a read that stopped before the table's end"
+               "\nLogo Lines - 3 rows of a read that stopped before the table's end"
                "\nComment Lines - 1 row of a read that stopped before the table's end";
     }
     void programAllSendsOnlyWhatWasRead()
