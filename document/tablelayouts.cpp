@@ -907,11 +907,38 @@ constexpr BuyerLayout buyerTanzania = [] {
 constexpr TableLayout paramsGeneral = TableLayout().hiding({ParamCol::AlternativeName, ParamCol::Info});
 constexpr TableLayout paramsOneName = TableLayout().hiding({ParamCol::AlternativeName});
 
+constexpr ParamLayout paramGeneral{.view = paramsGeneral};
+constexpr ParamLayout paramBulgaria{.view = paramsOneName, .info = ParamInfo::Bulgarian, .secondCaptionsUpTo = 26};
+constexpr ParamLayout paramKazakh{.view = paramsOneName, .info = ParamInfo::Kazakh};
+constexpr ParamLayout paramMalta{.view = paramsGeneral, .reserved = 13};
+constexpr ParamLayout paramPoland{.view = paramsGeneral, .editors = ParamEditors::Polish};
+constexpr ParamLayout paramMoldova{.view = paramsGeneral, .editors = ParamEditors::Moldovan};
+constexpr ParamLayout paramMoldovaOnline{.view = paramsGeneral, .editors = ParamEditors::MoldovanOnline};
+
 // A country whose units carry a code.
 constexpr TableLayout measuresWithCodes =
     TableLayout()
         .captioned(MeasureCol::DecimalPoint, caption(QT_TRANSLATE_NOOP("MainWindow", "Code")))
         .sized(MeasureCol::DecimalPoint, 80);
+
+// Kazakhstan: the unit's code first, shown in its label.
+constexpr MeasureLayout measureKazakh{.secondFirst = true, .labelsShowSecond = true, .relabels = true};
+constexpr MeasureLayout measureRomania{.relabels = true};
+
+// ---- Logo lines and tax groups --------------------------------------------
+
+constexpr LineLayout lineBulgaria{.footerRows = true, .refusesFiscal = true};
+constexpr LineLayout lineAlbania{.sessionCodes = true};
+// The maker's own edition in Romania programs the header under a password.
+constexpr LineLayout lineRomaniaOwn{.passwordFirst = true};
+
+constexpr const char *taxGroupCaption = QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
+constexpr TaxLayout taxGeneral{.rowCaption = taxGroupCaption};
+// Kenya's levies after the three tax groups.
+constexpr TaxLayout taxKenya{.rowCaption = taxGroupCaption, .countryLabelsFrom = 3};
+constexpr TaxLayout taxSudan{.rowCaption = taxGroupCaption, .groupsLeftOut = 2};
+// The commission-tax register: its groups are commission taxes.
+constexpr TaxLayout taxCommission{.rowCaption = QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")};
 
 // The route prices in language 1 name their columns in words of their own.
 constexpr TableLayout routePricesInWords =
@@ -1002,8 +1029,44 @@ BuyerLayout buyerLayout(const DeviceContext &c)
 LineLayout lineLayout(const DeviceContext &c)
 {
     LineLayout l;
-    l.footerRows = c.isCountry(Country::Bulgaria);
-    l.framedFooter = l.footerRows && c.has(Capability::EuroFirmware);
+    if (c.isCountry(Country::Bulgaria)) {
+        l = lineBulgaria;
+        l.framedFooter = c.has(Capability::EuroFirmware);
+    } else if (c.isCountry(Country::Albania)) {
+        l = lineAlbania;
+    } else if (c.isCountry(Country::Romania) && c.isFirm(Firm::Own)) {
+        l = lineRomaniaOwn;
+    }
+    return l;
+}
+
+TaxLayout taxLayout(const DeviceContext &c)
+{
+    if (!c.isCountry(Country::Romania))
+        return c.isCountry(Country::Kenya) ? taxKenya : c.isCountry(Country::Sudan) ? taxSudan : taxGeneral;
+    TaxLayout l = c.has(Capability::CommissionTaxes) ? taxCommission : taxGeneral;
+    // The maker's own edition programs the rates under a password, as it does the header.
+    l.passwordFirst = c.isFirm(Firm::Own);
+    return l;
+}
+
+MeasureLayout measureLayout(const DeviceContext &c)
+{
+    MeasureLayout l = c.isCountry(Country::Kazakhstan) ? measureKazakh
+        : c.isCountry(Country::Romania)                ? measureRomania
+                                                       : MeasureLayout();
+    if (c.has(MeasureCodes))
+        l.view = measuresWithCodes;
+    // Latvia's models with units offer "0", no unit, as well.
+    l.labelsEndWithZero = c.isCountry(Country::Latvia) && c.has(Capability::MeasuresTable);
+    return l;
+}
+
+AdditionalTaxLayout additionalTaxLayout(const DeviceContext &c)
+{
+    AdditionalTaxLayout l;
+    l.relabels = c.isCountry(Country::Romania);
+    l.labelsEndWithZero = l.relabels && c.has(Capability::AdditionalTaxesTable);
     return l;
 }
 
@@ -1016,19 +1079,36 @@ TextLayout textLayout(const DeviceContext &c)
     return l;
 }
 
+ParamLayout paramLayout(const DeviceContext &c)
+{
+    switch (Country(c.country)) {
+    case C::Tanzania: return ParamLayout();
+    case C::Bulgaria: {
+        ParamLayout l = paramBulgaria;
+        if (c.has(Capability::ReducedParameters))
+            l.skipped = ParamSkip::Unused;
+        else if (c.has(Capability::NoTables))
+            l.skipped = ParamSkip::AllButFirst;
+        return l;
+    }
+    case C::Kazakhstan: return paramKazakh;
+    case C::Malta: return paramMalta;
+    case C::Poland: return paramPoland;
+    case C::Moldova: return c.has(Capability::Online) ? paramMoldovaOnline : paramMoldova;
+    default: return paramGeneral;
+    }
+}
+
 TableLayout tableLayout(DocTable t, const DeviceContext &c)
 {
     switch (t) {
-    case DocTable::Params:
-        if (c.isCountry(Country::Tanzania))
-            return TableLayout();
-        return c.countryIn({Country::Bulgaria, Country::Kazakhstan}) ? paramsOneName : paramsGeneral;
+    case DocTable::Params: return paramLayout(c).view;
     case DocTable::Depts: return deptLayout(c).view;
     case DocTable::Articles: return articleLayout(c).view;
     case DocTable::Opers: return operLayout(c).view;
     case DocTable::Payments: return paymentLayout(c).view;
     case DocTable::BuyersTins: return buyerLayout(c).view;
-    case DocTable::Measures: return c.has(MeasureCodes) ? measuresWithCodes : TableLayout();
+    case DocTable::Measures: return measureLayout(c).view;
     case DocTable::Currencies: return currencyLayout(c).view;
     case DocTable::RoutePrices: return c.languageIndex == 1 ? routePricesInWords : TableLayout();
     default: return TableLayout();

@@ -336,8 +336,11 @@ BuyerLayout buyerLayout(const DeviceContext &c);
 
 struct LineLayout
 {
-    bool footerRows = false;   // the two rows after the header take their own editor
-    bool framedFooter = false; // printed between "# " and " #": four characters less
+    bool footerRows = false;    // the two rows after the header take their own editor
+    bool framedFooter = false;  // printed between "# " and " #": four characters less
+    bool refusesFiscal = false; // a line that says "FISCAL" is not sent
+    bool sessionCodes = false;  // the transfer session opens with the action, control and service codes
+    bool passwordFirst = false; // header lines 1 to 6 go after the password typed for them
 };
 LineLayout lineLayout(const DeviceContext &c);
 
@@ -347,6 +350,65 @@ struct TextLayout
     int length = 0;             // at most; 0: the model's comment width
 };
 TextLayout textLayout(const DeviceContext &c);
+
+// The system parameters a model's table leaves out.
+enum class ParamSkip {
+    None,
+    Unused,      // 8, 9 and 14 to 27, which the model does not use
+    AllButFirst, // every one after parameter 0
+};
+// The value editors of the parameters' rows, besides the columns' own.
+enum class ParamEditors {
+    Columns,
+    Moldovan,       // 27 and 28 percentages, the others up to ten digits
+    MoldovanOnline, // 24 and 25 percentages, 26 degrees up to 360, the others up to ten digits
+    Polish,         // 10 with six decimals, the others up to ten digits
+};
+// Whose explanations of the parameters, by their names, fill the Info column.
+enum class ParamInfo { None, Bulgarian, Kazakh };
+
+struct ParamLayout
+{
+    TableLayout view;
+    ParamSkip skipped = ParamSkip::None;
+    ParamEditors editors = ParamEditors::Columns;
+    ParamInfo info = ParamInfo::None;
+    int reserved = -1; // the parameter named "Reserved" whatever the device calls it
+    // The models of the second caption table take its captions up to this
+    // parameter, and the first table's shifted by one after it.
+    int secondCaptionsUpTo = -1;
+};
+ParamLayout paramLayout(const DeviceContext &c);
+
+struct TaxLayout
+{
+    // The caption of a group's row, before its label ("MainWindow" context);
+    // every row names one.
+    const char *rowCaption = nullptr;
+    int countryLabelsFrom = -1; // the groups from here on are named by their long label alone
+    int groupsLeftOut = 0;      // the last groups of the device that the table leaves out
+    bool passwordFirst = false; // the rates go after the password typed for them
+};
+TaxLayout taxLayout(const DeviceContext &c);
+
+struct MeasureLayout
+{
+    TableLayout view;
+    // The second text (the unit's code) comes before the name, after a comma:
+    // in the answer, and in programming, which sends the name only when there is one.
+    bool secondFirst = false;
+    bool labelsShowSecond = false;  // a unit's label shows the second text after a TAB and "|"
+    bool relabels = false;          // programming a unit names its label anew
+    bool labelsEndWithZero = false; // a read adds a "0" label after the units
+};
+MeasureLayout measureLayout(const DeviceContext &c);
+
+struct AdditionalTaxLayout
+{
+    bool relabels = false;          // programming an additional tax names its label anew
+    bool labelsEndWithZero = false; // a read adds a "0" label after the taxes
+};
+AdditionalTaxLayout additionalTaxLayout(const DeviceContext &c);
 
 // The view of any table for the country and model.
 TableLayout tableLayout(DocTable t, const DeviceContext &c);

@@ -365,10 +365,10 @@ quint16 TableDrivers::readNumbered(const Walk &w)
 
 namespace {
 
-// Label lists of some models end with a "0" entry.
-void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country country, Capability model)
+// Label lists of some layouts end with a "0" entry.
+void appendZeroLabel(QStringList &labels)
 {
-    if (c.isCountry(country) && c.has(model) && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
+    if (!labels.isEmpty() && !labels.contains(QStringLiteral("0")))
         labels.append(QStringLiteral("0"));
 }
 
@@ -433,8 +433,9 @@ quint16 TableDrivers::readTable(DocTable t)
     };
     if (facts.zeroLabel != ReadWalk::ZeroLabel::None)
         w.after = [&k, c, &facts] {
-            QStringList &labels = facts.zeroLabel == ReadWalk::ZeroLabel::Units ? k.unitLabels : k.additionalTaxLabels;
-            appendZeroLabel(c, labels, facts.zeroCountry, facts.zeroModel);
+            const bool units = facts.zeroLabel == ReadWalk::ZeroLabel::Units;
+            if (units ? doc::measureLayout(c).labelsEndWithZero : doc::additionalTaxLayout(c).labelsEndWithZero)
+                appendZeroLabel(units ? k.unitLabels : k.additionalTaxLabels);
         };
     return readNumbered(w);
 }
@@ -984,8 +985,8 @@ quint16 TableDrivers::progLines()
     quint16 result = ResultOk;
     if (session) {
         QByteArray data = "S";
-        // Albanian devices want the action, control and service codes with the session.
-        if (c.isCountry(Country::Albania)) {
+        // Some devices want the action, control and service codes with the session.
+        if (doc::lineLayout(c).sessionCodes) {
             QString action, control, service;
             if (prompts()->codes(&action, &control, &service))
                 data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);

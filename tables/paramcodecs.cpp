@@ -2,6 +2,7 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/windowcontext.h"
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 
@@ -546,13 +547,13 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
     }
 }
 
-int fieldCaptionIndex(ModelTraits model, int country, int number)
+int fieldCaptionIndex(const DeviceContext &c, int number)
 {
     int k = number;
-    if (model.has(Capability::ParamCaptionTableA)) {
+    if (c.has(Capability::ParamCaptionTableA)) {
         k = tableAt(captionTableA, number);
-    } else if (model.has(Capability::ParamCaptionTableB)) {
-        if (country == countryCode(Country::Bulgaria) && number <= 26)
+    } else if (c.has(Capability::ParamCaptionTableB)) {
+        if (number <= doc::paramLayout(c).secondCaptionsUpTo)
             k = tableAt(captionTableB, number);
         else {
             const int a = tableAt(captionTableA, number - 1);
@@ -564,38 +565,39 @@ int fieldCaptionIndex(ModelTraits model, int country, int number)
 
 bool paramSkipped(const DeviceContext &c, int number)
 {
-    if (!c.isCountry(Country::Bulgaria))
-        return false;
-    if (c.has(Capability::ReducedParameters))
-        return number == 8 || number == 9 || (number >= 14 && number <= 27);
-    return c.has(Capability::NoTables) && number > 0;
+    switch (doc::paramLayout(c).skipped) {
+    case doc::ParamSkip::None: return false;
+    case doc::ParamSkip::Unused: return number == 8 || number == 9 || (number >= 14 && number <= 27);
+    case doc::ParamSkip::AllButFirst: return number > 0;
+    }
+    return false;
 }
 
-RowEditor paramRowEditor(int country, ModelTraits model, int number)
+RowEditor paramRowEditor(const DeviceContext &c, int number)
 {
     const RowEditor longLong{RowEditor::LongLong, 0, 0, 9999999999.0};
     const RowEditor percent{RowEditor::Double, 2, 0, 99.99};
-    if (country == countryCode(Country::Moldova)) {
-        if (model.has(Capability::Online)) {
-            if (number == 24 || number == 25)
-                return percent;
-            if (number == 26)
-                return RowEditor{RowEditor::Int, 0, 0, 360};
-            return longLong;
-        }
-        return number == 27 || number == 28 ? percent : longLong;
+    switch (doc::paramLayout(c).editors) {
+    case doc::ParamEditors::Columns: break;
+    case doc::ParamEditors::Moldovan: return number == 27 || number == 28 ? percent : longLong;
+    case doc::ParamEditors::MoldovanOnline:
+        if (number == 24 || number == 25)
+            return percent;
+        if (number == 26)
+            return RowEditor{RowEditor::Int, 0, 0, 360};
+        return longLong;
+    case doc::ParamEditors::Polish: return number == 10 ? RowEditor{RowEditor::Double, 6, 0, 999.999999} : longLong;
     }
-    if (country == countryCode(Country::Poland))
-        return number == 10 ? RowEditor{RowEditor::Double, 6, 0, 999.999999} : longLong;
     return RowEditor();
 }
 
 QString paramInfoText(const DeviceContext &c, const QString &name)
 {
-    if (c.isCountry(Country::Bulgaria))
-        return lookUp(c, bulgarianInfo, name);
-    if (c.isCountry(Country::Kazakhstan))
-        return lookUp(c, kazakhInfo, name);
+    switch (doc::paramLayout(c).info) {
+    case doc::ParamInfo::Bulgarian: return lookUp(c, bulgarianInfo, name);
+    case doc::ParamInfo::Kazakh: return lookUp(c, kazakhInfo, name);
+    case doc::ParamInfo::None: break;
+    }
     return QString();
 }
 
@@ -709,9 +711,9 @@ quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, boo
     if (row < 0)
         row = t->addRow();
 
-    if (c.isCountry(Country::Malta) && number == 13)
+    if (number == doc::paramLayout(c).reserved)
         name = QStringLiteral("Reserved");
-    const RowEditor editor = paramRowEditor(c.country, ModelTraits::of(c.model), number);
+    const RowEditor editor = paramRowEditor(c, number);
     if (editor.kind != RowEditor::None)
         t->setRowEditor(row, editor);
 
@@ -719,7 +721,7 @@ quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, boo
     if (!name.isEmpty()) {
         t->setCell(row, ParamCol::AlternativeName, alternative);
     } else {
-        const int k = fieldCaptionIndex(ModelTraits::of(c.model), c.country, number);
+        const int k = fieldCaptionIndex(c, number);
         if (k >= 0)
             name = codecs.fieldCaptions[size_t(k)];
     }

@@ -30,16 +30,16 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
 
 // The caption index for a parameter the device gives no name for; -1 when the
 // number lies outside the model's index tables (no name then).
-int fieldCaptionIndex(ModelTraits model, int country, int number);
+int fieldCaptionIndex(const DeviceContext &c, int number);
 
-// Bulgaria skips some parameters of a Kipa and every one of a Ruvo.
+// The parameters the layout leaves out (Bulgaria: some of a Kipa, every one of a Ruvo).
 bool paramSkipped(const DeviceContext &c, int number);
 
-// Moldova and Poland install a value editor for the row; kind None elsewhere.
-RowEditor paramRowEditor(int country, ModelTraits model, int number);
+// The value editor the layout installs on the row (Moldova, Poland); kind None elsewhere.
+RowEditor paramRowEditor(const DeviceContext &c, int number);
 
-// The explanation of a parameter by the device's name of it (Bulgaria and
-// Kazakhstan; empty elsewhere), and its tool tip form.
+// The explanation of a parameter by the device's name of it, from the
+// layout's list (Bulgaria and Kazakhstan; empty elsewhere), and its tool tip form.
 QString paramInfoText(const DeviceContext &c, const QString &name);
 QString paramInfoToolTip(const QString &info);
 

@@ -82,13 +82,13 @@ const TableCodec codecs[doc::DocTableCount] = {
          .withCount(C::MeasureUnits)
          .withoutTab()
          .endingOn(StopSet::B)
-         .endingWithZero(ReadWalk::ZeroLabel::Units, Country::Latvia, Capability::MeasuresTable)},
+         .endingWithZero(ReadWalk::ZeroLabel::Units)},
     {DocTable::AdditionalTaxes, readAdditionalTaxesRow, -1, progAdditionalTaxesRow, nullptr,
      readingWalk("Additional Tax")
          .withCount(C::Fixed, 100)
          .withoutTab()
          .endingOn(StopSet::B)
-         .endingWithZero(ReadWalk::ZeroLabel::AdditionalTaxes, Country::Romania, Capability::AdditionalTaxesTable)},
+         .endingWithZero(ReadWalk::ZeroLabel::AdditionalTaxes)},
     {DocTable::Currencies, nullptr, 0, progCurrenciesRow, delDevCurrency, {}},
     {DocTable::Routes, nullptr, 0, nullptr, nullptr, {}},
     {DocTable::Stations, nullptr, 0, progStationsRow, delDevStation, {}},

@@ -4,7 +4,6 @@
 // and "Read Table" walks a table's entries as its row says.
 // A null entry: the table's command has a form of its own (or none).
 
-#include "catalogue/capability.h"
 #include "catalogue/country.h"
 #include "document/doctable.h"
 
@@ -64,14 +63,12 @@ struct ReadWalk
     bool sizesQueried = false;  // Cancel during the size query ends the read with 0
     bool addsRow = true;        // each entry a new row numbered in column 0
     bool numberCell = true;
-    bool lineCaptions = false;     // the number cell holds the line's caption
-    bool rowIsNumber = false;      // without the tab the codec gets the number as row
-    bool nextRow = false;          // the codec appends its own row (-1)
-    bool onDeviceOnly = false;     // a device without the table reads nothing and succeeds
-    ReadRowFn readEntry = nullptr; // null: the table's readRow
-    ZeroLabel zeroLabel = ZeroLabel::None;
-    Country zeroCountry = Country::Russia;
-    Capability zeroModel = Capability::Count; // of the models of zeroCountry that end it so
+    bool lineCaptions = false;             // the number cell holds the line's caption
+    bool rowIsNumber = false;              // without the tab the codec gets the number as row
+    bool nextRow = false;                  // the codec appends its own row (-1)
+    bool onDeviceOnly = false;             // a device without the table reads nothing and succeeds
+    ReadRowFn readEntry = nullptr;         // null: the table's readRow
+    ZeroLabel zeroLabel = ZeroLabel::None; // the list, which the table's layout may end with "0"
 
     constexpr ReadWalk withCount(Count c, int n = 0) const
     {
@@ -131,12 +128,10 @@ struct ReadWalk
         w.readEntry = fn;
         return w;
     }
-    constexpr ReadWalk endingWithZero(ZeroLabel list, Country country, Capability model) const
+    constexpr ReadWalk endingWithZero(ZeroLabel list) const
     {
         ReadWalk w = *this;
         w.zeroLabel = list;
-        w.zeroCountry = country;
-        w.zeroModel = model;
         return w;
     }
 };

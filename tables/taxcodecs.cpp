@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "link/prompts.h"
@@ -55,7 +56,7 @@ int taxRowCount(const DeviceContext &c)
 {
     if (!c.hasDevice())
         return 0;
-    const int n = c.model->limits.taxescnt - (c.isCountry(Country::Sudan) ? 2 : 0);
+    const int n = c.model->limits.taxescnt - doc::taxLayout(c).groupsLeftOut;
     return qBound(0, n, firstTaxFixed(c) + answerFieldCount);
 }
 
@@ -116,11 +117,10 @@ QByteArray taxRatesData(const DeviceContext &c, const QStringList &rateCells, in
 
 QString taxGroupRowLabel(const DeviceContext &c, int row)
 {
-    if (c.isCountry(Country::Kenya) && row > 2)
+    const doc::TaxLayout l = doc::taxLayout(c);
+    if (l.countryLabelsFrom >= 0 && row >= l.countryLabelsFrom)
         return taxGroupLabel(c, row, true);
-    const char *prefix = c.has(Capability::CommissionTaxes) ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
-                                                            : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
-    return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ') + taxGroupLabel(c, row, false);
+    return QCoreApplication::translate("MainWindow", l.rowCaption) + QLatin1Char(' ') + taxGroupLabel(c, row, false);
 }
 
 quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)
@@ -226,7 +226,7 @@ quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool sh
             r = ResultUserBreak;
         else if (typed != operation)
             r = ResultWrongPassword;
-    } else if (c.isCountry(Country::Romania) && c.isFirm(Firm::Own)) {
+    } else if (doc::taxLayout(c).passwordFirst) {
         if (remembered.isEmpty() && !prompts()->password(&remembered))
             r = ResultUserBreak;
         data = c.encode(remembered) + ',';

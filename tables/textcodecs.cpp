@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "link/prompts.h"
@@ -121,7 +122,7 @@ namespace {
 quint16 openLineSession(RowCodecs &codecs, DeviceSession &session, const DeviceContext &c)
 {
     QByteArray data = "S";
-    if (c.isCountry(Country::Albania)) {
+    if (doc::lineLayout(c).sessionCodes) {
         QString action, control, service;
         if (!prompts()->codes(&action, &control, &service))
             return ResultUserBreak;
@@ -149,7 +150,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
             return ResultUserBreak;
         return typed == c.model->operationPassword() ? quint16(ResultOk) : quint16(ResultWrongPassword);
     }
-    if (!c.isCountry(Country::Romania) || !c.isFirm(Firm::Own))
+    if (!doc::lineLayout(c).passwordFirst)
         return ResultOk;
     if (remembered->isEmpty()) {
         if (!prompts()->password(&typed))
@@ -177,7 +178,7 @@ quint16 progLinesRow(RowCodecs &codecs, DeviceSession &session, int row, bool tr
         QString remembered;
         r = linePassword(codecs, c, row, &password, &remembered);
         const QString text = t->cell(row, LineCol::Text);
-        if (r == 0 && c.isCountry(Country::Bulgaria)
+        if (r == 0 && doc::lineLayout(c).refusesFiscal
             && text.contains(QCoreApplication::translate("MainWindow", "FISCAL"), Qt::CaseInsensitive))
             r = ResultNotPermitted;
         if (r == 0) {
@@ -265,7 +266,7 @@ quint16 progAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int ro
             const quint16 r =
                 RowCodecs::send(session, cmd::TextParameters,
                                 "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));
-            if (r == 0 && c.isCountry(Country::Romania) && row >= 0 && row < codecs.additionalTaxLabels.size())
+            if (r == 0 && doc::additionalTaxLayout(c).relabels && row >= 0 && row < codecs.additionalTaxLabels.size())
                 codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);
             return r;
         });

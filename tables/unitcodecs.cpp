@@ -1,18 +1,19 @@
 #include "tables/unitcodecs.h"
 
+#include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
 #include "tables/textcodecs.h"
 
 namespace tbl {
 
-bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fields)
+bool parseMeasuresAnswer(const QByteArray &answer, const doc::MeasureLayout &layout, AnswerFields &fields)
 {
     clearFields(fields);
     if (answer.isEmpty())
         return true;
     QByteArray rest = answer;
-    const char third = country == countryCode(Country::Kazakhstan) ? ',' : '\t';
+    const char third = layout.secondFirst ? ',' : '\t';
     if (!takeToken(rest, ',', fields[0], true) || !takeToken(rest, ',', fields[1], true)
         || !takeToken(rest, third, fields[2], true))
         return false;
@@ -34,7 +35,7 @@ bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields)
 QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name, const QString &second)
 {
     QByteArray data = "P" + QByteArray::number(number) + ',';
-    if (c.isCountry(Country::Kazakhstan)) {
+    if (doc::measureLayout(c).secondFirst) {
         data += c.encode(second);
         if (!name.isEmpty())
             data += ',' + c.encode(name);
@@ -53,8 +54,9 @@ quint16 readMeasuresRow(RowCodecs &codecs, DeviceSession &session, int index, bo
     if (show)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(session, cmd::MeasuringUnits, "R" + QByteArray::number(index + 1));
+    const doc::MeasureLayout layout = doc::measureLayout(c);
     const bool answered = r == 0 || r == ResultStatus;
-    if (answered && !parseMeasuresAnswer(session.last().answer, c.country, codecs.answerFields))
+    if (answered && !parseMeasuresAnswer(session.last().answer, layout, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
@@ -62,10 +64,10 @@ quint16 readMeasuresRow(RowCodecs &codecs, DeviceSession &session, int index, bo
     if (r == 0 || r == ResultStatus) {
         const AnswerFields &f = codecs.answerFields;
         const QString number = c.decode(f[1]);
-        const QString name = c.decode(c.isCountry(Country::Kazakhstan) ? f[3] : f[2]);
-        const QString second = c.decode(c.isCountry(Country::Kazakhstan) ? f[2] : f[3]);
+        const QString name = c.decode(layout.secondFirst ? f[3] : f[2]);
+        const QString second = c.decode(layout.secondFirst ? f[2] : f[3]);
         QString label = numberedLabel(index + 1, name);
-        if (c.isCountry(Country::Kazakhstan))
+        if (layout.labelsShowSecond)
             label += QStringLiteral("\t|") + second;
         // Stored also without the tab: other tables' editors offer the units.
         storeLabel(codecs.unitLabels, index, label);
@@ -87,8 +89,7 @@ quint16 progMeasuresRow(RowCodecs &codecs, DeviceSession &session, int row, bool
             const quint16 r =
                 RowCodecs::send(session, cmd::MeasuringUnits,
                                 measureProgramData(c, number, name, t.cell(row, MeasureCol::DecimalPoint)));
-            if (r == 0 && c.countryIn({Country::Romania, Country::Kazakhstan}) && row >= 0
-                && row < codecs.unitLabels.size())
+            if (r == 0 && doc::measureLayout(c).relabels && row >= 0 && row < codecs.unitLabels.size())
                 codecs.unitLabels[row] = numberedLabel(row + 1, name);
             return r;
         });

@@ -340,10 +340,10 @@ QString addedTaxRowName(const DeviceContext &in, int row)
     if (!in.model || (row == 0 && in.model->limits.firsttaxedit != 0))
         return QString();
     const QString label = taxGroupLabel(in, row, true);
-    if (in.isCountry(Country::Kenya) && row > 2)
+    const doc::TaxLayout l = doc::taxLayout(in);
+    if (l.countryLabelsFrom >= 0 && row >= l.countryLabelsFrom)
         return label;
-    const bool commission = in.has(Capability::CommissionTaxes);
-    return MainWindowTexts::tr(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
+    return MainWindowTexts::tr(l.rowCaption) + QLatin1Char(' ') + label;
 }
 
 // ---- Widths and cell editors ----

@@ -181,7 +181,7 @@ private slots:
         QFETCH(int, modelType);
         QFETCH(int, country);
         QFETCH(int, number);
-        QTEST(fieldCaptionIndex(familyModel(modelType, country).traits(), country, number), "index");
+        QTEST(fieldCaptionIndex(deviceContext(country, familyModel(modelType, country)), number), "index");
     }
 
     void infoTexts()
@@ -237,7 +237,7 @@ private slots:
         const CEcrFirmPars model =
             catalogueModel([&](const CEcrFirmPars &r) { return r.country == country && r.variant == variant; });
         QCOMPARE(model.country, country);
-        const RowEditor e = paramRowEditor(country, model.traits(), number);
+        const RowEditor e = paramRowEditor(deviceContext(country, model), number);
         QTEST(int(e.kind), "kind");
         QTEST(e.maximum, "maximum");
     }

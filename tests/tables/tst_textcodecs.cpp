@@ -5,6 +5,7 @@
 #include "emulator/tables/paramtables.h"
 #include "tables/textcodecs.h"
 #include "tables/unitcodecs.h"
+#include "testsupport/devicecontexts.h"
 
 using namespace tbl;
 using doc::DocTable;
@@ -379,7 +380,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(QByteArray, answer);
         AnswerFields f;
-        QTEST(parseMeasuresAnswer(answer, country, f), "ok");
+        QTEST(parseMeasuresAnswer(answer, doc::measureLayout(countryContext(country)), f), "ok");
         QTEST(f[1], "f1");
         QTEST(f[2], "f2");
         QTEST(f[3], "f3");
