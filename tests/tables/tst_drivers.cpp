@@ -607,6 +607,44 @@ private slots:
         QVERIFY(!payments.rows[0][payments.resultColumn()].contains(QStringLiteral("rror")));
     }
 
+    // After reading the units of a Latvian fiscal model, or the additional
+    // taxes of a Romanian OrbixL, the labels the articles' editors offer end
+    // with "0" (none); the other models' lists do not.
+    void readLabelsEndWithZero_data()
+    {
+        QTest::addColumn<bool>("units"); // else the additional taxes
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("zero");
+        QTest::newRow("Latvia fiscal, units") << true << 10 << 7 << true;
+        QTest::newRow("Latvia base, units") << true << 10 << 0 << false;
+        QTest::newRow("Romania, units") << true << 9 << 0 << false;
+        QTest::newRow("Romania OrbixL, additional taxes") << false << 9 << 8 << true;
+        QTest::newRow("Romania base, additional taxes") << false << 9 << 0 << false;
+        QTest::newRow("Bulgaria, additional taxes") << false << 6 << 0 << false;
+    }
+    void readLabelsEndWithZero()
+    {
+        QFETCH(bool, units);
+        QFETCH(int, country);
+        QFETCH(int, variant);
+        QFETCH(bool, zero);
+        Device d(country, 0, variant);
+        QVERIFY(d.connect());
+        auto params = installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
+        params->setMeasure(1, {"KG", "2"});
+        params->setText(401, "Eco");
+        const DocTable t = units ? DocTable::Measures : DocTable::AdditionalTaxes;
+        d.show(t);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(int(drivers.readTable(t)), 0);
+        const QStringList labels = units ? d.codecs.unitLabels : d.codecs.additionalTaxLabels;
+        QCOMPARE(labels.value(0), units ? QStringLiteral("1 - KG") : QStringLiteral("1 - Eco"));
+        QCOMPARE(labels.last() == QStringLiteral("0"), zero);
+        QCOMPARE(int(labels.count(QStringLiteral("0"))), zero ? 1 : 0);
+    }
+
     // Cancel ends the whole of "Read All" and "Program All"; the summary says
     // how far each table got.
     void cancelEndsTheAllTableCommand_data()
