@@ -232,6 +232,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
 
 TableWiring tableWiring(DocTable table, const DeviceContext &in)
 {
+    using W = TableWiring;
     TableWiring w;
     switch (table) {
     case DocTable::Params:
@@ -249,25 +250,27 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
     case DocTable::Taxes: w.newRowDisabled = w.readSelDisabled = w.progSelDisabled = true; break;
     case DocTable::Articles:
         w.newRowConnected = true;
-        w.custom = {{1, "delSel()"}, {2, "changePriceSel()"}, {5, "changeArticleImageSel()"}};
+        w.custom = {{W::DeleteSelected, "delSel()"},
+                    {W::ChangePrice, "changePriceSel()"},
+                    {W::ArticleImage, "changeArticleImageSel()"}};
         break;
     case DocTable::BuyersTins:
         w.newRowConnected = true;
-        w.custom = {{1, "delSel()"}};
+        w.custom = {{W::DeleteSelected, "delSel()"}};
         break;
     case DocTable::Currencies:
         if (!doc::currencyLayout(in).oneCurrency) {
             w.newRowConnected = true;
-            w.custom = {{1, "delSel()"}, {6, "initCurrencies()"}};
+            w.custom = {{W::DeleteSelected, "delSel()"}, {W::InitCurrencies, "initCurrencies()"}};
         }
         break;
     case DocTable::Routes:
         w.newRowConnected = true;
-        w.custom = {{1, "delSel()"}, {3, "delRoutes()"}};
+        w.custom = {{W::DeleteSelected, "delSel()"}, {W::DeleteRoutes, "delRoutes()"}};
         break;
     case DocTable::Stations:
         w.newRowConnected = true;
-        w.custom = {{1, "delSel()"}, {4, "delStations()"}};
+        w.custom = {{W::DeleteSelected, "delSel()"}, {W::DeleteStations, "delStations()"}};
         break;
     default: break;
     }

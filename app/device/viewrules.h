@@ -61,6 +61,15 @@ QList<TabSpec> tabRow(const DeviceContext &in);
 // Context-menu actions and connections of a shown table.
 struct TableWiring
 {
+    // The table menu's custom actions, numbered as the table widget's.
+    enum CustomAction : int {
+        DeleteSelected = 1,
+        ChangePrice,
+        DeleteRoutes,
+        DeleteStations,
+        ArticleImage,
+        InitCurrencies,
+    };
     bool newRowDisabled = false;
     bool readSelDisabled = false;
     bool progSelDisabled = false;
