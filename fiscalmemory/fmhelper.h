@@ -85,12 +85,12 @@ struct FmRecordContext
     void addDecimal(FmLineText label, quint64 value) const
     {
         if (lines)
-            lines->emplaceDecimal(label, value);
+            lines->emplaceBack(QString(), label, FmLineValue::decimal(value));
     }
     void addFixedPoint(FmLineText label, quint64 magnitude, bool negative, int decimals) const
     {
         if (lines)
-            lines->emplaceFixedPoint(label, magnitude, negative, decimals);
+            lines->emplaceBack(QString(), label, FmLineValue::fixedPoint(magnitude, negative, decimals));
     }
     // A field line, or with name the first line of a record, whose value is
     // a date kept as its seconds where it has a style.

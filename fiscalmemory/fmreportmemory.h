@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QString>
 
-#include <array>
 #include <cstring>
 #include <memory>
 
@@ -55,10 +54,8 @@ private:
 // Texts a parser makes once and shows on many lines (translated labels,
 // labels of a tax group), by the caller's key: the source of the text, a
 // family of texts and a number within it. Each is registered in the
-// parser's table, so its lines keep its number. The texts met at every
-// record are found in a set of two slots before the table, so two that
-// meet in one set and come in turn both stay; a reference stays valid while
-// the cache lives.
+// parser's table, so lists find it by its number; a reference stays valid
+// while the cache lives.
 class FmTextCache
 {
 public:
@@ -80,48 +77,17 @@ public:
     // cache for other texts).
     template <class Make> const FmText &get(const Key &key, Make make) const
     {
-        Slot *const set = &m_recent[setOf(key) * ways];
-        for (const Slot *slot = set; slot != set + ways; ++slot)
-            if (Q_LIKELY(slot->text && slot->key == key))
-                return *slot->text;
-        return fill(set, key, make);
+        if (const FmText *found = m_table.value(key))
+            return *found;
+        const FmText &made = m_texts->add(make());
+        m_table.insert(key, &made);
+        return made;
     }
 
     // A text registered without a key: for one the caller keeps itself.
     const FmText &add(QString text) const { return m_texts->add(std::move(text)); }
 
 private:
-    struct Slot
-    {
-        Key key;
-        const FmText *text = nullptr;
-    };
-
-    // Out of line: the texts are found far more often than made, and the
-    // making would give every caller's quick path its frame.
-    template <class Make> Q_NEVER_INLINE const FmText &fill(Slot *set, const Key &key, Make &make) const
-    {
-        const FmText *found = m_table.value(key);
-        if (!found) {
-            QString made = make();
-            found = &m_texts->add(std::move(made));
-            m_table.insert(key, found);
-        }
-        set[1] = set[0];
-        set[0] = {key, found};
-        return *found;
-    }
-    static constexpr int setBits = 8;
-    static constexpr int ways = 2;
-    // The parts of the key mixed into the top bits: the numbers of one
-    // family (tax groups, kinds of a composed text) spread over the sets.
-    static size_t setOf(const Key &key)
-    {
-        const quint32 h =
-            key.source.hash() * 0x9E3779B1u ^ quint32(key.family) * 0x85EBCA6Bu ^ quint32(key.index) * 0xC2B2AE35u;
-        return h >> (32 - setBits);
-    }
-    mutable std::array<Slot, (size_t(1) << setBits) * ways> m_recent;
     mutable QHash<Key, const FmText *> m_table;
     std::shared_ptr<FmTextTable> m_texts; // where the texts stay put
 };

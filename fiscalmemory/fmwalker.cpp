@@ -598,11 +598,6 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
     const qsizetype size = image.size();
     prepare();
 
-    // Room for a line every four bytes, about as dense as records come: a long
-    // report grows without moving its lines, and untouched room costs no memory.
-    if (lines && size > 32)
-        lines->reserve(size / 8);
-
     unsigned steps = 0;
     if (report(size, true)) {
         while (!m_state.stopWalk && walk.pos + 1 < size) {

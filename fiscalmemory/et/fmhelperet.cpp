@@ -260,7 +260,7 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
                                           "\n\tRFD TXBL2: ",
                                           "\n\tRFD TXBL3: ",
                                           ""};
-        record.lines->emplacePattern(QString(), literal("Session Total"), totals, m_values.data());
+        record.lines->emplaceBack(QString(), literal("Session Total"), FmLineValue::pattern(totals, m_values.data()));
     } else {
         record.addLine(QString(), literal("Session Total"),
                        QLatin1String(m_totals.data(), withAmounts ? m_totalsSize : 0));
@@ -327,7 +327,7 @@ void CFmHelperET::joinedLine(const FmRecordContext &record, FmLineText label, in
 {
     static const FmTextPattern three{"", " / ", " / ", ""};
     if (allRead)
-        record.lines->emplacePattern(QString(), label, three, m_values.data() + first);
+        record.lines->emplaceBack(QString(), label, FmLineValue::pattern(three, m_values.data() + first));
     else
         record.addLine(QString(), label, joined(first));
 }

@@ -111,8 +111,10 @@ struct CFmHelperPL::DailyFields
         {
             switch (kind) {
             case None: lines.emplaceBack(none, label, none); break;
-            case Decimal: lines.emplaceDecimal(none, label, magnitude); break;
-            case FixedPoint: lines.emplaceFixedPoint(none, label, magnitude, negative, decimals); break;
+            case Decimal: lines.emplaceBack(none, label, FmLineValue::decimal(magnitude)); break;
+            case FixedPoint:
+                lines.emplaceBack(none, label, FmLineValue::fixedPoint(magnitude, negative, decimals));
+                break;
             case Text: lines.emplaceBack(none, label, text); break;
             }
         }
@@ -206,7 +208,7 @@ public:
     void showCount(FmLineText label, int count) const
     {
         if (shown)
-            shown->emplaceDecimal(none, label, quint64(count));
+            shown->emplaceBack(none, label, FmLineValue::decimal(quint64(count)));
     }
     // Moves the lines an event record parked for this report.
     void moveParked(FmLineList &parked, bool countAll)
@@ -242,7 +244,7 @@ private:
     template <class Label, class Text> static void put(FmLineList &lines, const Label &label, const Text &value)
     {
         if constexpr (std::is_convertible_v<const Label &, FmLineText> && std::is_base_of_v<QString, Text>)
-            lines.emplaceKept(none, label, value);
+            lines.emplaceBack(none, label, FmLineValue::kept(value));
         else
             lines.emplaceBack(none, label, value);
     }

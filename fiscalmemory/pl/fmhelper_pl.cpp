@@ -224,9 +224,6 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     if (polish) {
         m_stats.createLists(lines);
         m_stats.createTaxGroups(groups);
-        // A full report of a long period lists about as densely as the records.
-        if (!m_stats.shortReport)
-            m_stats.periodLines->reserve(image->size() / 8);
     }
     s.stopWalk = false;
 
@@ -508,7 +505,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines) // the number itself, not a copy for every report
-        record.lines->emplaceKept(none, QStringLiteral("   "), record.state.fdNumber);
+        record.lines->emplaceBack(none, QStringLiteral("   "), FmLineValue::kept(record.state.fdNumber));
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (m_stats.lastZInRange > 0 && m_stats.lastZInRange <= record.state.lastZNumber)

@@ -45,8 +45,7 @@ FmReportLines numbered(const char *name, int count, const FmReportLines *sharing
 {
     FmReportLines lines = sharing ? FmReportLines::sharingTextsWith(*sharing) : FmReportLines();
     for (int i = 0; i < count; ++i) {
-        lines.emplaceBack(QString::fromLatin1(name), QString::number(i), QStringLiteral("v%1").arg(i));
-        lines.setTags(lines.size() - 1, i, QDateTime());
+        lines.emplaceBack(QString::fromLatin1(name), QString::number(i), QStringLiteral("v%1").arg(i), i, QDateTime());
     }
     return lines;
 }
@@ -120,7 +119,7 @@ private slots:
     }
 
     // A value kept as a number reads as the text the decoders write for it,
-    // and stays so through tags, inserts and copies.
+    // and stays so with tags and through copies.
     void numbersReadAsWritten_data()
     {
         QTest::addColumn<bool>("fixed");
@@ -150,41 +149,31 @@ private slots:
                                            : writeDecimal(written, magnitude)),
                  text);
         FmReportLines lines;
-        const auto add = [&](const QString &name) {
-            if (fixed)
-                lines.emplaceFixedPoint(name, QStringLiteral("Total"), magnitude, negative, decimals);
-            else
-                lines.emplaceDecimal(name, QStringLiteral("Total"), magnitude);
-        };
+        const FmLineValue value =
+            fixed ? FmLineValue::fixedPoint(magnitude, negative, decimals) : FmLineValue::decimal(magnitude);
+        const QDateTime date(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC);
         // The first line's label is new to the list, the others' known.
-        add(QStringLiteral("record"));
-        add(QString());
-        add(QStringLiteral("record"));
-        // A field line, given without a name.
-        if (fixed)
-            lines.emplaceFixedPoint(QStringLiteral("Total"), magnitude, negative, decimals);
-        else
-            lines.emplaceDecimal(QStringLiteral("Total"), magnitude);
+        lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Total"), value);
+        lines.emplaceBack(QString(), QStringLiteral("Total"), value);
+        lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Total"), value);
+        lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Total"), value, 7, date);
+        lines.emplaceBack(QString(), QStringLiteral("between"), QStringLiteral("x"));
+        lines.emplaceBack(QString(), QStringLiteral("Total"), value);
         QCOMPARE(lines.at(0), FmReportLine("record", "Total", text));
         QCOMPARE(lines.at(2), lines.at(0));
-        QCOMPARE(lines.at(3), FmReportLine(QString(), "Total", text));
-        lines.removeLast();
-        lines.removeLast();
         QCOMPARE(lines.valueAt(1), text);
         QVERIFY(lines.hasText(1));
         QVERIFY(!lines.hasRecordName(1));
-        lines.setTags(0, 7, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC));
-        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
-        QCOMPARE(lines.at(0), line("record", "Total", text, 7, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC)));
-        QCOMPARE(lines.at(2), FmReportLine(QString(), "Total", text));
+        QCOMPARE(lines.at(3), line("record", "Total", text, 7, date));
+        QCOMPARE(lines.at(5), FmReportLine(QString(), "Total", text));
         FmReportLines other;
         other.emplaceBack(QString(), QStringLiteral("Total"), text);
-        QCOMPARE(lines.mid(2), other);
+        QCOMPARE(lines.mid(5), other);
     }
 
     // A record's first line keeps its report number and date, be they its
-    // name's number and its value's date or not, and so when they are set
-    // again; a field line of a number takes tags later and keeps its label.
+    // name's number and its value's date or not; a field line of a number
+    // keeps its tags and its label.
     void numbersOfRecordLines_data()
     {
         QTest::addColumn<int>("tag2");
@@ -215,28 +204,27 @@ private slots:
         const FmNumberedName name{title, 17, 4};
         FmReportLines lines;
         lines.emplaceBack(name, QStringLiteral("Date"), value, tag2, date);
-        lines.emplaceDecimal(QString(), QStringLiteral("Count"), 5);
-        lines.emplaceFixedPoint(QString(), QStringLiteral("Total"), 1250, false, 2);
-        QList<FmReportLine> expected{line("Z 0017", "Date", shown, tag2, date), FmReportLine(QString(), "Count", "5"),
-                                     FmReportLine(QString(), "Total", "12.50")};
-        QCOMPARE(lines.toList(), expected);
-        // Set again as the other rows have them.
+        lines.emplaceBack(QString(), QStringLiteral("Count"), FmLineValue::decimal(5));
+        lines.emplaceBack(QString(), QStringLiteral("Total"), FmLineValue::fixedPoint(1250, false, 2));
+        // As the other rows have them.
         const QDateTime itsDate = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-        lines.setTags(0, 17, itsDate);
-        expected[0] = line("Z 0017", "Date", shown, 17, itsDate);
-        lines.setTags(2, tag2, date);
-        expected[2] = line(QString(), "Total", "12.50", tag2, date);
-        QCOMPARE(lines.toList(), expected);
-        lines.setTags(1, 3, date);
-        expected[1] = line(QString(), "Count", "5", 3, date);
+        lines.emplaceBack(name, QStringLiteral("Date"), value, 17, itsDate);
+        lines.emplaceBack(QString(), QStringLiteral("Total"), FmLineValue::fixedPoint(1250, false, 2), tag2, date);
+        lines.emplaceBack(QString(), QStringLiteral("Count"), FmLineValue::decimal(5), 3, date);
+        QList<FmReportLine> expected{line("Z 0017", "Date", shown, tag2, date),
+                                     FmReportLine(QString(), "Count", "5"),
+                                     FmReportLine(QString(), "Total", "12.50"),
+                                     line("Z 0017", "Date", shown, 17, itsDate),
+                                     line(QString(), "Total", "12.50", tag2, date),
+                                     line(QString(), "Count", "5", 3, date)};
         QCOMPARE(lines.toList(), expected);
         QCOMPARE(lines.mid(1).toList(), expected.mid(1));
-        QVERIFY(!lines.hasRecordName(2));
-        QVERIFY(lines.hasText(2));
+        QVERIFY(!lines.hasRecordName(4));
+        QVERIFY(lines.hasText(4));
     }
 
     // A record named by a title and its number reads as the decoders'
-    // numbered name, record after record, and so through edits and copies.
+    // numbered name, record after record, and so through copies.
     void numberedNamesReadAsWritten_data()
     {
         QTest::addColumn<QString>("title");
@@ -267,19 +255,15 @@ private slots:
             const int n = number > std::numeric_limits<int>::max() - 3 ? number - i : number + i;
             const QString name = FmFieldReader::numberedName(buffer, title, n, digits);
             lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QStringLiteral("Date"), date, n, when);
-            lines.emplaceDecimal(QString(), QStringLiteral("Count"), quint64(i));
+            lines.emplaceBack(QString(), QStringLiteral("Count"), FmLineValue::decimal(quint64(i)));
             lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QString(), QString(), n, QDateTime());
+            // Another report number than the name's.
+            lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QStringLiteral("Date"), date, 1, QDateTime());
             expected << line(name, "Date", date.text, n, when) << FmReportLine(QString(), "Count", QString::number(i))
-                     << line(name, QString(), QString(), n);
+                     << line(name, QString(), QString(), n) << line(name, "Date", date.text, 1);
         }
         QCOMPARE(lines.toList(), expected);
         QCOMPARE(lines.hasRecordName(0), true);
-        lines.setTags(3, 1, QDateTime());
-        expected[3].tag2 = 1;
-        expected[3].date = QDateTime();
-        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
-        expected.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
-        QCOMPARE(lines.toList(), expected);
         FmReportLines other;
         other.emplaceBack(QStringLiteral("first"), QString(), QString());
         other.append(lines);
@@ -287,7 +271,7 @@ private slots:
     }
 
     // A value of a pattern and its amounts reads as the pieces and the
-    // amounts' texts joined, and stays so through tags, inserts and copies,
+    // amounts' texts joined, and stays so with tags and through copies,
     // when a pattern of other pieces or places comes in between, and once
     // the pattern is gone.
     void patternsReadAsWritten_data()
@@ -331,22 +315,22 @@ private slots:
             const FmTextPattern pattern(used.data(), int(used.size()), decimals);
             const FmTextPattern other{"<", ">"};
             const quint64 one = 7;
-            lines.emplacePattern(QStringLiteral("record"), QStringLiteral("Totals"), pattern, amounts.constData());
-            lines.emplacePattern(QString(), QStringLiteral("other"), other, &one);
-            lines.emplacePattern(QString(), QStringLiteral("Totals"), pattern, amounts.constData());
+            const QDateTime date(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC);
+            lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Totals"),
+                              FmLineValue::pattern(pattern, amounts.constData()));
+            lines.emplaceBack(QString(), QStringLiteral("other"), FmLineValue::pattern(other, &one));
+            lines.emplaceBack(QString(), QStringLiteral("Totals"), FmLineValue::pattern(pattern, amounts.constData()));
+            lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Totals"),
+                              FmLineValue::pattern(pattern, amounts.constData()), 9, date);
         }
         // Another pattern where the first was, of the same pieces but other places.
         const FmTextPattern again(used.data(), int(used.size()), decimals + 1);
-        lines.emplacePattern(QString(), QString(), again, amounts.constData());
+        lines.emplaceBack(QString(), QString(), FmLineValue::pattern(again, amounts.constData()));
         QCOMPARE(lines.at(0), FmReportLine("record", "Totals", text));
         QCOMPARE(lines.valueAt(1), QStringLiteral("<0.07>"));
         QCOMPARE(lines.at(2), FmReportLine(QString(), "Totals", text));
-        QCOMPARE(lines.at(3), FmReportLine(QString(), QString(), textOf(decimals + 1)));
-        lines.setTags(0, 9, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC));
-        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
-        QCOMPARE(lines.at(0), line("record", "Totals", text, 9, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC)));
-        QCOMPARE(lines.valueAt(2), QStringLiteral("<0.07>"));
-        QCOMPARE(lines.at(3), FmReportLine(QString(), "Totals", text));
+        QCOMPARE(lines.at(3), line("record", "Totals", text, 9, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC)));
+        QCOMPARE(lines.at(4), FmReportLine(QString(), QString(), textOf(decimals + 1)));
         FmReportLines other;
         other.emplaceBack(QStringLiteral("first"), QString(), QString());
         other.append(lines);
@@ -437,27 +421,25 @@ private slots:
         other.append(lines);
         QCOMPARE(other.at(2), FmReportLine(QString(), "Date", expected));
         QCOMPARE(other.at(3), labelled);
-        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
-        QCOMPARE(lines.valueAt(2), expected);
-        lines.setTags(3, 4, expectedDate);
-        QCOMPARE(lines.at(3), line("record", expected, "0017", 4, expectedDate));
-        QCOMPARE(lines.mid(4).first(), FmReportLine(QString(), QString(), "0018"));
+        QCOMPARE(lines.mid(3).first(), FmReportLine(QString(), QString(), "0018"));
     }
 
     // A value the caller keeps reads back as given, whatever its characters
     // and length, line after line, among other kept values and labels of
-    // the same text, through edits and copies into lists of their own texts.
+    // the same text, with tags and through copies into lists of their own texts.
     void keptValuesReadBack_data() { valuesReadBack_data(); }
     void keptValuesReadBack()
     {
         QFETCH(QString, value);
         const QString other = QStringLiteral("other");
         FmReportLines lines;
+        lines.emplaceBack(QStringLiteral("first"), QString(), QString());
         for (int i = 0; i < 3; ++i) {
-            lines.emplaceKept(QString(), QStringLiteral("kept"), value);
-            lines.emplaceKept(QStringLiteral("name"), value, other);
-            lines.emplaceKept(QString(), QString(), value);
+            lines.emplaceBack(QString(), QStringLiteral("kept"), FmLineValue::kept(value));
+            lines.emplaceBack(QStringLiteral("name"), value, FmLineValue::kept(other));
+            lines.emplaceBack(QString(), QString(), FmLineValue::kept(value));
         }
+        lines.emplaceBack(QString(), QStringLiteral("kept"), FmLineValue::kept(value), 7, QDateTime());
         const FmReportLine expected[] = {FmReportLine(QString(), "kept", value), FmReportLine("name", value, "other"),
                                          FmReportLine(QString(), QString(), value)};
         const auto compare = [&](const FmReportLines &read, qsizetype from) {
@@ -465,11 +447,8 @@ private slots:
             for (int i = 0; i < 9; ++i)
                 QCOMPARE(read.at(from + i), expected[i % 3]);
         };
-        compare(lines, 0);
-        lines.setTags(3, 7, QDateTime());
-        QCOMPARE(lines.at(3), line(QString(), "kept", value, 7));
-        lines.setTags(3, -1, QDateTime());
-        lines.insert(0, FmReportLine(QStringLiteral("first"), QString(), QString()));
+        QCOMPARE(lines.at(10), line(QString(), "kept", value, 7));
+        lines = lines.mid(0, 10);
         compare(lines, 1);
         FmReportLines copy = FmReportLines::sharingTextsWith(lines);
         copy.append(lines);
@@ -479,7 +458,7 @@ private slots:
         elsewhere.append(lines.mid(1));
         compare(elsewhere, 1);
         lines.clear();
-        lines.emplaceKept(QString(), QStringLiteral("again"), value);
+        lines.emplaceBack(QString(), QStringLiteral("again"), FmLineValue::kept(value));
         QCOMPARE(lines.first(), FmReportLine(QString(), "again", value));
         QVERIFY(lines.hasText(0));
     }
@@ -523,7 +502,7 @@ private slots:
             for (const int n : lengths) {
                 const FmReportLine l = lineOf(textOf(round, n));
                 if (role == 2)
-                    lines.emplaceKept(QString(), l.label, l.value);
+                    lines.emplaceBack(QString(), l.label, FmLineValue::kept(l.value));
                 else
                     lines.emplaceBack(l.recordName, l.label, l.value);
             }
@@ -561,7 +540,7 @@ private slots:
         const FmTextPattern pattern(raw.data(), int(raw.size()));
         const quint64 amounts[] = {5};
         FmReportLines lines;
-        lines.emplacePattern(QString(), label, pattern, amounts);
+        lines.emplaceBack(QString(), label, FmLineValue::pattern(pattern, amounts));
         lines.emplaceBack();
         QCOMPARE(lines.hasText(0), hasText);
         QCOMPARE(lines.at(0).value.isEmpty() && lines.at(0).label.isEmpty(), !hasText);
@@ -601,7 +580,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             lines.emplaceBack(QStringLiteral("name %1").arg(i), label, QStringLiteral("1.00"));
         lines.clear();
-        lines.emplaceDecimal(QString(), label, 5);
+        lines.emplaceBack(QString(), label, FmLineValue::decimal(5));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.first(), FmReportLine(QString(), label, "5"));
     }
@@ -643,7 +622,7 @@ private slots:
         QStringList expected;
         const auto add = [&](const QString &label) {
             if (keptValue)
-                lines.emplaceKept(label, label, label);
+                lines.emplaceBack(label, label, FmLineValue::kept(label));
             else
                 lines.emplaceBack(label, label, QStringLiteral("1"));
             expected << QString(label.constData(), label.size()); // the characters as they are now
@@ -720,8 +699,8 @@ private slots:
         FmReportLines lines;
         for (int round = 0; round < 3; ++round)
             for (int i = 0; i < labels.size(); i += 1 + round) {
-                lines.emplaceDecimal(QString(), labels[i], quint64(i));
-                lines.emplaceFixedPoint(QString(), labels[i], quint64(i), false, 2);
+                lines.emplaceBack(QString(), labels[i], FmLineValue::decimal(quint64(i)));
+                lines.emplaceBack(QString(), labels[i], FmLineValue::fixedPoint(quint64(i), false, 2));
                 lines.emplaceBack(QStringLiteral("Literal"), QStringLiteral("Total"), labels[i]);
             }
         qsizetype at = 0;
@@ -897,31 +876,6 @@ private slots:
         from.emplaceBack(QStringLiteral("again"), QString(), QString());
         QCOMPARE(from.size(), 1);
         QCOMPARE(from.first().recordName, QStringLiteral("again"));
-    }
-
-    // Edits in the middle leave the lines around them as they were.
-    void editsKeepTheOtherLines()
-    {
-        FmReportLines lines = numbered("n", 40);
-        lines.insert(20, line(QString(), QStringLiteral("inserted"), QStringLiteral("1.00")));
-        lines.insert(0, line(QStringLiteral("first"), QString(), QString()));
-        lines.setTags(5, 99, QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC));
-        QCOMPARE(lines.size(), 42);
-        QCOMPARE(lines.at(0), line(QStringLiteral("first"), QString(), QString()));
-        QCOMPARE(lines.at(5), line("n", "4", "v4", 99, QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC)));
-        QCOMPARE(lines.at(21), line(QString(), QStringLiteral("inserted"), QStringLiteral("1.00")));
-        QCOMPARE(lines.at(20), line("n", "19", "v19", 19));
-        QCOMPARE(lines.at(22), line("n", "20", "v20", 20));
-        QCOMPARE(lines.last(), line("n", "39", "v39", 39));
-        const FmReportLines middle = lines.mid(20, 3);
-        QCOMPARE(middle.size(), 3);
-        QCOMPARE(middle.at(1).label, QStringLiteral("inserted"));
-        QCOMPARE(lines.mid(40).size(), 2);
-        lines.removeLast();
-        lines.emplaceBack(QString(), QStringLiteral("last"), QStringLiteral("0"));
-        QCOMPARE(lines.size(), 42);
-        QCOMPARE(lines.at(40), line("n", "38", "v38", 38));
-        QCOMPARE(lines.last(), line(QString(), QStringLiteral("last"), QStringLiteral("0")));
     }
 
     // Clearing a list that shares its texts leaves the other list's texts whole.
