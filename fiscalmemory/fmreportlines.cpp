@@ -5,15 +5,12 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cstring>
 
 // A line in a list's bytes: its shape's number, then as its shape says its
 // name's number, its label's seconds, its tags and date, and its value (a
 // number, a text's number, Latin-1 characters, or a pattern's amounts).
 // Every number is a varint: seven bits a byte, low bits first, the high bit
 // set while more follow; a signed one zigzagged (0, -1, 1 ... as 0, 1, 2 ...).
-// A line lies whole in one chunk; a chunk never grows past the room it was
-// made with, so a long report grows without copying itself.
 
 namespace {
 constexpr quint32 noText = 0xFFFFFFFFu;
@@ -24,16 +21,9 @@ constexpr qsizetype longestInline = 255; // characters of a Latin-1 value kept i
 // value kept in the line and a pattern's amounts.
 constexpr size_t longestLine = 6 * 10 + std::max<size_t>(2 + longestInline, 10 * FmTextPattern::largestCount);
 
-enum Kind : quint8 { NoValue, Latin1Value, TableValue, DecimalValue, FixedPointValue, DateValue, PatternValue };
-enum Flag : quint8 {
-    NumberedName = 1, // the name is a title and a number
-    DatedLabel = 2,   // the label is a date: its style and seconds
-    HasTag1 = 4,
-    HasTag2 = 8,
-    Tag2IsNumber = 16, // the report number is the name's number
-    HasDate = 32,
-    DateIsValue = 64, // the line's date is its value's
-};
+enum Kind : quint8 { NoValue, Latin1Value, TextValue, DecimalValue, FixedPointValue, DateValue, PatternValue };
+// NumberedName: the name is a title and a number; DatedLabel: the label is a date, its style and seconds.
+enum Flag : quint8 { NumberedName = 1, DatedLabel = 2, HasTag1 = 4, HasTag2 = 8, HasDate = 16 };
 
 // What lines of one kind have in common.
 struct Shape
@@ -86,9 +76,9 @@ struct FmReportLines::Line
     int tag1 = 0;
     int tag2 = -1;
     qint64 msecs = 0;
-    const char *chars = nullptr; // a Latin-1 value's characters; read back, a pattern's amounts
+    const char *chars = nullptr; // a Latin-1 value's characters, a pattern's amounts
     qsizetype count = 0;         // of the characters
-    size_t length = 0;           // bytes, read back
+    size_t length = 0;           // bytes
 };
 
 // The texts, shapes, date styles and patterns the lists of a walk share.
@@ -96,25 +86,30 @@ class FmReportLines::Texts
 {
 public:
     // The number of a name or label, the same for the same text; noText for
-    // an empty one. A registered text of the table met last, the usual
-    // case, by its number there, without hashing its characters.
+    // an empty one. A text of the parser whose texts the lists met first, the
+    // usual case, is found by its number in the parser's table.
     quint32 intern(FmLineText text)
     {
         const FmText *registered = text.registered();
-        if (!registered && text.isEmpty())
+        if (registered && registered->table() == m_table.get() && registered->id() < m_ofTable.size()
+            && m_ofTable[registered->id()] != noText)
+            return m_ofTable[registered->id()];
+        if (text.isEmpty())
             return noText;
-        if (registered && registered->table() == m_lastTable && registered->id() < m_lastIds->size()) {
-            const quint32 id = (*m_lastIds)[registered->id()];
-            if (id != noText)
-                return id;
-        }
-        return learn(text);
+        if (!registered || (m_table && registered->table() != m_table.get()))
+            return byContent(text.toString());
+        // Its table is held so that no other takes its place while its numbers are here.
+        if (!m_table)
+            m_table = registered->table()->shared_from_this();
+        if (registered->id() >= m_ofTable.size())
+            m_ofTable.resize(size_t(registered->id()) + 1, noText);
+        return m_ofTable[registered->id()] = byContent(*registered);
     }
     // A value's text, not looked for again; a copy of its characters, which
     // a string may only point to.
-    quint32 add(const QString &text)
+    quint32 add(QStringView text)
     {
-        m_texts.push_back(QString(text.constData(), text.size()));
+        m_texts.push_back(text.toString());
         return quint32(m_texts.size() - 1);
     }
     const QString &text(quint32 id) const { return id == noText ? m_empty : m_texts[id]; }
@@ -123,8 +118,7 @@ public:
     // line's name, or of its label when it has no name.
     quint32 shape(const Shape &shape)
     {
-        const bool byLabel = shape.name == noText && !(shape.flags & DatedLabel);
-        const quint32 text = byLabel ? shape.label : shape.name;
+        const quint32 text = shape.name == noText && !(shape.flags & DatedLabel) ? shape.label : shape.name;
         const size_t bucket = text == noText ? 0 : size_t(text) + 1;
         if (bucket >= m_shapesOf.size())
             m_shapesOf.resize(std::max(bucket + 1, m_texts.size() + 1));
@@ -133,7 +127,7 @@ public:
                 return id;
         m_shapes.push_back(shape);
         m_shapesOf[bucket].push_back(quint32(m_shapes.size() - 1));
-        return quint32(m_shapes.size() - 1);
+        return m_shapesOf[bucket].back();
     }
     const Shape &shapeAt(quint32 id) const { return m_shapes[id]; }
 
@@ -143,10 +137,6 @@ public:
     quint32 pattern(const FmTextPattern &pattern) { return numberIn(m_patterns, pattern); }
     const FmTextPattern &patternAt(quint32 id) const { return m_patterns[id]; }
 
-    void clear() { *this = Texts(); }
-    Texts() = default;
-    Texts &operator=(Texts &&) = default;
-
 private:
     quint32 byContent(const QString &text)
     {
@@ -154,26 +144,7 @@ private:
         if (found != m_ids.constEnd())
             return *found;
         const quint32 id = add(text);
-        m_ids.insert(m_texts.back(), id);
-        return id;
-    }
-    // A text by its characters, and a registered one's number noted. Its
-    // table is held so that no other takes its place while its numbers are here.
-    quint32 learn(FmLineText text)
-    {
-        const FmText *registered = text.registered();
-        if (text.isEmpty() || !registered)
-            return text.isEmpty() ? noText : byContent(text.toString());
-        auto learned = std::find_if(m_tables.begin(), m_tables.end(),
-                                    [registered](const Learned &l) { return l.table.get() == registered->table(); });
-        if (learned == m_tables.end())
-            learned = m_tables.insert(learned, {registered->table()->shared_from_this(), {}});
-        m_lastTable = registered->table();
-        m_lastIds = &learned->ids;
-        if (registered->id() >= m_lastIds->size())
-            m_lastIds->resize(size_t(registered->id()) + 1, noText);
-        quint32 &id = (*m_lastIds)[registered->id()];
-        return id = id == noText ? byContent(*registered) : id;
+        return m_ids.insert(m_texts.back(), id).value();
     }
     template <class T> static quint32 numberIn(std::vector<T> &kept, const T &value)
     {
@@ -184,34 +155,16 @@ private:
         return quint32(kept.size() - 1);
     }
 
-    struct Learned
-    {
-        std::shared_ptr<const FmTextTable> table;
-        std::vector<quint32> ids; // of each registered number here; noText: not met yet
-    };
-    QString m_empty;
+    const QString m_empty;
     std::vector<QString> m_texts;
     QHash<QString, quint32> m_ids;
-    std::deque<Learned> m_tables; // where they stay put
-    const FmTextTable *m_lastTable = nullptr;
-    std::vector<quint32> *m_lastIds = nullptr;
+    std::shared_ptr<const FmTextTable> m_table; // the parser's
+    std::vector<quint32> m_ofTable;             // the number of each of its texts here; noText: not met yet
     std::vector<Shape> m_shapes;
     std::vector<std::vector<quint32>> m_shapesOf; // by the text they are found by, the first for none
     std::vector<FmDateStyle> m_styles;
     std::vector<FmTextPattern> m_patterns;
 };
-
-FmTextPattern::FmTextPattern(const char *const *pieces, int count, int decimals) : m_decimals(qBound(0, decimals, 30))
-{
-    Q_ASSERT(count >= 1 && count <= largestCount + 1);
-    m_pieces.assign(pieces, pieces + count);
-}
-
-QString FmNumberedName::text() const
-{
-    const QString digitsOf = QString::number(number).rightJustified(qBound(1, digits, mostDigits), QLatin1Char('0'));
-    return title.toString() + QLatin1Char(' ') + digitsOf;
-}
 
 FmLineValue::FmLineValue(const FmDateField &date)
     : m_kind(date.style ? Date : Text), m_number(zigzag(date.seconds)), m_text(date.text), m_style(date.style)
@@ -268,21 +221,16 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
         s.flags |= NumberedName;
         s.digits = quint8(qBound(1, name.numbered->digits, FmNumberedName::mostDigits));
     }
-    if (label.date) {
-        s.flags |= DatedLabel;
-        s.label = t.style(*label.date->style);
-    } else {
-        s.label = t.intern(label.text);
-    }
-    // A text: Latin-1 in the line when it is short, the rest among the texts.
+    s.label = label.date ? t.style(*label.date->style) : t.intern(label.text);
+    s.flags |= label.date ? DatedLabel : 0;
+    // A short text of Latin-1 goes into the line, the others among the texts.
     char latin[longestInline];
     QLatin1String chars = value.m_latin;
     if (value.m_kind == FmLineValue::Text && value.m_text.size() <= longestInline) {
         qsizetype n = 0;
         for (; n < value.m_text.size() && value.m_text[n].unicode() <= 0xFF; ++n)
             latin[n] = char(value.m_text[n].unicode());
-        if (n == value.m_text.size())
-            chars = QLatin1String(latin, n);
+        chars = QLatin1String(latin, n == value.m_text.size() ? n : 0);
     }
     quint64 number = value.m_number;
     s.extra = value.m_extra;
@@ -290,16 +238,15 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
     case FmLineValue::None: break;
     case FmLineValue::Text:
     case FmLineValue::Latin1:
-        if (value.m_text.isEmpty() && chars.isEmpty())
-            break;
-        s.kind = chars.isEmpty() || chars.size() > longestInline ? TableValue : Latin1Value;
-        if (s.kind == TableValue)
-            number = t.add(value.m_kind == FmLineValue::Text ? value.m_text.toString() : QString(chars));
+        if (chars.size() > 0 && chars.size() <= longestInline)
+            s.kind = Latin1Value;
+        else if (!value.m_text.isEmpty() || !chars.isEmpty())
+            s.kind = TextValue;
+        if (s.kind == TextValue)
+            number = value.m_kind == FmLineValue::Text ? t.add(value.m_text) : t.add(QString(chars));
         break;
     case FmLineValue::Kept:
-        if (value.m_text.isEmpty())
-            break;
-        s.kind = TableValue;
+        s.kind = value.m_text.isEmpty() ? NoValue : TextValue;
         number = value.m_registered ? t.intern(*value.m_registered) : t.intern(value.m_text.toString());
         break;
     case FmLineValue::Decimal: s.kind = DecimalValue; break;
@@ -313,18 +260,10 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
         s.extra = t.pattern(*value.m_pattern);
         break;
     }
-    qint64 msecs = 0;
-    if (tag1 != 0)
-        s.flags |= HasTag1;
-    if (tag2 != -1)
-        s.flags |= name.numbered && tag2 >= 0 && name.numbered->number == quint64(tag2) ? Tag2IsNumber : HasTag2;
-    if (date && date->isValid()) {
-        msecs = date->toMSecsSinceEpoch();
-        s.flags |= s.kind == DateValue && msecs == unzigzag(number) * 1000 ? DateIsValue : HasDate;
-    }
+    const bool dated = date && date->isValid();
+    s.flags |= (tag1 != 0 ? HasTag1 : 0) | (tag2 != -1 ? HasTag2 : 0) | (dated ? HasDate : 0);
 
-    char *const begin = room(longestLine);
-    char *at = putVarint(begin, t.shape(s));
+    char *at = putVarint(room(longestLine), t.shape(s));
     if (s.flags & NumberedName)
         at = putVarint(at, name.numbered->number);
     if (s.flags & DatedLabel)
@@ -333,24 +272,22 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
         at = putVarint(at, zigzag(tag1));
     if (s.flags & HasTag2)
         at = putVarint(at, zigzag(tag2));
-    if (s.flags & HasDate)
-        at = putVarint(at, zigzag(msecs));
-    if (s.kind == Latin1Value) {
-        at = putVarint(at, quint64(chars.size()));
-        at = std::copy_n(chars.data(), chars.size(), at);
-    } else if (s.kind == PatternValue) {
-        for (int i = 0; i < value.m_pattern->count(); ++i)
-            at = putVarint(at, value.m_amounts[i]);
-    } else if (s.kind != NoValue) {
+    if (dated)
+        at = putVarint(at, zigzag(date->toMSecsSinceEpoch()));
+    if (s.kind == Latin1Value)
+        at = std::copy_n(chars.data(), chars.size(), putVarint(at, quint64(chars.size())));
+    for (int i = 0; s.kind == PatternValue && i < value.m_pattern->count(); ++i)
+        at = putVarint(at, value.m_amounts[i]);
+    if (s.kind != NoValue && s.kind != Latin1Value && s.kind != PatternValue)
         at = putVarint(at, number);
-    }
     endLine(at);
 }
 
 void FmReportLines::newChunk(size_t length)
 {
     // The last chunk is its whole room, m_used of it lines; one that cannot
-    // take a line is cut to its lines.
+    // take a line is cut to its lines. A chunk never grows, so a long
+    // report grows without copying itself.
     const size_t grown = m_bytes.empty() ? firstChunk : std::min(largestChunk, 2 * m_bytes.back().capacity());
     if (!m_bytes.empty())
         m_bytes.back().resize(m_used);
@@ -366,19 +303,15 @@ FmReportLines::Line FmReportLines::decodedAt(Position p) const
     const char *at = getVarint(begin, &v);
     l.shape = m_texts->shapeAt(quint32(v));
     const quint8 flags = l.shape.flags;
-    const auto next = [&at, &v] { return at = getVarint(at, &v), v; };
-    if (flags & NumberedName)
-        l.nameNumber = next();
-    if (flags & DatedLabel)
-        l.labelSeconds = unzigzag(next());
-    if (flags & HasTag1)
-        l.tag1 = int(unzigzag(next()));
-    if (flags & HasTag2)
-        l.tag2 = int(unzigzag(next()));
-    else if (flags & Tag2IsNumber)
-        l.tag2 = int(l.nameNumber);
-    if (flags & HasDate)
-        l.msecs = unzigzag(next());
+    const auto next = [&at, &v] {
+        at = getVarint(at, &v);
+        return v;
+    };
+    l.nameNumber = flags & NumberedName ? next() : 0;
+    l.labelSeconds = flags & DatedLabel ? unzigzag(next()) : 0;
+    l.tag1 = flags & HasTag1 ? int(unzigzag(next())) : 0;
+    l.tag2 = flags & HasTag2 ? int(unzigzag(next())) : -1;
+    l.msecs = flags & HasDate ? unzigzag(next()) : 0;
     if (l.shape.kind == Latin1Value) {
         l.count = qsizetype(next());
         l.chars = at;
@@ -390,8 +323,6 @@ FmReportLines::Line FmReportLines::decodedAt(Position p) const
     } else if (l.shape.kind != NoValue) {
         l.number = next();
     }
-    if (flags & DateIsValue)
-        l.msecs = unzigzag(l.number) * 1000;
     l.length = size_t(at - begin);
     return l;
 }
@@ -426,9 +357,7 @@ FmReportLines::Position FmReportLines::after(Position p, size_t length) const
 QString FmReportLines::nameOf(const Line &l) const
 {
     const QString &name = m_texts->text(l.shape.name);
-    if (!(l.shape.flags & NumberedName))
-        return name;
-    return FmNumberedName{name, l.nameNumber, l.shape.digits}.text();
+    return l.shape.flags & NumberedName ? FmNumberedName{name, l.nameNumber, l.shape.digits}.text() : name;
 }
 
 QString FmReportLines::labelOf(const Line &l) const
@@ -444,7 +373,7 @@ QString FmReportLines::valueOf(const Line &l) const
     const quint32 extra = l.shape.extra;
     switch (l.shape.kind) {
     case Latin1Value: return QString::fromLatin1(l.chars, l.count);
-    case TableValue: return m_texts->text(quint32(l.number));
+    case TextValue: return m_texts->text(quint32(l.number));
     case DecimalValue: return QString::fromLatin1(digits, writeDecimal(digits, l.number));
     case FixedPointValue: return QString::fromLatin1(digits, writeFixedPoint(digits, l.number, extra & 1, extra >> 1));
     case DateValue: return fmDateText(m_texts->styleAt(extra), unzigzag(l.number));
@@ -470,7 +399,7 @@ FmReportLine FmReportLines::at(qsizetype i) const
     FmReportLine line(nameOf(l), labelOf(l), valueOf(l));
     line.tag1 = l.tag1;
     line.tag2 = l.tag2;
-    if (l.shape.flags & (HasDate | DateIsValue))
+    if (l.shape.flags & HasDate)
         line.date = QDateTime::fromMSecsSinceEpoch(l.msecs, Qt::UTC);
     return line;
 }
@@ -523,8 +452,6 @@ void FmReportLines::append(const FmReportLines &lines)
         append(FmReportLines(lines));
         return;
     }
-    if (lines.isEmpty())
-        return;
     // Lines of the texts this list shares are taken as they are; an empty
     // list of texts of its own takes the other's.
     if (!m_texts || (isEmpty() && m_texts.use_count() == 1))
@@ -549,13 +476,10 @@ void FmReportLines::append(FmReportLines &&from)
 
 void FmReportLines::appendSharing(const FmReportLines &from, qsizetype begin, qsizetype end)
 {
-    if (begin >= end)
-        return;
-    Position p = from.positionOf(begin);
+    Position p = begin < end ? from.positionOf(begin) : Position();
     for (qsizetype i = begin; i < end; ++i) {
         const size_t length = from.decodedAt(p).length;
-        const char *bytes = from.m_bytes[p.chunk].data() + p.offset;
-        endLine(std::copy_n(bytes, length, room(length)));
+        endLine(std::copy_n(from.m_bytes[p.chunk].data() + p.offset, length, room(length)));
         p = from.after(p, length);
     }
 }
@@ -573,16 +497,15 @@ void FmReportLines::clear()
 {
     // The first chunk stays for the next lines: lists are emptied record
     // after record. The texts go with the last list that reads them.
-    if (!m_bytes.empty()) {
-        m_bytes.resize(1);
-        m_bytes.front().resize(m_bytes.front().capacity());
-    }
-    m_used = 0;
+    m_bytes.resize(std::min<size_t>(m_bytes.size(), 1));
+    for (std::vector<char> &first : m_bytes)
+        first.resize(first.capacity());
     m_index.clear();
     m_size = 0;
+    m_used = 0;
     m_cursorLine = -1;
     if (m_texts && m_texts.use_count() == 1)
-        m_texts->clear();
+        m_texts.reset();
 }
 
 QList<FmReportLine> FmReportLines::toList() const

@@ -96,7 +96,11 @@ struct FmNumberedName
     static constexpr int mostDigits = 64;
     quint64 number = 0;
     int digits = 1; // 1 to mostDigits
-    QString text() const;
+    QString text() const
+    {
+        const QString digitsOf = QString::number(number).rightJustified(qBound(1, digits, mostDigits), QLatin1Char('0'));
+        return title.toString() + QLatin1Char(' ') + digitsOf;
+    }
 };
 
 // A value of fixed pieces with an amount after each piece but the last ("a /
@@ -109,7 +113,11 @@ public:
         : FmTextPattern(pieces.begin(), int(pieces.size()), decimals)
     {
     }
-    FmTextPattern(const char *const *pieces, int count, int decimals = 2);
+    FmTextPattern(const char *const *pieces, int count, int decimals = 2)
+        : m_pieces(pieces, pieces + count), m_decimals(qBound(0, decimals, 30))
+    {
+        Q_ASSERT(count >= 1 && count <= largestCount + 1);
+    }
 
     int count() const { return int(m_pieces.size()) - 1; } // of amounts
     int decimals() const { return m_decimals; }
