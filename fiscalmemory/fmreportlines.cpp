@@ -7,8 +7,11 @@
 #include <algorithm>
 
 // A line in a list's bytes: its shape's number, then as its shape says its
-// name's number, its label's seconds, its tags and date, and its value (a
-// number, a text's number, Latin-1 characters, or a pattern's amounts).
+// name's number, its label's seconds, the numbers of a name and a label no
+// parser registered (such a text may be a line's own, and a shape of each
+// would make a list of shapes as long as the lines), its tags and date, and
+// its value (a number, a text's number, Latin-1 characters, or a pattern's
+// amounts).
 // Every number is a varint: seven bits a byte, low bits first, the high bit
 // set while more follow; a signed one zigzagged (0, -1, 1 ... as 0, 1, 2 ...).
 
@@ -17,13 +20,13 @@ constexpr quint32 noText = 0xFFFFFFFFu;
 constexpr size_t firstChunk = 256;
 constexpr size_t largestChunk = size_t(1) << 20;
 constexpr qsizetype longestInline = 255; // characters of a Latin-1 value kept in its line
-// Bytes of the longest line: its shape, five numbers, and the longer of a
+// Bytes of the longest line: its shape, seven numbers, and the longer of a
 // value kept in the line and a pattern's amounts.
-constexpr size_t longestLine = 6 * 10 + std::max<size_t>(2 + longestInline, 10 * FmTextPattern::largestCount);
+constexpr size_t longestLine = 8 * 10 + std::max<size_t>(2 + longestInline, 10 * FmTextPattern::largestCount);
 
 enum Kind : quint8 { NoValue, Latin1Value, TextValue, DecimalValue, FixedPointValue, DateValue, PatternValue };
 // NumberedName: the name is a title and a number; DatedLabel: the label is a date, its style and seconds.
-enum Flag : quint8 { NumberedName = 1, DatedLabel = 2, HasTag1 = 4, HasTag2 = 8, HasDate = 16 };
+enum Flag : quint8 { NumberedName = 1, DatedLabel = 2, HasTag1 = 4, HasTag2 = 8, HasDate = 16, OwnName = 32, OwnLabel = 64 };
 
 // What lines of one kind have in common.
 struct Shape
@@ -70,6 +73,8 @@ qint64 unzigzag(quint64 v)
 struct FmReportLines::Line
 {
     Shape shape;
+    quint32 name = noText; // the shape's, or the line's own
+    quint32 label = noText;
     quint64 number = 0; // a decimal, a fixed point's magnitude, a date's seconds zigzagged, a text's number
     quint64 nameNumber = 0;
     qint64 labelSeconds = 0;
@@ -94,6 +99,12 @@ public:
         if (registered && registered->table() == m_table.get() && registered->id() < m_ofTable.size()
             && m_ofTable[registered->id()] != noText)
             return m_ofTable[registered->id()];
+        return met(text);
+    }
+    // A text not met before as its parser's: out of the way of the lines' own steps.
+    Q_NEVER_INLINE quint32 met(FmLineText text)
+    {
+        const FmText *registered = text.registered();
         if (text.isEmpty())
             return noText;
         if (!registered || (m_table && registered->table() != m_table.get()))
@@ -166,38 +177,6 @@ private:
     std::vector<FmTextPattern> m_patterns;
 };
 
-FmLineValue::FmLineValue(const FmDateField &date)
-    : m_kind(date.style ? Date : Text), m_number(zigzag(date.seconds)), m_text(date.text), m_style(date.style)
-{
-}
-
-FmLineValue FmLineValue::fixedPoint(quint64 magnitude, bool negative, int decimals)
-{
-    return FmLineValue(FixedPoint, magnitude, quint32(qBound(0, decimals, 30)) << 1 | (negative && magnitude != 0));
-}
-
-FmLineValue FmLineValue::kept(FmLineText text)
-{
-    FmLineValue value(Kept, 0);
-    value.m_text = text.toString();
-    value.m_registered = text.registered();
-    return value;
-}
-
-FmLineValue FmLineValue::pattern(const FmTextPattern &pattern, const quint64 *amounts)
-{
-    FmLineValue value(Pattern, 0);
-    value.m_pattern = &pattern;
-    value.m_amounts = amounts;
-    return value;
-}
-
-FmReportLines::FmReportLines(std::initializer_list<FmReportLine> lines)
-{
-    for (const FmReportLine &l : lines)
-        append(l);
-}
-
 FmReportLines FmReportLines::sharingTextsWith(const FmReportLines &other)
 {
     FmReportLines lines;
@@ -216,13 +195,17 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
 {
     Texts &t = texts();
     Shape s;
-    s.name = t.intern(name.text);
+    const quint32 nameId = t.intern(name.text);
+    const quint32 labelId = label.date ? t.style(*label.date->style) : t.intern(label.text);
+    const bool ownName = nameId != noText && !name.text.registered();
+    const bool ownLabel = labelId != noText && !label.date && !label.text.registered();
+    s.name = ownName ? noText : nameId;
+    s.label = ownLabel ? noText : labelId;
+    s.flags = (ownName ? OwnName : 0) | (ownLabel ? OwnLabel : 0) | (label.date ? DatedLabel : 0);
     if (name.numbered) {
         s.flags |= NumberedName;
         s.digits = quint8(qBound(1, name.numbered->digits, FmNumberedName::mostDigits));
     }
-    s.label = label.date ? t.style(*label.date->style) : t.intern(label.text);
-    s.flags |= label.date ? DatedLabel : 0;
     // A short text of Latin-1 goes into the line, the others among the texts.
     char latin[longestInline];
     QLatin1String chars = value.m_latin;
@@ -254,9 +237,10 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
     case FmLineValue::Date:
         s.kind = DateValue;
         s.extra = t.style(*value.m_style);
+        number = zigzag(qint64(number));
         break;
-    case FmLineValue::Pattern:
-        s.kind = PatternValue;
+    case FmLineValue::Pattern: // one of no amount and no text is no value
+        s.kind = value.m_pattern->count() || !value.m_pattern->piece(0).isEmpty() ? PatternValue : NoValue;
         s.extra = t.pattern(*value.m_pattern);
         break;
     }
@@ -268,6 +252,10 @@ void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const 
         at = putVarint(at, name.numbered->number);
     if (s.flags & DatedLabel)
         at = putVarint(at, zigzag(label.date->seconds));
+    if (ownName)
+        at = putVarint(at, nameId);
+    if (ownLabel)
+        at = putVarint(at, labelId);
     if (s.flags & HasTag1)
         at = putVarint(at, zigzag(tag1));
     if (s.flags & HasTag2)
@@ -309,6 +297,8 @@ FmReportLines::Line FmReportLines::decodedAt(Position p) const
     };
     l.nameNumber = flags & NumberedName ? next() : 0;
     l.labelSeconds = flags & DatedLabel ? unzigzag(next()) : 0;
+    l.name = flags & OwnName ? quint32(next()) : l.shape.name;
+    l.label = flags & OwnLabel ? quint32(next()) : l.shape.label;
     l.tag1 = flags & HasTag1 ? int(unzigzag(next())) : 0;
     l.tag2 = flags & HasTag2 ? int(unzigzag(next())) : -1;
     l.msecs = flags & HasDate ? unzigzag(next()) : 0;
@@ -356,7 +346,7 @@ FmReportLines::Position FmReportLines::after(Position p, size_t length) const
 
 QString FmReportLines::nameOf(const Line &l) const
 {
-    const QString &name = m_texts->text(l.shape.name);
+    const QString &name = m_texts->text(l.name);
     return l.shape.flags & NumberedName ? FmNumberedName{name, l.nameNumber, l.shape.digits}.text() : name;
 }
 
@@ -364,7 +354,7 @@ QString FmReportLines::labelOf(const Line &l) const
 {
     if (l.shape.flags & DatedLabel)
         return fmDateText(m_texts->styleAt(l.shape.label), l.labelSeconds);
-    return m_texts->text(l.shape.label);
+    return m_texts->text(l.label);
 }
 
 QString FmReportLines::valueOf(const Line &l) const
@@ -421,18 +411,14 @@ QString FmReportLines::valueAt(qsizetype i) const
 
 bool FmReportLines::hasRecordName(qsizetype i) const
 {
-    const Shape s = decoded(i).shape;
-    return s.name != noText || (s.flags & NumberedName);
+    const Line l = decoded(i);
+    return l.name != noText || (l.shape.flags & NumberedName);
 }
 
 bool FmReportLines::hasText(qsizetype i) const
 {
-    // A pattern's value writes a character when it has an amount or a first piece.
-    const Shape s = decoded(i).shape;
-    if (s.label != noText || s.kind != PatternValue)
-        return s.label != noText || s.kind != NoValue;
-    const FmTextPattern &pattern = m_texts->patternAt(s.extra);
-    return pattern.count() > 0 || !pattern.piece(0).isEmpty();
+    const Line l = decoded(i);
+    return l.label != noText || l.shape.kind != NoValue;
 }
 
 void FmReportLines::append(const FmReportLine &line)

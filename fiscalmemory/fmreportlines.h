@@ -162,13 +162,31 @@ public:
     FmLineValue(QStringView text) : m_kind(Text), m_text(text) {}
     FmLineValue(QLatin1String text) : m_kind(Latin1), m_latin(text) {}
     // Its seconds in its style, or its text.
-    FmLineValue(const FmDateField &date);
+    FmLineValue(const FmDateField &date)
+        : m_kind(date.style ? Date : Text), m_number(quint64(date.seconds)), m_text(date.text), m_style(date.style)
+    {
+    }
     static FmLineValue decimal(quint64 value) { return FmLineValue(Decimal, value); }
     // writeFixedPoint's text (fmhex.h): no sign for zero, 0 to 30 places.
-    static FmLineValue fixedPoint(quint64 magnitude, bool negative, int decimals);
+    static FmLineValue fixedPoint(quint64 magnitude, bool negative, int decimals)
+    {
+        return FmLineValue(FixedPoint, magnitude, quint32(qBound(0, decimals, 30)) << 1 | (negative && magnitude));
+    }
     // A text many lines show, numbered once as a label is.
-    static FmLineValue kept(FmLineText text);
-    static FmLineValue pattern(const FmTextPattern &pattern, const quint64 *amounts);
+    static FmLineValue kept(FmLineText text)
+    {
+        FmLineValue value(Kept, 0);
+        value.m_text = text.toString();
+        value.m_registered = text.registered();
+        return value;
+    }
+    static FmLineValue pattern(const FmTextPattern &pattern, const quint64 *amounts)
+    {
+        FmLineValue value(Pattern, 0);
+        value.m_pattern = &pattern;
+        value.m_amounts = amounts;
+        return value;
+    }
 
 private:
     friend class FmReportLines;
@@ -176,7 +194,7 @@ private:
     FmLineValue(Kind kind, quint64 number, quint32 extra = 0) : m_kind(kind), m_extra(extra), m_number(number) {}
     Kind m_kind = None;
     quint32 m_extra = 0;  // a fixed point's places * 2 + its sign
-    quint64 m_number = 0; // a decimal, a fixed point's magnitude, a date's seconds
+    quint64 m_number = 0; // a decimal, a fixed point's magnitude, a date's seconds (two's complement)
     QStringView m_text;
     QLatin1String m_latin;
     const FmText *m_registered = nullptr; // a kept text's, when it is registered
@@ -189,7 +207,11 @@ class FmReportLines
 {
 public:
     FmReportLines() = default;
-    FmReportLines(std::initializer_list<FmReportLine> lines);
+    FmReportLines(std::initializer_list<FmReportLine> lines)
+    {
+        for (const FmReportLine &l : lines)
+            append(l);
+    }
     // An empty list whose lines share their texts with other's: lines move between the two as they are.
     static FmReportLines sharingTextsWith(const FmReportLines &other);
 
