@@ -30,10 +30,6 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <cstring>
-#include <limits>
-
-#include <malloc.h>
 
 #include <sys/resource.h>
 
@@ -162,7 +158,6 @@ template <class Parser, class Make> void walk(const char *what, int country, con
         FmReportLines lines;
         fresh = fmbench::bestOf(runs, [&] {
             lines = FmReportLines();
-            malloc_trim(0);
             return timedWalk<Parser>(device, image, lines);
         });
         again = fmbench::bestOf(runs, [&] { return timedWalk<Parser>(device, image, lines); });
@@ -213,11 +208,6 @@ int main(int argc, char **argv)
     // a record's date against tomorrow, so the damaged image's lines would
     // change every ten minutes and two builds' digests would not compare.
     setFmClock([] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC); });
-    // Blocks of the size of the report's texts stay with the process when
-    // freed, so that a walk again finds its memory; the lines' room is kept
-    // by the list itself.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     std::printf("fiscal-memory walks of %.1f MB of hex text, each the best of %d runs (load average %s)\n",
                 hexChars / 1e6, runs, bench::loadAverage().constData());
     const QByteArray clean = makeImage(hexChars, false, false, 0);
