@@ -392,23 +392,89 @@ qsizetype FmWalker::nextRecordAt(qsizetype pos, int recordLength) const
     return pos + (cell > 0 ? cell : 2 * qsizetype(recordLength));
 }
 
+namespace {
+bool markedIn(const std::vector<bool> &marks, qsizetype pos)
+{
+    return pos >= 0 && pos % 2 == 0 && size_t(pos / 2) < marks.size() && marks[size_t(pos / 2)];
+}
+}
+
 bool FmWalker::soundAfter(const QByteArray &image, qsizetype pos, int recordLength)
 {
     if (recordLength < minRecordLength)
         return false;
     // A run of damaged records, however long, is followed to the sound
-    // record after it; the run's later records meet the end noted.
-    qsizetype at = nextRecordAt(pos, recordLength);
+    // record after it. Where each record followed leads is kept, so that the
+    // run's later records, and every record of a run that ends at no sound
+    // record, are answered without following the run again: the look-ahead
+    // passes each record of any image a bounded number of times.
+    // Both facts stay true as soundAfterRun moves on (it only grows, and a
+    // run passes no sound record before it), but a new cell makes new runs.
+    const qsizetype cell = cellChars();
+    if (walk.runDead.empty() || walk.runCell != cell) {
+        walk.runDead.assign(size_t(image.size() / 2 + 1), false);
+        walk.runThrough.assign(size_t(image.size() / 2 + 1), false);
+        walk.runTarget = walk.runMarkedFrom = walk.runMarkedTo = -1;
+        walk.runCell = cell;
+    }
+    const qsizetype first = nextRecordAt(pos, recordLength);
+    qsizetype at = first;
+    qsizetype joined = -1; // where the run met one known to pass through runTarget
+    const auto noSoundRecord = [&] {
+        markRun(image, first, joined, walk.runDead);
+        if (joined >= 0)
+            markRun(image, walk.runTarget, -1, walk.runDead);
+        return false;
+    };
     for (;;) {
-        if (at == walk.soundAfterRun || (at > walk.soundAfterRun && validRecordAt(image, at))) {
-            walk.soundAfterRun = at;
-            return true;
+        if (at == walk.soundAfterRun || (at > walk.soundAfterRun && validRecordAt(image, at)))
+            break;
+        if (markedIn(walk.runDead, at))
+            return noSoundRecord();
+        if (joined < 0 && markedIn(walk.runThrough, at)) {
+            // Nothing on the way to the target can end the run: all of it
+            // lies before soundAfterRun, which is the target or after it.
+            joined = at;
+            at = walk.runTarget;
+            continue;
         }
         const int length = tableShapeAt(image, at);
         if (length < 0)
-            return false;
+            return noSoundRecord();
         at = nextRecordAt(at, length);
     }
+    // The runs marked pass through this record too when this one joined
+    // them; otherwise they are forgotten for this record's.
+    if (joined < 0 && at != walk.runTarget && walk.runMarkedFrom >= 0) {
+        std::fill(walk.runThrough.begin() + walk.runMarkedFrom / 2, walk.runThrough.begin() + walk.runMarkedTo / 2 + 1,
+                  false);
+        walk.runMarkedFrom = walk.runMarkedTo = -1;
+    }
+    const qsizetype last = qMax(markRun(image, first, joined >= 0 ? joined : at, walk.runThrough),
+                                joined >= 0 ? markRun(image, walk.runTarget, at, walk.runThrough) : -1);
+    if (last >= 0) {
+        walk.runMarkedFrom = walk.runMarkedFrom < 0 ? first : qMin(walk.runMarkedFrom, first);
+        walk.runMarkedTo = qMax(walk.runMarkedTo, last);
+    }
+    walk.runTarget = at;
+    walk.soundAfterRun = at;
+    return true;
+}
+
+qsizetype FmWalker::markRun(const QByteArray &image, qsizetype from, qsizetype to, std::vector<bool> &marks) const
+{
+    qsizetype last = -1;
+    for (qsizetype at = from; at != to && at >= 0 && at % 2 == 0 && !markedIn(marks, at);) {
+        if (size_t(at / 2) >= marks.size())
+            break;
+        marks[size_t(at / 2)] = true;
+        last = at;
+        const int length = tableShapeAt(image, at);
+        if (length < 0)
+            break;
+        at = nextRecordAt(at, length);
+    }
+    return last;
 }
 
 int FmWalker::tableShapeAt(const QByteArray &image, qsizetype pos) const

@@ -60,6 +60,16 @@ struct FmWalkState
     qint64 lastSoundDate = 0;
     // The sound record that ends the run of damaged records the walk is in; -1: none yet.
     qsizetype soundAfterRun = -1;
+    // What the look-ahead learned of the records it followed, by position / 2
+    // (positions are even), made when first needed: the records whose run
+    // ends at no sound record, and those whose run passes through runTarget,
+    // a sound record it found; the latter lie from runMarkedFrom to runMarkedTo.
+    std::vector<bool> runDead;
+    std::vector<bool> runThrough;
+    qsizetype runTarget = -1;
+    qsizetype runMarkedFrom = -1;
+    qsizetype runMarkedTo = -1;
+    qsizetype runCell = 0; // the cell the runs were followed with
 };
 
 // Whether the record at pos holds as length bytes of type
@@ -188,6 +198,9 @@ private:
     // The length of the record at pos when its type and length bytes are
     // as the country's table has them; -1 when not.
     int tableShapeAt(const QByteArray &image, qsizetype pos) const;
+    // Marks the records of the run from `from` up to `to` (-1: its end), or
+    // to one marked already; the last marked, or -1 for none.
+    qsizetype markRun(const QByteArray &image, qsizetype from, qsizetype to, std::vector<bool> &marks) const;
     // Where the record after the one at pos begins.
     qsizetype nextRecordAt(qsizetype pos, int recordLength) const;
     // The date of the first record from `from` on whose checksum holds, as

@@ -1,7 +1,8 @@
 // Walks generated fiscal-memory images of 16 MiB (32 M hex characters; --mib N)
 // and prints for each walk its rate, its rate against the walk alone, and the
 // memory it took at its peak: the walk alone, a clean image, one with damage
-// every 50 records, and a Kazakh one with its CRC chain, whose decoders take
+// every 50 records, one whose every checksum is wrong, one whose second half
+// is so, and a Kazakh one with its CRC chain, whose decoders take
 // the date and an amount of every record, as the country decoders do at the
 // least; then the base parser's own report lines, and the country parsers'
 // lines (Tanzanian, Kazakh with its chain, Romanian, North Macedonian,
@@ -66,10 +67,15 @@ private:
     QString m_amountHex;
 };
 
+// Damage of each kind every 50 records; every record's checksum wrong; or
+// every checksum wrong from the middle of the image on.
+enum class Damage { None, Every50, Everywhere, SecondHalf };
+
 // Kenya's daily report (46 bytes) and its short event records (9 bytes), or
 // Kazakhstan's chained records, until the hex text reaches the size.
-QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chain)
+QByteArray makeImage(qsizetype hexChars, bool kazakh, Damage damage, quint32 chain)
 {
+    const bool damaged = damage == Damage::Every50;
     QRandomGenerator random(42);
     QByteArray bytes(16, '\0');
     quint32 seconds = 1700000000;
@@ -93,6 +99,8 @@ QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chai
                 r.append(char((chain >> (8 * i)) & 0xFF));
         }
         r.append(char(FmImageBuilder::sum(r)));
+        if (damage == Damage::Everywhere || (damage == Damage::SecondHalf && 4 * bytes.size() >= hexChars))
+            r[r.size() - 1] = char(r.at(r.size() - 1) + 1);
         if (damaged && n % 50 == 7)
             r[r.size() - 1] = char(r.at(r.size() - 1) + 1); // wrong checksum
         if (damaged && n % 50 == 23)
@@ -210,16 +218,20 @@ int main(int argc, char **argv)
     setFmClock([] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC); });
     std::printf("fiscal-memory walks of %.1f MB of hex text, each the best of %d runs (load average %s)\n",
                 hexChars / 1e6, runs, bench::loadAverage().constData());
-    const QByteArray clean = makeImage(hexChars, false, false, 0);
+    const QByteArray clean = makeImage(hexChars, false, Damage::None, 0);
     sha1sumCpu = fmbench::sha1sumSeconds(clean);
     std::printf("sha1sum of the image: %.3f s of processor, %.1f MB a second\n", sha1sumCpu,
                 sha1sumCpu > 0 ? clean.size() / 1e6 / sha1sumCpu : 0.0);
     walk<WalkOnly>("walk alone, nothing decoded", 3, clean);
     walk<BenchParser>("clean image", 3, clean);
     if (selected("damage every 50 records"))
-        walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, true, 0));
+        walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, Damage::Every50, 0));
+    if (selected("every checksum wrong"))
+        walk<BenchParser>("every checksum wrong", 3, makeImage(hexChars, false, Damage::Everywhere, 0));
+    if (selected("second half damaged"))
+        walk<BenchParser>("second half damaged", 3, makeImage(hexChars, false, Damage::SecondHalf, 0));
     if (selected("Kazakh CRC chain"))
-        walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::recordChainSeed));
+        walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, Damage::None, CFmHelper::recordChainSeed));
     walk<CFmHelper>("base parser, all its lines", 3, clean);
     // The emulated device of the country, with as many tax groups as the walks' device.
     const auto countryImage = [hexChars](Country country) {

@@ -837,6 +837,70 @@ private slots:
     }
 
     // Damage of any shape shows as lines; nothing reads outside the image.
+    // Runs of damaged records of any length: a run before a sound record is
+    // taken record by record on its successor's word, each with its
+    // checksum line; of a run that reaches no sound record the first is
+    // decoded from the passed-over bytes, and none of the others is sound.
+    void longDamagedRuns_data()
+    {
+        QTest::addColumn<QList<int>>("runs"); // sound, damaged, sound, damaged ... records
+        QTest::newRow("every checksum wrong") << QList<int>{0, 600};
+        QTest::newRow("a long damaged tail") << QList<int>{3, 600};
+        QTest::newRow("a long run, then sound records") << QList<int>{2, 400, 2};
+        QTest::newRow("two runs to two sound records") << QList<int>{2, 3, 1, 3, 1};
+        QTest::newRow("runs of one and a damaged tail") << QList<int>{1, 1, 1, 1, 1, 300};
+    }
+    void longDamagedRuns()
+    {
+        QFETCH(QList<int>, runs);
+        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
+        FmImageBuilder image;
+        QStringList expected; // up to the tail
+        QStringList tailFirst;
+        QStringList untaken; // the tail's records after its first
+        const quint32 first = 1893492000; // 2030-01-01 10:00, an hour a record
+        int n = 0;
+        qsizetype data = 16; // where the tail's bytes after its first record begin
+        const auto two = [](int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0')); };
+        for (int run = 0; run < runs.size(); ++run) {
+            const bool damaged = run % 2 == 1;
+            const bool tail = damaged && run + 1 == runs.size();
+            for (int i = 0; i < runs[run]; ++i, ++n) {
+                const QByteArray payload = fmbytes::le(first + 3600 * quint32(n), 4) + bytesOf({n & 0xFF, 0});
+                const quint8 sum = FmImageBuilder::sum(bytesOf({4, 9}) + payload);
+                image.framed(4, 9, payload, damaged ? 3 : 0);
+                const QString decoded = "decoded 4|" + QString::fromLatin1(hexOf(payload)) + '|';
+                if (!tail || i == 0)
+                    data += 9;
+                if (tail && i > 0)
+                    untaken << decoded;
+                else
+                    (tail ? tailFirst : expected) << decoded + (tail ? "bad" : "ok");
+                if (damaged && (!tail || i == 0))
+                    (tail ? tailFirst : expected) << QStringLiteral("Record With Wrong CRC|Read: %1 Calculated: %2|")
+                                                         .arg(two(quint8(sum + 3)), two(sum));
+            }
+        }
+        QStringList walked = walkedThrough(image.hex(), nullptr);
+        walked = walked.mid(0, walked.size() - 3); // the lines alone
+        if (untaken.isEmpty()) {
+            QCOMPARE(walked, expected);
+            return;
+        }
+        // The tail's first record is decoded from the passed-over bytes and
+        // the bytes after it are data, whatever the walk may read in them by
+        // chance; none of the tail's other records is sound.
+        QCOMPARE(walked.mid(0, expected.size()), expected);
+        const qsizetype decoded = walked.indexOf(tailFirst.first());
+        QVERIFY(decoded >= expected.size());
+        QCOMPARE(walked.mid(decoded, 2), tailFirst);
+        QVERIFY(walked.value(decoded + 2)
+                    .startsWith("Unrecognized Data|" + QString::number(data, 16).rightJustified(8, QLatin1Char(' '))));
+        for (const QString &line : walked)
+            for (const QString &record : untaken)
+                QVERIFY2(line != record + "ok", qPrintable(line));
+    }
+
     void randomDamageNeverCrashes()
     {
         QRandomGenerator random(20261215);
