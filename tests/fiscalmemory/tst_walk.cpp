@@ -400,24 +400,33 @@ private slots:
 
     // A damaged record is judged by the dates of the records around it, a
     // day's grace either side, and never by the computer's clock: the same
-    // image gives the same walk whatever day it is read on.
+    // image gives the same walk whatever day it is read on. A clock set back
+    // between the two (the next one dated before the first) widens the span
+    // to both.
     void damageJudgedByTheImagesOwnDates_data()
     {
-        QTest::addColumn<int>("hoursAfterFirst"); // the damaged record's date; the next record is 240 hours later
+        QTest::addColumn<int>("hoursAfterFirst"); // the damaged record's date
+        QTest::addColumn<int>("nextAfterFirst");  // the next record's, in hours
         QTest::addColumn<bool>("followedAtOnce");
         QTest::addColumn<bool>("decoded");
-        QTest::newRow("between the two") << 120 << true << true;
-        QTest::newRow("between the two, pending") << 120 << false << true;
-        QTest::newRow("a day before the first") << -23 << true << true;
-        QTest::newRow("more than a day before the first") << -25 << true << false;
-        QTest::newRow("more than a day before the first, pending") << -25 << false << false;
-        QTest::newRow("a day after the next") << 240 + 23 << true << true;
-        QTest::newRow("more than a day after the next") << 240 + 25 << true << false;
-        QTest::newRow("more than a day after the next, pending") << 240 + 25 << false << false;
+        QTest::newRow("between the two") << 120 << 240 << true << true;
+        QTest::newRow("between the two, pending") << 120 << 240 << false << true;
+        QTest::newRow("a day before the first") << -23 << 240 << true << true;
+        QTest::newRow("more than a day before the first") << -25 << 240 << true << false;
+        QTest::newRow("more than a day before the first, pending") << -25 << 240 << false << false;
+        QTest::newRow("a day after the next") << 240 + 23 << 240 << true << true;
+        QTest::newRow("more than a day after the next") << 240 + 25 << 240 << true << false;
+        QTest::newRow("more than a day after the next, pending") << 240 + 25 << 240 << false << false;
+        QTest::newRow("clock set back, between the next and the first") << -72 << -120 << true << true;
+        QTest::newRow("clock set back, between the two, pending") << -72 << -120 << false << true;
+        QTest::newRow("clock set back, a day after the first") << 23 << -120 << true << true;
+        QTest::newRow("clock set back, more than a day after the first") << 25 << -120 << true << false;
+        QTest::newRow("clock set back, more than a day before the next") << -120 - 25 << -120 << true << false;
     }
     void damageJudgedByTheImagesOwnDates()
     {
         QFETCH(int, hoursAfterFirst);
+        QFETCH(int, nextAfterFirst);
         QFETCH(bool, followedAtOnce);
         QFETCH(bool, decoded);
         FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
@@ -428,7 +437,7 @@ private slots:
         image.record(4, dated(first)).framed(4, 9, dated(first + quint32(qint64(hoursAfterFirst) * 3600)), +3);
         if (!followedAtOnce)
             image.raw(QByteArray(3, '\0'));
-        image.record(4, dated(first + 240 * 3600));
+        image.record(4, dated(first + quint32(qint64(nextAfterFirst) * 3600)));
         QStringList walked;
         for (const QDateTime &now :
              {QDateTime(QDate(2020, 6, 1), QTime(12, 0), Qt::UTC), QDateTime(QDate(2030, 1, 6), QTime(12, 0), Qt::UTC),
