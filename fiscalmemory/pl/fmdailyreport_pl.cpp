@@ -396,6 +396,8 @@ bool CFmHelperPL::placeInPeriod(int z)
 
 void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, int groups)
 {
+    if (m_damagedZ)
+        return; // as in listDaily
     const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
     std::array<double, maxTaxGroups> cumulativeTax{};
     for (int i = 0; i < fieldGroups; ++i)
@@ -679,12 +681,15 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
         out.both(text(QT_TR_NOOP("Currency Name")), state().currencyName, false);
         out.both(none, cumulativelyLine(), false);
     }
-    // The cumulative tax carries over, to the next report's daily tax.
+    // The cumulative tax carries over, to the next report's daily tax; a
+    // damaged report's is no evidence for a sound day's, which is taken
+    // from the last sound report.
     for (int i = 0; i < groups; ++i) {
         FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
         if (!(g.rate >= 0 || g.rate == -1))
             continue;
-        g.previousCumulativeTax = f.cumulativeTax[size_t(i)];
+        if (!m_damagedZ)
+            g.previousCumulativeTax = f.cumulativeTax[size_t(i)];
         if (texts && f.cumulativeTax[size_t(i)] != 0)
             out.both(groupLine(GroupLine::TotalTax, i), f.cumulativeText[size_t(i)], false);
     }

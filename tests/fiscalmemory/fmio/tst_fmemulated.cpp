@@ -242,18 +242,27 @@ QStringList polishLines(const QList<Entry> &history, int from, int to, int damag
         qint64 exempt = 0, dayTaxes = 0, gross = 0, receipts = 0;
     };
     Sums sound, damaged;
-    for (int i = from - 1; i < to; ++i) {
+    // A day's tax is the difference of the cumulative tax from the last
+    // sound report's: a sound day after a damaged one takes that one's too.
+    QList<qint64> sinceSound(7, 0);
+    for (int i = 0; i < to; ++i) {
         const EmulatedFmDay &d = all.at(i);
+        QList<qint64> taxes(7, 0);
+        for (int g = 0; g < 7; ++g)
+            taxes[g] = d.taxes.at(g) + sinceSound.at(g);
+        sinceSound = d.number == damagedDay ? taxes : QList<qint64>(7, 0);
+        if (i < from - 1)
+            continue;
         Sums &s = d.number == damagedDay ? damaged : sound;
         for (int g = 0; g < 7; ++g) {
             const int rate = rates.at(i).at(g);
             if (rate == fmrate::exempt)
                 s.exempt += d.sales.at(g);
             else if (rate >= 0)
-                s.net[g] += d.sales.at(g) - d.taxes.at(g);
+                s.net[g] += d.sales.at(g) - taxes.at(g);
             if (rate > 0) {
-                s.tax[g] += d.taxes.at(g);
-                s.dayTaxes += d.taxes.at(g);
+                s.tax[g] += taxes.at(g);
+                s.dayTaxes += taxes.at(g);
             }
         }
         s.gross += total(d.sales);

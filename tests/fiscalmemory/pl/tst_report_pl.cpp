@@ -460,8 +460,9 @@ private slots:
         QFETCH(int, toZ);
         QFETCH(QDateTime, fromDate);
         QFETCH(QDateTime, toDate);
-        // A at 23%: gross 1.00, 2.00 and 4.00 with their tax 0.23, 0.46 and
-        // 0.92 (cumulative 0.23, 0.69, 1.61); report 2 is damaged.
+        // A at 23%: gross 1.00, 2.00 and 4.00, cumulative tax 0.23, 0.69 and
+        // 1.61; report 2 is damaged, so report 3's tax is 1.61 - 0.23 = 1.38
+        // from the last sound report, and report 2's 0.69 - 0.23 = 0.46.
         FmImageBuilder image;
         opening(image);
         Daily d1 = day(1, 1, {100, 0, 0, 0, 0, 0, 0}, {23, 0, 0, 0, 0, 0, 0}, 23, 100);
@@ -496,15 +497,15 @@ private slots:
             "||PERIODIC",
             "|01-03-21|03-03-21",
             "|0001|0003",
-            "|Turnover Tax Group1A|3.85",
+            "|Turnover Tax Group1A|3.39",
             "|Turnover Tax Group1B|0.00",
             "|Turnover Tax Group1C|0.00",
             "|Turnover Tax Group1D|0.00",
             "|Turnover Tax Group FreeE|0.00",
-            "|PTU A|1.15",
+            "|PTU A|1.61",
             "|PTU B|0.00",
             "|PTU C|0.00",
-            "|Total Tax Groups (PTU)|1.15",
+            "|Total Tax Groups (PTU)|1.61",
             "|Total Turnover Tax Groups (NAL)|5.00",
             "|CMOS Counter|0",
             "|Prog Changes|0",
@@ -529,9 +530,46 @@ private slots:
             "|Sale Receipts Damaged|5",
         };
         QCOMPARE(from(r, totals.first(), int(totals.size())), totals);
-        // The report after the damaged one takes its day's tax from it.
+        // The report after the damaged one takes its day's tax from the last sound one.
         if (!shortReport)
-            QCOMPARE(valueOf(lines, "PTU A", indexOf(r, "|03-03-2021 21:00|0003")), QStringLiteral("0.92"));
+            QCOMPARE(valueOf(lines, "PTU A", indexOf(r, "|03-03-2021 21:00|0003")), QStringLiteral("1.38"));
+    }
+
+    // A damaged report's cumulative tax is no evidence for the next sound
+    // report's day: its tax is the difference from the last sound report,
+    // whether the damaged ones lie in the period or before it.
+    void soundDayTaxFromTheLastSoundReport_data()
+    {
+        QTest::addColumn<int>("damagedReports"); // after report 1, each 0.50 more tax
+        QTest::addColumn<int>("fromZ");
+        QTest::newRow("one damaged, in the period") << 1 << 1;
+        QTest::newRow("one damaged, before the period") << 1 << 3;
+        QTest::newRow("two damaged, before the period") << 2 << 4;
+        QTest::newRow("two damaged, in the period") << 2 << 1;
+    }
+    void soundDayTaxFromTheLastSoundReport()
+    {
+        QFETCH(int, damagedReports);
+        QFETCH(int, fromZ);
+        // A at 23%: report 1 with cumulative tax 1.00, the damaged ones with
+        // 90.00 (a value no sound report follows from), the last with 3.00.
+        FmImageBuilder image;
+        opening(image);
+        add(image, day(1, 1, {1000, 0, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0, 0}, 100, 1000));
+        for (int i = 0; i < damagedReports; ++i) {
+            const Daily damaged = day(2 + i, 2 + i, {1000, 0, 0, 0, 0, 0, 0}, {9000, 0, 0, 0, 0, 0, 0}, 9000, 2000);
+            image.framed(3, int(damaged.payload().size()) + 3, damaged.payload(), +1)
+                .record(15, afterDaily(damaged.when, damaged.number));
+        }
+        const int last = 2 + damagedReports;
+        add(image, day(last, last, {1000, 0, 0, 0, 0, 0, 0}, {300, 0, 0, 0, 0, 0, 0}, 300, 3000));
+        const FmReportLines lines = report(image, false, fromZ, last);
+        const QStringList r = rows(lines);
+        const QString lastReport = QStringLiteral("|0%1-03-2021 21:00|000%1").arg(last);
+        QCOMPARE(valueOf(lines, "PTU A", indexOf(r, lastReport)), QStringLiteral("2.00"));
+        QCOMPARE(valueOf(lines, "Turnover Tax Group1A", indexOf(r, lastReport)), QStringLiteral("8.00"));
+        // The period's sound tax: report 1's 1.00 when it is in the period, and the last one's 2.00.
+        QCOMPARE(valueOf(lines, "PTU A", indexOf(r, "||TOTAL REPORT")), QString(fromZ == 1 ? "3.00" : "2.00"));
     }
 
     // A clock set back after the end of the period: the report dated in
