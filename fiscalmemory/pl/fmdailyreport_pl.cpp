@@ -549,32 +549,29 @@ void CFmHelperPL::accountDay(const DailyFields &f, const DayFigures &day, int gr
     FmPeriodStatsPL &st = m_stats;
     // A report whose checksum failed goes into no sound sum: its figures
     // stand on the damaged side.
-    using G = FmTaxGroupStatsPL;
     const bool damaged = m_damagedZ;
-    FmPeriodStatsPL::DamagedSums &d = st.damaged;
-    double G::*net = damaged ? &G::damagedNetTurnover : &G::netTurnover;
-    double G::*exempt = damaged ? &G::damagedExemptTurnover : &G::exemptTurnover;
-    double G::*tax = damaged ? &G::damagedTaxAmount : &G::taxAmount;
     if (damaged)
-        ++d.reports;
+        ++st.damagedReports;
     for (int i = 0; i < groups; ++i) {
-        G &g = st.taxGroups[size_t(i)];
-        if (g.rate >= 0)
-            FmPeriodStatsPL::addAmount(g.*net, day.net[size_t(i)]);
-        if (g.rate == -2)
-            FmPeriodStatsPL::addAmount(g.*exempt, day.net[size_t(i)]);
-        if (g.rate > 0)
-            FmPeriodStatsPL::addAmount(g.*tax, day.tax[size_t(i)]);
+        const double rate = st.taxGroups[size_t(i)].rate;
+        FmGroupSumsPL &g = st.groupSums(i, damaged);
+        if (rate >= 0)
+            FmPeriodStatsPL::addAmount(g.netTurnover, day.net[size_t(i)]);
+        if (rate == -2)
+            FmPeriodStatsPL::addAmount(g.exemptTurnover, day.net[size_t(i)]);
+        if (rate > 0)
+            FmPeriodStatsPL::addAmount(g.taxAmount, day.tax[size_t(i)]);
     }
+    FmSumsPL &sums = st.sums(damaged);
     if (st.hasTaxGroups()) {
-        FmPeriodStatsPL::addAmount(damaged ? d.totalTax : st.totalTax, day.dayTax);
-        FmPeriodStatsPL::addAmount(damaged ? d.totalGross : st.totalGross, f.grossTotal);
+        FmPeriodStatsPL::addAmount(sums.totalTax, day.dayTax);
+        FmPeriodStatsPL::addAmount(sums.totalGross, f.grossTotal);
     }
-    (damaged ? d.cmosCounter : st.cmosCounter) += f.cmos;
-    (damaged ? d.progChanges : st.progChanges) += f.progChanges;
-    (damaged ? d.voidCount : st.voidCount) += f.voids;
-    FmPeriodStatsPL::addAmount(damaged ? d.voidTotal : st.voidTotal, f.voidTotal);
-    (damaged ? d.saleReceipts : st.saleReceipts) += f.receipts;
+    sums.cmosCounter += f.cmos;
+    sums.progChanges += f.progChanges;
+    sums.voidCount += f.voids;
+    FmPeriodStatsPL::addAmount(sums.voidTotal, f.voidTotal);
+    sums.saleReceipts += f.receipts;
 }
 
 void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, const DailyFields &f,

@@ -108,14 +108,9 @@ double FmPeriodStatsPL::onGrid(double value)
 
 void FmPeriodStatsPL::clearSums()
 {
-    totalTax = 0;
-    totalGross = 0;
-    cmosCounter = 0;
-    progChanges = 0;
-    voidCount = 0;
-    voidTotal = 0;
-    saleReceipts = 0;
-    damaged = DamagedSums();
+    sums(false) = FmSumsPL();
+    damaged = FmSumsPL();
+    damagedReports = 0;
 }
 
 void FmPeriodStatsPL::setCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate,
@@ -217,46 +212,34 @@ void FmPeriodStatsPL::buildTotals(const FmReportOwnerPL &owner, FmLineList *line
     add(lines, zOrNone(blockFirstZ), zOrNone(blockLastZ));
 
     // The sound side, then the damaged one under labels of its own.
-    struct Side
-    {
-        double FmTaxGroupStatsPL::*net;
-        double FmTaxGroupStatsPL::*exempt;
-        double FmTaxGroupStatsPL::*tax;
-        double totalTax;
-        double totalGross;
-        qint64 cmosCounter;
-        qint64 progChanges;
-        qint64 voidCount;
-        double voidTotal;
-        qint64 saleReceipts;
-        QString suffix;
-    };
-    const auto side = [&](const Side &s) {
-        const auto label = [&s](const QString &text) { return s.suffix.isEmpty() ? text : text + s.suffix; };
+    const auto side = [&](bool damagedSide) {
+        const FmSumsPL &s = sums(damagedSide);
+        const QString suffix =
+            damagedSide ? QLatin1Char(' ') + plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged")) : QString();
+        const auto label = [&suffix](const QString &text) { return text + suffix; };
         if (hasTaxGroups()) {
             const QString turnover = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group1"));
             for (int i = 0; i < groups; ++i)
-                if (taxGroups[size_t(i)].*s.net >= 0)
-                    add(lines, label(turnover + groupLetter(owner, i)), fmAmountText(taxGroups[size_t(i)].*s.net));
+                if (groupSums(i, damagedSide).netTurnover >= 0)
+                    add(lines, label(turnover + groupLetter(owner, i)),
+                        fmAmountText(groupSums(i, damagedSide).netTurnover));
             QString letters;
             double exempt = 0;
             for (int i = 0; i < groups; ++i) {
-                if (taxGroups[size_t(i)].*s.exempt >= 0) {
+                if (groupSums(i, damagedSide).exemptTurnover >= 0) {
                     letters += groupLetter(owner, i);
-                    addAmount(exempt, taxGroups[size_t(i)].*s.exempt);
+                    addAmount(exempt, groupSums(i, damagedSide).exemptTurnover);
                 }
             }
             add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group Free")) + letters),
                 fmAmountText(exempt));
             for (int i = 0; i < groups; ++i) {
-                const FmTaxGroupStatsPL &g = taxGroups[size_t(i)];
-                if (g.*s.tax < 0 && !g.rateChangedInPeriod)
+                const bool marked = taxGroups[size_t(i)].rateChangedInPeriod;
+                const double tax = groupSums(i, damagedSide).taxAmount;
+                if (tax < 0 && !marked)
                     continue;
-                const QString value = g.*s.tax >= 0 ? fmAmountText(g.*s.tax) : QStringLiteral("0.00");
-                add(lines,
-                    label(QStringLiteral("PTU ") + groupLetter(owner, i)
-                          + (g.rateChangedInPeriod ? QStringLiteral("+") : QString())),
-                    value);
+                add(lines, label(QStringLiteral("PTU ") + groupLetter(owner, i) + (marked ? QStringLiteral("+") : QString())),
+                    tax >= 0 ? fmAmountText(tax) : QStringLiteral("0.00"));
             }
             add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Tax Groups (PTU)"))),
                 fmAmountText(s.totalTax));
@@ -269,15 +252,11 @@ void FmPeriodStatsPL::buildTotals(const FmReportOwnerPL &owner, FmLineList *line
         add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Total"))), fmAmountText(s.voidTotal));
         add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Sale Receipts"))), QString::number(s.saleReceipts));
     };
-    side({&FmTaxGroupStatsPL::netTurnover, &FmTaxGroupStatsPL::exemptTurnover, &FmTaxGroupStatsPL::taxAmount, totalTax,
-          totalGross, cmosCounter, progChanges, voidCount, voidTotal, saleReceipts, QString()});
-    if (damaged.reports > 0) {
+    side(false);
+    if (damagedReports > 0) {
         add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged daily reports, left out of the totals")),
-            QString::number(damaged.reports));
-        side({&FmTaxGroupStatsPL::damagedNetTurnover, &FmTaxGroupStatsPL::damagedExemptTurnover,
-              &FmTaxGroupStatsPL::damagedTaxAmount, damaged.totalTax, damaged.totalGross, damaged.cmosCounter,
-              damaged.progChanges, damaged.voidCount, damaged.voidTotal, damaged.saleReceipts,
-              QLatin1Char(' ') + plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Damaged"))});
+            QString::number(damagedReports));
+        side(true);
     }
 }
 

@@ -50,26 +50,42 @@ struct FmReportOwnerPL
     QDateTime installed; // the Initial Record's date
 };
 
-// One tax group of the period.
-struct FmTaxGroupStatsPL
+// The sums of one tax group over daily reports; -1.0 until a report adds to them.
+struct FmGroupSumsPL
+{
+    double netTurnover = -1.0;
+    double exemptTurnover = -1.0;
+    double taxAmount = -1.0;
+};
+
+// One tax group of the period: its sums over the sound daily reports, and
+// the same of the damaged ones, kept out of the sound ones.
+struct FmTaxGroupStatsPL : FmGroupSumsPL
 {
     double rate = 0;                  // in force at the current daily report
     bool rateChangedInPeriod = false; // the report marks the group with "+"
-    double previousCumulativeTax = 0; // the group's cumulative tax at the previous daily report
-    double netTurnover = -1.0;        // sums; -1.0 until a report adds to them
-    double exemptTurnover = -1.0;
-    double taxAmount = -1.0;
-    bool rateChanged = false; // a tax-rate record changed the rate since the last daily report
-    // The same sums of the damaged daily reports, kept out of the sound ones.
-    double damagedNetTurnover = -1.0;
-    double damagedExemptTurnover = -1.0;
-    double damagedTaxAmount = -1.0;
+    double previousCumulativeTax = 0; // the group's cumulative tax at the last sound daily report
+    bool rateChanged = false;         // a tax-rate record changed the rate since the last daily report
+    FmGroupSumsPL damaged;
 
     void init() { *this = FmTaxGroupStatsPL(); }
     void clear() { init(); }
 };
 
-struct FmPeriodStatsPL
+// The sums of a block of daily reports.
+struct FmSumsPL
+{
+    double totalTax = 0;
+    double totalGross = 0;
+    qint64 cmosCounter = 0;
+    qint64 progChanges = 0;
+    qint64 voidCount = 0;
+    double voidTotal = 0;
+    qint64 saleReceipts = 0;
+};
+
+// The sums it inherits are those of the block's sound daily reports.
+struct FmPeriodStatsPL : FmSumsPL
 {
     FmPeriodStatsPL() = default;
     FmPeriodStatsPL(const FmPeriodStatsPL &) = delete;
@@ -114,30 +130,24 @@ struct FmPeriodStatsPL
     bool pastEnd = false;                     // a report after the period was met
     bool prescanning = false;
 
-    // Sums of the block; cmosResetCount is counted by the pre-scan and stays.
-    double totalTax = 0;
-    double totalGross = 0;
-    int cmosResetCount = 0;
-    qint64 cmosCounter = 0;
-    qint64 progChanges = 0;
-    qint64 voidCount = 0;
-    double voidTotal = 0;
-    qint64 saleReceipts = 0;
-
-    // The figures of the block's daily reports whose checksum failed: read
-    // and shown on a side of their own, never in the sums above.
-    struct DamagedSums
+    int cmosResetCount = 0; // counted by the pre-scan, and stays
+    // The sums of the block's daily reports whose checksum failed: read and
+    // shown on a side of their own, never in the sound ones.
+    int damagedReports = 0;
+    FmSumsPL damaged;
+    // The sound side or the damaged one, of the block and of a group.
+    FmSumsPL &sums(bool damagedSide) { return damagedSide ? damaged : *this; }
+    const FmSumsPL &sums(bool damagedSide) const { return damagedSide ? damaged : *this; }
+    FmGroupSumsPL &groupSums(int group, bool damagedSide)
     {
-        int reports = 0;
-        double totalTax = 0;
-        double totalGross = 0;
-        qint64 cmosCounter = 0;
-        qint64 progChanges = 0;
-        qint64 voidCount = 0;
-        double voidTotal = 0;
-        qint64 saleReceipts = 0;
-    };
-    DamagedSums damaged;
+        FmTaxGroupStatsPL &g = taxGroups[size_t(group)];
+        return damagedSide ? g.damaged : g;
+    }
+    const FmGroupSumsPL &groupSums(int group, bool damagedSide) const
+    {
+        const FmTaxGroupStatsPL &g = taxGroups[size_t(group)];
+        return damagedSide ? g.damaged : g;
+    }
 
     void clearSums();
     // A range of report numbers (both above 0), a date range (both dates), or
