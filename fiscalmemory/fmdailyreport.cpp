@@ -169,21 +169,24 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     // The stored number only confirms the count: a number out of sequence is
     // replaced by the running count, so either way the count goes up by one.
     if (payload.size() >= dateChars + 4)
-        ++record.state.lastZNumber;
+        record.state.countReport();
 
     FmFieldCursor dateCursor(payload, 0);
     const FmDateField &date = m_date;
-    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &record.state.lastReportDate);
+    QDateTime reportDate;
+    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &reportDate);
+    if (hasDate)
+        record.state.setLastReportDate(reportDate);
 
     if (record.lines) {
         // "Daily 'Z' report 7", kept as its title and number.
-        const FmNumberedName name{titleOf(3), quint64(qMax(0, record.state.lastZNumber))};
+        const FmNumberedName name{titleOf(3), quint64(qMax(0, record.state.lastZNumber()))};
         if (hasDate)
-            record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, record.state.lastZNumber,
-                                      record.state.lastReportDate);
+            record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, record.state.lastZNumber(),
+                                      record.state.lastReportDate());
         else
-            record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
-                                      record.state.lastReportDate);
+            record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber(),
+                                      record.state.lastReportDate());
     }
 
     if (layout == FmDailyLayout::DateOnly)
@@ -202,7 +205,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         }
         // The extended layout's byte is not the decimal places of its amounts.
         if (!extended && ok && places >= 0 && places <= 3)
-            record.state.decimals = quint8(places);
+            record.state.setDecimals(quint8(places));
     }
 
     double turnoverTotal = 0;
@@ -213,7 +216,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
             if (!cursor.take(5, nullptr))
                 continue;
             const SignedAmount5 amount =
-                readSignedAmount5(payload.constData() + cursor.position() - 10, record.state.decimals);
+                readSignedAmount5(payload.constData() + cursor.position() - 10, record.state.decimals());
             if (total)
                 *total += amount.value;
             if (amount.ok)
@@ -224,7 +227,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 
     if (extended) {
         groupAmounts(QT_TR_NOOP("VAT Tax Group"), nullptr);
-        decodeExtendedTail(record, cursor, record.state.decimals);
+        decodeExtendedTail(record, cursor, record.state.decimals());
         return;
     }
 
@@ -244,5 +247,5 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         appendLine(record, tr("Current EJT Number"), ejtNumber);
 
     if (layout == FmDailyLayout::BonNumber)
-        decodeGeorgianAdditionalData(record, cursor, record.state.decimals, turnoverTotal);
+        decodeGeorgianAdditionalData(record, cursor, record.state.decimals(), turnoverTotal);
 }

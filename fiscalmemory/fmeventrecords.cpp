@@ -24,12 +24,14 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     case 5: {
         if (cursor.take(1, &field))
             line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
-        if (record.state.taxRates.empty())
+        if (record.state.taxRates().empty())
             break;
         // The table was sized at the walk's start; never write past it.
-        const int groups = qMin(record.taxGroups, int(record.state.taxRates.size()));
+        const int groups = qMin(record.taxGroups, int(record.state.taxRates().size()));
         for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
-            const QString rate = decodeTaxRate(field, &record.state.taxRates[size_t(i)]);
+            double value = 0;
+            const QString rate = decodeTaxRate(field, &value);
+            record.state.setTaxRate(i, value);
             line(coreGroupText(QT_TR_NOOP("Tax Rate"), i, record), rate);
         }
         break;
@@ -97,7 +99,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         return;
     }
     if (record.type == 21)
-        record.state.currencyChangeDateText = date.toString();
+        record.state.setCurrencyChangeDateText(date.toString());
     record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
     QString &field = scratchField;
@@ -158,8 +160,8 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         if (cursor.take(1, &field))
             line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(3, &field)) {
-            record.state.currencyName = hexToText(field, false);
-            line(tr("Name"), record.state.currencyName);
+            record.state.setCurrency(hexToText(field, false));
+            line(tr("Name"), record.state.currencyName());
         }
         break;
     default: break;

@@ -209,36 +209,37 @@ void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, dou
 }
 
 template <class Name>
-bool FmFieldReader::reportHeadOf(const Name &name, FmLineText dateLabel, int number, FmDateField *field,
-                                 QDateTime *date)
+bool FmFieldReader::reportHeadOf(const Name &name, FmLineText dateLabel, int number, FmDateField *field)
 {
-    const bool dated = this->date(field, date);
+    QDateTime date = record.state.lastReportDate();
+    const bool dated = this->date(field, &date);
+    if (dated)
+        record.state.setLastReportDate(date);
     if (!record.lines)
         return dated;
     if (dated)
-        record.lines->emplaceBack(name, dateLabel, *field, number, *date);
+        record.lines->emplaceBack(name, dateLabel, *field, number, date);
     else
-        record.lines->emplaceBack(name, QString(), QString(), number, *date);
+        record.lines->emplaceBack(name, QString(), QString(), number, date);
     return dated;
 }
 
-bool FmFieldReader::reportHead(FmLineText name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date)
+bool FmFieldReader::reportHead(FmLineText name, FmLineText dateLabel, int number, FmDateField *field)
 {
-    return reportHeadOf(name, dateLabel, number, field, date);
+    return reportHeadOf(name, dateLabel, number, field);
 }
 
-bool FmFieldReader::reportHead(const FmNumberedName &name, FmLineText dateLabel, int number, FmDateField *field,
-                               QDateTime *date)
+bool FmFieldReader::reportHead(const FmNumberedName &name, FmLineText dateLabel, int number, FmDateField *field)
 {
-    return reportHeadOf(name, dateLabel, number, field, date);
+    return reportHeadOf(name, dateLabel, number, field);
 }
 
 bool FmFieldReader::reportHead(QString &buffer, FmLineText title, int digits, FmLineText dateLabel, int number,
-                               FmDateField *field, QDateTime *date)
+                               FmDateField *field)
 {
     if (number < 0)
-        return reportHead(numberedName(buffer, title.toString(), number, digits), dateLabel, number, field, date);
-    return reportHead(FmNumberedName{title, quint64(number), digits}, dateLabel, number, field, date);
+        return reportHead(numberedName(buffer, title.toString(), number, digits), dateLabel, number, field);
+    return reportHead(FmNumberedName{title, quint64(number), digits}, dateLabel, number, field);
 }
 
 const QString &FmFieldReader::numberedName(QString &buffer, const QString &title, int number, int digits)
@@ -381,6 +382,15 @@ bool FmFieldReader::rate(QString *text, double *value)
     if (!m_cursor.take(2, text))
         return false;
     m_parser.decodeTaxRate(*text, value);
+    return true;
+}
+
+bool FmFieldReader::groupRate(int group, QString *text)
+{
+    double value = 0;
+    if (!rate(text, &value))
+        return false;
+    record.state.setTaxRate(group, value);
     return true;
 }
 

@@ -136,6 +136,8 @@ public:
     bool hexWord(int bytes, QString *out);
     // A two-byte tax rate: text and value (-1 for "Not Used").
     bool rate(QString *text, double *value = nullptr);
+    // The same as the rate in force of a group.
+    bool groupRate(int group, QString *text);
     // An SD card's identification: up to four groups of four bytes, each
     // reversed, the last group first ("ffeeddcc-...-33221100"); empty when
     // none fits.
@@ -192,19 +194,19 @@ public:
     void head(FmLineText name, FmLineText label, const FmDateField &value) const { record.addDate(name, label, value); }
     void head(FmLineText name, FmLineText label, const FmDateField &value, int number, const QDateTime &date) const;
     // The first line of a daily report, with its name, number and date: the
-    // record's date, read into field and *date, under dateLabel. When the
-    // payload does not hold it (false) the line has the name alone and
-    // carries *date as it was, the report's before.
-    bool reportHead(FmLineText name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date);
+    // record's date, read into field and kept as the state's last report
+    // date, under dateLabel. When the payload does not hold it (false) the
+    // line has the name alone and carries the report date before.
+    bool reportHead(FmLineText name, FmLineText dateLabel, int number, FmDateField *field);
     // The same with the name kept as its title and number, written only
     // when the line is read.
-    bool reportHead(const FmNumberedName &name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date);
+    bool reportHead(const FmNumberedName &name, FmLineText dateLabel, int number, FmDateField *field);
     // The same named "title number", number with digits digits at least, as
     // numberedName writes it: kept as the title and number; a negative
     // number, which only Qt's padding writes as the name always had it,
     // written into buffer.
-    bool reportHead(QString &buffer, FmLineText title, int digits, FmLineText dateLabel, int number, FmDateField *field,
-                    QDateTime *date);
+    bool reportHead(QString &buffer, FmLineText title, int digits, FmLineText dateLabel, int number,
+                    FmDateField *field);
     // "title number" written in buffer, which stays from record to record
     // (its lines take the text without a look-up), the number with digits
     // digits at least: the name of a daily report.
@@ -235,8 +237,7 @@ public:
     }
 
 private:
-    template <class Name>
-    bool reportHeadOf(const Name &name, FmLineText dateLabel, int number, FmDateField *field, QDateTime *date);
+    template <class Name> bool reportHeadOf(const Name &name, FmLineText dateLabel, int number, FmDateField *field);
     // The characters of a date of bytes (0: the record's date, its width
     // into bytes); null when they do not fit, the record date's position
     // then passed over.

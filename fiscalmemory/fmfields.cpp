@@ -416,8 +416,8 @@ bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date,
         return false;
     date->style = m_facts.fiveByteDates ? &m_facts.plainDateStyle : &m_facts.recordDateStyle;
     date->seconds = seconds;
-    m_state.previousDate = m_state.lastDate;
-    m_state.lastDate.setSeconds(seconds);
+    m_state.nextRecordDate();
+    m_state.setLastDateSeconds(seconds);
     if (dateOut)
         *dateOut = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     return true;
@@ -458,7 +458,7 @@ QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &
 
 QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
 {
-    m_state.previousDate = m_state.lastDate;
+    m_state.nextRecordDate();
     if (out)
         *out = QDateTime();
     const FmCountrySpec &rules = countryRules();
@@ -478,12 +478,12 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         return text;
     }
     if (read == FieldDate::Zero || read == FieldDate::NoDate) {
-        m_state.lastDate = QDateTime();
+        m_state.setLastDate(QDateTime());
         text = QString();
         return text;
     }
     if (read == FieldDate::Seconds) {
-        m_state.lastDate.setSeconds(seconds);
+        m_state.setLastDateSeconds(seconds);
         if (out)
             *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
         if (m_facts.dateFormat.count >= 0)
@@ -503,7 +503,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         return text;
     if (seconds < secondsBeforeYear10000) {
         const QDateTime dateTime = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-        m_state.lastDate = dateTime;
+        m_state.setLastDate(dateTime);
         if (out)
             *out = dateTime;
         DateParts parts = fmDatePartsOf(seconds);
@@ -515,7 +515,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     // Days, then the rest in seconds, from 1970 on the wall clock (held as UTC).
     const QDateTime dateTime =
         QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addDays(seconds / 86400).addSecs(seconds % 86400);
-    m_state.lastDate = dateTime;
+    m_state.setLastDate(dateTime);
     if (out)
         *out = dateTime;
     text = formatWith(m_facts.dateFormat, rules.datePattern, dateTime, true, country);
@@ -524,19 +524,20 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
 
 bool CFmHelper::isBeforePreviousDate(const QDateTime *dateTime) const
 {
-    if (!dateTime || !dateTime->isValid() || !m_state.previousDate.isValid())
+    if (!dateTime || !dateTime->isValid() || !m_state.previousDate().isValid())
         return false;
-    const qint64 previous = m_state.previousDate.hasSeconds() ? m_state.previousDate.seconds() * 1000
-                                                              : m_state.previousDate.toDateTime().toMSecsSinceEpoch();
+    const qint64 previous = m_state.previousDate().hasSeconds()
+        ? m_state.previousDate().seconds() * 1000
+        : m_state.previousDate().toDateTime().toMSecsSinceEpoch();
     return previous - dateTime->toMSecsSinceEpoch() > 36000000;
 }
 
 bool CFmHelper::isLaterYear(const QDateTime *dateTime) const
 {
-    if (!dateTime || !dateTime->isValid() || !m_state.previousDate.isValid())
+    if (!dateTime || !dateTime->isValid() || !m_state.previousDate().isValid())
         return false;
-    const int previous = m_state.previousDate.hasSeconds() ? fmDatePartsOf(m_state.previousDate.seconds()).year
-                                                           : m_state.previousDate.date().year();
+    const int previous = m_state.previousDate().hasSeconds() ? fmDatePartsOf(m_state.previousDate().seconds()).year
+                                                             : m_state.previousDate().date().year();
     return dateTime->date().year() > previous;
 }
 
@@ -546,6 +547,6 @@ bool CFmHelper::isFutureDate(const QDateTime *dateTime)
         return false;
     if (fmCurrentDateTime().daysTo(*dateTime) > 1)
         return true;
-    m_state.referenceDate = *dateTime;
+    m_state.setReferenceDate(*dateTime);
     return false;
 }

@@ -10,10 +10,6 @@
 #include <array>
 
 namespace {
-QDateTime invalidDate()
-{
-    return QDateTime(QDate(-1, -1, -1), QTime());
-}
 
 // Two upper-case digits of 255 minus each pair from pos, an odd last
 // character dropped; false (and nothing changed) when a pair is not
@@ -65,11 +61,11 @@ CFmHelper::CFmHelper(const FmCountrySpec &rules, const FmDeviceFacts &device, QO
 {
     // The dialogs of the maker's editions own their parser: its chain starts
     // where the devices start theirs.
-    m_state.runningCrc = plainChainStart;
+    m_state.setRunningCrc(plainChainStart);
     if (device.chainSeed)
-        m_state.runningCrc = *device.chainSeed;
+        m_state.setRunningCrc(*device.chainSeed);
     else if (parent && device.firm < 2)
-        m_state.runningCrc = rules.chainSeed;
+        m_state.setRunningCrc(rules.chainSeed);
     CFmHelper::resetState();
 }
 
@@ -77,29 +73,12 @@ CFmHelper::~CFmHelper() = default;
 
 void CFmHelper::resetState()
 {
-    // The running figures of the last walk (its last report's date, the
-    // decimals, the chain) stay; what names the device and the record dates go.
-    FmParseState &s = m_state;
-    s.fdNumber.clear();
-    s.fmNumber.clear();
-    s.vatNumber.clear();
-    s.tinDateText.clear();
-    s.currencyName.clear();
-    s.currencyChangeDateText.clear();
-    s.initialRecordDate = QDateTime(QDate(), QTime());
-    s.identityFound = false;
-    s.stopWalk = false;
-    s.checksumOk = false;
-    s.lastZNumber = 0;
-    s.lastDate = invalidDate();
-    s.previousDate = invalidDate();
-    s.referenceDate = invalidDate();
-    s.queuedLines.clear();
+    m_state.startOver();
 }
 
 int CFmHelper::taxGroupCount(int country) const
 {
-    return fmTaxGroupCount(country, m_state.deviceTaxGroups);
+    return fmTaxGroupCount(country, m_state.deviceTaxGroups());
 }
 
 bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
@@ -110,7 +89,7 @@ bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
 bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines, quint8 mode,
                            FmWalkProgress *progress)
 {
-    m_state.identityFound = false;
+    m_state.setIdentityFound(false);
     setWalkStopped(false);
     setWalkFailure(QString());
     const FmCountrySpec &rules = countryRules();
@@ -121,14 +100,12 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
             prompts()->information(messageTitle(), tr("To perform this action, device must be connected to the PC."));
         return false;
     }
-    m_state.deviceTaxGroups = device().taxGroups;
+    m_state.setDeviceTaxGroups(device().taxGroups);
     if (!rules.walks)
         return false;
 
     resetState();
-    m_state.secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
-    m_state.taxRates.assign(size_t(taxGroupCount(device().country)), 0.0);
-    m_state.stopWalk = false;
+    m_state.beginWalk(secondBlockIn ? *secondBlockIn : QByteArray(), taxGroupCount(device().country));
 
     FmWalker walker(*this, rules);
     FmWalker::Options options;
@@ -136,14 +113,14 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
     walker.run(image, lines, mode, options);
     m_walkStopped = walker.state().stopped;
 
-    m_state.taxRates.clear();
-    return m_state.identityFound;
+    m_state.endWalk();
+    return m_state.identityFound();
 }
 
 bool CFmHelper::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
                                FmReportLines *lines, FmWalkProgress *progress)
 {
-    m_state.secondBlockStart = read.secondBlockStart;
+    m_state.setSecondBlockStart(read.secondBlockStart);
     return parseImage(image, &secondBlockIn, lines, 0, progress);
 }
 
@@ -152,7 +129,7 @@ FmAdditionalDataAt CFmHelper::locateAdditionalData(const QByteArray &image, FmWa
     const QByteArray none;
     parseImage(image, &none, nullptr, 1, progress);
     FmAdditionalDataAt at;
-    at.address = m_state.secondBlockStart;
+    at.address = m_state.secondBlockStart();
     return at;
 }
 
@@ -199,11 +176,11 @@ QString CFmHelper::checkRunningCrc(QString &storedCrc)
     }
     if (!ok)
         stored = storedCrc.toUInt(&ok, 16);
-    if (!ok || stored != m_state.runningCrc) {
+    if (!ok || stored != m_state.runningCrc()) {
         const auto eight = [](quint32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
-        m_state.queuedLines.append(FmReportLine(
+        m_state.queue(FmReportLine(
             tr("Record With Wrong CRC"),
-            QStringLiteral("Read: %1 Calculated: %2").arg(eight(stored), eight(m_state.runningCrc)), QString()));
+            QStringLiteral("Read: %1 Calculated: %2").arg(eight(stored), eight(m_state.runningCrc())), QString()));
     }
     return storedCrc.toLower();
 }

@@ -227,6 +227,13 @@ public:
     QString decodeTaxRate(QString &text, double *out = nullptr) const;
     // Moves lastDate to previousDate, then decodes into lastDate.
     QString decodeFmDateTime(QString &text, QDateTime *out = nullptr);
+    // The same of the chars hex characters at hex, into date: its seconds
+    // where the parser's style writes them, else its text.
+    void readFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *out);
+    // The same into date's seconds and style when they are a date of the
+    // country's pattern that needs no text of its own; false (nothing
+    // decoded) when they take the long way.
+    bool quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut);
     bool isBeforePreviousDate(const QDateTime *dateTime) const;
     bool isLaterYear(const QDateTime *dateTime) const;
     // Later than tomorrow by the clock; otherwise it becomes referenceDate.
@@ -246,9 +253,12 @@ public:
     // Where the walk stands, or stood at its end: what the decoders have
     // found so far.
     const FmParseState &state() const { return m_state; }
+    // The same for the walker over this parser, the parser's decoders and
+    // the tests, which change it through its operations.
+    FmParseState &walkState() { return m_state; }
     // Where the additional data the next walk reads lies on the device (the
     // address pass found it).
-    void setSecondBlockStart(qint64 address) { m_state.secondBlockStart = address; }
+    void setSecondBlockStart(qint64 address) { m_state.setSecondBlockStart(address); }
 
     // The last walk was ended by its progress (a stop request) before the end of the image.
     bool walkStopped() const { return m_walkStopped; }
@@ -334,14 +344,9 @@ protected:
     // payload does not hold it); its presence.
     bool takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, FmDateField *date,
                         QDateTime *out = nullptr);
-    // decodeFmDateTime of the chars hex characters at hex, into date: its
-    // seconds where the parser's style writes them, else its text.
-    void readFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *out);
     // A line with hexToLong of the field of bytes (at most 4) at hex, read in place.
     static void longLine(const FmRecordContext &record, FmLineText label, const char *hex, int bytes);
 
-    // The walk's state, for what a country parser does around the records.
-    FmParseState &walkState() { return m_state; }
     // The outcome of a walk a country parser runs itself.
     void setWalkStopped(bool stopped) { m_walkStopped = stopped; }
     void setWalkFailure(const QString &failure) { m_walkFailure = failure; }
@@ -350,10 +355,6 @@ protected:
     FmDateField m_date;
 
 private:
-    friend class FmFieldReader; // the quick road of dates
-    friend class FmWalker;      // the record at hand, the chain and the queued diagnostics
-    // The tests' seam: the state a decoder meets, set before a record is handed to it.
-    friend class FmParserTestAccess;
     // The cache's families of the texts the base makes; the callers' own start at 0.
     enum ReservedText {
         OwnText = -1,
@@ -378,12 +379,6 @@ private:
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
     QString scratchField;
-
-    // decodeFmDateTime of the chars hex characters at hex into date's
-    // seconds and style when they are a date of the country's pattern that
-    // needs no text of its own; false (nothing decoded) when they take the
-    // long way.
-    bool quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut);
 };
 
 // A record date in the country's pattern, one hour later in summer time when

@@ -3,10 +3,10 @@
 #include "fiscalmemory/fmhelper.h"
 
 namespace {
-// A text field as one line when the payload holds it; with kept given, the
+// A text field as one line when the payload holds it; with keep given, the
 // text also becomes that identity value.
 void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFieldCursor &cursor, int bytes,
-                   bool filter, const QString &label, QString *kept = nullptr)
+                   bool filter, const QString &label, void (FmParseState::*keep)(const QString &) = nullptr)
 {
     QString field;
     if (!cursor.take(bytes, &field))
@@ -14,8 +14,8 @@ void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFie
     const QString text = parser.hexToText(field, filter);
     record.addLine(QString(), label, text);
     // Bytes recovered from a damaged stretch are shown, never trusted as the identity.
-    if (kept && record.checksumOk)
-        *kept = text;
+    if (keep && record.checksumOk)
+        (record.state.*keep)(text);
 }
 }
 
@@ -23,21 +23,24 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 {
     const FmText &name = titleOf(1);
     FmFieldCursor dateCursor(record.payload, 0);
-    if (takeRecordDate(record, dateCursor, &m_date, &record.state.initialRecordDate))
+    QDateTime installed;
+    if (takeRecordDate(record, dateCursor, &m_date, &installed)) {
+        record.state.setInitialRecordDate(installed);
         record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
-    else
+    } else {
         addLine(record, name, QString(), QString());
+    }
 
     const int numberBytes = record.rules.extendedLayout ? 11 : 8;
     FmFieldCursor cursor(record.payload, record.dateWidth);
-    takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &record.state.fdNumber);
-    takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &record.state.fmNumber);
+    takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &FmParseState::setFdNumber);
+    takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &FmParseState::setFmNumber);
     QString &field = scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Version"), hexByteToDecimal(field));
 
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
@@ -45,7 +48,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
     const FmText &name = nameOf(2);
     FmFieldCursor dateCursor(record.payload, 0);
     if (takeRecordDate(record, dateCursor, &m_date)) {
-        record.state.tinDateText = m_date.toString();
+        record.state.setTinDateText(m_date.toString());
         record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     } else {
         addLine(record, name, QString(), QString());
@@ -57,12 +60,12 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
         addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
 
     if (record.rules.extendedLayout) {
-        takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &record.state.vatNumber);
+        takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &FmParseState::setVatNumber);
         takeTextField(*this, record, cursor, 15, false, tr("VAT"));
         return;
     }
 
-    takeTextField(*this, record, cursor, 9, false, tr("Vat Number"), &record.state.vatNumber);
+    takeTextField(*this, record, cursor, 9, false, tr("Vat Number"), &FmParseState::setVatNumber);
     takeTextField(*this, record, cursor, 6, false, tr("Reg.Number"));
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Vat Type"), hexByteToDecimal(field));
@@ -73,8 +76,10 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
     FmFieldCursor dateCursor(record.payload, 0);
     // Additional data belongs to the daily report read last: its first line
     // carries that report's number and the record's own date.
-    const bool hasDate =
-        takeRecordDate(record, dateCursor, &m_date, record.type == 15 ? &record.state.lastReportDate : nullptr);
+    QDateTime date;
+    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &date);
+    if (hasDate && record.type == 15)
+        record.state.setLastReportDate(date);
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString &counter = scratchField;
     const bool hasCounter = cursor.take(1, &counter);
@@ -83,11 +88,11 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
         const FmText &name = titleOf(15);
         if (record.lines) {
             if (hasDate)
-                record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), m_date, record.state.lastZNumber,
-                                          record.state.lastReportDate);
+                record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), m_date, record.state.lastZNumber(),
+                                          record.state.lastReportDate());
             else
-                record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
-                                          record.state.lastReportDate);
+                record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber(),
+                                          record.state.lastReportDate());
         }
         if (hasDate && hasCounter)
             addLine(record, name, tr("Counter"), hexByteToDecimal(counter));

@@ -26,7 +26,15 @@ constexpr size_t longestLine = 8 * 10 + std::max<size_t>(2 + longestInline, 10 *
 
 enum Kind : quint8 { NoValue, Latin1Value, TextValue, DecimalValue, FixedPointValue, DateValue, PatternValue };
 // NumberedName: the name is a title and a number; DatedLabel: the label is a date, its style and seconds.
-enum Flag : quint8 { NumberedName = 1, DatedLabel = 2, HasTag1 = 4, HasTag2 = 8, HasDate = 16, OwnName = 32, OwnLabel = 64 };
+enum Flag : quint8 {
+    NumberedName = 1,
+    DatedLabel = 2,
+    HasTag1 = 4,
+    HasTag2 = 8,
+    HasDate = 16,
+    OwnName = 32,
+    OwnLabel = 64
+};
 
 // What lines of one kind have in common.
 struct Shape
@@ -190,8 +198,8 @@ void FmReportLines::makeTexts() const
     m_texts = std::make_shared<Texts>();
 }
 
-void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const FmLineValue &value, int tag1,
-                        int tag2, const QDateTime *date)
+void FmReportLines::add(const FmLineName &name, const FmLineLabel &label, const FmLineValue &value, int tag1, int tag2,
+                        const QDateTime *date)
 {
     Texts &t = texts();
     Shape s;

@@ -98,7 +98,8 @@ struct FmNumberedName
     int digits = 1; // 1 to mostDigits
     QString text() const
     {
-        const QString digitsOf = QString::number(number).rightJustified(qBound(1, digits, mostDigits), QLatin1Char('0'));
+        const QString digitsOf =
+            QString::number(number).rightJustified(qBound(1, digits, mostDigits), QLatin1Char('0'));
         return title.toString() + QLatin1Char(' ') + digitsOf;
     }
 };

@@ -147,7 +147,7 @@ bool allOf(const QByteArray &text, char c)
 }
 
 FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules)
-    : parser(parser), rules(rules), m_state(parser.m_state), m_facts(parser.facts())
+    : parser(parser), rules(rules), m_state(parser.walkState()), m_facts(parser.facts())
 {
 }
 
@@ -166,16 +166,16 @@ QString FmWalker::message(FmSource text) const
 
 void FmWalker::queue(const QString &name, const QString &label)
 {
-    m_state.queuedLines.append(FmReportLine(name, label, QString()));
+    m_state.queue(FmReportLine(name, label, QString()));
 }
 
 Q_ALWAYS_INLINE void FmWalker::flushMessages(FmReportLines *lines)
 {
-    if (Q_LIKELY(m_state.queuedLines.isEmpty()))
+    if (Q_LIKELY(m_state.queuedLines().isEmpty()))
         return;
     if (lines)
-        lines->append(m_state.queuedLines);
-    m_state.queuedLines.clear();
+        lines->append(m_state.queuedLines());
+    m_state.clearQueue();
 }
 
 bool FmWalker::report(qint64 size, bool now)
@@ -198,17 +198,16 @@ Q_ALWAYS_INLINE void FmWalker::decode(const QByteArray &image, const QByteArray 
 {
     if (options->decodes && !options->decodes(type))
         return;
-    if (Q_LIKELY(m_state.checksumOk)) {
+    if (Q_LIKELY(m_state.checksumOk())) {
         parser.parseRecord(image, payload, &scratch, lines, type, checksumOk, mode);
         return;
     }
     // A damaged record's dates are no evidence against the sound records
     // after it: the dates they are compared with stay the last sound ones.
-    const FmDecodedDate soundLast = m_state.lastDate;
-    const FmDecodedDate soundPrevious = m_state.previousDate;
+    const FmDecodedDate soundLast = m_state.lastDate();
+    const FmDecodedDate soundPrevious = m_state.previousDate();
     parser.parseRecord(image, payload, &scratch, lines, type, checksumOk, mode);
-    m_state.lastDate = soundLast;
-    m_state.previousDate = soundPrevious;
+    m_state.restoreDates(soundLast, soundPrevious);
 }
 
 // The record at the head of the passed-over bytes, read after the pending
@@ -230,22 +229,22 @@ void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quin
     // Garbage that merely has a record's shape stays passed-over data.
     if (!t.ok && impossibleDamage(payload, s.pendingType, nextDate))
         return;
-    const qsizetype queued = m_state.queuedLines.size();
-    const bool heldOk = m_state.checksumOk;
-    const int heldLength = m_state.recordLength;
-    m_state.checksumOk = t.ok;
-    m_state.recordLength = s.pendingLength;
+    const qsizetype queued = m_state.queuedLines().size();
+    const bool heldOk = m_state.checksumOk();
+    const int heldLength = m_state.recordLength();
+    m_state.setChecksumOk(t.ok);
+    m_state.setRecordLength(s.pendingLength);
     decode(image, payload, lines, s.pendingType, t.ok, mode);
-    m_state.checksumOk = heldOk;
-    m_state.recordLength = heldLength;
+    m_state.setChecksumOk(heldOk);
+    m_state.setRecordLength(heldLength);
     if (!t.ok)
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
               readLabel(QStringView(t.read), QLatin1String("Calculated"), QStringView(t.calculated)));
     // Its own diagnostics follow its lines at once, ahead of the record that
     // ended the stretch and of what that one has queued.
     if (lines)
-        lines->append(m_state.queuedLines.mid(queued));
-    m_state.queuedLines.remove(queued, m_state.queuedLines.size() - queued);
+        lines->append(m_state.queuedLines().mid(queued));
+    m_state.dropQueuedFrom(queued);
     const qsizetype taken = 2 * qsizetype(s.pendingLength);
     s.unrecognized = QByteArray::fromRawData(s.unrecognized.constData() + taken, s.unrecognized.size() - taken);
     s.unrecognizedStart += taken;
@@ -320,8 +319,8 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
     if (c.typeOk && rules.recordTypeOf)
         c.type = rules.recordTypeOf(c.type, m_facts.fiveByteDates);
     c.ownLength = qMax(0, readLength);
-    m_state.checksumOk = false;
-    m_state.recordLength = c.ownLength;
+    m_state.setChecksumOk(false);
+    m_state.setRecordLength(c.ownLength);
     return c;
 }
 
@@ -345,7 +344,7 @@ Q_ALWAYS_INLINE bool FmWalker::framedAsRead(const QByteArray &image, const Candi
 Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int expected)
 {
     const bool holds = framedAsRead(image, c);
-    m_state.checksumOk = holds;
+    m_state.setChecksumOk(holds);
     if (holds || expected == c.ownLength)
         return holds;
     return reframe(image, c, expected);
@@ -365,9 +364,9 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
     if (holds(expected, noPendingType, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
               readLabel(c.ownLength, QLatin1String("Expected"), expected));
-        m_state.checksumOk = true;
+        m_state.setChecksumOk(true);
         c.lengthOk = true;
-        m_state.recordLength = expected;
+        m_state.setRecordLength(expected);
         return true;
     }
     c.typeOk = false;
@@ -379,7 +378,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
                   readLabel(c.type, QLatin1String("Expected"), row.first));
             c.typeOk = true;
             c.type = row.first;
-            m_state.recordLength = row.second;
+            m_state.setRecordLength(row.second);
             return true;
         }
     }
@@ -541,9 +540,9 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
         const int bytes = rules.chainedBytes
             ? qBound(0, rules.chainedBytes(c.type, recordLength, m_facts.fiveByteDates), recordLength - 1)
             : recordLength - 5;
-        m_state.runningCrc = crc.crc32OfHexText(
+        m_state.setRunningCrc(crc.crc32OfHexText(
             QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
-            ~m_state.runningCrc);
+            ~m_state.runningCrc()));
     }
     const qint64 date = dateAt(image, c.pos);
     if (!walk.unrecognized.isEmpty()) {
@@ -618,7 +617,7 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
     const int expected = c.typeOk && c.type >= 1 && c.type <= 22 ? expectedOfType[size_t(c.type)] : -1;
     if (expected >= 0) {
         const bool repaired = repair(image, c, expected);
-        const int recordLength = m_state.recordLength;
+        const int recordLength = m_state.recordLength();
         // With no record pending, this one's shape is the pending one: data
         // in front of it is read as a record like it.
         if (walk.pendingType == noPendingType)
@@ -666,7 +665,7 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
 
     unsigned steps = 0;
     if (report(size, true)) {
-        while (!m_state.stopWalk && walk.pos + 1 < size) {
+        while (!m_state.stopWalk() && walk.pos + 1 < size) {
             flushMessages(lines);
             if ((++steps & 63) == 0 && !report(size, false))
                 break;

@@ -33,7 +33,7 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
         const fmbench::Figures one = fmbench::timed(lines, [&](FmReportLines &kept) {
             parser.parseImage(image, &totals.block, withLines ? &kept : nullptr, 0, nullptr);
         });
-        zReports = parser.state().lastZNumber;
+        zReports = parser.state().lastZNumber();
         return one;
     });
     std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "

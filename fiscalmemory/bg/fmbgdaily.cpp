@@ -104,21 +104,21 @@ void CFmHelperBG::setDecimals(const FmRecordContext &record, int at)
         return;
     const int places = hexByteOf(record.payload.constData() + at);
     if (places >= 0 && places <= 3)
-        record.state.decimals = quint8(places);
+        record.state.setDecimals(quint8(places));
 }
 
 bool CFmHelperBG::impossibleWhenDamaged(int type, const QByteArray &payload) const
 {
     // Further than a year of daily reports from the next one expected.
     constexpr int farOff = 400;
-    if ((type != 3 && type != 20) || state().lastZNumber < 1)
+    if ((type != 3 && type != 20) || state().lastZNumber() < 1)
         return false;
     const int at = facts().fiveByteDates ? 10 : 8;
     if (payload.size() < at + 4)
         return false;
     bool ok = false;
     const int n = hexToUnsigned(payload.constData() + at, 2).toInt(&ok);
-    return !ok || qAbs(n - (state().lastZNumber + 1)) > farOff;
+    return !ok || qAbs(n - (state().lastZNumber() + 1)) > farOff;
 }
 
 void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tolerance)
@@ -136,7 +136,7 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
         z.numberText = hexToUnsigned(p.constData() + at, 2);
         n = z.numberText.toInt();
     }
-    if (!record.state.checksumOk) {
+    if (!record.state.checksumOk()) {
         // A damaged report holds a place in the sequence, whatever number it
         // shows: its number is no evidence either way.
         ++m_damagedReports;
@@ -147,17 +147,17 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
     // The sound report after a run of damaged ones may carry any number the
     // run could have held, or the last sound one's next (a sound copy).
     const int run = std::exchange(m_damagedReports, 0);
-    const int ahead = n - record.state.lastZNumber;
+    const int ahead = n - record.state.lastZNumber();
     if (ahead >= 1 && ahead <= run + 1) {
-        record.state.lastZNumber = n;
+        record.state.setLastZNumber(n);
         return;
     }
-    const int expected = record.state.lastZNumber + run + 1;
+    const int expected = record.state.lastZNumber() + run + 1;
     z.inOrder = tolerance > 0 && n - expected <= tolerance;
     z.numberText = literal("%1 (%2?)").arg(z.numberText).arg(expected).leftJustified(40);
     // The count goes on from this report's own number: a gap or a damaged
     // number flags the reports around it, not every later one.
-    record.state.lastZNumber = n;
+    record.state.setLastZNumber(n);
 }
 
 void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z)
@@ -168,7 +168,7 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
     // payload does not hold is not read.
     std::array<SignedAmount5, turnoverEntries> amounts;
     FmFieldReader reader(*this, record, cursor.position());
-    readSignedAmounts(reader, entries, record.state.decimals, amounts.data());
+    readSignedAmounts(reader, entries, record.state.decimals(), amounts.data());
     cursor.moveTo(reader.position());
     for (int i = 0; i < entries; ++i) {
         const SignedAmount5 &amount = amounts[size_t(i)];
@@ -176,7 +176,7 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
             continue;
         if (amount.value > 0 && record.lines)
             amountLine(record, composed(Composed::TurnoverGroup, i), amount);
-        if (record.state.checksumOk && z.inOrder && !amount.negative) {
+        if (record.state.checksumOk() && z.inOrder && !amount.negative) {
             m_sums.turnoverSums[size_t(i)] += amount.value;
             // Refunds count against the day's total.
             z.groupTotal += m_refundGroups && i >= groups && amount.value > 0 ? -amount.value : amount.value;
@@ -193,17 +193,17 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
     if (dated)
-        record.state.lastReportDate = date;
+        record.state.setLastReportDate(date);
     if (record.lines) {
         QString &name = m_zName;
         name.truncate(0);
         name.append(recordNameOf(record.type)).append(QLatin1Char(' ')).append(z.numberText);
         if (dated)
-            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, record.state.lastZNumber,
-                                      record.state.lastReportDate);
+            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, record.state.lastZNumber(),
+                                      record.state.lastReportDate());
         else
-            record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
-                                      record.state.lastReportDate);
+            record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber(),
+                                      record.state.lastReportDate());
         // Only a report made with lines can fall out of order by its date.
         if (dated && dateCheck(record, date, dateText))
             z.inOrder = false;
@@ -232,7 +232,7 @@ void CFmHelperBG::decodeZReport(const FmRecordContext &record)
     const char *addressField = cursor.takeChars(4);
     if (!addressField)
         return;
-    if (record.state.checksumOk && z.inOrder)
+    if (record.state.checksumOk() && z.inOrder)
         decodeAdditionalData(record, addressField, z.groupTotal);
 }
 
@@ -256,18 +256,18 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const char
     if (address < quint64(imageChars) && imageChars > 2 * qint64(address) + 1) {
         source = &record.image;
         at = 2 * qint64(address);
-    } else if (record.state.secondBlock.isEmpty()) {
+    } else if (record.state.secondBlock().isEmpty()) {
         if (record.mode != 0) {
             // The first pass: the caller reads the block from here and walks again.
-            record.state.secondBlockStart = qint64(address);
-            record.state.stopWalk = true;
+            record.state.setSecondBlockStart(qint64(address));
+            record.state.setStopWalk(true);
             return;
         }
-    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4) && record.state.secondBlockStart >= 0
-               && qint64(address) >= record.state.secondBlockStart) {
-        const qint64 offset = 2 * (qint64(address) - record.state.secondBlockStart);
-        if (offset + 1 < record.state.secondBlock.size()) {
-            source = &record.state.secondBlock;
+    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4) && record.state.secondBlockStart() >= 0
+               && qint64(address) >= record.state.secondBlockStart()) {
+        const qint64 offset = 2 * (qint64(address) - record.state.secondBlockStart());
+        if (offset + 1 < record.state.secondBlock().size()) {
+            source = &record.state.secondBlock();
             at = offset;
         }
     }
@@ -302,7 +302,7 @@ void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
         unsignedLine(record, text(QT_TR_NOOP("Bon Number")), bon, 4);
     if (ejt && shown)
         unsignedLine(record, text(QT_TR_NOOP("Current EJT Number")), ejt + 2, 1);
-    if (!record.state.checksumOk || !z.inOrder)
+    if (!record.state.checksumOk() || !z.inOrder)
         return;
     decodeClosing(record, record.payload, cursor.position(), 2, z.groupTotal);
 }
@@ -358,7 +358,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            const SignedAmount5 amount = readSignedAmount5(entry + countChars, record.state.decimals);
+            const SignedAmount5 amount = readSignedAmount5(entry + countChars, record.state.decimals());
             refundTotal += amount.value;
             if (amount.value > 0)
                 amountLine(record, countLabel(Composed::RefundReason, r, entry), amount);
@@ -387,7 +387,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry || !shown)
                 continue;
             amountLine(record, countLabel(Composed::Operation, bit, entry),
-                       readSignedAmount5(entry + countChars, record.state.decimals));
+                       readSignedAmount5(entry + countChars, record.state.decimals()));
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))
@@ -395,7 +395,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const char *entry = cursor.takeChars(5);
             if (!entry)
                 continue;
-            const SignedAmount5 amount = readSignedAmount5(entry, record.state.decimals);
+            const SignedAmount5 amount = readSignedAmount5(entry, record.state.decimals());
             if (shown)
                 amountLine(record, composed(Composed::Payment, t), amount);
             if (erased(entry)) {

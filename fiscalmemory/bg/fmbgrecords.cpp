@@ -51,7 +51,7 @@ bool CFmHelperBG::datedHead(const FmRecordContext &record, const QString &name, 
 
 void CFmHelperBG::decodeInitial(const FmRecordContext &record)
 {
-    if (record.state.checksumOk) {
+    if (record.state.checksumOk()) {
         m_sums.currencyChangeValue = -1;
         clearSums();
     }
@@ -63,21 +63,21 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
     } else {
-        record.state.initialRecordDate = date;
+        record.state.setInitialRecordDate(date);
         nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
         int at = d;
         if (p.size() >= d + 16) {
             const QString fd = hexToText(QString::fromLatin1(p.mid(d, 16)), true);
             line(record, tr("FD Number"), fd);
-            if (record.state.checksumOk)
-                record.state.fdNumber = fd;
+            if (record.state.checksumOk())
+                record.state.setFdNumber(fd);
             at = d + 16;
             if (p.size() >= d + 32) {
                 const QString fm = hexToText(QString::fromLatin1(p.mid(d + 16, 16)), true);
                 line(record, tr("FM Number"), fm);
-                if (record.state.checksumOk)
-                    record.state.fmNumber = fm;
+                if (record.state.checksumOk())
+                    record.state.setFmNumber(fm);
                 at = d + 32;
             }
         }
@@ -86,8 +86,8 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
             line(record, tr("Version"), hexByteToDecimal(version));
         }
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
@@ -99,7 +99,7 @@ void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
     } else {
-        record.state.tinDateText = dateText.toString();
+        record.state.setTinDateText(dateText.toString());
         nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
     }
@@ -116,8 +116,8 @@ void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
             const QString vat = hexToText(QString::fromLatin1(p.mid(at, 20)), false);
             if (!vat.isEmpty())
                 line(record, tr("Vat Number"), vat);
-            if (record.state.checksumOk)
-                record.state.vatNumber = vat;
+            if (record.state.checksumOk())
+                record.state.setVatNumber(vat);
             at += 20;
         }
     }
@@ -159,8 +159,8 @@ void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
             continue;
         double rate = -1;
         const QString text = decodeTaxRate(field, &rate);
-        if (i < int(record.state.taxRates.size()))
-            record.state.taxRates[size_t(i)] = rate;
+        if (i < int(record.state.taxRates().size()))
+            record.state.setTaxRate(i, rate);
         line(record, composed(Composed::TaxRate, i), text);
     }
 }
@@ -246,17 +246,17 @@ void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
     if (!recordDate(record, &dateText, &date)) {
         if (record.lines) {
             FmReportLine first(name, QString(), QString());
-            first.tag2 = record.state.lastZNumber;
-            first.date = record.state.lastReportDate;
+            first.tag2 = record.state.lastZNumber();
+            first.date = record.state.lastReportDate();
             record.lines->append(first);
         }
         return;
     }
-    record.state.lastReportDate = date;
+    record.state.setLastReportDate(date);
     if (!record.lines)
         return;
-    record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, record.state.lastZNumber,
-                              record.state.lastReportDate);
+    record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, record.state.lastZNumber(),
+                              record.state.lastReportDate());
     dateCheck(record, date, dateText);
     if (record.payload.size() >= record.dateWidth + 2) {
         QString counter = QString::fromLatin1(record.payload.mid(record.dateWidth, 2));

@@ -139,7 +139,7 @@ CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
     : CFmHelper(bulgarianSpec(), device, parent),
       m_refundGroups(device.selected && device.model.has(Capability::FmRefundGroups))
 {
-    walkState().deviceTaxGroups = 8;
+    walkState().setDeviceTaxGroups(8);
 }
 
 CFmHelperBG::~CFmHelperBG() = default;
@@ -232,7 +232,7 @@ bool CFmHelperBG::buildTotalReport(FmReportLines *lines) const
     // first half of the device's groups also when it holds none.
     const int groups = turnoverEntries / 2;
     const int filled = m_refundGroups ? turnoverEntries : groups;
-    const int alwaysShown = qBound(0, state().deviceTaxGroups, groups) / 2;
+    const int alwaysShown = qBound(0, state().deviceTaxGroups(), groups) / 2;
     for (int i = 0; i < filled; ++i) {
         const size_t e = size_t(i);
         if (i < alwaysShown || m_sums.turnoverSums[e] > 0)
@@ -303,7 +303,7 @@ void CFmHelperBG::decodeChangeCurrency(const FmRecordContext &record)
     if (record.payload.size() >= record.dateWidth + 2)
         field = QString::fromLatin1(record.payload.constData() + record.dateWidth, 2);
     const QString value = field.isEmpty() ? QString() : hexByteToDecimal(field);
-    if (record.state.checksumOk)
+    if (record.state.checksumOk())
         m_sums.currencyChangeValue = value.toInt();
 }
 
@@ -338,7 +338,7 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
     // The checksum of the record itself: one taken only because a sound
     // record follows it is damaged, and moves neither the zone nor the sums.
     enum class Unconverted { No, ZeroRate, Damaged } unconverted = Unconverted::No;
-    const bool sound = record.checksumOk && record.state.checksumOk;
+    const bool sound = record.checksumOk && record.state.checksumOk();
     const bool changeover = (m_sums.currencyZone == 0 || m_sums.currencyZone == 1) && isEuroZone(zone);
     if (!sound) {
         if (changeover)

@@ -70,7 +70,7 @@ const CFmHelperET::Layout &CFmHelperET::ethiopianLayout()
 
 bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines)
 {
-    walkState().identityFound = false;
+    walkState().setIdentityFound(false);
     if (!lines)
         return false;
     return parseImage(image, secondBlock, lines, 0);
@@ -106,14 +106,16 @@ void CFmHelperET::decodeUnknown(const FmRecordContext &record)
 void CFmHelperET::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, say("Initial Record"), &record.state.initialRecordDate)
-        && r.text(m_layout.registrationBytes, m_layout.filtered, &m_field)) {
+    QDateTime installed = record.state.initialRecordDate();
+    const bool dated = head(r, say("Initial Record"), &installed);
+    record.state.setInitialRecordDate(installed);
+    if (dated && r.text(m_layout.registrationBytes, m_layout.filtered, &m_field)) {
         r.line(say("Machine Registration Code"), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
@@ -125,7 +127,7 @@ void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
     if (r.text(m_layout.taxNumberBytes, m_layout.filtered, &m_field)) {
         r.line(QString::fromLatin1(m_layout.taxNumberLabel), m_field);
         if (record.checksumOk)
-            record.state.vatNumber = m_field;
+            record.state.setVatNumber(m_field);
     }
 }
 
@@ -145,14 +147,14 @@ void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
         r.line(say("Counter"), m_field);
     else
         return;
-    if (record.state.taxRates.empty())
+    if (record.state.taxRates().empty())
         return;
     // The record has room for four rates; a group past them keeps its rate.
-    for (int g = 0; g < int(record.state.taxRates.size()); ++g) {
+    for (int g = 0; g < int(record.state.taxRates().size()); ++g) {
         double rate = -1;
         if (!r.rate(&m_field, &rate))
             break;
-        record.state.taxRates[size_t(g)] = rate;
+        record.state.setTaxRate(g, rate);
         r.line(madeText(TaxRateLabels, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
                m_field);
     }
@@ -181,9 +183,8 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(w + 2))
-        ++record.state.lastZNumber;
-    r.reportHead(m_name, say("Daily 'Z' report"), 1, say("Date"), record.state.lastZNumber, &m_date,
-                 &record.state.lastReportDate);
+        record.state.countReport();
+    r.reportHead(m_name, say("Daily 'Z' report"), 1, say("Date"), record.state.lastZNumber(), &m_date);
     if (!record.lines)
         return;
 

@@ -55,7 +55,7 @@ bool CFmHelperKE::decimalPoint(FmFieldReader &reader, FmNumberField *out)
     if (!reader.number(1, out))
         return false;
     if (out->readable && out->value != fixedPoint)
-        reader.record.state.decimals = quint8(out->value);
+        reader.record.state.setDecimals(quint8(out->value));
     return true;
 }
 
@@ -81,18 +81,21 @@ void CFmHelperKE::decodeInitial(const FmRecordContext &record)
         m_headerChanges = 0;
     }
     FmFieldReader r(*this, record);
-    if (head(r, literal("Initial Record"), &record.state.initialRecordDate) && r.text(20, true, &m_field)) {
+    QDateTime installed = record.state.initialRecordDate();
+    const bool dated = head(r, literal("Initial Record"), &installed);
+    record.state.setInitialRecordDate(installed);
+    if (dated && r.text(20, true, &m_field)) {
         r.line(literal("FD Number"), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
         qint64 version = -1;
         if (r.number(1, &m_field, &version)) {
             m_fmVersion = int(version);
             r.line(literal("Version"), m_field);
         }
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
@@ -100,7 +103,7 @@ void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, literal("record 'Tax Identification Number'")))
         return;
-    record.state.tinDateText = m_date.toString();
+    record.state.setTinDateText(m_date.toString());
     if (!r.number(1, &m_field))
         return;
     r.line(literal("Counter"), m_field);
@@ -128,8 +131,8 @@ void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
             double rate = -1;
             if (!r.rate(&m_field, &rate))
                 break;
-            if (g < int(record.state.taxRates.size()))
-                record.state.taxRates[size_t(g)] = rate;
+            if (g < int(record.state.taxRates().size()))
+                record.state.setTaxRate(g, rate);
             r.line(g < 3 ? groupText("VAT [%]*", g, "") : groupText("", g, " [%]"), m_field);
         }
     }
@@ -189,9 +192,9 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(record.dateWidth / 2 + 2))
-        ++record.state.lastZNumber;
-    const bool dated = r.reportHead(m_name, literal("DAILY FISCAL REPORT Z"), 1, literal("Date"),
-                                    record.state.lastZNumber, &m_date, &record.state.lastReportDate);
+        record.state.countReport();
+    const bool dated =
+        r.reportHead(m_name, literal("DAILY FISCAL REPORT Z"), 1, literal("Date"), record.state.lastZNumber(), &m_date);
 
     // The closing values, empty where the record does not hold them.
     FmNumberField point, journal, receipts, cmos, service, debitNotes, creditNotes;
@@ -201,7 +204,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     bool whole = pointRead;
     for (int from = 0; whole && from < n; from += maxSignedAmounts) {
         const int count = qMin(n - from, maxSignedAmounts);
-        const int read = readSignedAmounts(r, count, record.state.decimals, m_amounts.data());
+        const int read = readSignedAmounts(r, count, record.state.decimals(), m_amounts.data());
         whole = read == count;
         for (int i = 0; i < read; ++i) {
             const SignedAmount5 &amount = m_amounts[size_t(i)];
@@ -209,7 +212,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
                 continue;
             const int g = from + i;
             const bool kept = g < maxTaxGroups;
-            const double rate = g < int(record.state.taxRates.size()) ? record.state.taxRates[size_t(g)] : 0;
+            const double rate = g < int(record.state.taxRates().size()) ? record.state.taxRates()[size_t(g)] : 0;
             if (kept)
                 r.sumLine(*m_rateLabels[size_t(g)], rateSum(g, rate));
             else
@@ -221,7 +224,7 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     if (whole && m_fmVersion == notesVersion) {
         const auto amountLine = [&](FmLineText label) {
             SignedAmount5 amount;
-            if (!r.signedAmount(record.state.decimals, &amount))
+            if (!r.signedAmount(record.state.decimals(), &amount))
                 return false;
             if (amount.ok)
                 r.line(label, amount);

@@ -68,7 +68,7 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
     if (!reader.number(4, &crc))
         return;
     const FmText &label = text(QT_TR_NOOP("CRC32"));
-    if (crc.readable && quint32(crc.value) == reader.record.state.runningCrc) {
+    if (crc.readable && quint32(crc.value) == reader.record.state.runningCrc()) {
         // The chain holds, as it does record after record: the stored CRC's
         // text written at once, as checkRunningCrc gives it.
         static const char digits[] = "0123456789abcdef";
@@ -86,11 +86,13 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
 void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, text(QT_TR_NOOP("Initial Record")), &record.state.initialRecordDate);
+    QDateTime installed = record.state.initialRecordDate();
+    head(r, text(QT_TR_NOOP("Initial Record")), &installed);
+    record.state.setInitialRecordDate(installed);
     // A record of 26 bytes carries the firmware version, whatever the date's
     // width: with five-byte dates its stored CRC then lies past the record.
     qint64 version = 0;
-    if (record.state.recordLength == initialWithVersion && r.number(2, &m_field, &version)) {
+    if (record.state.recordLength() == initialWithVersion && r.number(2, &m_field, &version)) {
         if (quint64(version - 125) > 24) {
             m_firmwareVersion = 125;
             m_field = QStringLiteral("1.2.5");
@@ -102,20 +104,20 @@ void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
     if (r.text(12, true, &m_field)) {
         r.line(text(QT_TR_NOOP("FD Number")), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
     }
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Version")), m_field);
     checkCrc(r);
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     if (r.date(&m_field)) {
-        record.state.tinDateText = m_field;
+        record.state.setTinDateText(m_field);
         r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), text(QT_TR_NOOP("Date")), m_field);
     } else {
         r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), QString(), QString());
@@ -123,7 +125,7 @@ void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (r.text(12, true, &m_field)) {
-        record.state.vatNumber = m_field;
+        record.state.setVatNumber(m_field);
         r.line(text(QT_TR_NOOP("Vat Number")), m_field);
     }
     if (r.text(15, false, &m_field))
@@ -133,7 +135,7 @@ void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
     qint64 point = -1;
     if (r.number(1, &m_field, &point)) {
         if (point >= 0 && point <= 3)
-            record.state.decimals = quint8(point);
+            record.state.setDecimals(quint8(point));
         r.line(text(QT_TR_NOOP("Decimal Point")),
                point == 15 ? text(QT_TR_NOOP("Fixed position")) : std::as_const(m_field));
     }
@@ -159,10 +161,10 @@ void CFmHelperKZ::decodeTaxRates(const FmRecordContext &record)
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     // Outside a walk there is no table of rates to keep them in.
-    if (record.state.taxRates.empty())
+    if (record.state.taxRates().empty())
         return;
-    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
-        if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
+    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates().size()); ++g)
+        if (r.groupRate(g, &m_field))
             r.line(madeText(TaxRateLabels, g,
                             [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
                    m_field);
@@ -219,17 +221,18 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     FmNumberField stored;
     if (r.number(2, &stored)) {
         const qint64 number = stored.readable ? qint64(stored.value) : -1;
-        record.state.lastZNumber = number == record.state.lastZNumber + 1 ? int(number) : record.state.lastZNumber + 1;
+        record.state.setLastZNumber(number == record.state.lastZNumber() + 1 ? int(number)
+                                                                             : record.state.lastZNumber() + 1);
     }
     // The date lies before the number r has read.
     FmFieldReader(*this, record)
-        .reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 1, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
-                    &m_date, &record.state.lastReportDate);
+        .reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 1, text(QT_TR_NOOP("Date")),
+                    record.state.lastZNumber(), &m_date);
 
     FmNumberField places;
     if (r.number(1, &places) && places.readable && places.value <= 3)
-        record.state.decimals = quint8(places.value);
-    const int dec = record.state.decimals;
+        record.state.setDecimals(quint8(places.value));
+    const int dec = record.state.decimals();
 
     // An amount the payload does not hold, or whose sign byte does not
     // read, shows no line; nor does a zero one.
@@ -240,7 +243,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     // places or fewer (its value is then the hundredths' own). They are
     // sound totals: a damaged report adds nothing to them.
     constexpr qint64 hundredthsOf[] = {100, 10, 1};
-    const bool sound = record.checksumOk && record.state.checksumOk;
+    const bool sound = record.checksumOk && record.state.checksumOk();
     for (int i = 0; sound && i < amountCount; ++i) {
         const SignedAmount5 &a = turnover[size_t(i)];
         if (a.ok && a.magnitude != 0) {

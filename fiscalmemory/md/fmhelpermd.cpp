@@ -72,13 +72,16 @@ void CFmHelperMD::decodeUnknown(const FmRecordContext &record)
 void CFmHelperMD::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, text(QT_TR_NOOP("Initial Record")), &record.state.initialRecordDate) && r.text(12, false, &m_field)) {
+    QDateTime installed = record.state.initialRecordDate();
+    const bool dated = head(r, text(QT_TR_NOOP("Initial Record")), &installed);
+    record.state.setInitialRecordDate(installed);
+    if (dated && r.text(12, false, &m_field)) {
         r.line(text(QT_TR_NOOP("SN.")), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
@@ -86,7 +89,7 @@ void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("PIN")))
         return;
-    record.state.tinDateText = m_date.toString();
+    record.state.setTinDateText(m_date.toString());
     // Fields in their places only: the first one cut ends the record.
     if (!r.number(1, &m_field))
         return;
@@ -119,8 +122,8 @@ void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
         double rate = -1;
         if (!r.rate(&m_field, &rate))
             break;
-        if (g < int(record.state.taxRates.size()))
-            record.state.taxRates[size_t(g)] = rate;
+        if (g < int(record.state.taxRates().size()))
+            record.state.setTaxRate(g, rate);
         r.line(madeText(TaxRateLabels, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
     }
 }
@@ -182,14 +185,14 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(d + 2))
-        ++record.state.lastZNumber;
+        record.state.countReport();
     // The number has four digits at least.
     // The year's totals are sound totals: a damaged report neither starts
     // them again nor adds to them.
-    const bool sound = record.checksumOk && record.state.checksumOk;
-    if (r.reportHead(m_name, literal("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber, &m_date,
-                     &record.state.lastReportDate)
-        && sound && isLaterYear(&record.state.lastReportDate)) {
+    const bool sound = record.checksumOk && record.state.checksumOk();
+    if (r.reportHead(m_name, literal("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber(),
+                     &m_date)
+        && sound && isLaterYear(&record.state.lastReportDate())) {
         m_annualTurnover = 0;
         m_annualVat = 0;
     }
@@ -204,7 +207,7 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         add(separator, QString());
     const int payments = qMin(device().model.limits.paymscnt, namedPayments);
     bool paid = false;
-    const int read = readSignedAmounts(counts, qMax(0, payments), record.state.decimals, m_payments.data());
+    const int read = readSignedAmounts(counts, qMax(0, payments), record.state.decimals(), m_payments.data());
     for (int i = 0; i < read; ++i) {
         const SignedAmount5 &amount = m_payments[size_t(i)];
         // A zero payment, or one whose sign byte does not read, shows no line.
@@ -218,9 +221,9 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 
     // A group cut by the end of the payload counts with the bytes there are.
     FmSum dayGross, dayVat;
-    if (!record.state.taxRates.empty())
+    if (!record.state.taxRates().empty())
         r.hundredthsAt(2 * block, groups, m_groupFields.data(), m_groupValues.data());
-    for (int g = 0; g < groups && !record.state.taxRates.empty(); ++g) {
+    for (int g = 0; g < groups && !record.state.taxRates().empty(); ++g) {
         const FmNumberField &field = m_groupFields[size_t(g)];
         const double value = m_groupValues[size_t(g)];
         if (!field.present || (!field.readable && field.text.isEmpty()) || value <= 0)

@@ -50,7 +50,7 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const
     {
-        const std::vector<double> &rates = state().taxRates;
+        const std::vector<double> &rates = state().taxRates();
         if (group < 0 || group >= int(rates.size()))
             return 0;
         return qMax(0.0, rates[size_t(group)]);

@@ -105,19 +105,21 @@ void CFmHelperMK::decodeUnknown(const FmRecordContext &record)
 void CFmHelperMK::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, quotedTitle(1), &record.state.initialRecordDate);
+    QDateTime installed = record.state.initialRecordDate();
+    head(r, quotedTitle(1), &installed);
+    record.state.setInitialRecordDate(installed);
     if (r.text(11, true, &m_field)) {
         r.line(text(QT_TR_NOOP("FD Number")), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
     }
     if (r.text(11, true, &m_field)) {
         r.line(text(QT_TR_NOOP("FM Number")), m_field);
         if (record.checksumOk)
-            record.state.fmNumber = m_field;
+            record.state.setFmNumber(m_field);
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)
@@ -131,7 +133,7 @@ void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)
     const QString &name = change ? countedName(16, counter) : quotedTitle(2);
     if (dated.date(&m_field)) {
         if (!change)
-            record.state.tinDateText = m_field;
+            record.state.setTinDateText(m_field);
         r.head(name, text(QT_TR_NOOP("Date")), m_field);
     } else {
         r.head(name, QString(), QString());
@@ -141,7 +143,7 @@ void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)
         return;
     if (r.text(13, true, &m_field)) {
         if (record.checksumOk)
-            record.state.vatNumber = m_field;
+            record.state.setVatNumber(m_field);
         if (change || !m_field.isEmpty())
             r.line(text(QT_TR_NOOP("ID Code")), m_field);
     }
@@ -161,10 +163,10 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
     }
     switch (type) {
     case 5:
-        if (record.state.taxRates.empty())
+        if (record.state.taxRates().empty())
             return;
-        for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
-            if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
+        for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates().size()); ++g)
+            if (r.groupRate(g, &m_field))
                 r.line(madeText(TaxRateLabels, g,
                                 [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
                        m_field);
@@ -227,16 +229,15 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     FmFieldReader r(*this, record, record.dateWidth);
     // A report that holds its number counts, whatever the number.
     if (r.skip(2))
-        ++record.state.lastZNumber;
+        record.state.countReport();
     // The date lies before the number r has passed.
     FmFieldReader(*this, record)
-        .reportHead(m_name, quotedTitle(3), 1, text(QT_TR_NOOP("Date")), record.state.lastZNumber, &m_date,
-                    &record.state.lastReportDate);
+        .reportHead(m_name, quotedTitle(3), 1, text(QT_TR_NOOP("Date")), record.state.lastZNumber(), &m_date);
     r.skip(1);
 
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
     std::array<SignedAmount5, amountCount> amounts{};
-    readSignedAmounts(r, amountCount - 1, record.state.decimals, amounts.data());
+    readSignedAmounts(r, amountCount - 1, record.state.decimals(), amounts.data());
     readSignedAmounts(r, 1, 3, &amounts[amountCount - 1]);
     for (int i = 0; i < amountCount; ++i)
         if (amounts[size_t(i)].ok && amounts[size_t(i)].magnitude != 0)
@@ -274,7 +275,7 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
         }
     }
     std::array<SignedAmount5, 4> totals{};
-    readSignedAmounts(r, 4, record.state.decimals, totals.data());
+    readSignedAmounts(r, 4, record.state.decimals(), totals.data());
     for (int i = 0; i < 4; ++i)
         if (totals[size_t(i)].ok)
             r.line(totalLabel(i), totals[size_t(i)]);

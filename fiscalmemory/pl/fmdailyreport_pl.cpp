@@ -268,9 +268,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         return;
 
     const int groups = qBound(0, qMin(record.taxGroups, int(st.taxGroups.size())), maxTaxGroups);
-    if (!record.state.taxRates.empty() && st.hasTaxGroups()) {
-        for (int i = 0; i < qMin(groups, int(record.state.taxRates.size())); ++i) {
-            st.taxGroups[size_t(i)].rate = record.state.taxRates[size_t(i)];
+    if (!record.state.taxRates().empty() && st.hasTaxGroups()) {
+        for (int i = 0; i < qMin(groups, int(record.state.taxRates().size())); ++i) {
+            st.taxGroups[size_t(i)].rate = record.state.taxRates()[size_t(i)];
             st.taxGroups[size_t(i)].rateChanged = false;
         }
     }
@@ -307,7 +307,7 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
     const bool hasDate = dateHex;
     int z = 0;
     m_missingZ.clear();
-    m_damagedZ = !record.checksumOk || !record.state.checksumOk;
+    m_damagedZ = !record.checksumOk || !record.state.checksumOk();
     if (const char *numberHex = cursor.takeChars(2)) {
         qint32 number = -1;
         quint64 stored = 0;
@@ -317,24 +317,26 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
             setLatin1(field, numberHex, 4);
             hexToLong(field, &number);
         }
-        if (number == record.state.lastZNumber + 1) {
-            record.state.lastZNumber = number;
+        const int expected = record.state.expectedZNumber();
+        if (number == expected) {
+            record.state.countReport();
             z = number;
-        } else if (number > record.state.lastZNumber + 1 && record.checksumOk && record.state.checksumOk) {
+        } else if (number > expected && record.checksumOk && record.state.checksumOk()) {
             // Reports missing from the memory: named, and the later ones keep
             // their numbers rather than all falling out of sequence.
-            m_missingZ = number == record.state.lastZNumber + 2
-                ? QString::number(record.state.lastZNumber + 1)
-                : QStringLiteral("%1-%2").arg(record.state.lastZNumber + 1).arg(number - 1);
-            record.state.lastZNumber = number;
+            m_missingZ = number == expected + 1 ? QString::number(expected)
+                                                : QStringLiteral("%1-%2").arg(expected).arg(number - 1);
+            record.state.setLastZNumber(number);
             z = number;
         } else {
-            ++record.state.lastZNumber; // out of sequence: counted, but with no number of its own
+            record.state.countReport(); // out of sequence: counted, but with no number of its own
         }
     }
     if (hasDate) {
         FmFieldReader reader(*this, record, int(dateHex - record.payload.constData()));
-        reader.date(dateText, &record.state.lastReportDate, record.dateWidth / 2);
+        QDateTime reportDate = record.state.lastReportDate();
+        reader.date(dateText, &reportDate, record.dateWidth / 2);
+        record.state.setLastReportDate(reportDate);
     }
     if (record.lines) {
         // "Daily 'Z' report 17", kept as its title and number; a negative
@@ -343,27 +345,27 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
         const QString &title = text(QT_TR_NOOP("Daily 'Z' report"));
         const auto head = [&](const auto &name) {
             if (hasDate)
-                record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, record.state.lastZNumber,
-                                          record.state.lastReportDate);
+                record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, record.state.lastZNumber(),
+                                          record.state.lastReportDate());
             else
-                record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber,
-                                          record.state.lastReportDate);
+                record.lines->emplaceBack(name, QString(), QString(), record.state.lastZNumber(),
+                                          record.state.lastReportDate());
         };
-        if (record.state.lastZNumber >= 0)
-            head(FmNumberedName{title, quint64(record.state.lastZNumber)});
+        if (record.state.lastZNumber() >= 0)
+            head(FmNumberedName{title, quint64(record.state.lastZNumber())});
         else
-            head(FmFieldReader::numberedName(m_dailyName, title, record.state.lastZNumber));
+            head(FmFieldReader::numberedName(m_dailyName, title, record.state.lastZNumber()));
     }
     if (const char *placesHex = cursor.takeChars(1)) {
         const int places = hexByteOf(placesHex);
         if (places >= 0 && places <= 3)
-            record.state.decimals = quint8(places);
+            record.state.setDecimals(quint8(places));
         else if (places < 0) {
             setLatin1(field, placesHex, 2);
             bool ok = false;
             const int other = hexByteToDecimal(field).toInt(&ok);
             if (ok && other >= 0 && other <= 3)
-                record.state.decimals = quint8(other);
+                record.state.setDecimals(quint8(other));
         }
     }
     return z;
@@ -373,16 +375,16 @@ bool CFmHelperPL::placeInPeriod(int z)
 {
     FmPeriodStatsPL &st = m_stats;
     bool firstOfPeriod = false;
-    switch (placeOf(st, z, state().lastReportDate, m_month)) {
+    switch (placeOf(st, z, state().lastReportDate(), m_month)) {
     case Place::Inside:
         st.inRange = true;
         if (!st.pastEnd) {
             firstOfPeriod = !st.accountedAny();
-            st.addReport(z, state().lastReportDate);
+            st.addReport(z, state().lastReportDate());
             // The last numbered report of the range ends the period: its date is the head's.
             if (st.prescanning && z >= 1 && z == st.blockLastZ)
                 m_aheadLastDate = st.blockLastDate;
-            if (!st.prescanning && !state().taxRates.empty())
+            if (!st.prescanning && !state().taxRates().empty())
                 for (FmTaxGroupStatsPL &g : st.taxGroups)
                     if (g.rateChanged)
                         g.rateChangedInPeriod = true;
@@ -452,7 +454,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     // The gross amounts count as numbers; no line shows them.
     std::array<SignedAmount5, maxTaxGroups> gross;
     FmFieldReader reader(*this, record, cursor.position());
-    readSignedAmounts(reader, fieldGroups, record.state.decimals, gross.data());
+    readSignedAmounts(reader, fieldGroups, record.state.decimals(), gross.data());
     cursor.moveTo(reader.position());
     for (int i = 0; i < fieldGroups; ++i) {
         f.gross[size_t(i)] = gross[size_t(i)].value;
@@ -469,7 +471,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     f.receipts = countField(4, &f.receiptsText);
     f.voids = countField(4, &f.voidsText);
     if (const char *hex = cursor.takeChars(5)) {
-        const SignedAmount5 amount = readSignedAmount5(hex, record.state.decimals);
+        const SignedAmount5 amount = readSignedAmount5(hex, record.state.decimals());
         f.voidTotal = amount.value;
         if (amount.ok && texts)
             f.voidTotalText.setFixedPoint(amount.magnitude, amount.negative, amount.decimals);
@@ -675,7 +677,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             out.period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"),
                                     QLatin1String(digits, writeDecimal(digits, quint64(out.periodCount))));
         }
-        out.both(text(QT_TR_NOOP("Currency Name")), state().currencyName, false);
+        out.both(text(QT_TR_NOOP("Currency Name")), state().currencyName(), false);
         out.both(none, cumulativelyLine(), false);
     }
     // The cumulative tax carries over, to the next report's daily tax; a

@@ -115,17 +115,17 @@ void CFmHelperPL::setReportCriteria(bool shortReport, int fromZ, int toZ, const 
 FmReportOwnerPL CFmHelperPL::reportOwner() const
 {
     const FmParseState &s = state();
-    return {device(), taxGroupCount(device().country), s.fdNumber, s.vatNumber, s.initialRecordDate};
+    return {device(), taxGroupCount(device().country), s.fdNumber(), s.vatNumber(), s.initialRecordDate()};
 }
 
 void CFmHelperPL::parseRecordEx(const QByteArray &payload, QString *text, FmReportLines *lines, int type,
                                 bool checksumOk)
 {
     // The caller's verdict is the record's, as the walk's would be.
-    const bool held = walkState().checksumOk;
-    walkState().checksumOk = checksumOk;
+    const bool held = walkState().checksumOk();
+    walkState().setChecksumOk(checksumOk);
     parseRecord(QByteArray(), payload, text, lines, type, checksumOk, 0);
-    walkState().checksumOk = held;
+    walkState().setChecksumOk(held);
 }
 
 bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines,
@@ -151,7 +151,7 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     m_stats.prescanning = true;
     m_aheadLastDate = QDateTime();
     m_aheadEndOfUse = false;
-    walkState().stopWalk = false;
+    walkState().setStopWalk(false);
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = progress;
@@ -177,17 +177,17 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
                                bool withRecords, FmWalkProgress *progress)
 {
     FmParseState &s = walkState();
-    s.identityFound = false;
+    s.setIdentityFound(false);
     setWalkStopped(false);
     setWalkFailure(QString());
     if (!lines || !device().selected)
         return false;
-    s.deviceTaxGroups = device().taxGroups;
+    s.setDeviceTaxGroups(device().taxGroups);
     const int country = device().country;
     if (country == countryCount || taxGroupCount(country) < 1)
-        return s.identityFound;
+        return s.identityFound();
     resetState();
-    s.secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
+    QByteArray secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
     const int groups = taxGroupCount(country);
     const bool polish = country == polishCode;
 
@@ -203,29 +203,28 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     if (polish) {
         if (!image || !complementBody(*image)) {
             setWalkFailure(tr("The fiscal memory image cannot be read: it is too short or not hexadecimal text."));
-            return s.identityFound;
+            return s.identityFound();
         }
-        complementBytes(s.secondBlock);
+        complementBytes(secondBlock);
         // A device read may append the second block to the image; only a
         // copy at its very end is one, whatever the block's length.
-        if (!s.secondBlock.isEmpty() && image->size() - s.secondBlock.size() >= 32 && image->endsWith(s.secondBlock))
-            image->chop(s.secondBlock.size());
+        if (!secondBlock.isEmpty() && image->size() - secondBlock.size() >= 32 && image->endsWith(secondBlock))
+            image->chop(secondBlock.size());
         prescanImage(image, prescanProgress.get(), &framing);
         if (walkStopped()) {
             if (!withRecords)
                 lines->clear();
-            return s.identityFound;
+            return s.identityFound();
         }
     } else if (!image) {
-        return s.identityFound;
+        return s.identityFound();
     }
 
-    s.taxRates.assign(size_t(groups), 0.0);
+    s.beginWalk(secondBlock, groups);
     if (polish) {
         m_stats.createLists(lines);
         m_stats.createTaxGroups(groups);
     }
-    s.stopWalk = false;
 
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
@@ -249,8 +248,8 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
         m_stats.taxGroups.clear();
         m_stats.dropLists();
     }
-    s.taxRates.clear();
-    return s.identityFound;
+    s.endWalk();
+    return s.identityFound();
 }
 
 QString CFmHelperPL::reportTitle() const
@@ -300,9 +299,9 @@ QString CFmHelperPL::rateText(int group, double rate) const
 
 QString CFmHelperPL::vatNumberLine() const
 {
-    if (vatLine.isNull() || vatLineNumber != state().vatNumber) {
-        vatLineNumber = state().vatNumber;
-        vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + state().vatNumber;
+    if (vatLine.isNull() || vatLineNumber != state().vatNumber()) {
+        vatLineNumber = state().vatNumber();
+        vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + state().vatNumber();
     }
     return vatLine;
 }
@@ -359,7 +358,9 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, 0);
     QString field;
     if (cursor.take(record.dateWidth / 2, &field)) {
-        decodeFmDateTime(field, &record.state.initialRecordDate);
+        QDateTime installed;
+        decodeFmDateTime(field, &installed);
+        record.state.setInitialRecordDate(installed);
         addLine(record, name, text(QT_TR_NOOP("Date")), field);
     } else {
         addLine(record, name, QString(), QString());
@@ -369,20 +370,20 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
             const QString number = hexToText(field, true);
             line(record, text(QT_TR_NOOP("FD Number")), number);
             if (record.checksumOk)
-                record.state.fdNumber = number;
+                record.state.setFdNumber(number);
         }
         if (cursor.take(1, &field))
             line(record, text(QT_TR_NOOP("Version")), hexByteToDecimal(field));
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
 {
     m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    record.state.tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number")).toString();
+    record.state.setTinDateText(nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number")).toString());
     QString field;
     const int counter = counterLine(record, cursor);
     if (record.country != polishCode)
@@ -391,14 +392,14 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
         const QString number = hexToText(field, true);
         line(record, text(QT_TR_NOOP("Vat Number")), number);
         if (record.checksumOk)
-            record.state.vatNumber = number;
+            record.state.setVatNumber(number);
     }
     if (cursor.take(1, &field)) {
         QString point = hexByteToDecimal(field);
         bool ok = false;
         const int places = point.toInt(&ok);
         if (ok && places >= 0 && places <= 3)
-            record.state.decimals = quint8(places);
+            record.state.setDecimals(quint8(places));
         if (point == QLatin1String("15"))
             point = text(QT_TR_NOOP("Fixed position"));
         line(record, text(QT_TR_NOOP("Decimal Point")), point);
@@ -408,7 +409,7 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
             changes->emplaceBack(QString(),
                                  text(QT_TR_NOOP("Change")) + QLatin1Char(' ') + text(QT_TR_NOOP("Vat Number")),
                                  twoDigits(counter));
-        changes->emplaceBack(QString(), QStringLiteral("FISKALNA"), record.state.tinDateText);
+        changes->emplaceBack(QString(), QStringLiteral("FISKALNA"), record.state.tinDateText());
     }
 }
 
@@ -428,8 +429,8 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
     if (m_stats.cmosErrorLines && !m_stats.pastEnd) {
         // The second block marks each reset that cleared the day's totals with FF.
         const qsizetype at = 2 * (qsizetype(number) - 1);
-        const bool cleared =
-            number >= 1 && record.state.secondBlock.size() >= at + 2 && hexByteAt(record.state.secondBlock, at) == 0xFF;
+        const bool cleared = number >= 1 && record.state.secondBlock().size() >= at + 2
+            && hexByteAt(record.state.secondBlock(), at) == 0xFF;
         m_stats.cmosErrorLines->emplaceBack(QString(), text(QT_TR_NOOP("CMOS Error")),
                                             QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
         m_stats.cmosErrorLines->emplaceBack(
@@ -446,13 +447,14 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
     QString field;
     const int counter = counterLine(record, cursor);
-    if (record.state.taxRates.empty())
+    if (record.state.taxRates().empty())
         return;
-    const int groups = qMin(record.taxGroups, int(record.state.taxRates.size()));
+    const int groups = qMin(record.taxGroups, int(record.state.taxRates().size()));
     for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
-        const double old = record.state.taxRates[size_t(i)];
-        const QString rate = decodeTaxRate(field, &record.state.taxRates[size_t(i)]);
-        const double now = record.state.taxRates[size_t(i)];
+        const double old = record.state.taxRates()[size_t(i)];
+        double now = 0;
+        const QString rate = decodeTaxRate(field, &now);
+        record.state.setTaxRate(i, now);
         if (i < int(m_stats.taxGroups.size()) && counter > 1 && old >= 0 && now >= 0 && old != now)
             m_stats.taxGroups[size_t(i)].rateChanged = true;
         line(record, groupText(QT_TR_NOOP("Tax Rate"), i, true, true), rate);
@@ -471,13 +473,13 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
         current.emplaceBack(QString(), label, value);
     };
     for (int i = 0; i < groups; ++i) {
-        if (record.state.taxRates[size_t(i)] >= 0)
-            both(groupText(ptuPrefix, i, false), rateText(i, record.state.taxRates[size_t(i)]));
-        else if (record.state.taxRates[size_t(i)] == -1)
+        if (record.state.taxRates()[size_t(i)] >= 0)
+            both(groupText(ptuPrefix, i, false), rateText(i, record.state.taxRates()[size_t(i)]));
+        else if (record.state.taxRates()[size_t(i)] == -1)
             both(groupText(ptuPrefix, i, false), QStringLiteral("-----"));
     }
     for (int i = 0; i < groups; ++i)
-        if (record.state.taxRates[size_t(i)] == -2)
+        if (record.state.taxRates()[size_t(i)] == -2)
             both(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
 }
 
@@ -499,16 +501,18 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
             m_stats.periodLines->emplaceBack(none, none, block);
     };
     FmFieldReader reader(*this, record);
-    reader.date(&m_date, &record.state.lastReportDate, record.dateWidth / 2);
+    QDateTime reportDate = record.state.lastReportDate();
+    reader.date(&m_date, &reportDate, record.dateWidth / 2);
+    record.state.setLastReportDate(reportDate);
     reader.skip(4); // the number of its daily report
     FmFieldCursor cursor(record.payload, reader.position());
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines) // the number itself, not a copy for every report
-        record.lines->emplaceBack(none, QStringLiteral("   "), FmLineValue::kept(record.state.fdNumber));
+        record.lines->emplaceBack(none, QStringLiteral("   "), FmLineValue::kept(record.state.fdNumber()));
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
-    if (m_stats.lastZInRange > 0 && m_stats.lastZInRange <= record.state.lastZNumber)
+    if (m_stats.lastZInRange > 0 && m_stats.lastZInRange <= record.state.lastZNumber())
         m_stats.pastEnd = true;
 }
 
@@ -633,13 +637,13 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
 {
     m_stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    record.state.currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency")).toString();
+    record.state.setCurrencyChangeDateText(nameLine(record, cursor, QT_TR_NOOP("Change Currency")).toString());
     QString field;
     bool hasCounter = false;
     const int counter = counterLine(record, cursor, &hasCounter);
     if (hasCounter && cursor.take(3, &field)) {
-        record.state.currencyName = hexToText(field, false);
-        line(record, text(QT_TR_NOOP("Name")), record.state.currencyName);
+        record.state.setCurrency(hexToText(field, false));
+        line(record, text(QT_TR_NOOP("Name")), record.state.currencyName());
     }
     if (!m_stats.currencyChangeLines || !m_stats.preChangeTotalsLines)
         return;
@@ -653,13 +657,13 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
     if (counter > 0) {
         // The totals up to the change close the block; the device starts its
         // cumulative figures again.
-        if (!record.state.taxRates.empty()) {
-            const int groups = qMin(int(record.state.taxRates.size()), int(m_stats.taxGroups.size()));
+        if (!record.state.taxRates().empty()) {
+            const int groups = qMin(int(record.state.taxRates().size()), int(m_stats.taxGroups.size()));
             for (int i = 0; i < groups; ++i) {
                 FmTaxGroupStatsPL &g = m_stats.taxGroups[size_t(i)];
                 if (g.rateChanged)
                     g.rateChangedInPeriod = true;
-                g.rate = record.state.taxRates[size_t(i)];
+                g.rate = record.state.taxRates()[size_t(i)];
             }
         }
         m_stats.preChangeTotalsLines->clear();
@@ -671,7 +675,7 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
     for (FmLineList *list : {m_stats.currencyChangeLines.get(), m_stats.currentCurrencyLines.get()}) {
         if (!list)
             continue;
-        list->emplaceBack(QString(), record.state.currencyChangeDateText, QString());
-        list->emplaceBack(QString(), text(QT_TR_NOOP("Currency Name")), record.state.currencyName);
+        list->emplaceBack(QString(), record.state.currencyChangeDateText(), QString());
+        list->emplaceBack(QString(), text(QT_TR_NOOP("Currency Name")), record.state.currencyName());
     }
 }

@@ -238,7 +238,8 @@ void FmPeriodStatsPL::buildTotals(const FmReportOwnerPL &owner, FmLineList *line
                 const double tax = groupSums(i, damagedSide).taxAmount;
                 if (tax < 0 && !marked)
                     continue;
-                add(lines, label(QStringLiteral("PTU ") + groupLetter(owner, i) + (marked ? QStringLiteral("+") : QString())),
+                add(lines,
+                    label(QStringLiteral("PTU ") + groupLetter(owner, i) + (marked ? QStringLiteral("+") : QString())),
                     tax >= 0 ? fmAmountText(tax) : QStringLiteral("0.00"));
             }
             add(lines, label(plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Tax Groups (PTU)"))),

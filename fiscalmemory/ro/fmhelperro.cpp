@@ -104,7 +104,7 @@ const FmText &CFmHelperRO::nameOf(FmSource title) const
 
 double CFmHelperRO::rateOf(int group) const
 {
-    const std::vector<double> &rates = state().taxRates;
+    const std::vector<double> &rates = state().taxRates();
     if (group < 0 || group >= int(rates.size()))
         return 0;
     return qMax(0.0, rates[size_t(group)]);
@@ -127,20 +127,23 @@ void CFmHelperRO::decodeUnknown(const FmRecordContext &record)
 void CFmHelperRO::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, text(QT_TR_NOOP("Initial Record")), nullptr, &record.state.initialRecordDate);
+    QDateTime installed = record.state.initialRecordDate();
+    head(r, text(QT_TR_NOOP("Initial Record")), nullptr, &installed);
+    record.state.setInitialRecordDate(installed);
     if (r.text(12, false, &m_field)) {
         r.line(text(QT_TR_NOOP("Machine Registration Code")), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperRO::decodePin(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, nameOf("PIN"), &record.state.tinDateText);
+    if (head(r, nameOf("PIN")))
+        record.state.setTinDateText(m_date.toString());
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
     r.skip(15);
@@ -161,10 +164,10 @@ void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
     head(r, nameOf("Schimbat Cote TVA"));
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Counter")), m_field);
-    if (record.state.taxRates.empty())
+    if (record.state.taxRates().empty())
         return;
-    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
-        if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
+    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates().size()); ++g)
+        if (r.groupRate(g, &m_field))
             r.line(madeText(TaxRateLabels, g, [this, g] { return literal("TVA*") + groupLabel(g); }), m_field);
 }
 
@@ -257,12 +260,12 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             QString number = QString::fromLatin1(p.constData() + 2 * d, 4);
             hexToLong(number, &n);
         }
-        record.state.lastZNumber = n - record.state.lastZNumber == 1 ? n : record.state.lastZNumber + 1;
+        record.state.setLastZNumber(n - record.state.lastZNumber() == 1 ? n : record.state.lastZNumber() + 1);
     }
     FmFieldReader r(*this, record);
     // The number has four digits at least.
-    r.reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber,
-                 &m_date, &record.state.lastReportDate);
+    r.reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 4, text(QT_TR_NOOP("Date")), record.state.lastZNumber(),
+                 &m_date);
     if (!record.lines)
         return;
 
@@ -278,7 +281,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     const int groups = qMin(groupCount, int(m_fmGrossTotals.size()));
     // The memory's totals are sound totals: a damaged report shows its day
     // and adds nothing to them.
-    const bool sound = record.checksumOk && record.state.checksumOk;
+    const bool sound = record.checksumOk && record.state.checksumOk();
     std::array<bool, groupCount> groupShown{};
     std::array<FmSum, groupCount> groupVat{};
     std::array<FmSum, groupCount> groupNet{};
@@ -330,7 +333,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (!rest.skip(8))
         rest.skip(4);
 
-    const int dec = record.state.decimals;
+    const int dec = record.state.decimals();
     if (m_zeroDecimals != dec) {
         m_zero = fixedPointText(0, false, dec);
         m_zeroDecimals = dec;

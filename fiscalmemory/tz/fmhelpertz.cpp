@@ -79,27 +79,29 @@ void CFmHelperTZ::decodeUnknown(const FmRecordContext &record)
 void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, literal("Initial Record"), &record.state.initialRecordDate);
+    QDateTime installed = record.state.initialRecordDate();
+    head(r, literal("Initial Record"), &installed);
+    record.state.setInitialRecordDate(installed);
     if (r.text(15, true, &m_field)) {
         r.line(literal("FD Number"), m_field);
         if (record.checksumOk)
-            record.state.fdNumber = m_field;
+            record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber.isEmpty())
-        record.state.identityFound = true;
+    if (!record.state.fdNumber().isEmpty())
+        record.state.setIdentityFound(true);
 }
 
 void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     if (head(r, literal("record 'Tax Identification Number'")))
-        record.state.tinDateText = m_date.toString();
+        record.state.setTinDateText(m_date.toString());
     if (r.number(1, &m_field))
         r.line(literal("Counter"), m_field);
     if (r.text(15, false, &m_field)) {
         r.line(literal("TIN"), m_field);
         if (record.checksumOk)
-            record.state.vatNumber = m_field;
+            record.state.setVatNumber(m_field);
     }
     if (r.text(15, false, &m_field))
         r.line(literal("VRN"), m_field);
@@ -114,9 +116,8 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     const int payments = device().model.limits.paymscnt > 0 ? device().model.limits.paymscnt : 4;
     // The number follows the date; whatever it stores, a report that has it counts.
     if (r.fits(record.dateWidth / 2 + 2))
-        ++record.state.lastZNumber;
-    r.reportHead(m_name, literal("Daily 'Z' report"), 1, literal("Date"), record.state.lastZNumber, &m_date,
-                 &record.state.lastReportDate);
+        record.state.countReport();
+    r.reportHead(m_name, literal("Daily 'Z' report"), 1, literal("Date"), record.state.lastZNumber(), &m_date);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)
@@ -140,7 +141,7 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     r.amountLine(literal("Total Void Receipts"), 6);
     r.number(4, &nonFiscal);
 
-    const int decimals = record.state.decimals;
+    const int decimals = record.state.decimals();
     for (int g = 0; g < n; ++g) {
         SignedAmount5 amount;
         if (r.signedAmount(decimals, &amount) && amount.ok)
@@ -191,10 +192,10 @@ void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)
     head(r, literal("record 'VAT Change'"));
     if (r.number(1, &m_field))
         r.line(literal("Counter"), m_field);
-    if (record.state.taxRates.empty())
+    if (record.state.taxRates().empty())
         return;
-    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates.size()); ++g)
-        if (r.rate(&m_field, &record.state.taxRates[size_t(g)]))
+    for (int g = 0; g < record.taxGroups && g < int(record.state.taxRates().size()); ++g)
+        if (r.groupRate(g, &m_field))
             r.line(groupText("VAT [%]*", g), m_field);
 }
 
@@ -276,7 +277,7 @@ void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     const FmText &name = literal("Additional data");
-    r.reportHead(name, literal("Date"), record.state.lastZNumber, &m_date, &record.state.lastReportDate);
+    r.reportHead(name, literal("Date"), record.state.lastZNumber(), &m_date);
     if (!record.lines)
         return;
     if (r.number(2, &m_field))

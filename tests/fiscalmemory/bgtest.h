@@ -94,7 +94,7 @@ inline FmReportLines decode(CFmHelperBG &parser, int type, const QByteArray &pay
                             const QByteArray &image = QByteArray())
 {
     FmReportLines lines;
-    FmParserTestAccess::state(parser).checksumOk = checksumOk;
+    FmParserTestAccess::state(parser).setChecksumOk(checksumOk);
     parser.parseRecord(image, payload.toHex().toUpper(), nullptr, &lines, type, checksumOk, 0);
     return lines;
 }

@@ -53,12 +53,12 @@ inline FmReportLines decode(CFmHelper &parser, int type, const QByteArray &paylo
 {
     FmReportLines lines;
     FmParseState &state = FmParserTestAccess::state(parser);
-    if (rates && state.taxRates.empty()) {
-        state.deviceTaxGroups = parser.device().taxGroups;
+    if (rates && state.taxRates().empty()) {
+        state.setDeviceTaxGroups(parser.device().taxGroups);
         FmParserTestAccess::giveTaxRates(parser, parser.taxGroupCount(parser.device().country));
     }
-    state.checksumOk = checksumOk;
-    state.recordLength = int(payload.size()) + 3;
+    state.setChecksumOk(checksumOk);
+    state.setRecordLength(int(payload.size()) + 3);
     parser.parseRecord(QByteArray(), payload.toHex().toUpper(), nullptr, &lines, type, checksumOk, 0);
     return lines;
 }

@@ -11,11 +11,11 @@ class FmParserTestAccess
 {
 public:
     // The walk's state the decoders share.
-    static FmParseState &state(CFmHelper &parser) { return parser.m_state; }
+    static FmParseState &state(CFmHelper &parser) { return parser.walkState(); }
     // The table of rates a walk makes at its start, every group at fill.
     static void giveTaxRates(CFmHelper &parser, int count, double fill = 0)
     {
-        parser.m_state.taxRates.assign(size_t(count), fill);
+        parser.walkState().setTaxRates(std::vector<double>(size_t(count), fill));
     }
     // A country parser's own figures: the Bulgarian sums, the Polish period,
     // the Kazakh firmware version.

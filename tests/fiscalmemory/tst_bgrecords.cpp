@@ -185,19 +185,19 @@ private slots:
         CFmHelperBG parser(device());
         decode(parser, 1, initial(1), false);
         decode(parser, 2, date4(at(2)) + char(1) + QByteArray("1234567890") + QByteArray("123456"), false);
-        QVERIFY(parser.state().fdNumber.isEmpty());
-        QVERIFY(parser.state().vatNumber.isEmpty());
-        QVERIFY(!parser.state().identityFound);
-        QCOMPARE(parser.state().tinDateText, dateText(2));
+        QVERIFY(parser.state().fdNumber().isEmpty());
+        QVERIFY(parser.state().vatNumber().isEmpty());
+        QVERIFY(!parser.state().identityFound());
+        QCOMPARE(parser.state().tinDateText(), dateText(2));
         decode(parser, 1, date4(at(3)) + QByteArray(8, '\0') + QByteArray("FM000001") + char(1));
-        QVERIFY(!parser.state().identityFound);
+        QVERIFY(!parser.state().identityFound());
         decode(parser, 1, initial(4));
         decode(parser, 2, date4(at(5)) + char(1) + QByteArray("1234567890") + QByteArray("123456"));
-        QCOMPARE(parser.state().fdNumber, QString("FD000001"));
-        QCOMPARE(parser.state().fmNumber, QString("FM000001"));
-        QCOMPARE(parser.state().vatNumber, QString("1234567890"));
-        QCOMPARE(parser.state().initialRecordDate, QDateTime::fromSecsSinceEpoch(at(4), Qt::UTC));
-        QVERIFY(parser.state().identityFound);
+        QCOMPARE(parser.state().fdNumber(), QString("FD000001"));
+        QCOMPARE(parser.state().fmNumber(), QString("FM000001"));
+        QCOMPARE(parser.state().vatNumber(), QString("1234567890"));
+        QCOMPARE(parser.state().initialRecordDate(), QDateTime::fromSecsSinceEpoch(at(4), Qt::UTC));
+        QVERIFY(parser.state().identityFound());
     }
 
     // A record dated more than 10 hours before the one before it says so.
@@ -227,7 +227,7 @@ private slots:
     void additionalDataOnItsOwn()
     {
         CFmHelperBG parser(device());
-        FmParserTestAccess::state(parser).lastZNumber = 57;
+        FmParserTestAccess::state(parser).setLastZNumber(57);
         const FmReportLines lines = decode(parser, 15, date4(at(1)) + char(4) + QByteArray(8, '\0'));
         QCOMPARE(
             shown(lines),
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(lines.at(0).date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
         QCOMPARE(lines.at(1).tag2, -1);
         QVERIFY(!lines.at(1).date.isValid());
-        QCOMPARE(parser.state().lastReportDate, lines.at(0).date);
+        QCOMPARE(parser.state().lastReportDate(), lines.at(0).date);
     }
 
     // The day's closing data in the block read beyond the image.
@@ -318,25 +318,25 @@ private slots:
         image.record(3, refundReport(2, -1));
         CFmHelperBG first(device(true));
         first.parseImage(image.hex(), nullptr, nullptr, 1);
-        QCOMPARE(first.state().secondBlockStart, qint64(0x10040));
-        QVERIFY(first.state().stopWalk);
-        QCOMPARE(first.state().lastZNumber, 1);
+        QCOMPARE(first.state().secondBlockStart(), qint64(0x10040));
+        QVERIFY(first.state().stopWalk());
+        QCOMPARE(first.state().lastZNumber(), 1);
         QCOMPARE(first.sums().currencyChangeValue, -1);
 
         const QByteArray block = additionalRecord(dayClosing(), true).toHex().toUpper();
         CFmHelperBG final(device(true));
-        final.setSecondBlockStart(first.state().secondBlockStart);
+        final.setSecondBlockStart(first.state().secondBlockStart());
         const FmReportLines lines = walk(final, image.hex(), &block);
         QCOMPARE(shown(lines).mid(0, dayLines.size()), dayLines);
-        QCOMPARE(final.state().lastZNumber, 2);
+        QCOMPARE(final.state().lastZNumber(), 2);
 
         // An image without addresses beyond it: nothing to read.
         CellImage plain(142);
         plain.record(3, refundReport(1, -1));
         CFmHelperBG none(device(true));
         none.parseImage(plain.hex(), nullptr, nullptr, 1);
-        QCOMPARE(none.state().secondBlockStart, qint64(0));
-        QVERIFY(!none.state().stopWalk);
+        QCOMPARE(none.state().secondBlockStart(), qint64(0));
+        QVERIFY(!none.state().stopWalk());
     }
 
     // Flags without payments, and payments that miss the day's turnover.
@@ -365,7 +365,7 @@ private slots:
         c.mask = mask;
         c.payments = {amount5(cash)};
         CFmHelperBG parser(device());
-        FmParserTestAccess::state(parser).lastZNumber = 0;
+        FmParserTestAccess::state(parser).setLastZNumber(0);
         const FmReportLines lines = decode(parser, 20, extendedReport(at(1), 1, groups({10000}), c, false));
         const QStringList all = shown(lines);
         QCOMPARE(all.mid(all.size() - 1 - tail.size(), tail.size()), tail);
@@ -428,10 +428,10 @@ private slots:
         c.mask = 0x0020;
         c.payments = {amount5(10000)};
         CFmHelperBG parser(device());
-        FmParserTestAccess::state(parser).lastZNumber = 41;
+        FmParserTestAccess::state(parser).setLastZNumber(41);
         const FmReportLines lines = decode(parser, 20, extendedReport(at(1), number, groups({10000}), c, false));
         QCOMPARE(lines.first().recordName, "Daily 'Z' report " + heading);
-        QTEST(parser.state().lastZNumber, "count");
+        QTEST(parser.state().lastZNumber(), "count");
         QTEST(lines.first().tag2, "count");
         QCOMPARE(parser.sums().turnoverSums[0], sound ? 100.0 : 0.0);
         QCOMPARE(parser.sums().damagedTurnoverSums[0], sound ? 0.0 : 100.0);
@@ -513,9 +513,9 @@ private slots:
         CFmHelperBG parser(device(true));
         // Twice on one parser: a label kept from the first report serves the second.
         for (int report = 1; report <= 2; ++report) {
-            FmParserTestAccess::state(parser).lastZNumber = 0;
+            FmParserTestAccess::state(parser).setLastZNumber(0);
             FmReportLines lines;
-            FmParserTestAccess::state(parser).checksumOk = true;
+            FmParserTestAccess::state(parser).setChecksumOk(true);
             parser.parseRecord(QByteArray(), hex, nullptr, &lines, 20, true, 0);
             const QStringList all = shown(lines);
             QVERIFY(all.contains(" | Total Turnover | " + asAmount));
@@ -550,7 +550,7 @@ private slots:
         hex.replace(hex.size() - 2 * closing(c, 2, false).size() + 24, 40, stored);
         CFmHelperBG parser(device());
         FmReportLines lines;
-        FmParserTestAccess::state(parser).checksumOk = true;
+        FmParserTestAccess::state(parser).setChecksumOk(true);
         parser.parseRecord(QByteArray(), hex, nullptr, &lines, 20, true, 0);
         QCOMPARE(shown(lines).last(), " | SHA1 | " + digest);
     }
@@ -564,8 +564,8 @@ private slots:
         image.record(3, zReport(at(2), 2, groups({500})));
         CFmHelperBG parser(device());
         QVERIFY(parser.parseImage(image.hex(), nullptr, nullptr, 0));
-        QCOMPARE(parser.state().fdNumber, QString("FD000001"));
-        QCOMPARE(parser.state().lastZNumber, 2);
+        QCOMPARE(parser.state().fdNumber(), QString("FD000001"));
+        QCOMPARE(parser.state().lastZNumber(), 2);
         QCOMPARE(parser.sums().turnoverSums[0], 15.0);
         // No device: no walk, no total report.
         FmDeviceFacts none = device();

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(parser.sums().damagedTurnoverSums[2], -3.0);
         QCOMPARE(parser.sums().damagedTurnoverSums[6], 7.0);
         QCOMPARE(parser.sums().paymentSums[0], 120.0);
-        QCOMPARE(parser.state().lastZNumber, 4);
+        QCOMPARE(parser.state().lastZNumber(), 4);
 
         const QStringList all = shown(lines);
         const qsizetype bad = all.indexOf("Daily 'Z' report 2 | Date | " + dateText(2));
@@ -180,7 +180,7 @@ private slots:
             hex.truncate(cutAt);
         CFmHelperBG parser(device(false));
         FmReportLines lines;
-        FmParserTestAccess::state(parser).checksumOk = true;
+        FmParserTestAccess::state(parser).setChecksumOk(true);
         parser.parseRecord(QByteArray(), hex, nullptr, &lines, 3, true, 0);
         const QStringList all = shown(lines);
         QStringList shownTurnover;
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(seen, flagged);
         QTEST(parser.sums().turnoverSums[0], "sound");
         QTEST(parser.sums().damagedTurnoverSums[0], "damagedSum");
-        QCOMPARE(parser.state().lastZNumber, numbers.last());
+        QCOMPARE(parser.state().lastZNumber(), numbers.last());
     }
 
     // A run of damaged reports, however long, keeps the sound reports after
@@ -310,7 +310,7 @@ private slots:
                                   : QString(" | Amount Turnover Tax Group Б | 0.00"),
                               gap ? QString(" | Amount Turnover Tax Group Б | 0.00")
                                   : " | Amount Turnover Tax Group Б Damaged | " + QString::number(run, 'f', 2)}));
-        QCOMPARE(parser.state().lastZNumber, 4 + run + gap);
+        QCOMPARE(parser.state().lastZNumber(), 4 + run + gap);
     }
 
     // A sound report is judged by the date of the sound record before it: a
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(parser.sums().turnoverSums[0], sound);
         QCOMPARE(parser.sums().turnoverSums[8], refund);
         // The number comes from the record with the right checksum only.
-        QCOMPARE(parser.state().fdNumber, checksumDelta ? QString("FD000001") : QString("FD000002"));
+        QCOMPARE(parser.state().fdNumber(), checksumDelta ? QString("FD000001") : QString("FD000002"));
         QVERIFY(shown(lines).contains("Initial Record | Date | " + dateText(2)));
     }
 
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(parser.sums().turnoverSums[0], 13.0);
         QCOMPARE(parser.sums().turnoverSums[2], 0.0);
         QCOMPARE(parser.sums().damagedTurnoverSums[2], 4.0);
-        QCOMPARE(parser.state().lastZNumber, 2);
+        QCOMPARE(parser.state().lastZNumber(), 2);
         const QStringList all = shown(lines);
         const qsizetype damaged = all.indexOf(" | Turnover Tax Group В | 4.00");
         QVERIFY(damaged > 0);
@@ -768,7 +768,7 @@ private slots:
         parser.parseImage(image, &totals.block, &lines, 0, &progress);
         QVERIFY(!parser.walkStopped());
         // The count follows the device's two-byte numbers.
-        QCOMPARE(parser.state().lastZNumber, totals.reports % 65536);
+        QCOMPARE(parser.state().lastZNumber(), totals.reports % 65536);
         for (int i = 0; i < CFmHelperBG::turnoverEntries; ++i)
             QVERIFY2(qAbs(parser.sums().turnoverSums[size_t(i)] - totals.turnover[size_t(i)]) < 0.000005,
                      qPrintable(QString::number(i)));

@@ -56,7 +56,7 @@ QStringList shown(const FmReportLines &lines)
 FmReportLines decode(CFmHelper &parser, const QByteArray &payload, const QByteArray &image = QByteArray())
 {
     // As the walk does before its first record.
-    FmParserTestAccess::state(parser).deviceTaxGroups = fmTestDevice().model.limits.taxescnt;
+    FmParserTestAccess::state(parser).setDeviceTaxGroups(fmTestDevice().model.limits.taxescnt);
     FmReportLines lines;
     parser.parseRecord(image, hexOf(payload), nullptr, &lines, 3, true, 0);
     return lines;
@@ -116,7 +116,7 @@ private slots:
             QCOMPARE(lines.at(i).tag2, -1);
             QVERIFY(!lines.at(i).date.isValid());
         }
-        QCOMPARE(parser.state().lastReportDate, local(2024, 12, 15, 9, 30));
+        QCOMPARE(parser.state().lastReportDate(), local(2024, 12, 15, 9, 30));
     }
 
     // The report number shown is the running count of the walk.
@@ -170,7 +170,7 @@ private slots:
         lines = decode(parser, date5(3, 2, 24, 11, 0) + char(2));
         QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 | Date | 03-02-2024 11:00:00"}));
         QCOMPARE(lines.at(0).date, local(2024, 2, 3, 11, 0));
-        QCOMPARE(parser.state().lastZNumber, 1);
+        QCOMPARE(parser.state().lastZNumber(), 1);
     }
 
     void decimalPlaces_data()
@@ -204,8 +204,8 @@ private slots:
         const QByteArray when = date5(1, 5, 24, 12, 0);
         QCOMPARE(decode(parser, daily(when, 1, first, {12345})).at(1).value, firstAmount);
         QCOMPARE(decode(parser, daily(when, 2, second, {12345})).at(1).value, secondAmount);
-        QCOMPARE(int(parser.state().decimals), kept);
-        QCOMPARE(parser.state().lastReportDate, date);
+        QCOMPARE(int(parser.state().decimals()), kept);
+        QCOMPARE(parser.state().lastReportDate(), date);
     }
 
     // An amount whose sign byte is not hexadecimal shows nothing, and the
@@ -236,7 +236,7 @@ private slots:
                                                + QByteArray(60, '\x01'));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.at(0).recordName, QStringLiteral("Daily 'Z' report 1"));
-        QCOMPARE(int(parser.state().decimals), 2);
+        QCOMPARE(int(parser.state().decimals()), 2);
     }
 
     void ejtNumber_data()
@@ -304,7 +304,7 @@ private slots:
                               " | Reset Counter | 4", " | Reset Counter Total | 9", " | Total Turnover | 1234567.89",
                               " | Payments (Fiscal) | 45.00", " | Payments (Refund) | -1.20",
                               " | Sell Total Turnover Round | 0.01", " | Refund Total Turnover Round | -0.02"}));
-        QCOMPARE(int(parser.state().decimals), 2);
+        QCOMPARE(int(parser.state().decimals()), 2);
     }
 
     // Mask 33: one discount block and the eight payment slots; the check
@@ -446,9 +446,9 @@ private slots:
         const QByteArray payload = hexOf(daily(date5(9, 9, 24, 18, 45), 1, 1, {5}));
         parser.parseRecord({}, payload, nullptr, nullptr, 3, true, 0);
         parser.parseRecord({}, payload, nullptr, nullptr, 3, true, 0);
-        QCOMPARE(parser.state().lastZNumber, 2);
-        QCOMPARE(parser.state().lastReportDate, local(2024, 9, 9, 18, 45));
-        QCOMPARE(int(parser.state().decimals), 1);
+        QCOMPARE(parser.state().lastZNumber(), 2);
+        QCOMPARE(parser.state().lastReportDate(), local(2024, 9, 9, 18, 45));
+        QCOMPARE(int(parser.state().decimals()), 1);
     }
 };
 

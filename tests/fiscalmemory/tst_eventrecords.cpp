@@ -89,7 +89,7 @@ private slots:
         if (type == 17)
             expected.append(line("CID", QString())); // shown even without a date
         QCOMPARE(decoded(parser, type, QByteArray(bytes, '\x01')), expected);
-        QVERIFY(!parser.state().lastDate.isValid());
+        QVERIFY(!parser.state().lastDate().isValid());
     }
 
     void recordLines_data()
@@ -286,14 +286,14 @@ private slots:
         QFETCH(QList<double>, stored);
         FmDeviceScope device(country);
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).deviceTaxGroups = 4;
+        FmParserTestAccess::state(parser).setDeviceTaxGroups(4);
         giveTaxRates(parser, arrayEntries, 55.0);
         const QByteArray all = bytesOf({0xD0, 0x07, 0xFF, 0xFF, 0x84, 0x03, 0, 0, 0xF4, 0x01});
         QCOMPARE(decoded(parser, 5, seconds1 + bytesOf({3}) + all.left(2 * rates)),
                  QStringList({named(5, "Date", date), line("Counter", "3")}) + rateLines);
         QList<double> values;
         for (int i = 0; i < arrayEntries; ++i)
-            values.append(parser.state().taxRates[size_t(i)]);
+            values.append(parser.state().taxRates()[size_t(i)]);
         QCOMPARE(values, stored);
     }
 
@@ -302,24 +302,24 @@ private slots:
     {
         FmDeviceScope device(8);
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).deviceTaxGroups = 4;
+        FmParserTestAccess::state(parser).setDeviceTaxGroups(4);
         giveTaxRates(parser, 4, 0.0);
         const auto run = [&parser](int type, const QByteArray &payload) {
             parser.parseRecord(QByteArray(), hexOf(payload), nullptr, nullptr, type, true, 0);
         };
         run(5, seconds1 + bytesOf({1, 0xD0, 0x07, 0xE8, 0x03, 0xFF, 0xFF, 0x2C, 0x01}));
-        QCOMPARE(QList<double>({parser.state().taxRates[size_t(0)], parser.state().taxRates[size_t(1)],
-                                parser.state().taxRates[size_t(2)], parser.state().taxRates[size_t(3)]}),
+        QCOMPARE(QList<double>({parser.state().taxRates()[size_t(0)], parser.state().taxRates()[size_t(1)],
+                                parser.state().taxRates()[size_t(2)], parser.state().taxRates()[size_t(3)]}),
                  QList<double>({20.0, 10.0, -1.0, 3.0}));
 
         // The record date first, the date of occurrence second.
         run(9, seconds1 + seconds2 + bytesOf({1, 0}));
-        QCOMPARE(parser.state().previousDate, QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20)));
-        QCOMPARE(parser.state().lastDate, QDateTime(QDate(2023, 7, 22), QTime(4, 26, 40)));
+        QCOMPARE(parser.state().previousDate(), QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20)));
+        QCOMPARE(parser.state().lastDate(), QDateTime(QDate(2023, 7, 22), QTime(4, 26, 40)));
 
         run(21, seconds1 + bytesOf({1}) + QByteArray("USD"));
-        QCOMPARE(parser.state().currencyName, QStringLiteral("USD"));
-        QCOMPARE(parser.state().currencyChangeDateText, QStringLiteral("14-11-2023 22:13:20"));
+        QCOMPARE(parser.state().currencyName(), QStringLiteral("USD"));
+        QCOMPARE(parser.state().currencyChangeDateText(), QStringLiteral("14-11-2023 22:13:20"));
     }
 
     void currencyChangeKeepsOlderValues()
@@ -331,15 +331,15 @@ private slots:
         // Too short for the name: the date changes, the name stays.
         QCOMPARE(decoded(parser, 21, QByteArray(4, '\0') + bytesOf({2}) + QByteArray("US")),
                  QStringList({named(21, "Date", "-"), line("Counter", "2")}));
-        QCOMPARE(parser.state().currencyChangeDateText, QStringLiteral("-"));
-        QCOMPARE(parser.state().currencyName, QStringLiteral("EUR"));
+        QCOMPARE(parser.state().currencyChangeDateText(), QStringLiteral("-"));
+        QCOMPARE(parser.state().currencyName(), QStringLiteral("EUR"));
         // Too short for the date: both stay.
         QCOMPARE(decoded(parser, 21, bytesOf({1, 2})), QStringList{named(21)});
-        QCOMPARE(parser.state().currencyChangeDateText, QStringLiteral("-"));
-        QCOMPARE(parser.state().currencyName, QStringLiteral("EUR"));
+        QCOMPARE(parser.state().currencyChangeDateText(), QStringLiteral("-"));
+        QCOMPARE(parser.state().currencyName(), QStringLiteral("EUR"));
         parser.resetState();
-        QVERIFY(parser.state().currencyName.isEmpty());
-        QVERIFY(parser.state().currencyChangeDateText.isEmpty());
+        QVERIFY(parser.state().currencyName().isEmpty());
+        QVERIFY(parser.state().currencyChangeDateText().isEmpty());
     }
 
     // A whole image of the extended group's records through the walk: the
@@ -365,7 +365,7 @@ private slots:
                               line("Z-Report Counter ", "3"), line("Receipt No (Fiscal)", "1"),
                               line("Receipt No (Refund)", "2"), named(18, "Date", date), line("Counter", "3"),
                               line("SIM ICC ID", "I"), line("MSISDN", "N"), line("SAM No", "S"), line("IMSI", "M")}));
-        QVERIFY(parser.state().taxRates.empty());
+        QVERIFY(parser.state().taxRates().empty());
     }
 };
 

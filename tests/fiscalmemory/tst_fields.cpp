@@ -345,12 +345,12 @@ private slots:
         FmDeviceScope device(country, fiveBytes);
         CFmHelper parser(fmFacts(fiveBytes));
         const QDateTime earlier = at(2020, 1, 1);
-        FmParserTestAccess::state(parser).lastDate = earlier;
+        FmParserTestAccess::state(parser).setLastDate(earlier);
         QDateTime out;
         QCOMPARE(parser.decodeFmDateTime(field, &out), text);
         QCOMPARE(field, text);
-        QCOMPARE(parser.state().previousDate, earlier);
-        QCOMPARE(parser.state().lastDate, decoded.isValid() ? decoded : earlier);
+        QCOMPARE(parser.state().previousDate(), earlier);
+        QCOMPARE(parser.state().lastDate(), decoded.isValid() ? decoded : earlier);
         QCOMPARE(out.isValid(), decoded.isValid());
     }
 
@@ -369,12 +369,12 @@ private slots:
         FmDeviceScope device(country, fiveBytes);
         CFmHelper parser(fmFacts(fiveBytes));
         const QDateTime earlier = at(2020, 1, 1);
-        FmParserTestAccess::state(parser).lastDate = earlier;
+        FmParserTestAccess::state(parser).setLastDate(earlier);
         FmReportLines lines;
         parser.parseRecord(QByteArray(), field.toLatin1() + "0100", nullptr, &lines, 4, true, 0);
         QCOMPARE(lines.value(0).value, text);
-        QCOMPARE(parser.state().previousDate, earlier);
-        QCOMPARE(parser.state().lastDate, decoded.isValid() ? decoded : earlier);
+        QCOMPARE(parser.state().previousDate(), earlier);
+        QCOMPARE(parser.state().lastDate(), decoded.isValid() ? decoded : earlier);
     }
 
     // Amounts and counts as the report lines show them: exact digits, a
@@ -637,16 +637,19 @@ private slots:
         ReaderRig numbered{payload};
         ReaderRig written{payload};
         FmDateField field;
-        QDateTime date = QDateTime(QDate(2020, 1, 2), QTime(3, 4));
-        QDateTime writtenDate = date;
+        const QDateTime before = QDateTime(QDate(2020, 1, 2), QTime(3, 4));
+        FmParserTestAccess::state(numbered.parser).setLastReportDate(before);
+        FmParserTestAccess::state(written.parser).setLastReportDate(before);
         QString buffer;
-        const bool dated = numbered.reader().reportHead(buffer, title, digits, label, number, &field, &date);
+        const bool dated = numbered.reader().reportHead(buffer, title, digits, label, number, &field);
         QCOMPARE(dated, payload.size() > 2);
         QString name;
         QCOMPARE(written.reader().reportHead(FmFieldReader::numberedName(name, title, number, digits), label, number,
-                                             &field, &writtenDate),
+                                             &field),
                  dated);
-        QCOMPARE(date, writtenDate);
+        const QDateTime writtenDate = written.parser.state().lastReportDate();
+        QCOMPARE(numbered.parser.state().lastReportDate(), writtenDate);
+        QCOMPARE(writtenDate == before, !dated);
         QCOMPARE(numbered.lines.size(), qsizetype(1));
         QCOMPARE(numbered.lines.at(0), written.lines.at(0));
         QCOMPARE(numbered.lines.at(0).tag2, number);
@@ -783,7 +786,7 @@ private slots:
             field += QStringLiteral("%1").arg((seconds >> (8 * i)) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
         QCOMPARE(parser.decodeFmDateTime(field), formatFmDate(instant, true, country));
-        QCOMPARE(parser.state().lastDate, instant);
+        QCOMPARE(parser.state().lastDate(), instant);
     }
 
     // Dates of many days one after the other, back and forth, read as Qt
@@ -820,7 +823,7 @@ private slots:
             const bool summer = followsSummerTimeEU(country) && isSummerTimeEU(day.month(), day.day(), day.year());
             const QString expected = instant.addSecs(summer ? 3600 : 0).toString(pattern);
             QCOMPARE(parser.decodeFmDateTime(field), expected);
-            QCOMPARE(parser.state().lastDate, instant);
+            QCOMPARE(parser.state().lastDate(), instant);
         }
     }
 
@@ -905,10 +908,10 @@ private slots:
     {
         FmDeviceScope device(6, true);
         CFmHelper parser(fmFacts(true));
-        FmParserTestAccess::state(parser).lastDate = at(2020, 1, 1);
+        FmParserTestAccess::state(parser).setLastDate(at(2020, 1, 1));
         QString field = QStringLiteral("1F02180000"); // 31 February
         QCOMPARE(parser.decodeFmDateTime(field), QString());
-        QVERIFY(!parser.state().lastDate.isValid());
+        QVERIFY(!parser.state().lastDate().isValid());
     }
 
     void lastAndPreviousDates()
@@ -920,11 +923,11 @@ private slots:
         QString none = QStringLiteral("00000000");
         parser.decodeFmDateTime(a);
         parser.decodeFmDateTime(b);
-        QCOMPARE(parser.state().previousDate, at(2023, 11, 14, 22, 13, 20));
-        QCOMPARE(parser.state().lastDate, at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.state().previousDate(), at(2023, 11, 14, 22, 13, 20));
+        QCOMPARE(parser.state().lastDate(), at(2023, 7, 22, 4, 26, 40));
         parser.decodeFmDateTime(none);
-        QCOMPARE(parser.state().previousDate, at(2023, 7, 22, 4, 26, 40));
-        QCOMPARE(parser.state().lastDate, at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.state().previousDate(), at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.state().lastDate(), at(2023, 7, 22, 4, 26, 40));
     }
 
     void dateComparisons_data()
@@ -947,7 +950,7 @@ private slots:
         QFETCH(bool, beforePrevious);
         QFETCH(bool, laterYear);
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).previousDate = previous;
+        FmParserTestAccess::state(parser).restoreDates(FmDecodedDate(), previous);
         QCOMPARE(parser.isBeforePreviousDate(&date), beforePrevious);
         QCOMPARE(parser.isLaterYear(&date), laterYear);
         QVERIFY(!parser.isBeforePreviousDate(nullptr));
@@ -961,25 +964,25 @@ private slots:
         const QDateTime tomorrow = at(2024, 3, 11, 23, 59);
         const QDateTime later = at(2024, 3, 12, 0, 1);
         QVERIFY(!parser.isFutureDate(&tomorrow));
-        QCOMPARE(parser.state().referenceDate, tomorrow);
+        QCOMPARE(parser.state().referenceDate(), tomorrow);
         QVERIFY(parser.isFutureDate(&later));
-        QCOMPARE(parser.state().referenceDate, tomorrow);
+        QCOMPARE(parser.state().referenceDate(), tomorrow);
         QVERIFY(!parser.isFutureDate(nullptr));
     }
 
     void resetStateClearsDates()
     {
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).lastDate = FmParserTestAccess::state(parser).previousDate =
-            FmParserTestAccess::state(parser).referenceDate = at(2024, 1, 1);
-        FmParserTestAccess::state(parser).lastReportDate = at(2024, 1, 2);
-        FmParserTestAccess::state(parser).decimals = 3;
+        FmParserTestAccess::state(parser).restoreDates(at(2024, 1, 1), at(2024, 1, 1));
+        FmParserTestAccess::state(parser).setReferenceDate(at(2024, 1, 1));
+        FmParserTestAccess::state(parser).setLastReportDate(at(2024, 1, 2));
+        FmParserTestAccess::state(parser).setDecimals(3);
         parser.resetState();
-        QVERIFY(!parser.state().lastDate.isValid());
-        QVERIFY(!parser.state().previousDate.isValid());
-        QVERIFY(!parser.state().referenceDate.isValid());
-        QCOMPARE(parser.state().lastReportDate, at(2024, 1, 2));
-        QCOMPARE(int(parser.state().decimals), 3);
+        QVERIFY(!parser.state().lastDate().isValid());
+        QVERIFY(!parser.state().previousDate().isValid());
+        QVERIFY(!parser.state().referenceDate().isValid());
+        QCOMPARE(parser.state().lastReportDate(), at(2024, 1, 2));
+        QCOMPARE(int(parser.state().decimals()), 3);
     }
 
     // The report amounts' own writer against the general one.

@@ -82,7 +82,7 @@ private slots:
         QFETCH(int, deviceGroups);
         QFETCH(int, count);
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).deviceTaxGroups = deviceGroups;
+        FmParserTestAccess::state(parser).setDeviceTaxGroups(deviceGroups);
         QCOMPARE(parser.taxGroupCount(country), count);
     }
 
@@ -106,7 +106,7 @@ private slots:
         QObject owner;
         CFmHelper parser(fmFacts(false), withParent ? &owner : nullptr);
         fmTestDevice().firm = savedFirm;
-        QCOMPARE(parser.state().runningCrc, start);
+        QCOMPARE(parser.state().runningCrc(), start);
     }
 
     void hexByteSum_data()
@@ -192,16 +192,16 @@ private slots:
         QFETCH(quint32, running);
         QFETCH(QString, message);
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).runningCrc = running;
+        FmParserTestAccess::state(parser).setRunningCrc(running);
         QString stored = QStringLiteral("A1B2C3D4");
         QCOMPARE(parser.checkRunningCrc(stored), QStringLiteral("d4c3b2a1"));
         if (message.isEmpty()) {
-            QVERIFY(parser.state().queuedLines.isEmpty());
+            QVERIFY(parser.state().queuedLines().isEmpty());
         } else {
-            QCOMPARE(parser.state().queuedLines.size(), 1);
-            QCOMPARE(parser.state().queuedLines.first().recordName, QStringLiteral("Record With Wrong CRC"));
-            QCOMPARE(parser.state().queuedLines.first().label, message);
-            QVERIFY(parser.state().queuedLines.first().value.isEmpty());
+            QCOMPARE(parser.state().queuedLines().size(), 1);
+            QCOMPARE(parser.state().queuedLines().first().recordName, QStringLiteral("Record With Wrong CRC"));
+            QCOMPARE(parser.state().queuedLines().first().label, message);
+            QVERIFY(parser.state().queuedLines().first().value.isEmpty());
         }
     }
 

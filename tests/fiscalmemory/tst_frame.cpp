@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(progress.positions.size(), 2);
         QVERIFY(!lines.isEmpty());
         QVERIFY(lines.size() < 2 * 20000);
-        QVERIFY(parser.state().taxRates.empty());
+        QVERIFY(parser.state().taxRates().empty());
     }
 };
 

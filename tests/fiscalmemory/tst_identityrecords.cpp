@@ -138,10 +138,10 @@ private slots:
         const FmReportLines lines = decode(parser, 1, payload, checksumOk);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
-        QCOMPARE(parser.state().fdNumber, fd);
-        QCOMPARE(parser.state().fmNumber, fm);
-        QCOMPARE(parser.state().identityFound, !fd.isEmpty());
-        QCOMPARE(parser.state().initialRecordDate.isValid(), payload.size() >= (five ? 5 : 4));
+        QCOMPARE(parser.state().fdNumber(), fd);
+        QCOMPARE(parser.state().fmNumber(), fm);
+        QCOMPARE(parser.state().identityFound(), !fd.isEmpty());
+        QCOMPARE(parser.state().initialRecordDate().isValid(), payload.size() >= (five ? 5 : 4));
     }
 
     void taxIdentification_data()
@@ -192,10 +192,10 @@ private slots:
         const FmReportLines lines = decode(parser, 2, payload, checksumOk);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
-        QCOMPARE(parser.state().vatNumber, vat);
-        QCOMPARE(parser.state().tinDateText, payload.size() >= 4 ? fourByteDateText : QString());
-        QVERIFY(parser.state().fdNumber.isEmpty());
-        QVERIFY(!parser.state().identityFound);
+        QCOMPARE(parser.state().vatNumber(), vat);
+        QCOMPARE(parser.state().tinDateText(), payload.size() >= 4 ? fourByteDateText : QString());
+        QVERIFY(parser.state().fdNumber().isEmpty());
+        QVERIFY(!parser.state().identityFound());
     }
 
     // A later tax-number record replaces the date text; one too short for a date keeps it.
@@ -204,9 +204,9 @@ private slots:
         FmDeviceScope device(baseCountry, true);
         CFmHelper parser(fmFacts(true));
         decode(parser, 2, cat({fiveByteDate, bytesOf({1})}));
-        QCOMPARE(parser.state().tinDateText, fiveByteDateText);
+        QCOMPARE(parser.state().tinDateText(), fiveByteDateText);
         decode(parser, 2, bytesOf({1, 2, 3}));
-        QCOMPARE(parser.state().tinDateText, fiveByteDateText);
+        QCOMPARE(parser.state().tinDateText(), fiveByteDateText);
     }
 
     // Through the walk: the identity is the walk's result, and a record recovered
@@ -232,7 +232,7 @@ private slots:
         CFmHelper parser(fmFacts(false));
         FmReportLines lines;
         QCOMPARE(parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr), found);
-        QCOMPARE(parser.state().fdNumber, found ? QStringLiteral("FD000001") : QString());
+        QCOMPARE(parser.state().fdNumber(), found ? QStringLiteral("FD000001") : QString());
         // The damaged record is still shown in full.
         QVERIFY(shown(lines).contains(QStringLiteral("|FD Number|FD999999")));
         QVERIFY(shown(lines).contains(QStringLiteral("|Version|2")));
@@ -247,10 +247,10 @@ private slots:
             .record(2, cat({fourByteDate, bytesOf({1}), "123456789", "REG001", bytesOf({2}), QByteArray(13, ' ')}));
         CFmHelper parser(fmFacts(false));
         QVERIFY(parser.parseImage(image.hex(), nullptr, nullptr, 0, nullptr));
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("FD000001"));
-        QCOMPARE(parser.state().initialRecordDate, fourByteDateTime);
-        QCOMPARE(parser.state().vatNumber, QStringLiteral("123456789"));
-        QCOMPARE(parser.state().tinDateText, fourByteDateText);
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("FD000001"));
+        QCOMPARE(parser.state().initialRecordDate(), fourByteDateTime);
+        QCOMPARE(parser.state().vatNumber(), QStringLiteral("123456789"));
+        QCOMPARE(parser.state().tinDateText(), fourByteDateText);
     }
 
     void identityRecords_data()
@@ -291,11 +291,11 @@ private slots:
         QFETCH(QStringList, expected);
         FmDeviceScope device(baseCountry, five);
         CFmHelper parser(fmFacts(five));
-        FmParserTestAccess::state(parser).lastZNumber = 7;
+        FmParserTestAccess::state(parser).setLastZNumber(7);
         const FmReportLines lines = decode(parser, type, payload);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
-        QVERIFY(!parser.state().lastReportDate.isValid());
+        QVERIFY(!parser.state().lastReportDate().isValid());
     }
 
     // Additional data belongs to the daily report read last: its first line
@@ -327,13 +327,13 @@ private slots:
         QFETCH(QDateTime, reportDate);
         FmDeviceScope device(baseCountry);
         CFmHelper parser(fmFacts(false));
-        FmParserTestAccess::state(parser).lastZNumber = 7;
-        FmParserTestAccess::state(parser).lastReportDate = QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        FmParserTestAccess::state(parser).setLastZNumber(7);
+        FmParserTestAccess::state(parser).setLastReportDate(QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5), Qt::UTC));
         const FmReportLines lines = decode(parser, 15, payload);
         QCOMPARE(shown(lines), expected);
-        QCOMPARE(parser.state().lastReportDate.isValid(), reportDate.isValid());
+        QCOMPARE(parser.state().lastReportDate().isValid(), reportDate.isValid());
         if (reportDate.isValid())
-            QCOMPARE(parser.state().lastReportDate, reportDate);
+            QCOMPARE(parser.state().lastReportDate(), reportDate);
         QCOMPARE(lines.at(0).tag1, 0);
         QCOMPARE(lines.at(0).tag2, 7);
         QCOMPARE(lines.at(0).date.isValid(), reportDate.isValid());
@@ -347,7 +347,7 @@ private slots:
         FmDeviceScope device(baseCountry, true);
         CFmHelper parser(fmFacts(true));
         parser.parseRecord(QByteArray(), fiveByteDate.toHex().toUpper(), nullptr, nullptr, 15, true, 0);
-        QCOMPARE(parser.state().lastReportDate, QDateTime(QDate(2024, 12, 15), QTime(9, 30), Qt::UTC));
+        QCOMPARE(parser.state().lastReportDate(), QDateTime(QDate(2024, 12, 15), QTime(9, 30), Qt::UTC));
     }
 };
 

@@ -211,12 +211,10 @@ private slots:
         lines.emplaceBack(name, QStringLiteral("Date"), value, 17, itsDate);
         lines.emplaceBack(QString(), QStringLiteral("Total"), FmLineValue::fixedPoint(1250, false, 2), tag2, date);
         lines.emplaceBack(QString(), QStringLiteral("Count"), FmLineValue::decimal(5), 3, date);
-        QList<FmReportLine> expected{line("Z 0017", "Date", shown, tag2, date),
-                                     FmReportLine(QString(), "Count", "5"),
-                                     FmReportLine(QString(), "Total", "12.50"),
-                                     line("Z 0017", "Date", shown, 17, itsDate),
-                                     line(QString(), "Total", "12.50", tag2, date),
-                                     line(QString(), "Count", "5", 3, date)};
+        QList<FmReportLine> expected{
+            line("Z 0017", "Date", shown, tag2, date),     FmReportLine(QString(), "Count", "5"),
+            FmReportLine(QString(), "Total", "12.50"),     line("Z 0017", "Date", shown, 17, itsDate),
+            line(QString(), "Total", "12.50", tag2, date), line(QString(), "Count", "5", 3, date)};
         QCOMPARE(lines.toList(), expected);
         QCOMPARE(lines.mid(1).toList(), expected.mid(1));
         QVERIFY(!lines.hasRecordName(4));
@@ -403,7 +401,7 @@ private slots:
             QCOMPARE(value.style != nullptr, kept);
             QCOMPARE(value.toString(), expected);
             QCOMPARE(date, expectedDate);
-            QCOMPARE(parser.state().lastDate, expectedDate);
+            QCOMPARE(parser.state().lastDate(), expectedDate);
             lines.emplaceBack(QStringLiteral("Daily report 7"), QStringLiteral("Date"), value, 7, date);
             lines.emplaceBack(QString(), QStringLiteral("Date"), value);
             lines.emplaceBack(QStringLiteral("record"), value, QLatin1String("0017"));

@@ -25,8 +25,8 @@ public:
                      quint8) override
     {
         ++calls;
-        verdicts.append(QStringLiteral("%1 %2/%3").arg(type).arg(ok).arg(state().checksumOk));
-        lengths.append(state().recordLength);
+        verdicts.append(QStringLiteral("%1 %2/%3").arg(type).arg(ok).arg(state().checksumOk()));
+        lengths.append(state().recordLength());
         if (checkChain) {
             QString stored = QString::fromLatin1(payload.right(8));
             checkRunningCrc(stored);
@@ -35,7 +35,7 @@ public:
             lines->append(FmReportLine(QStringLiteral("decoded %1").arg(type), QString::fromLatin1(payload),
                                        ok ? QStringLiteral("ok") : QStringLiteral("bad")));
         if (stopAfter && calls == stopAfter)
-            walkState().stopWalk = true;
+            walkState().setStopWalk(true);
     }
     int calls = 0;
     QStringList verdicts; // type, the argument's checksum verdict and the member's
@@ -524,7 +524,7 @@ private slots:
             if (l.recordName.startsWith(QStringLiteral("Daily")))
                 reports.append(l.recordName);
         QCOMPARE(reports, QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2"}));
-        QCOMPARE(parser.state().lastZNumber, 2);
+        QCOMPARE(parser.state().lastZNumber(), 2);
     }
 
     void unrecognizedBytesBeforeGoodRecord_data()
@@ -661,7 +661,7 @@ private slots:
     {
         FmDeviceScope device(11); // type 4 is 13 bytes, type 6 is 16
         RecordingParser parser(fmFacts(false));
-        quint32 chain = parser.state().runningCrc;
+        quint32 chain = parser.state().runningCrc();
         FmImageBuilder image;
         image.chained(4, QByteArray(6, '\x01'), chain).chained(6, QByteArray(9, '\x02'), chain);
         // A record whose checksum byte is off but whose successor is good
@@ -673,7 +673,7 @@ private slots:
         const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines),
                  QStringList({"decoded 4", "decoded 6", "decoded 4", "Record With Wrong CRC", "decoded 4"}));
-        QCOMPARE(parser.state().runningCrc, chain);
+        QCOMPARE(parser.state().runningCrc(), chain);
     }
 
     void kazakhChainMismatchShows()
@@ -681,7 +681,7 @@ private slots:
         FmDeviceScope device(11);
         QObject owner;
         RecordingParser parser(fmFacts(false), &owner);
-        quint32 chain = parser.state().runningCrc;
+        quint32 chain = parser.state().runningCrc();
         FmImageBuilder image;
         image.chained(4, QByteArray(6, '\x01'), chain);
         // One stored CRC byte changed, checksum byte made right again.
@@ -693,14 +693,14 @@ private slots:
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
         QVERIFY(lines.at(1).label.startsWith(QStringLiteral("Read: ")));
         // The walk's chain does not depend on what the records store.
-        QCOMPARE(parser.state().runningCrc, chain);
+        QCOMPARE(parser.state().runningCrc(), chain);
     }
 
     void secondWalkContinuesTheChain()
     {
         FmDeviceScope device(11);
         RecordingParser parser(fmFacts(false));
-        quint32 chain = parser.state().runningCrc;
+        quint32 chain = parser.state().runningCrc();
         FmImageBuilder first;
         first.chained(4, QByteArray(6, '\x01'), chain);
         FmImageBuilder second;
@@ -708,8 +708,8 @@ private slots:
         parser.parseImage(first.hex(), nullptr, nullptr, 0, nullptr);
         parser.checkChain = true;
         parser.parseImage(second.hex(), nullptr, nullptr, 0, nullptr);
-        QCOMPARE(parser.state().runningCrc, chain);
-        QVERIFY(parser.state().queuedLines.isEmpty());
+        QCOMPARE(parser.state().runningCrc(), chain);
+        QVERIFY(parser.state().queuedLines().isEmpty());
     }
 
     void noDeviceNoWalk()
@@ -749,7 +749,7 @@ private slots:
         parser.stopAfter = 2;
         parser.parseImage(image.hex(), nullptr, nullptr, 1, nullptr);
         QCOMPARE(parser.calls, 2);
-        QVERIFY(parser.state().taxRates.empty());
+        QVERIFY(parser.state().taxRates().empty());
     }
 
     void secondBlockKeptForDecoders()
@@ -758,9 +758,9 @@ private slots:
         RecordingParser parser(fmFacts(false));
         const QByteArray block("A1B2");
         parser.parseImage(FmImageBuilder().hex(), &block, nullptr, 0, nullptr);
-        QCOMPARE(parser.state().secondBlock, block);
+        QCOMPARE(parser.state().secondBlock(), block);
         parser.parseImage(FmImageBuilder().hex(), nullptr, nullptr, 0, nullptr);
-        QVERIFY(parser.state().secondBlock.isEmpty());
+        QVERIFY(parser.state().secondBlock().isEmpty());
     }
 
     // A walk that reads the framing an earlier walk of the same image noted
@@ -866,7 +866,7 @@ private slots:
         FmImageBuilder image;
         QStringList expected; // up to the tail
         QStringList tailFirst;
-        QStringList untaken; // the tail's records after its first
+        QStringList untaken;              // the tail's records after its first
         const quint32 first = 1893492000; // 2030-01-01 10:00, an hour a record
         int n = 0;
         qsizetype data = 16; // where the tail's bytes after its first record begin
@@ -931,7 +931,7 @@ private slots:
                 CFmHelper parser(fmFacts(country == 24));
                 FmReportLines lines;
                 parser.parseImage(hex, nullptr, &lines, 0, nullptr);
-                QVERIFY(parser.state().taxRates.empty());
+                QVERIFY(parser.state().taxRates().empty());
             }
         }
     }
@@ -1023,7 +1023,7 @@ private slots:
     {
         FmDeviceScope device(3, false, 6);
         HookParser parser(fmFacts(false));
-        FmParserTestAccess::state(parser).deviceTaxGroups = 6;
+        FmParserTestAccess::state(parser).setDeviceTaxGroups(6);
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 1, true, 0);
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 13, true, 0);
         QCOMPARE(parser.hooks, QStringList({"initial 1"}));

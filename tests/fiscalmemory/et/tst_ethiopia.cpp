@@ -274,8 +274,8 @@ private slots:
         CFmHelperET parser(ethiopian(Country::Ethiopia, false, taxes));
         QCOMPARE(fmtest::shown(decode(parser, type, payload)), shown);
         if (type == 5) {
-            QCOMPARE(parser.state().taxRates[size_t(2)], -1.0);
-            QCOMPARE(parser.state().taxRates[size_t(4)], 0.0);
+            QCOMPARE(parser.state().taxRates()[size_t(2)], -1.0);
+            QCOMPARE(parser.state().taxRates()[size_t(4)], 0.0);
         }
     }
 
@@ -286,8 +286,8 @@ private slots:
         CFmHelperET parser(ethiopian());
         parser.parseRecord(QByteArray(), initialRecord(1, "ET0001").toHex().toUpper(), nullptr, nullptr, 1, true, 0);
         decode(parser, 1, initialRecord(2, "ET0002"), false);
-        QVERIFY(parser.state().identityFound);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("ET0001"));
+        QVERIFY(parser.state().identityFound());
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("ET0001"));
     }
 
     void dailyReport()
@@ -407,8 +407,8 @@ private slots:
                  QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3", "Daily 'Z' report 4"}));
         // Without a list the count and the date still move.
         parser.parseRecord(QByteArray(), zPayload(9).toHex().toUpper(), nullptr, nullptr, 3, true, 0);
-        QCOMPARE(parser.state().lastZNumber, 5);
-        QCOMPARE(parser.state().lastReportDate, QDateTime::fromSecsSinceEpoch(at(9), Qt::UTC));
+        QCOMPARE(parser.state().lastZNumber(), 5);
+        QCOMPARE(parser.state().lastReportDate(), QDateTime::fromSecsSinceEpoch(at(9), Qt::UTC));
     }
 
     // The Costa Rican records: wider codes taken whole, and the daily

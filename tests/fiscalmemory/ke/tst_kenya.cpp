@@ -108,8 +108,8 @@ private slots:
         const FmReportLine &head = lines.at(shown(lines).indexOf(report.first()));
         QCOMPARE(head.tag2, 1);
         QCOMPARE(head.date, QDateTime::fromSecsSinceEpoch(at(3), Qt::UTC));
-        QVERIFY(parser.state().identityFound);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("KRA0001"));
+        QVERIFY(parser.state().identityFound());
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("KRA0001"));
     }
 
     void beforeAnyRates()
@@ -270,8 +270,8 @@ private slots:
         CFmHelperKE parser(kenyan());
         decode(parser, 1, initial(1, "KRA0001", 0), true);
         decode(parser, 1, initial(2, "KRA0002", 0), false);
-        QVERIFY(parser.state().identityFound);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("KRA0001"));
+        QVERIFY(parser.state().identityFound());
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("KRA0001"));
     }
 };
 

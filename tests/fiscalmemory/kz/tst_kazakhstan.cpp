@@ -102,7 +102,7 @@ private slots:
     void workedExample()
     {
         CFmHelperKZ parser(kazakh());
-        FmParserTestAccess::state(parser).lastZNumber = 6;
+        FmParserTestAccess::state(parser).setLastZNumber(6);
         Z z;
         z.number = 7;
         z.amounts = amounts(2, {{1, 123450}, {2, 10000}, {6, 1000}});
@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(lines.first().tag2, 7);
         QCOMPARE(lines.first().date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
         // The chain's complaint waits for the walk, after the record's lines.
-        QCOMPARE(parser.state().queuedLines.size(), 1);
-        QCOMPARE(parser.state().queuedLines.first().label,
-                 QStringLiteral("Read: a1b2c3d4 Calculated: %1").arg(crcText(parser.state().runningCrc)));
+        QCOMPARE(parser.state().queuedLines().size(), 1);
+        QCOMPARE(parser.state().queuedLines().first().label,
+                 QStringLiteral("Read: a1b2c3d4 Calculated: %1").arg(crcText(parser.state().runningCrc())));
     }
 
     // A stored CRC off the chain shows as stored, lowered, and the
@@ -145,9 +145,9 @@ private slots:
         parser.parseRecord(QByteArray(), hex, nullptr, &lines, 4, true, 0);
         QCOMPARE(lines.last().label, QStringLiteral("CRC32"));
         QCOMPARE(lines.last().value, shown);
-        QCOMPARE(parser.state().queuedLines.size(), 1);
-        QCOMPARE(parser.state().queuedLines.first().label,
-                 QStringLiteral("Read: %1 Calculated: %2").arg(read, crcText(parser.state().runningCrc)));
+        QCOMPARE(parser.state().queuedLines().size(), 1);
+        QCOMPARE(parser.state().queuedLines().first().label,
+                 QStringLiteral("Read: %1 Calculated: %2").arg(read, crcText(parser.state().runningCrc())));
     }
 
     void chainVerifies_data()
@@ -184,7 +184,7 @@ private slots:
         const FmReportLines lines = walk(parser, image);
         QCOMPARE(::complaints(lines).size(), complaints);
         QCOMPARE(names(lines).size(), 6 + complaints);
-        QVERIFY(parser.state().identityFound);
+        QVERIFY(parser.state().identityFound());
     }
 
     // One record altered (its checksum mended, so the walk takes it): its
@@ -523,7 +523,7 @@ private slots:
         QCOMPARE(second.mid(1, 4),
                  QStringList({" | Turnover SALES *А | -0.250", " | Turnover SALES REFUND *  | 1.000",
                               " | Non-nullable amount SALES | 1200.00", " | Non-nullable amount SALES REFUND | 1.00"}));
-        QCOMPARE(parser.state().decimals, quint8(3));
+        QCOMPARE(parser.state().decimals(), quint8(3));
     }
 
     // The non-nullable total over many reports reads as the sum of the
@@ -745,16 +745,16 @@ private slots:
         const QByteArray date = date4(at(1));
         decode(parser, 1, date + le(130, 2) + text("FD1", 12) + char(3) + storedCrc, false);
         QCOMPARE(parser.firmwareVersion(), 130);
-        QVERIFY(parser.state().fdNumber.isEmpty());
+        QVERIFY(parser.state().fdNumber().isEmpty());
         decode(parser, 1, date + text("FD2", 12) + char(3) + storedCrc, true);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("FD2"));
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("FD2"));
         decode(parser, 2, date + char(1) + text("VAT9", 12) + text("", 15) + le(1, 4) + char(0), false);
-        QCOMPARE(parser.state().vatNumber, QStringLiteral("VAT9"));
-        QCOMPARE(parser.state().tinDateText, dateText(1, kzDate));
-        QCOMPARE(parser.state().decimals, quint8(0));
+        QCOMPARE(parser.state().vatNumber(), QStringLiteral("VAT9"));
+        QCOMPARE(parser.state().tinDateText(), dateText(1, kzDate));
+        QCOMPARE(parser.state().decimals(), quint8(0));
         decode(parser, 5, date + char(1) + bytesOf({0xB0, 0x04, 0xFF, 0xFF}));
-        QCOMPARE(parser.state().taxRates[size_t(0)], 12.0);
-        QCOMPARE(parser.state().taxRates[size_t(1)], -1.0);
+        QCOMPARE(parser.state().taxRates()[size_t(0)], 12.0);
+        QCOMPARE(parser.state().taxRates()[size_t(1)], -1.0);
     }
 };
 

@@ -354,11 +354,11 @@ private slots:
     {
         CFmHelperMD parser(moldovan());
         decode(parser, 1, date4(at(1)) + text("QM00000001", 12) + char(0), false);
-        QVERIFY(!parser.state().identityFound);
+        QVERIFY(!parser.state().identityFound());
         decode(parser, 1, date4(at(2)) + text("QM00000002", 12) + char(0), true);
         decode(parser, 1, date4(at(3)) + text("QM00000003", 12) + char(0), false);
-        QVERIFY(parser.state().identityFound);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("QM00000002"));
+        QVERIFY(parser.state().identityFound());
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("QM00000002"));
     }
 
     // Without a list the count, the date and the year's restart still move;
@@ -368,8 +368,8 @@ private slots:
         CFmHelperMD parser(moldovan());
         decode(parser, 3, zPayload(at(1), Z()));
         parser.parseRecord(QByteArray(), zPayload(at(2), Z()).toHex().toUpper(), nullptr, nullptr, 3, true, 0);
-        QCOMPARE(parser.state().lastZNumber, 2);
-        QCOMPARE(parser.state().lastReportDate, QDateTime::fromSecsSinceEpoch(at(2), Qt::UTC));
+        QCOMPARE(parser.state().lastZNumber(), 2);
+        QCOMPARE(parser.state().lastReportDate(), QDateTime::fromSecsSinceEpoch(at(2), Qt::UTC));
         QCOMPARE(parser.annualTurnover(), 185.0);
     }
 };

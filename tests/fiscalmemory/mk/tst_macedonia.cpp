@@ -169,19 +169,19 @@ private slots:
         const FmReportLines wrong = decode(parser, 1, initial, false);
         decode(parser, 2, tax, false);
         decode(parser, 16, change, false);
-        QVERIFY(parser.state().fdNumber.isEmpty());
-        QVERIFY(parser.state().fmNumber.isEmpty());
-        QVERIFY(parser.state().vatNumber.isEmpty());
-        QVERIFY(!parser.state().identityFound);
-        QCOMPARE(parser.state().tinDateText, dateText(2));
+        QVERIFY(parser.state().fdNumber().isEmpty());
+        QVERIFY(parser.state().fmNumber().isEmpty());
+        QVERIFY(parser.state().vatNumber().isEmpty());
+        QVERIFY(!parser.state().identityFound());
+        QCOMPARE(parser.state().tinDateText(), dateText(2));
         QCOMPARE(decode(parser, 1, initial, true), wrong);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("FD1"));
-        QCOMPARE(parser.state().fmNumber, QStringLiteral("FM1"));
-        QVERIFY(parser.state().identityFound);
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("FD1"));
+        QCOMPARE(parser.state().fmNumber(), QStringLiteral("FM1"));
+        QVERIFY(parser.state().identityFound());
         decode(parser, 2, tax, true);
-        QCOMPARE(parser.state().vatNumber, QStringLiteral("ID1"));
+        QCOMPARE(parser.state().vatNumber(), QStringLiteral("ID1"));
         decode(parser, 16, change, true);
-        QCOMPARE(parser.state().vatNumber, QStringLiteral("ID2"));
+        QCOMPARE(parser.state().vatNumber(), QStringLiteral("ID2"));
     }
 };
 

@@ -19,8 +19,7 @@ struct Walking
     {
         FmParserTestAccess::stats(parser).createLists();
         FmParserTestAccess::stats(parser).createTaxGroups(7);
-        FmParserTestAccess::giveTaxRates(parser, 7);
-        FmParserTestAccess::state(parser).secondBlock = hexOf(secondBlock);
+        FmParserTestAccess::state(parser).beginWalk(hexOf(secondBlock), 7);
     }
     FmReportLines decode(int type, const QByteArray &payload, bool checksumOk = true)
     {
@@ -61,9 +60,9 @@ private slots:
         const FmReportLines lines = w.decode(1, initial(date(2021, 1, 4, 9, 0), "ABC-12345678"), checksumOk);
         QCOMPARE(rows(lines),
                  QStringList({"Initial Record|Date|04-01-2021 09:00", "|FD Number|ABC12345678", "|Version|1"}));
-        QCOMPARE(w.parser.state().fdNumber, fdNumber);
-        QCOMPARE(w.parser.state().identityFound, checksumOk);
-        QCOMPARE(w.parser.state().initialRecordDate, QDateTime(QDate(2021, 1, 4), QTime(9, 0), Qt::UTC));
+        QCOMPARE(w.parser.state().fdNumber(), fdNumber);
+        QCOMPARE(w.parser.state().identityFound(), checksumOk);
+        QCOMPARE(w.parser.state().initialRecordDate(), QDateTime(QDate(2021, 1, 4), QTime(9, 0), Qt::UTC));
         // A date and one byte more: the byte is the version.
         QCOMPARE(rows(w.decode(1, date(2021, 1, 4) + QByteArray(1, '\x07'))),
                  QStringList({"Initial Record|Date|04-01-2021 12:00", "|Version|7"}));
@@ -92,14 +91,14 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QStringList, parked);
         Walking w;
-        FmParserTestAccess::state(w.parser).decimals = 3;
+        FmParserTestAccess::state(w.parser).setDecimals(3);
         const FmReportLines lines = w.decode(2, fmpl::taxNumber(date(2021, 1, 4, 9, 5), counter, "5260250995", point));
         QCOMPARE(rows(lines),
                  QStringList({"record 'Tax Identification Number'|Date|04-01-2021 09:05",
                               QStringLiteral("|Counter|%1").arg(counter), "|Vat Number|5260250995",
                               "|Decimal Point|" + pointText}));
-        QCOMPARE(int(w.parser.state().decimals), decimals);
-        QCOMPARE(w.parser.state().vatNumber, QStringLiteral("5260250995"));
+        QCOMPARE(int(w.parser.state().decimals()), decimals);
+        QCOMPARE(w.parser.state().vatNumber(), QStringLiteral("5260250995"));
         QCOMPARE(rows(*w.parser.stats().vatChangeLines), parked);
     }
 
@@ -153,8 +152,8 @@ private slots:
                  QStringList({"record 'Tax Rates Change'|Date|04-01-2021 12:00", "|Counter|1", "|Tax Rate A|23.00",
                               "|Tax Rate B|8.00", "|Tax Rate C|5.00", "|Tax Rate D|0.00", "|Tax Rate E|Free Value",
                               "|Tax Rate F|Not Used", "|Tax Rate G|Not Used"}));
-        QCOMPARE(w.parser.state().taxRates[size_t(4)], -2.0);
-        QCOMPARE(w.parser.state().taxRates[size_t(5)], -1.0);
+        QCOMPARE(w.parser.state().taxRates()[size_t(4)], -2.0);
+        QCOMPARE(w.parser.state().taxRates()[size_t(5)], -1.0);
         for (const FmTaxGroupStatsPL &g : w.parser.stats().taxGroups)
             QVERIFY(!g.rateChanged); // the first table changes nothing
 
@@ -179,10 +178,10 @@ private slots:
     void afterDailyReport()
     {
         Walking w;
-        FmParserTestAccess::state(w.parser).fdNumber = QStringLiteral("ABC12345678");
+        FmParserTestAccess::state(w.parser).setFdNumber(QStringLiteral("ABC12345678"));
         FmParserTestAccess::stats(w.parser).inRange = true;
         FmParserTestAccess::stats(w.parser).lastZInRange = 4;
-        FmParserTestAccess::state(w.parser).lastZNumber = 4;
+        FmParserTestAccess::state(w.parser).setLastZNumber(4);
         const FmReportLines lines = w.decode(15, afterDaily(date(2021, 3, 1, 21, 5), 4, '\xAB', '\xCD'));
         const QString first = "#" + QStringLiteral("AB").repeated(20) + "#";
         const QString second = "#" + QStringLiteral("CD").repeated(20) + "#";
@@ -190,7 +189,7 @@ private slots:
         QCOMPARE(rows(*w.parser.stats().periodLines), QStringList({"||" + first, "||" + second}));
         QVERIFY(w.parser.stats().inRange);
         QVERIFY(w.parser.stats().pastEnd);
-        QCOMPARE(w.parser.state().lastReportDate, QDateTime(QDate(2021, 3, 1), QTime(21, 5), Qt::UTC));
+        QCOMPARE(w.parser.state().lastReportDate(), QDateTime(QDate(2021, 3, 1), QTime(21, 5), Qt::UTC));
     }
 
     // A daily report whose fields are not hexadecimal (as a record taken on
@@ -302,7 +301,7 @@ private slots:
         QCOMPARE(rows(w.decode(21, currency(date(2021, 1, 1), counter, "PLN"))),
                  QStringList({"record 'Change Currency'|Date|01-01-2021 12:00",
                               QStringLiteral("|Counter|%1").arg(counter), "|Name|PLN"}));
-        QCOMPARE(w.parser.state().currencyName, QStringLiteral("PLN"));
+        QCOMPARE(w.parser.state().currencyName(), QStringLiteral("PLN"));
         QCOMPARE(rows(*stats.currencyChangeLines), changes);
         QCOMPARE(stats.taxGroups[0].previousCumulativeTax, restarted ? 0.0 : 69.0);
         const bool totals = counter > 0 && !pastEnd;
@@ -315,7 +314,7 @@ private slots:
         }
         // Too short for its name: the name stays.
         w.decode(21, date(2021, 1, 2) + QByteArray(1, '\x01'));
-        QCOMPARE(w.parser.state().currencyName, QStringLiteral("PLN"));
+        QCOMPARE(w.parser.state().currencyName(), QStringLiteral("PLN"));
     }
 
     void otherRecords()

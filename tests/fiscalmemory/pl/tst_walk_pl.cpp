@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(names(lines), QStringList({"earlier"}));
         QCOMPARE(copy, image);
         QVERIFY(!parser.walkFailure().isEmpty());
-        QVERIFY(parser.state().taxRates.empty());
+        QVERIFY(parser.state().taxRates().empty());
     }
 
     // Erased memory: every byte skipped, the walk gives up after 660
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(withRecords.first().recordName, QStringLiteral("earlier"));
         QCOMPARE(withRecords.at(1).recordName, QStringLiteral("Initial Record"));
         QCOMPARE(withRecords.mid(withRecords.size() - reportOnly.size()), reportOnly);
-        QCOMPARE(both.state().fdNumber, QStringLiteral("ABC12345678"));
+        QCOMPARE(both.state().fdNumber(), QStringLiteral("ABC12345678"));
     }
 
     // The dialogs reach the parser through the country table, and its walk
@@ -343,7 +343,7 @@ private slots:
         } else {
             QVERIFY(lines.isEmpty());
         }
-        QVERIFY(parser.state().taxRates.empty());
+        QVERIFY(parser.state().taxRates().empty());
         QVERIFY(!parser.stats().periodLines);
     }
 
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(CFmHelper::complementBody(restored));
         QVERIFY(parser.prescanImage(&restored));
         QCOMPARE(parser.stats().lastZInRange, 20);
-        QCOMPARE(parser.state().lastZNumber, 0);
+        QCOMPARE(parser.state().lastZNumber(), 0);
 
         CFmHelperPL walker(polishDevice());
         walker.setReportCriteria(false, 10, 20, nullptr, nullptr);

@@ -255,8 +255,8 @@ private slots:
     {
         CFmHelperRO parser(romanian());
         parser.parseRecord(QByteArray(), zPayload(1, Z()).toHex().toUpper(), nullptr, nullptr, 3, true, 0);
-        QCOMPARE(parser.state().lastZNumber, 1);
-        QCOMPARE(parser.state().lastReportDate, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
+        QCOMPARE(parser.state().lastZNumber(), 1);
+        QCOMPARE(parser.state().lastReportDate(), QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
         QCOMPARE(parser.fmGrossTotals()[1], 0.0);
     }
 
@@ -328,14 +328,14 @@ private slots:
     {
         CFmHelperRO parser(romanian());
         decode(parser, 1, date4(at(1)) + text("CODE1", 12) + char(0), false);
-        QVERIFY(parser.state().fdNumber.isEmpty());
-        QVERIFY(!parser.state().identityFound);
+        QVERIFY(parser.state().fdNumber().isEmpty());
+        QVERIFY(!parser.state().identityFound());
         decode(parser, 1, date4(at(1)) + text("CODE1", 12) + char(0), true);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("CODE1"));
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("CODE1"));
         decode(parser, 1, bytesOf({1}), false);
-        QVERIFY(parser.state().identityFound);
+        QVERIFY(parser.state().identityFound());
         decode(parser, 2, date4(at(2)) + char(1), false);
-        QCOMPARE(parser.state().tinDateText, dateText(2, roDate));
+        QCOMPARE(parser.state().tinDateText(), dateText(2, roDate));
         decode(parser, 17, sdCard(3, 4));
         QCOMPARE(parser.journalNumber(), QStringLiteral("4"));
         // A later change too short for its counter leaves no journal number.

@@ -206,7 +206,7 @@ private slots:
         CFmHelperTZ parser(device(Country::Tanzania, 5, 3));
         parser.parseRecord(QByteArray(), zPayload(date4(at(1)), 1, ZFields()).toHex().toUpper(), nullptr, nullptr, 3,
                            true, 0);
-        QCOMPARE(parser.state().lastZNumber, 1);
+        QCOMPARE(parser.state().lastZNumber(), 1);
         QCOMPARE(names(decode(parser, 3, zPayload(date4(at(2)), 2, ZFields()))), QStringList("Daily 'Z' report 2"));
         // Too short for the number: the counter stays, the date is the record's own.
         const FmReportLines cut = decode(parser, 3, date4(at(3)) + char(3));
@@ -273,16 +273,16 @@ private slots:
         CFmHelperTZ parser(device(Country::Tanzania));
         const FmReportLines wrong = decode(parser, 1, initial, false);
         decode(parser, 2, tin, false);
-        QVERIFY(parser.state().fdNumber.isEmpty());
-        QVERIFY(!parser.state().identityFound);
-        QVERIFY(parser.state().vatNumber.isEmpty());
-        QCOMPARE(parser.state().tinDateText, dateText(2));
+        QVERIFY(parser.state().fdNumber().isEmpty());
+        QVERIFY(!parser.state().identityFound());
+        QVERIFY(parser.state().vatNumber().isEmpty());
+        QCOMPARE(parser.state().tinDateText(), dateText(2));
         QCOMPARE(decode(parser, 1, initial, true), wrong);
         decode(parser, 2, tin, true);
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("FD77"));
-        QCOMPARE(parser.state().vatNumber, QStringLiteral("TIN5"));
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("FD77"));
+        QCOMPARE(parser.state().vatNumber(), QStringLiteral("TIN5"));
         decode(parser, 1, date4(at(3)), false);
-        QVERIFY(parser.state().identityFound);
+        QVERIFY(parser.state().identityFound());
     }
 
     void eventRecords_data()
@@ -355,9 +355,9 @@ private slots:
     {
         CFmHelperTZ parser(device(Country::Tanzania));
         decode(parser, 5, date4(at(1)) + char(2) + bytesOf({0x08, 0x07, 0xFF, 0xFF}));
-        QCOMPARE(parser.state().taxRates[size_t(0)], 18.0);
-        QCOMPARE(parser.state().taxRates[size_t(1)], -1.0);
-        QCOMPARE(parser.state().taxRates[size_t(2)], 0.0);
+        QCOMPARE(parser.state().taxRates()[size_t(0)], 18.0);
+        QCOMPARE(parser.state().taxRates()[size_t(1)], -1.0);
+        QCOMPARE(parser.state().taxRates()[size_t(2)], 0.0);
     }
 
     // A whole image through the walk: every record reaches its decoder,
@@ -379,7 +379,7 @@ private slots:
                  QStringList({"Initial Record", "record 'Tax Identification Number'", "record 'VAT Change'",
                               "Daily 'Z' report 1", "Additional data", "Additional data", "Additional data",
                               "Additional data", "record 'Firmware Version Change'"}));
-        QCOMPARE(parser.state().fdNumber, QStringLiteral("TZ0001"));
+        QCOMPARE(parser.state().fdNumber(), QStringLiteral("TZ0001"));
     }
 };
 
