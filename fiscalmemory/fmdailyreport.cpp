@@ -1,5 +1,6 @@
 // The daily report record: report number and date, the turnover of every tax
 // group, and the fields only some countries' devices write after it.
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include "catalogue/countryrules.h"
@@ -19,7 +20,7 @@ QString withKind(const char *label, const char *kind)
 }
 
 // The tail of the extended layout, one line per field in record order.
-void decodeExtendedTail(const FmRecordContext &record, FmFieldCursor &cursor, int decimals)
+void decodeExtendedTail(const FmRecordContext &record, FmFieldReader &cursor, int decimals)
 {
     enum Decoder { Long, Unsigned, Byte, Amount, SignedAmount };
     struct TailField
@@ -63,7 +64,7 @@ void decodeExtendedTail(const FmRecordContext &record, FmFieldCursor &cursor, in
 // Georgia: the daily record points at a type-15 record with the day's
 // clients, discounts, voids and payments. Any doubt about that record ends
 // the decoding without a line.
-void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &cursor, int decimals,
+void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldReader &cursor, int decimals,
                                   double turnoverTotal)
 {
     QString field;
@@ -98,7 +99,7 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &
         return;
     const QByteArray payload = image.mid(at + 4, 2 * qsizetype(length - 3));
 
-    FmFieldCursor data(payload, 0);
+    FmFieldReader data = cursor.of(payload);
     if (data.take(4, &field))
         appendLine(record, CFmHelper::tr("Clients"), CFmHelper::hexToUnsigned(field, false));
     if (data.take(8, &field))
@@ -171,7 +172,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     if (payload.size() >= dateChars + 4)
         record.state.countReport();
 
-    FmFieldCursor dateCursor(payload, 0);
+    FmFieldReader dateCursor(*this, record, 0);
     const FmDateField &date = m_date;
     QDateTime reportDate;
     const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &reportDate);
@@ -192,7 +193,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     if (layout == FmDailyLayout::DateOnly)
         return;
 
-    FmFieldCursor cursor(payload, dateChars + 4);
+    FmFieldReader cursor(*this, record, dateChars + 4);
     QString &field = scratchField;
     if (const char *hex = cursor.takeChars(1)) {
         // Two hex digits are the byte; any other text as its decimal text

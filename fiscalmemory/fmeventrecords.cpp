@@ -1,4 +1,5 @@
 // The event records and records 17 to 21.
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include "catalogue/countryrules.h"
@@ -6,7 +7,7 @@
 void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 {
     const FmText &name = nameOf(record.type);
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     const FmDateField &date = m_date;
     if (!takeRecordDate(record, cursor, &m_date)) {
         addLine(record, name, QString(), QString());
@@ -90,7 +91,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         if (!value.isEmpty())
             line(label, value);
     };
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     const FmDateField &date = m_date;
     if (!takeRecordDate(record, cursor, &m_date)) {
         addLine(record, name, QString(), QString());

@@ -65,10 +65,26 @@ Q_ALWAYS_INLINE const char *FmFieldReader::dateChars(int *bytes)
     const bool recordDate = *bytes <= 0;
     if (recordDate)
         *bytes = record.dateWidth / 2;
-    const char *hex = m_cursor.takeChars(*bytes);
+    const char *hex = takeChars(*bytes);
     if (!hex && recordDate)
-        m_cursor.moveTo(record.dateWidth);
+        moveTo(record.dateWidth);
     return hex;
+}
+
+void FmFieldReader::fill(const char *chars, int bytes, QString *field)
+{
+    // Into the field's own buffer when it has one, or a new one with room
+    // for the text of a date or a number: a decoder then turns it into its
+    // value in place.
+    setLatin1(*field, chars, 2 * qsizetype(bytes), 32);
+}
+
+QString FmFieldReader::require(int bytes)
+{
+    QString field;
+    if (!take(bytes, &field))
+        throw FmRecordError("record shorter than its layout");
+    return field;
 }
 
 bool FmFieldReader::date(FmDateField *date, QDateTime *out, int bytes)
@@ -114,7 +130,7 @@ void setReversed(QString &text, const char *hex, int bytes)
 
 bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
 {
-    const char *hex = m_cursor.takeChars(bytes);
+    const char *hex = takeChars(bytes);
     if (!hex)
         return false;
     quint64 v = 0;
@@ -132,7 +148,7 @@ bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
 
 bool FmFieldReader::number(int bytes, FmNumberField *out)
 {
-    const char *hex = m_cursor.takeChars(bytes);
+    const char *hex = takeChars(bytes);
     out->present = hex;
     // A field used record after record keeps nothing of the number before.
     out->readable = hex && numberOf(hex, bytes, &out->value);
@@ -143,7 +159,7 @@ bool FmFieldReader::number(int bytes, FmNumberField *out)
 
 bool FmFieldReader::numberLine(FmLineText label, int bytes, qint64 *value)
 {
-    const char *hex = m_cursor.takeChars(bytes);
+    const char *hex = takeChars(bytes);
     if (!hex)
         return false;
     // A number's line is the number, without a field of it.
@@ -171,7 +187,7 @@ void FmFieldReader::line(FmLineText label, const FmNumberField &field, int decim
 
 bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) const
 {
-    const QByteArray &p = record.payload;
+    const QByteArray &p = m_payload;
     const int len = int(p.size());
     field->present = from >= 0 && from < len;
     field->readable = false;
@@ -191,11 +207,11 @@ bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) 
 
 void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, double *values) const
 {
-    const qsizetype room = from >= 0 ? (record.payload.size() - from) / 10 : 0;
+    const qsizetype room = from >= 0 ? (m_payload.size() - from) / 10 : 0;
     const int whole = int(qBound(qsizetype(0), room, qsizetype(qMin(count, maxSignedAmounts))));
     int i = 0;
     uchar bytes[5 * maxSignedAmounts + 3];
-    if (whole > 0 && hexBytesAt(record.payload.constData() + from, 5 * whole, bytes)) {
+    if (whole > 0 && hexBytesAt(m_payload.constData() + from, 5 * whole, bytes)) {
         for (; i < whole; ++i) {
             FmNumberField &field = fields[i];
             field.present = true;
@@ -298,7 +314,7 @@ FmJoinedText &FmJoinedText::append(const SignedAmount5 &amount)
 
 bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
 {
-    const char *hex = m_cursor.takeChars(5);
+    const char *hex = takeChars(5);
     if (!hex)
         return false;
     // All five bytes at once when they are all digits; else byte by byte,
@@ -310,7 +326,7 @@ bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
 
 bool FmFieldReader::amount(int bytes, QString *text, double *value)
 {
-    if (!m_cursor.take(bytes, text))
+    if (!take(bytes, text))
         return false;
     CFmHelper::hexToAmountOrInt(*text, value, true);
     return true;
@@ -340,7 +356,7 @@ bool FmFieldReader::amountLine(FmLineText label, int bytes, double *value)
 
 bool FmFieldReader::signedAmount(int decimals, QString *text, double *value)
 {
-    const char *hex = m_cursor.takeChars(5);
+    const char *hex = takeChars(5);
     if (!hex)
         return false;
     char out[fixedPointChars];
@@ -357,7 +373,7 @@ bool FmFieldReader::signedAmount(int decimals, QString *text, double *value)
 
 bool FmFieldReader::text(int bytes, bool filter, QString *out)
 {
-    const char *hex = m_cursor.takeChars(bytes);
+    const char *hex = takeChars(bytes);
     if (!hex)
         return false;
     *out = m_parser.hexToText(QString::fromLatin1(hex, 2 * qsizetype(bytes)), filter);
@@ -366,12 +382,12 @@ bool FmFieldReader::text(int bytes, bool filter, QString *out)
 
 bool FmFieldReader::hex(int bytes, QString *out)
 {
-    return m_cursor.take(bytes, out);
+    return take(bytes, out);
 }
 
 bool FmFieldReader::hexWord(int bytes, QString *out)
 {
-    if (!m_cursor.take(bytes, out))
+    if (!take(bytes, out))
         return false;
     CFmHelper::hexToUnsigned(*out, true);
     return true;
@@ -379,7 +395,7 @@ bool FmFieldReader::hexWord(int bytes, QString *out)
 
 bool FmFieldReader::rate(QString *text, double *value)
 {
-    if (!m_cursor.take(2, text))
+    if (!take(2, text))
         return false;
     m_parser.decodeTaxRate(*text, value);
     return true;
@@ -514,10 +530,9 @@ bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *o
 int readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
 {
     // Those the payload holds; the others do not fit and stay as they were.
-    const int room = (int(reader.record.payload.size()) - reader.position()) / 10;
+    const int room = int(reader.charsLeft() / 10);
     const int fitting = qBound(0, room, count);
-    if (fitting > 0
-        && signedAmounts5At(reader.record.payload.constData() + reader.position(), fitting, decimals, out)) {
+    if (fitting > 0 && signedAmounts5At(reader.here(), fitting, decimals, out)) {
         reader.skip(5 * fitting);
         return fitting;
     }

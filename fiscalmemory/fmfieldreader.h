@@ -91,20 +91,52 @@ class FmFieldReader
 {
 public:
     FmFieldReader(CFmHelper &parser, const FmRecordContext &record, int startChars = 0)
-        : record(record), m_parser(parser), m_cursor(record.payload, startChars)
+        : FmFieldReader(parser, record, record.payload, startChars)
     {
+    }
+    // A reader of another payload the record points at (the payload must
+    // outlive the reader), for the same record's lines.
+    FmFieldReader of(const QByteArray &payload, int startChars = 0) const
+    {
+        return FmFieldReader(m_parser, record, payload, startChars);
     }
 
     const FmRecordContext &record;
 
-    int position() const { return m_cursor.position(); }
-    int payloadBytes() const { return int(record.payload.size() / 2); }
-    bool fits(int bytes) const
-    {
-        return bytes >= 1 && m_cursor.position() + 2 * qsizetype(bytes) <= record.payload.size();
-    }
+    // The fields' hex characters, position counted in them.
+    int position() const { return m_pos; }
+    void moveTo(int chars) { m_pos = chars; }
+    int payloadBytes() const { return int(m_payload.size() / 2); }
+    // The characters from the position on, and how many there are.
+    const char *here() const { return m_payload.constData() + m_pos; }
+    qsizetype charsLeft() const { return m_payload.size() - m_pos; }
+    bool fits(int bytes) const { return bytes >= 1 && m_pos >= 0 && m_pos + 2 * qsizetype(bytes) <= m_payload.size(); }
     // Steps over a field that is not shown; false when it does not fit.
-    bool skip(int bytes) { return m_cursor.take(bytes, nullptr); }
+    bool skip(int bytes) { return takeChars(bytes); }
+    // The field's hex text into field when it fits; false (field emptied) when not.
+    bool take(int bytes, QString *field)
+    {
+        const char *chars = takeChars(bytes);
+        if (field) {
+            if (chars)
+                fill(chars, bytes, field);
+            else
+                field->clear();
+        }
+        return chars;
+    }
+    // The field's hex text; a field that does not fit throws FmRecordError.
+    QString require(int bytes);
+    // The field's characters in the payload when it fits (the position
+    // moves past it); null when not. Met for every field: inline.
+    const char *takeChars(int bytes)
+    {
+        if (!fits(bytes))
+            return nullptr;
+        const char *chars = m_payload.constData() + m_pos;
+        m_pos += 2 * bytes;
+        return chars;
+    }
 
     // A date of bytes into text, its value into out (invalid when it does
     // not decode). The record's date (bytes 0) is where the fields begin:
@@ -243,8 +275,15 @@ private:
     // then passed over.
     const char *dateChars(int *bytes);
 
+    FmFieldReader(CFmHelper &parser, const FmRecordContext &record, const QByteArray &payload, int startChars)
+        : record(record), m_parser(parser), m_payload(payload), m_pos(startChars)
+    {
+    }
+    static void fill(const char *chars, int bytes, QString *field);
+
     CFmHelper &m_parser;
-    FmFieldCursor m_cursor;
+    const QByteArray &m_payload;
+    int m_pos;
 };
 
 // The bytes of count pairs of hex digits at hex into out, read sixteen

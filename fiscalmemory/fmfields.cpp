@@ -1,6 +1,7 @@
 // The field decoders: a field's hex text (little-endian numbers) into the
 // text of a report line and, where asked, a number. They report no errors:
 // a field that does not decode shows as its byte-reversed text or a marker.
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include "catalogue/devicecodec.h"
@@ -433,7 +434,7 @@ void CFmHelper::readFmDate(const char *hex, qsizetype chars, FmDateField *date, 
     decodeFmDateTime(date->text, out);
 }
 
-bool CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, FmDateField *date,
+bool CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldReader &cursor, FmDateField *date,
                                QDateTime *dateOut)
 {
     const int bytes = record.dateWidth / 2;
@@ -448,7 +449,7 @@ bool CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &cur
     return true;
 }
 
-QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, bool *present,
+QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldReader &cursor, bool *present,
                                   QDateTime *dateOut)
 {
     FmDateField date;

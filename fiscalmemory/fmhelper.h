@@ -112,46 +112,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Fields of a payload taken in order from a running position: a field is
-// taken only when the payload holds all of its bytes; one that does not fit
-// is skipped and the position stays.
-class FmFieldCursor
-{
-public:
-    FmFieldCursor(const QByteArray &payload, int startChars) : payload(payload), pos(startChars) {}
-    // The field's hex text into field when it fits; false (field emptied) when not.
-    bool take(int bytes, QString *field)
-    {
-        const char *chars = takeChars(bytes);
-        if (field) {
-            if (chars)
-                fill(chars, bytes, field);
-            else
-                field->clear();
-        }
-        return chars;
-    }
-    // The field's hex text; a field that does not fit throws FmRecordError.
-    QString require(int bytes);
-    // The field's characters in the payload when it fits (the position
-    // moves past it); null when not. Met for every field: inline.
-    const char *takeChars(int bytes)
-    {
-        if (bytes < 1 || pos < 0 || pos + 2 * qsizetype(bytes) > payload.size())
-            return nullptr;
-        const char *chars = payload.constData() + pos;
-        pos += 2 * bytes;
-        return chars;
-    }
-    int position() const { return pos; }
-    void moveTo(int chars) { pos = chars; }
-
-private:
-    static void fill(const char *chars, int bytes, QString *field);
-
-    const QByteArray &payload;
-    int pos;
-};
+class FmFieldReader;
 
 class CFmHelper : public QObject
 {
@@ -338,11 +299,11 @@ protected:
     // The record date at the cursor as decodeFmDateTime gives it, kept with
     // the record's lines when it has them; *present false (an empty text,
     // nothing decoded) when the payload does not hold it.
-    QString takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, bool *present,
+    QString takeRecordDate(const FmRecordContext &record, FmFieldReader &cursor, bool *present,
                            QDateTime *out = nullptr);
     // The same kept as a number for the lines (date->present false when the
     // payload does not hold it); its presence.
-    bool takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, FmDateField *date,
+    bool takeRecordDate(const FmRecordContext &record, FmFieldReader &cursor, FmDateField *date,
                         QDateTime *out = nullptr);
     // A line with hexToLong of the field of bytes (at most 4) at hex, read in place.
     static void longLine(const FmRecordContext &record, FmLineText label, const char *hex, int bytes);

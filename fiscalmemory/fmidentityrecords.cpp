@@ -1,11 +1,12 @@
 // The records that identify the device and its owner: the initial record,
 // the tax-number records, fiscal-memory identity, additional data and end of use.
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 namespace {
 // A text field as one line when the payload holds it; with keep given, the
 // text also becomes that identity value.
-void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFieldCursor &cursor, int bytes,
+void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFieldReader &cursor, int bytes,
                    bool filter, const QString &label, void (FmParseState::*keep)(const QString &) = nullptr)
 {
     QString field;
@@ -22,7 +23,7 @@ void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFie
 void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 {
     const FmText &name = titleOf(1);
-    FmFieldCursor dateCursor(record.payload, 0);
+    FmFieldReader dateCursor(*this, record, 0);
     QDateTime installed;
     if (takeRecordDate(record, dateCursor, &m_date, &installed)) {
         record.state.setInitialRecordDate(installed);
@@ -32,7 +33,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
     }
 
     const int numberBytes = record.rules.extendedLayout ? 11 : 8;
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &FmParseState::setFdNumber);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &FmParseState::setFmNumber);
     QString &field = scratchField;
@@ -46,7 +47,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 {
     const FmText &name = nameOf(2);
-    FmFieldCursor dateCursor(record.payload, 0);
+    FmFieldReader dateCursor(*this, record, 0);
     if (takeRecordDate(record, dateCursor, &m_date)) {
         record.state.setTinDateText(m_date.toString());
         record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
@@ -54,7 +55,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
         addLine(record, name, QString(), QString());
     }
 
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString &field = scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
@@ -73,14 +74,14 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 
 void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
 {
-    FmFieldCursor dateCursor(record.payload, 0);
+    FmFieldReader dateCursor(*this, record, 0);
     // Additional data belongs to the daily report read last: its first line
     // carries that report's number and the record's own date.
     QDateTime date;
     const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &date);
     if (hasDate && record.type == 15)
         record.state.setLastReportDate(date);
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString &counter = scratchField;
     const bool hasCounter = cursor.take(1, &counter);
 

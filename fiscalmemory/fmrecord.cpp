@@ -38,22 +38,6 @@ const char *const recordTitles[] = {
 constexpr int titledTypes = int(sizeof(recordTitles) / sizeof(recordTitles[0]));
 }
 
-void FmFieldCursor::fill(const char *chars, int bytes, QString *field)
-{
-    // Into the field's own buffer when it has one, or a new one with room
-    // for the text of a date or a number: a decoder then turns it into its
-    // value in place.
-    setLatin1(*field, chars, 2 * qsizetype(bytes), 32);
-}
-
-QString FmFieldCursor::require(int bytes)
-{
-    QString field;
-    if (!take(bytes, &field))
-        throw FmRecordError("record shorter than its layout");
-    return field;
-}
-
 QString CFmHelper::recordTitle(int type)
 {
     if (type < 0 || type >= titledTypes || !recordTitles[type])

@@ -17,6 +17,7 @@
 #include "fiscalmemory/cr/fmhelpercr.h"
 #include "fiscalmemory/et/fmhelperet.h"
 #include "fiscalmemory/fmclock.h"
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/ke/fmhelperke.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
@@ -57,7 +58,7 @@ private:
     // the parsers' decoders keep theirs.
     void decode(const FmRecordContext &r)
     {
-        FmFieldCursor cursor(r.payload, 0);
+        FmFieldReader cursor(*this, r, 0);
         if (cursor.take(4, &m_dateHex))
             addLine(r, nameOf(r.type), text(QT_TR_NOOP("Date")), decodeFmDateTime(m_dateHex));
         if (cursor.take(4, &m_amountHex))

@@ -160,7 +160,7 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
     record.state.setLastZNumber(n);
 }
 
-void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z)
+void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldReader &cursor, ZReport &z)
 {
     const int entries = qMin(m_refundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
     const int groups = entries / (m_refundGroups ? 2 : 1);
@@ -186,7 +186,7 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
     }
 }
 
-FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z, int tolerance)
+FmFieldReader CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z, int tolerance)
 {
     checkNumber(record, z, tolerance);
     FmDateField &dateText = m_date;
@@ -209,7 +209,7 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
             z.inOrder = false;
     }
     setDecimals(record, record.dateWidth + 4);
-    FmFieldCursor cursor(record.payload, record.dateWidth + 6);
+    FmFieldReader cursor(*this, record, record.dateWidth + 6);
     addTurnover(record, cursor, z);
     return cursor;
 }
@@ -217,7 +217,7 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
 void CFmHelperBG::decodeZReport(const FmRecordContext &record)
 {
     ZReport z(m_zNumberText);
-    FmFieldCursor cursor = reportHead(record, z, 0);
+    FmFieldReader cursor = reportHead(record, z, 0);
     const bool shown = record.lines;
     if (const char *bon = cursor.takeChars(4); bon && shown)
         unsignedLine(record, text(QT_TR_NOOP("Bon Number")), bon, 4);
@@ -293,7 +293,7 @@ void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
 {
     // Up to two numbers ahead of the count, the report is still in order.
     ZReport z(m_zNumberText);
-    FmFieldCursor cursor = reportHead(record, z, 2);
+    FmFieldReader cursor = reportHead(record, z, 2);
     const bool shown = record.lines;
     const char *bon = cursor.takeChars(4);
     // A byte not shown, then the journal number.
@@ -312,7 +312,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
 {
     // Without lines only the payments count: they go into the sums.
     const bool shown = record.lines;
-    FmFieldCursor cursor(payload, from);
+    FmFieldReader cursor = FmFieldReader(*this, record).of(payload, from);
     QString &field = m_closingField;
     if (const char *clients = cursor.takeChars(4); clients && shown)
         unsignedLine(record, text(QT_TR_NOOP("Clients")), clients, 4);

@@ -143,7 +143,7 @@ void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
     // Without lines the date alone counts: the rates stay as they were.
     if (!datedHead(record, recordNameOf(record.type), &dateText, &date))
         return;
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString field;
     if (record.type == 4) {
         if (cursor.take(2, &field))
@@ -175,7 +175,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
         nameLine(record, name, QString(), QString());
         return;
     }
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString field;
     const bool fault = type == 8 || type == 9;
     // When the fault occurred: four bytes whatever the record date's width.
@@ -270,7 +270,7 @@ void CFmHelperBG::decodeEndOfUse(const FmRecordContext &record)
     QDateTime date;
     if (!datedHead(record, recordNameOf(16), &dateText, &date))
         return;
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString field;
     if (cursor.take(1, &field))
         line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
@@ -289,7 +289,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
     const bool dated = recordDate(record, &dateText, &date);
     if (!record.lines)
         return;
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString field;
     if (dated) {
         nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);

@@ -313,7 +313,7 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
     // A record too short for its date holds no zone: its bytes are the date's.
-    FmFieldCursor cursor(record.payload, record.dateWidth);
+    FmFieldReader cursor(*this, record, record.dateWidth);
     QString field;
     int zone = 0;
     QString zoneText;

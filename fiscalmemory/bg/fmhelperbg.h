@@ -10,6 +10,7 @@
 //   currencyChangeValue    currencyIndex
 // (and see fmhelper.h for the names of the base's members).
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
@@ -151,12 +152,12 @@ private:
     // one, and tolerance more (0 for none).
     void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);
     // The turnover of every group from the cursor into the sums.
-    void addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z);
+    void addTurnover(const FmRecordContext &record, FmFieldReader &cursor, ZReport &z);
     // The amounts' decimal places from the byte at chars at of the payload, when it says 0 to 3.
     void setDecimals(const FmRecordContext &record, int at);
     // What both Z reports begin with: number, heading with the date, decimal
     // places and turnover; the cursor stands after the turnover.
-    FmFieldCursor reportHead(const FmRecordContext &record, ZReport &z, int tolerance);
+    FmFieldReader reportHead(const FmRecordContext &record, ZReport &z, int tolerance);
     // The name line with the record's date and the date check; false when
     // the record ends there (no date, or no lines).
     bool datedHead(const FmRecordContext &record, const QString &name, FmDateField *dateText, QDateTime *date);

@@ -256,7 +256,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
 {
     FmPeriodStatsPL &st = m_stats;
     st.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     // One buffer for the fields in turn: each is decoded in place.
     QString &field = m_dailyField;
     FmDateField dateText;
@@ -299,7 +299,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     closeReport(!st.inRange);
 }
 
-int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, FmDateField *dateText)
+int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldReader &cursor, QString &field, FmDateField *dateText)
 {
     // The date by the field reader's road (a four-byte date without the long
     // way through a string), decoded once the number is read.
@@ -396,7 +396,7 @@ bool CFmHelperPL::placeInPeriod(int z)
     return firstOfPeriod;
 }
 
-void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, int groups)
+void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldReader &cursor, QString &field, int groups)
 {
     if (m_damagedZ)
         return; // as in listDaily
@@ -414,7 +414,7 @@ void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldCurso
     }
 }
 
-CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record, FmFieldCursor &cursor, QString &field,
+CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record, FmFieldReader &cursor, QString &field,
                                                   bool texts)
 {
     DailyFields f;

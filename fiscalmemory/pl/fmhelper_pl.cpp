@@ -322,7 +322,7 @@ QString CFmHelperPL::hexBlockText(const QString &field)
     return QLatin1Char('#') + field + QLatin1Char('#');
 }
 
-const FmDateField &CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, FmSource title)
+const FmDateField &CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldReader &cursor, FmSource title)
 {
     const FmText &name = titledName(title);
     if (!takeRecordDate(record, cursor, &m_date))
@@ -332,7 +332,7 @@ const FmDateField &CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldC
     return m_date;
 }
 
-int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present)
+int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldReader &cursor, bool *present)
 {
     QString field;
     const bool there = cursor.take(1, &field);
@@ -355,7 +355,7 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
 {
     m_stats.inRange = false;
     const QString name = text(QT_TR_NOOP("Initial Record"));
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     QString field;
     if (cursor.take(record.dateWidth / 2, &field)) {
         QDateTime installed;
@@ -382,7 +382,7 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
 void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     record.state.setTinDateText(nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number")).toString());
     QString field;
     const int counter = counterLine(record, cursor);
@@ -416,7 +416,7 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
 void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("CMOS Error"));
     QString field;
     qint32 number = 0;
@@ -443,7 +443,7 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
 void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
     QString field;
     const int counter = counterLine(record, cursor);
@@ -505,7 +505,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     reader.date(&m_date, &reportDate, record.dateWidth / 2);
     record.state.setLastReportDate(reportDate);
     reader.skip(4); // the number of its daily report
-    FmFieldCursor cursor(record.payload, reader.position());
+    FmFieldReader cursor(*this, record, reader.position());
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines) // the number itself, not a copy for every report
@@ -519,7 +519,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
 void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
     counterLine(record, cursor);
     m_stats.memoryClosed = true;
@@ -541,7 +541,7 @@ void CFmHelperPL::endRecordLines(FmLineList &list, const FmDateField &date) cons
 void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     nameLine(record, cursor, QT_TR_NOOP("SD card CID ID Change"));
     QString field;
     const int counter = counterLine(record, cursor);
@@ -626,7 +626,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
 void CFmHelperPL::decodeSoftwareChange(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     nameLine(record, cursor, QT_TR_NOOP("SW Change"));
     QString field;
     if (cursor.take(20, &field))
@@ -636,7 +636,7 @@ void CFmHelperPL::decodeSoftwareChange(const FmRecordContext &record)
 void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
 {
     m_stats.inRange = false;
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader cursor(*this, record, 0);
     record.state.setCurrencyChangeDateText(nameLine(record, cursor, QT_TR_NOOP("Change Currency")).toString());
     QString field;
     bool hasCounter = false;

@@ -5,6 +5,7 @@
 // walker with Poland's rules, after a pre-scan that finds where the selected
 // period ends; it ends with the periodic or monthly report of that period.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/pl/fmperiodstats_pl.h"
 
@@ -133,14 +134,14 @@ private:
     // Its number against the running count, its first line and the amounts'
     // decimals; the report's number, 0 out of sequence. field is the buffer
     // the fields are decoded in, one after the other.
-    int dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, FmDateField *dateText);
+    int dailyHead(const FmRecordContext &record, FmFieldReader &cursor, QString &field, FmDateField *dateText);
     // The range test: where the report lies for the criteria; true for the
     // first report the period accounts.
     bool placeInPeriod(int z);
     // A report shown nowhere, neither collected nor accounted: only its
     // cumulative tax carries over, to the next report's daily tax.
-    void carryCumulativeTax(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, int groups);
-    DailyFields dailyFields(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, bool texts);
+    void carryCumulativeTax(const FmRecordContext &record, FmFieldReader &cursor, QString &field, int groups);
+    DailyFields dailyFields(const FmRecordContext &record, FmFieldReader &cursor, QString &field, bool texts);
     // The lines the period gathered since the last report, in front of this one.
     void gatherPeriodLines(DailyListing &out, bool firstOfPeriod);
     DayFigures dayFigures(const DailyFields &fields, int groups) const;
@@ -153,9 +154,9 @@ private:
     // The name line: "record 'Title'", "Date" and the date, kept as a
     // number; only the name when the payload is shorter than the date. The
     // date, empty then; it stays until the next record's.
-    const FmDateField &nameLine(const FmRecordContext &record, FmFieldCursor &cursor, FmSource title);
+    const FmDateField &nameLine(const FmRecordContext &record, FmFieldReader &cursor, FmSource title);
     // The counter byte at the cursor: its line and its value (0 when it is missing).
-    int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
+    int counterLine(const FmRecordContext &record, FmFieldReader &cursor, bool *present = nullptr);
     // A line of a report when there is a listing; its value kept in the parser's pool.
     static void line(const FmRecordContext &record, FmLineText label, const QString &value);
     // "#" and the 20-byte block's 40 characters as stored, "#".

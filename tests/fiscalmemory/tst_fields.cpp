@@ -65,6 +65,23 @@ class FieldDecoderTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A field is taken only when the payload holds all of it; one that does
+    // not fit is skipped and the position stays for a narrower one.
+    void readerSkipsWhatDoesNotFit()
+    {
+        ReaderRig rig{QByteArray("0011223344")};
+        FmFieldReader cursor(rig.parser, rig.record, 2);
+        QString field;
+        QVERIFY(cursor.take(2, &field));
+        QCOMPARE(field, QStringLiteral("1122"));
+        QVERIFY(!cursor.take(3, &field));
+        QVERIFY(field.isEmpty());
+        QCOMPARE(cursor.position(), 6);
+        QVERIFY(cursor.take(2, &field));
+        QCOMPARE(field, QStringLiteral("3344"));
+        QVERIFY(!cursor.take(1, &field));
+    }
+
     void cleanup() { setFmClock({}); }
 
     void hexToText_data()
@@ -881,7 +898,8 @@ private slots:
                 for (int b = 0; b < 4; ++b)
                     payload += QByteArray::number(((seconds >> (8 * b)) & 0xFF) | 0x100, 16).mid(1).toUpper();
             }
-            FmFieldCursor cursor(payload, 0);
+            ReaderRig rig{payload};
+            FmFieldReader cursor = rig.reader();
             std::vector<QString> fields(static_cast<size_t>(alive));
             for (QString &field : fields)
                 QVERIFY(cursor.take(4, &field));

@@ -7,6 +7,7 @@
 #include "fmimagebuilder.h"
 #include "testclasses.h"
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
 #include "fiscalmemory/fmwalker.h"
@@ -287,8 +288,8 @@ private slots:
     void malformedRecordIsDamagedLine()
     {
         FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}, {3, 2, 20}});
-        rules.decoders[2] = [](CFmHelper &, const FmRecordContext &r) {
-            FmFieldCursor cursor(r.payload, 0);
+        rules.decoders[2] = [](CFmHelper &parser, const FmRecordContext &r) {
+            FmFieldReader cursor(parser, r, 0);
             const QString first = cursor.require(4);
             if (r.lines)
                 r.lines->append(FmReportLine(QStringLiteral("two"), first, QString()));

@@ -1038,21 +1038,6 @@ private slots:
         QVERIFY(CFmHelper::recordTitle(12).isEmpty());
         QVERIFY(CFmHelper::recordTitle(99).isEmpty());
     }
-
-    void fieldCursorSkipsWhatDoesNotFit()
-    {
-        const QByteArray payload("0011223344");
-        FmFieldCursor cursor(payload, 2);
-        QString field;
-        QVERIFY(cursor.take(2, &field));
-        QCOMPARE(field, QStringLiteral("1122"));
-        QVERIFY(!cursor.take(3, &field));
-        QVERIFY(field.isEmpty());
-        QCOMPARE(cursor.position(), 6);
-        QVERIFY(cursor.take(2, &field));
-        QCOMPARE(field, QStringLiteral("3344"));
-        QVERIFY(!cursor.take(1, &field));
-    }
 };
 
 QObject *newWalkTest()
