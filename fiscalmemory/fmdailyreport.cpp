@@ -49,11 +49,11 @@ void decodeExtendedTail(const FmRecordContext &record, FmFieldReader &cursor, in
             continue;
         QString value;
         switch (f.decoder) {
-        case Long: value = CFmHelper::hexToLong(field); break;
-        case Unsigned: value = CFmHelper::hexToUnsigned(field, false); break;
-        case Byte: value = CFmHelper::hexByteToDecimal(field); break;
-        case Amount: value = CFmHelper::hexToAmount(field); break;
-        case SignedAmount: value = CFmHelper::decodeSignedAmount5(field, decimals); break;
+        case Long: value = FmFieldReader::hexToLong(field); break;
+        case Unsigned: value = FmFieldReader::hexToUnsigned(field, false); break;
+        case Byte: value = FmFieldReader::hexByteToDecimal(field); break;
+        case Amount: value = FmFieldReader::hexToAmount(field); break;
+        case SignedAmount: value = FmFieldReader::decodeSignedAmount5(field, decimals); break;
         }
         if (f.decoder == SignedAmount && value.isEmpty())
             continue;
@@ -70,7 +70,7 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldReader &
     QString field;
     if (!cursor.take(4, &field))
         return;
-    const QString addressText = CFmHelper::hexToUnsigned(field, false);
+    const QString addressText = FmFieldReader::hexToUnsigned(field, false);
     bool ok = false;
     const qint64 address = addressText.toLongLong(&ok);
     if (addressText.isEmpty() || !ok)
@@ -101,12 +101,12 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldReader &
 
     FmFieldReader data = cursor.of(payload);
     if (data.take(4, &field))
-        appendLine(record, CFmHelper::tr("Clients"), CFmHelper::hexToUnsigned(field, false));
+        appendLine(record, CFmHelper::tr("Clients"), FmFieldReader::hexToUnsigned(field, false));
     if (data.take(8, &field))
-        appendLine(record, CFmHelper::tr("Total Turnover"), CFmHelper::hexToAmount(field));
+        appendLine(record, CFmHelper::tr("Total Turnover"), FmFieldReader::hexToAmount(field));
     if (!data.take(2, &field))
         return;
-    const QString maskText = CFmHelper::hexToLong(field);
+    const QString maskText = FmFieldReader::hexToLong(field);
     if (!maskText.isEmpty())
         appendLine(record, CFmHelper::tr("Mask"), maskText);
     const int mask = maskText.toInt(&ok);
@@ -122,9 +122,9 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldReader &
         if (!(mask & (1 << bit)) || !data.take(9, &field))
             continue;
         QString count = field.left(8);
-        const QString amount = CFmHelper::decodeSignedAmount5(field.mid(8), decimals);
+        const QString amount = FmFieldReader::decodeSignedAmount5(field.mid(8), decimals);
         appendLine(record,
-                   CFmHelper::tr(blockNames[bit]) + QStringLiteral(": ") + CFmHelper::hexToUnsigned(count, false)
+                   CFmHelper::tr(blockNames[bit]) + QStringLiteral(": ") + FmFieldReader::hexToUnsigned(count, false)
                        + QLatin1Char(' ') + CFmHelper::tr("pcs.") + QLatin1Char(' ') + CFmHelper::tr("Sum"),
                    amount);
     }
@@ -136,7 +136,7 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldReader &
             if (!data.take(5, &field))
                 continue;
             double amount = 0;
-            const QString text = CFmHelper::decodeSignedAmount5(field, decimals, &amount);
+            const QString text = FmFieldReader::decodeSignedAmount5(field, decimals, &amount);
             paymentsTotal += amount;
             if (text.isEmpty())
                 continue;
@@ -202,7 +202,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         bool ok = places >= 0;
         if (!ok) {
             setLatin1(field, hex, 2);
-            places = hexByteToDecimal(field).toInt(&ok);
+            places = FmFieldReader::hexByteToDecimal(field).toInt(&ok);
         }
         // The extended layout's byte is not the decimal places of its amounts.
         if (!extended && ok && places >= 0 && places <= 3)
@@ -236,11 +236,11 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     QString ejtNumber;
     if (layout == FmDailyLayout::BonNumber) {
         if (cursor.take(4, &field))
-            bonNumber = hexToUnsigned(field, false);
+            bonNumber = FmFieldReader::hexToUnsigned(field, false);
     } else if (layout == FmDailyLayout::EjtNumber) {
         cursor.take(4, nullptr); // a number the report does not show
         if (cursor.take(4, &field))
-            ejtNumber = hexToLong(field);
+            ejtNumber = FmFieldReader::hexToLong(field);
     }
     if (!bonNumber.isEmpty())
         appendLine(record, tr("Bon Number"), bonNumber);

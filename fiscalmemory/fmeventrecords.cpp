@@ -24,7 +24,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
         break;
     case 5: {
         if (cursor.take(1, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         if (record.state.taxRates().empty())
             break;
         // The table was sized at the walk's start; never write past it.
@@ -39,17 +39,17 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     }
     case 6:
         if (cursor.take(1, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(1, &field)) {
-            const QString point = hexByteToDecimal(field);
+            const QString point = FmFieldReader::hexByteToDecimal(field);
             line(tr("Decimal Point"), point == QLatin1String("15") ? tr("Fixed position") : point);
         }
         break;
     case 7:
         if (cursor.take(1, &field))
-            line(tr("Cliche Row Number"), hexByteToDecimal(field));
+            line(tr("Cliche Row Number"), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(2, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexToLong(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexToLong(field));
         if (cursor.take(30, &field))
             line(tr("Text"), hexToText(field, false));
         break;
@@ -62,7 +62,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
             readFmDate(hex, 8, &occurred, nullptr);
         QString counter;
         if (cursor.take(2, &field))
-            counter = hexToLong(field);
+            counter = FmFieldReader::hexToLong(field);
         const QString dateWord = tr("Date") + QLatin1Char(' ');
         if (!occurred.isEmpty())
             record.addDate(QString(), dateWord + tr("Occurred"), occurred);
@@ -74,7 +74,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     }
     case 10:
         if (cursor.take(1, &field)) {
-            const QString counter = hexToLong(field);
+            const QString counter = FmFieldReader::hexToLong(field);
             if (!counter.isEmpty())
                 line(coreText(QT_TR_NOOP("Counter")), counter);
         }
@@ -107,10 +107,10 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
     switch (record.type) {
     case 17: {
         if (cursor.take(1, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         QStringList words;
         for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
-            words.append(hexToUnsigned(field, true));
+            words.append(FmFieldReader::hexToUnsigned(field, true));
         line(literal("CID"), words.join(QLatin1Char('-')));
         // The password itself is never shown, only its length.
         if (cursor.take(16, &field))
@@ -118,17 +118,17 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         if (!record.rules.extendedLayout)
             break;
         if (cursor.take(1, &field))
-            lineIfAny(tr("Z-Report Counter "), hexByteToDecimal(field));
+            lineIfAny(tr("Z-Report Counter "), FmFieldReader::hexByteToDecimal(field));
         const QString receipt = tr("Receipt No") + literal(" (");
         if (cursor.take(4, &field))
-            lineIfAny(receipt + tr("Fiscal") + QLatin1Char(')'), hexToUnsigned(field, false));
+            lineIfAny(receipt + tr("Fiscal") + QLatin1Char(')'), FmFieldReader::hexToUnsigned(field, false));
         if (cursor.take(4, &field))
-            lineIfAny(receipt + tr("Refund") + QLatin1Char(')'), hexToUnsigned(field, false));
+            lineIfAny(receipt + tr("Refund") + QLatin1Char(')'), FmFieldReader::hexToUnsigned(field, false));
         break;
     }
     case 18: {
         if (cursor.take(1, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         QString fdrId, sim, imsi, msisdn, sam;
         const auto text = [&cursor, &field, this](int bytes) {
             return cursor.take(bytes, &field) ? hexToText(field, false) : QString();
@@ -153,13 +153,13 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
     }
     case 19:
         if (cursor.take(1, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(10, &field))
             line(tr("Version"), hexToText(field, false));
         break;
     case 21:
         if (cursor.take(1, &field))
-            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(3, &field)) {
             record.state.setCurrency(hexToText(field, false));
             line(tr("Name"), record.state.currencyName());

@@ -201,7 +201,7 @@ bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) 
     }
     // A field cut by the end of the payload is read from what there is.
     setLatin1(field->text, p.constData() + from, qMin(10, len - from));
-    CFmHelper::hexToAmount(field->text, value);
+    FmFieldReader::hexToAmount(field->text, value);
     return true;
 }
 
@@ -328,7 +328,7 @@ bool FmFieldReader::amount(int bytes, QString *text, double *value)
 {
     if (!take(bytes, text))
         return false;
-    CFmHelper::hexToAmountOrInt(*text, value, true);
+    FmFieldReader::hexToAmountOrInt(*text, value, true);
     return true;
 }
 
@@ -389,7 +389,7 @@ bool FmFieldReader::hexWord(int bytes, QString *out)
 {
     if (!take(bytes, out))
         return false;
-    CFmHelper::hexToUnsigned(*out, true);
+    FmFieldReader::hexToUnsigned(*out, true);
     return true;
 }
 

@@ -177,6 +177,21 @@ public:
     // A secret shown as one "*" a character.
     static QString masked(const QString &text) { return QString(text.size(), QLatin1Char('*')); }
 
+    // The decoders of a field taken as text (take()). Those taking the text
+    // by reference first reverse its bytes in place and leave the result
+    // text there (the reversed text when the field does not decode); hand
+    // each a fresh copy of the field.
+    static QString decodeSignedAmount5(const QString &text, int decimals, double *out = nullptr);
+    static QString hexByteToDecimal(QString &text);
+    static QString hexToLong(QString &text, qint32 *out = nullptr);
+    static QString hexToAmountOrInt(QString &text, double *out, bool amount);
+    static QString hexToAmount(QString &text, double *out = nullptr);
+    static QString hexToUnsigned(QString &text, bool hexadecimal);
+    // The decimal form of the field of bytes (1 to 8) at hex, read in place.
+    static QString hexToUnsigned(const char *hex, int bytes);
+    // Width codes 0 to 3: fields of 1, 2, 4 and 8 bytes.
+    static QString hexToScaledSigned(QString &text, int widthCode, int power, double *out = nullptr);
+
     // A field line: empty record name.
     void line(FmLineText label, const QString &value) const { record.addLine(QString(), label, value); }
     // A field line of a sum the decoder computed, as twoDecimals writes it.

@@ -211,14 +211,14 @@ void setSignedAmount5(QString &text, const QString &field, int decimals, double 
     setLatin1(text, digits, n);
 }
 
-QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)
+QString FmFieldReader::decodeSignedAmount5(const QString &text, int decimals, double *out)
 {
     QString amount;
     setSignedAmount5(amount, text, decimals, out);
     return amount;
 }
 
-QString CFmHelper::hexByteToDecimal(QString &text)
+QString FmFieldReader::hexByteToDecimal(QString &text)
 {
     quint64 value = 0;
     if (fieldNumber(text, 0x7FFFFFFF, &value))
@@ -226,7 +226,7 @@ QString CFmHelper::hexByteToDecimal(QString &text)
     return text;
 }
 
-QString CFmHelper::hexToLong(QString &text, qint32 *out)
+QString FmFieldReader::hexToLong(QString &text, qint32 *out)
 {
     if (out)
         *out = -1;
@@ -246,13 +246,13 @@ void CFmHelper::longLine(const FmRecordContext &record, FmLineText label, const 
     quint64 value = 0;
     if (bytes > 4 || !littleEndianAt(hex, bytes, &value)) {
         QString field = QString::fromLatin1(hex, 2 * bytes);
-        record.addLine(QString(), label, hexToLong(field));
+        record.addLine(QString(), label, FmFieldReader::hexToLong(field));
         return;
     }
     record.addDecimal(label, value);
 }
 
-QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
+QString FmFieldReader::hexToAmountOrInt(QString &text, double *out, bool amount)
 {
     if (out)
         *out = 0;
@@ -270,7 +270,7 @@ QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
     return text;
 }
 
-QString CFmHelper::hexToAmount(QString &text, double *out)
+QString FmFieldReader::hexToAmount(QString &text, double *out)
 {
     if (out)
         *out = 0;
@@ -283,7 +283,7 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
     return text;
 }
 
-QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
+QString FmFieldReader::hexToUnsigned(QString &text, bool hexadecimal)
 {
     quint64 value = 0;
     if (!hexadecimal) {
@@ -302,17 +302,17 @@ QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
     return text;
 }
 
-QString CFmHelper::hexToUnsigned(const char *hex, int bytes)
+QString FmFieldReader::hexToUnsigned(const char *hex, int bytes)
 {
     quint64 value = 0;
     if (bytes >= 1 && bytes <= 8 && littleEndianAt(hex, bytes, &value))
         return QString::number(value);
     // Not hexadecimal: as the decoder gives such a field back.
     QString field = QString::fromLatin1(hex, 2 * qMax(0, bytes));
-    return hexToUnsigned(field, false);
+    return FmFieldReader::hexToUnsigned(field, false);
 }
 
-QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, double *out)
+QString FmFieldReader::hexToScaledSigned(QString &text, int widthCode, int power, double *out)
 {
     if (out)
         *out = 0;

@@ -171,20 +171,11 @@ public:
     static bool complementBody(QByteArray &image);
     static bool complementBytes(QByteArray &block);
 
-    // Field decoders. Those taking the text by reference first reverse its
-    // bytes in place and leave the result text there (the reversed text when
-    // the field does not decode); hand each a fresh copy of the field.
+    // The field decoders that need the device (its code page, its rules);
+    // the others are the field reader's (fmfieldreader.h). Those taking the
+    // text by reference first reverse its bytes in place and leave the
+    // result text there (the reversed text when the field does not decode).
     QString hexToText(const QString &field, bool filter) const; // through the device's code page
-    static QString decodeSignedAmount5(const QString &text, int decimals, double *out = nullptr);
-    static QString hexByteToDecimal(QString &text);
-    static QString hexToLong(QString &text, qint32 *out = nullptr);
-    static QString hexToAmountOrInt(QString &text, double *out, bool amount);
-    static QString hexToAmount(QString &text, double *out = nullptr);
-    static QString hexToUnsigned(QString &text, bool hexadecimal);
-    // The decimal form of the field of bytes (1 to 8) at hex, read in place.
-    static QString hexToUnsigned(const char *hex, int bytes);
-    // Width codes 0 to 3: fields of 1, 2, 4 and 8 bytes.
-    static QString hexToScaledSigned(QString &text, int widthCode, int power, double *out = nullptr);
     QString decodeTaxRate(QString &text, double *out = nullptr) const;
     // Moves lastDate to previousDate, then decodes into lastDate.
     QString decodeFmDateTime(QString &text, QDateTime *out = nullptr);

@@ -153,7 +153,7 @@ template <class Char> inline SignedAmount5 readSignedAmount5(const Char *hex, in
     return a;
 }
 
-// CFmHelper::decodeSignedAmount5 into text's own buffer.
+// FmFieldReader::decodeSignedAmount5 into text's own buffer.
 void setSignedAmount5(QString &text, const QString &field, int decimals, double *out);
 // The same from the ten hex characters at hex into out (room for
 // fixedPointChars): its length, or -1 (value 0) when the sign byte is not

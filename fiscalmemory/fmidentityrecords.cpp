@@ -38,7 +38,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
     takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &FmParseState::setFmNumber);
     QString &field = scratchField;
     if (cursor.take(1, &field))
-        addLine(record, QString(), tr("Version"), hexByteToDecimal(field));
+        addLine(record, QString(), tr("Version"), FmFieldReader::hexByteToDecimal(field));
 
     if (!record.state.fdNumber().isEmpty())
         record.state.setIdentityFound(true);
@@ -58,7 +58,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
     FmFieldReader cursor(*this, record, record.dateWidth);
     QString &field = scratchField;
     if (cursor.take(1, &field))
-        addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
+        addLine(record, QString(), tr("Counter"), FmFieldReader::hexByteToDecimal(field));
 
     if (record.rules.extendedLayout) {
         takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &FmParseState::setVatNumber);
@@ -69,7 +69,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
     takeTextField(*this, record, cursor, 9, false, tr("Vat Number"), &FmParseState::setVatNumber);
     takeTextField(*this, record, cursor, 6, false, tr("Reg.Number"));
     if (cursor.take(1, &field))
-        addLine(record, QString(), tr("Vat Type"), hexByteToDecimal(field));
+        addLine(record, QString(), tr("Vat Type"), FmFieldReader::hexByteToDecimal(field));
 }
 
 void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
@@ -96,7 +96,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
                                           record.state.lastReportDate());
         }
         if (hasDate && hasCounter)
-            addLine(record, name, tr("Counter"), hexByteToDecimal(counter));
+            addLine(record, name, tr("Counter"), FmFieldReader::hexByteToDecimal(counter));
         return;
     }
 
@@ -107,7 +107,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
     }
     record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     if (record.type == 14)
-        addLine(record, QString(), tr("Counter"), hasCounter ? hexByteToDecimal(counter) : QString());
+        addLine(record, QString(), tr("Counter"), hasCounter ? FmFieldReader::hexByteToDecimal(counter) : QString());
     else if (record.type == 16 && hasCounter)
-        addLine(record, QString(), tr("Counter"), hexByteToDecimal(counter));
+        addLine(record, QString(), tr("Counter"), FmFieldReader::hexByteToDecimal(counter));
 }

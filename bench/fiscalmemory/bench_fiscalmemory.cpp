@@ -62,7 +62,7 @@ private:
         if (cursor.take(4, &m_dateHex))
             addLine(r, nameOf(r.type), text(QT_TR_NOOP("Date")), decodeFmDateTime(m_dateHex));
         if (cursor.take(4, &m_amountHex))
-            addLine(r, QString(), text(QT_TR_NOOP("Total")), hexToAmount(m_amountHex));
+            addLine(r, QString(), text(QT_TR_NOOP("Total")), FmFieldReader::hexToAmount(m_amountHex));
     }
     QString m_dateHex;
     QString m_amountHex;

@@ -94,7 +94,8 @@ void hundredthsLine(const FmRecordContext &record, const QString &label, const c
     }
     setLatin1(field, hex, 16);
     record.addLine(QString(), label,
-                   isSigned ? CFmHelper::hexToAmount(field) : CFmHelper::hexToAmountOrInt(field, nullptr, true));
+                   isSigned ? FmFieldReader::hexToAmount(field)
+                            : FmFieldReader::hexToAmountOrInt(field, nullptr, true));
 }
 }
 
@@ -117,7 +118,7 @@ bool CFmHelperBG::impossibleWhenDamaged(int type, const QByteArray &payload) con
     if (payload.size() < at + 4)
         return false;
     bool ok = false;
-    const int n = hexToUnsigned(payload.constData() + at, 2).toInt(&ok);
+    const int n = FmFieldReader::hexToUnsigned(payload.constData() + at, 2).toInt(&ok);
     return !ok || qAbs(n - (state().lastZNumber() + 1)) > farOff;
 }
 
@@ -133,7 +134,7 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
         setLatin1(z.numberText, digits, writeDecimal(digits, stored));
         n = int(stored);
     } else if (numbered) {
-        z.numberText = hexToUnsigned(p.constData() + at, 2);
+        z.numberText = FmFieldReader::hexToUnsigned(p.constData() + at, 2);
         n = z.numberText.toInt();
     }
     if (!record.state.checksumOk()) {
@@ -242,7 +243,7 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const char
     if (!littleEndianAt(addressField, 4, &address)) {
         // As the field decoder reads what is not hexadecimal.
         bool ok = false;
-        address = hexToUnsigned(addressField, 4).toULongLong(&ok);
+        address = FmFieldReader::hexToUnsigned(addressField, 4).toULongLong(&ok);
         if (!ok)
             return;
     }
@@ -349,7 +350,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
         if (read)
             appendDecimal(label, qint64(count));
         else
-            label.append(hexToUnsigned(entry, countBytes));
+            label.append(FmFieldReader::hexToUnsigned(entry, countBytes));
         return label.append(after);
     };
     double refundTotal = 0;
@@ -376,7 +377,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             mask = int(bits);
             maskRead = true;
         } else {
-            mask = hexToUnsigned(maskField, 2).toInt(&maskRead);
+            mask = FmFieldReader::hexToUnsigned(maskField, 2).toInt(&maskRead);
         }
     }
     if (maskRead) {

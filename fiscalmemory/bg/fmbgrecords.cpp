@@ -2,6 +2,7 @@
 // CMOS errors and tax rates, events, additional data met on its own, end of
 // use and the changes of SD card, terminal and software.
 #include "fiscalmemory/bg/fmhelperbg.h"
+#include "fiscalmemory/fmfieldreader.h"
 
 namespace {
 const char *const eikTypes[] = {
@@ -83,7 +84,7 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
         }
         if (p.size() >= at + 2) {
             QString version = QString::fromLatin1(p.mid(at, 2));
-            line(record, tr("Version"), hexByteToDecimal(version));
+            line(record, tr("Version"), FmFieldReader::hexByteToDecimal(version));
         }
     }
     if (!record.state.fdNumber().isEmpty())
@@ -106,7 +107,7 @@ void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
     int at = record.dateWidth;
     if (p.size() >= at + 2) {
         QString counter = QString::fromLatin1(p.mid(at, 2));
-        line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(counter));
+        line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(counter));
         at += 2;
     }
     int eikChars = 30;
@@ -132,7 +133,7 @@ void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
     }
     if (p.size() >= typeAt + 2) {
         QString type = QString::fromLatin1(p.mid(typeAt, 2));
-        line(record, tr("EIK Type"), withName(hexByteToDecimal(type), eikTypes, 0));
+        line(record, tr("EIK Type"), withName(FmFieldReader::hexByteToDecimal(type), eikTypes, 0));
     }
 }
 
@@ -147,11 +148,11 @@ void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
     QString field;
     if (record.type == 4) {
         if (cursor.take(2, &field))
-            line(record, text(QT_TR_NOOP("Counter")), hexToLong(field));
+            line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexToLong(field));
         return;
     }
     if (cursor.take(1, &field))
-        line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+        line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
     // Half of the groups carry a rate, four at the most; the walk's array is never passed.
     const int rates = qMin(record.taxGroups / 2, 4);
     for (int i = 0; i < rates; ++i) {
@@ -190,18 +191,18 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
     case 6:
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(1, &field)) {
-            const QString point = hexByteToDecimal(field);
+            const QString point = FmFieldReader::hexByteToDecimal(field);
             line(record, tr("Decimal Point"), point == QLatin1String("15") ? tr("Fixed position") : point);
         }
         break;
     case 7:
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, tr("Cliche Row Number"), hexByteToDecimal(field));
+            line(record, tr("Cliche Row Number"), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(2, &field))
-            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         if (cursor.take(30, &field))
             line(record, tr("Text"), hexToText(field, false));
         break;
@@ -209,7 +210,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
     case 9: {
         QString counter;
         if (cursor.take(2, &field))
-            counter = hexToLong(field);
+            counter = FmFieldReader::hexToLong(field);
         if (!occurred.isEmpty())
             line(record, tr("Date Occurred"), occurred);
         if (!dateText.isEmpty())
@@ -220,7 +221,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
     }
     case 10: {
         if (cursor.take(1, &field)) {
-            const QString counter = hexToLong(field);
+            const QString counter = FmFieldReader::hexToLong(field);
             if (!counter.isEmpty())
                 line(record, text(QT_TR_NOOP("Counter")), counter);
         }
@@ -231,7 +232,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
     case 14:
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
         break;
     default: break;
     }
@@ -260,7 +261,7 @@ void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
     dateCheck(record, date, dateText);
     if (record.payload.size() >= record.dateWidth + 2) {
         QString counter = QString::fromLatin1(record.payload.mid(record.dateWidth, 2));
-        nameLine(record, name, text(QT_TR_NOOP("Counter")), hexByteToDecimal(counter));
+        nameLine(record, name, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(counter));
     }
 }
 
@@ -273,10 +274,10 @@ void CFmHelperBG::decodeEndOfUse(const FmRecordContext &record)
     FmFieldReader cursor(*this, record, record.dateWidth);
     QString field;
     if (cursor.take(1, &field))
-        line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+        line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
     if (cursor.take(1, &field)) {
         line(record, tr("Reason For Change"), QString());
-        line(record, QString(), withName(hexByteToDecimal(field), endReasons, 1));
+        line(record, QString(), withName(FmFieldReader::hexByteToDecimal(field), endReasons, 1));
     }
 }
 
@@ -295,7 +296,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
         nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexByteToDecimal(field));
     } else {
         nameLine(record, name, QString(), QString());
     }
@@ -306,7 +307,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
         QString cid;
         for (int group = 0; group < 4; ++group)
             if (cursor.take(4, &field))
-                cid.prepend(hexToUnsigned(field, true) + QLatin1Char('-'));
+                cid.prepend(FmFieldReader::hexToUnsigned(field, true) + QLatin1Char('-'));
         if (cid.endsWith(QLatin1Char('-')))
             cid.chop(1);
         line(record, literal("CID"), cid);
@@ -314,7 +315,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
         if (cursor.take(16, &field))
             line(record, tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
         if (cursor.take(1, &field)) {
-            const QString reason = hexByteToDecimal(field);
+            const QString reason = FmFieldReader::hexByteToDecimal(field);
             if (reason != QLatin1String("255"))
                 line(record, tr("Reason For Change"), reason);
         }
@@ -331,7 +332,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
         if (cursor.take(16, &field))
             phone = hexToText(field, false);
         if (cursor.take(1, &field)) {
-            gsm = hexByteToDecimal(field);
+            gsm = FmFieldReader::hexByteToDecimal(field);
             bool ok = false;
             const int code = gsm.toInt(&ok);
             if (ok && code >= 0 && code < int(sizeof(gsmOperators) / sizeof(gsmOperators[0])))

@@ -285,7 +285,7 @@ void CFmHelperBG::unsignedLine(const FmRecordContext &record, const QString &lab
 {
     quint64 value = 0;
     if (!littleEndianAt(hex, bytes, &value)) {
-        line(record, label, hexToUnsigned(hex, bytes));
+        line(record, label, FmFieldReader::hexToUnsigned(hex, bytes));
         return;
     }
     record.addDecimal(label, value);
@@ -302,7 +302,7 @@ void CFmHelperBG::decodeChangeCurrency(const FmRecordContext &record)
     QString field;
     if (record.payload.size() >= record.dateWidth + 2)
         field = QString::fromLatin1(record.payload.constData() + record.dateWidth, 2);
-    const QString value = field.isEmpty() ? QString() : hexByteToDecimal(field);
+    const QString value = field.isEmpty() ? QString() : FmFieldReader::hexByteToDecimal(field);
     if (record.state.checksumOk())
         m_sums.currencyChangeValue = value.toInt();
 }
@@ -318,7 +318,7 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
     int zone = 0;
     QString zoneText;
     if (dated && cursor.take(1, &field)) {
-        zoneText = hexByteToDecimal(field);
+        zoneText = FmFieldReader::hexByteToDecimal(field);
         zone = zoneText.toInt();
     }
     double rate = 0;
@@ -330,7 +330,7 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
         if (top >= 8) {
             rateText = literal("0.00000");
         } else {
-            rateText = hexToScaledSigned(field, 2, 5, &rate);
+            rateText = FmFieldReader::hexToScaledSigned(field, 2, 5, &rate);
             rateRead = top >= 0 && rate < 21474.83647;
         }
     }

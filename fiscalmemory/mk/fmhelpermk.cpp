@@ -268,7 +268,7 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
         const FmText &label = text(QT_TR_NOOP("Total Turnover"));
         if (turnover.readable && turnover.value > quint64(std::numeric_limits<qint64>::max())) {
             FmFieldReader(*this, record, totalAt).hex(8, &m_field);
-            hexToAmount(m_field);
+            FmFieldReader::hexToAmount(m_field);
             r.line(label, m_field);
         } else {
             r.line(label, turnover, 2);

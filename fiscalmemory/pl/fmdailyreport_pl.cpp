@@ -67,7 +67,7 @@ bool hasText(const FmReportLine &line)
 // A count of the report: the whole little-endian number, 0 when it does not read.
 qint64 countOf(QString &field, QString *text)
 {
-    *text = CFmHelper::hexToUnsigned(field, false);
+    *text = FmFieldReader::hexToUnsigned(field, false);
     bool ok = false;
     const qint64 value = text->toLongLong(&ok);
     return ok ? value : 0;
@@ -315,7 +315,7 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldReader &cursor,
             number = qint32(stored);
         } else {
             setLatin1(field, numberHex, 4);
-            hexToLong(field, &number);
+            FmFieldReader::hexToLong(field, &number);
         }
         const int expected = record.state.expectedZNumber();
         if (number == expected) {
@@ -363,7 +363,7 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldReader &cursor,
         else if (places < 0) {
             setLatin1(field, placesHex, 2);
             bool ok = false;
-            const int other = hexByteToDecimal(field).toInt(&ok);
+            const int other = FmFieldReader::hexByteToDecimal(field).toInt(&ok);
             if (ok && other >= 0 && other <= 3)
                 record.state.setDecimals(quint8(other));
         }
@@ -406,7 +406,7 @@ void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldReade
         cursor.take(5, nullptr);
     for (int i = 0; i < fieldGroups; ++i)
         if (cursor.take(8, &field))
-            hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
+            FmFieldReader::hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
     for (int i = 0; i < groups; ++i) {
         FmTaxGroupStatsPL &g = m_stats.taxGroups[size_t(i)];
         if (g.rate >= 0 || g.rate == -1)
@@ -425,7 +425,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
         quint64 v = 0;
         if (!littleEndianAt(hex, 8, &v)) {
             QString f = QString::fromLatin1(hex, 16);
-            out->setText(hexToAmountOrInt(f, value, true));
+            out->setText(FmFieldReader::hexToAmountOrInt(f, value, true));
             return;
         }
         if (value)
@@ -495,7 +495,7 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
         } else {
             // As the field decoder gives it back, and its count as that text reads.
             setLatin1(field, hex, 2);
-            f.cmosText.setText(hexByteToDecimal(field));
+            f.cmosText.setText(FmFieldReader::hexByteToDecimal(field));
             f.cmos = f.cmosText.text.toLongLong();
         }
     }

@@ -340,7 +340,7 @@ int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldReader &curso
         *present = there;
     if (!there)
         return 0;
-    const QString value = hexByteToDecimal(field);
+    const QString value = FmFieldReader::hexByteToDecimal(field);
     line(record, text(QT_TR_NOOP("Counter")), value);
     return intOf(value);
 }
@@ -373,7 +373,7 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
                 record.state.setFdNumber(number);
         }
         if (cursor.take(1, &field))
-            line(record, text(QT_TR_NOOP("Version")), hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Version")), FmFieldReader::hexByteToDecimal(field));
     }
     if (!record.state.fdNumber().isEmpty())
         record.state.setIdentityFound(true);
@@ -395,7 +395,7 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
             record.state.setVatNumber(number);
     }
     if (cursor.take(1, &field)) {
-        QString point = hexByteToDecimal(field);
+        QString point = FmFieldReader::hexByteToDecimal(field);
         bool ok = false;
         const int places = point.toInt(&ok);
         if (ok && places >= 0 && places <= 3)
@@ -421,7 +421,7 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
     QString field;
     qint32 number = 0;
     if (cursor.take(2, &field)) {
-        line(record, text(QT_TR_NOOP("Counter")), hexToLong(field, &number));
+        line(record, text(QT_TR_NOOP("Counter")), FmFieldReader::hexToLong(field, &number));
         number = qMax(0, number);
     }
     if (m_stats.prescanning && number > 0)
@@ -548,7 +548,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     // The 16-byte identification as one little-endian number, in groups of eight digits.
     QStringList words;
     for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
-        words.prepend(hexToUnsigned(field, true));
+        words.prepend(FmFieldReader::hexToUnsigned(field, true));
     const QString cid = words.join(QLatin1Char('-'));
     line(record, QStringLiteral("CID"), cid);
     if (record.country != polishCode)
@@ -557,7 +557,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     int status = 0;
     if (cursor.take(1, &field)) {
         QString value = QStringLiteral("0x") + field;
-        status = intOf(hexByteToDecimal(field));
+        status = intOf(FmFieldReader::hexByteToDecimal(field));
         static const char *const flags[] = {QT_TR_NOOP("new"), QT_TR_NOOP("exist"), QT_TR_NOOP("backup"),
                                             QT_TR_NOOP("closed")};
         QStringList said;
@@ -581,7 +581,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
         *known = false;
         if (!cursor.take(2, &field))
             return QString();
-        const QString number = hexToUnsigned(field, false);
+        const QString number = FmFieldReader::hexToUnsigned(field, false);
         bool ok = false;
         const uint value = number.toUInt(&ok);
         *known = ok && value != 0 && value != 0xFFFF;

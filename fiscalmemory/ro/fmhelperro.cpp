@@ -258,7 +258,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             n = qint32(stored);
         } else {
             QString number = QString::fromLatin1(p.constData() + 2 * d, 4);
-            hexToLong(number, &n);
+            FmFieldReader::hexToLong(number, &n);
         }
         record.state.setLastZNumber(n - record.state.lastZNumber() == 1 ? n : record.state.lastZNumber() + 1);
     }

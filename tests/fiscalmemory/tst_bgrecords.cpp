@@ -505,11 +505,11 @@ private slots:
         hex.replace(closingAt + 106, 16, total);
 
         QString field = QString::fromLatin1(total);
-        const QString asAmount = CFmHelper::hexToAmount(field);
+        const QString asAmount = FmFieldReader::hexToAmount(field);
         field = QString::fromLatin1(total);
-        const QString asUnsigned = CFmHelper::hexToAmountOrInt(field, nullptr, true);
+        const QString asUnsigned = FmFieldReader::hexToAmountOrInt(field, nullptr, true);
         const QString refundLabel =
-            "Refund - Claim: " + CFmHelper::hexToUnsigned(count.constData(), 2) + " pcs. for the amount of";
+            "Refund - Claim: " + FmFieldReader::hexToUnsigned(count.constData(), 2) + " pcs. for the amount of";
         CFmHelperBG parser(device(true));
         // Twice on one parser: a label kept from the first report serves the second.
         for (int report = 1; report <= 2; ++report) {

@@ -193,16 +193,16 @@ private slots:
         qint32 whole = 0;
         QString result;
         switch (decoder) {
-        case 0: result = CFmHelper::hexByteToDecimal(field); break;
+        case 0: result = FmFieldReader::hexByteToDecimal(field); break;
         case 1:
-            result = CFmHelper::hexToLong(field, &whole);
+            result = FmFieldReader::hexToLong(field, &whole);
             out = whole;
             break;
-        case 2: result = CFmHelper::hexToAmount(field, &out); break;
-        case 3: result = CFmHelper::hexToAmountOrInt(field, &out, true); break;
-        case 4: result = CFmHelper::hexToAmountOrInt(field, &out, false); break;
-        case 5: result = CFmHelper::hexToUnsigned(field, true); break;
-        case 6: result = CFmHelper::hexToUnsigned(field, false); break;
+        case 2: result = FmFieldReader::hexToAmount(field, &out); break;
+        case 3: result = FmFieldReader::hexToAmountOrInt(field, &out, true); break;
+        case 4: result = FmFieldReader::hexToAmountOrInt(field, &out, false); break;
+        case 5: result = FmFieldReader::hexToUnsigned(field, true); break;
+        case 6: result = FmFieldReader::hexToUnsigned(field, false); break;
         }
         QCOMPARE(result, text);
         QCOMPARE(field, text); // the caller's text holds the result
@@ -269,7 +269,7 @@ private slots:
         QFETCH(double, number);
         double out = 1;
         const QString kept = field;
-        QCOMPARE(CFmHelper::decodeSignedAmount5(field, decimals, &out), text);
+        QCOMPARE(FmFieldReader::decodeSignedAmount5(field, decimals, &out), text);
         QCOMPARE(out, number);
         QCOMPARE(field, kept);
     }
@@ -302,7 +302,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, number);
         double out = 1;
-        QCOMPARE(CFmHelper::hexToScaledSigned(field, width, power, &out), text);
+        QCOMPARE(FmFieldReader::hexToScaledSigned(field, width, power, &out), text);
         QCOMPARE(out, number);
     }
 
@@ -530,7 +530,7 @@ private slots:
         const int bytes = int(field.size() / 2);
         ReaderRig rig(field.toLatin1());
         QString expected = field;
-        CFmHelper::hexToUnsigned(expected, false);
+        FmFieldReader::hexToUnsigned(expected, false);
         QString text;
         QVERIFY(rig.reader().number(bytes, &text));
         QCOMPARE(text, expected);
@@ -852,11 +852,11 @@ private slots:
         CFmHelper parser(fmFacts(false));
         const QString stored = QStringLiteral("00F15365");
         QString field = stored;
-        QCOMPARE(CFmHelper::hexToLong(field), QStringLiteral("1700000000"));
+        QCOMPARE(FmFieldReader::hexToLong(field), QStringLiteral("1700000000"));
         field = stored;
         QCOMPARE(parser.decodeFmDateTime(field), QStringLiteral("14-11-2023 22:13:20"));
         field = stored;
-        QCOMPARE(CFmHelper::hexToUnsigned(field, true), QStringLiteral("6553f100"));
+        QCOMPARE(FmFieldReader::hexToUnsigned(field, true), QStringLiteral("6553f100"));
         field = stored;
         reverseHexBytes(field);
         QCOMPARE(field, QStringLiteral("6553F100"));
@@ -911,7 +911,7 @@ private slots:
                 const bool asDate = n % 2 == 0;
                 const QDateTime instant = QDateTime::fromSecsSinceEpoch(values[i], Qt::UTC);
                 const QString expected = asDate ? formatFmDate(instant, true, 6) : QString::number(values[i]);
-                QCOMPARE(asDate ? parser.decodeFmDateTime(field) : CFmHelper::hexToLong(field), expected);
+                QCOMPARE(asDate ? parser.decodeFmDateTime(field) : FmFieldReader::hexToLong(field), expected);
                 QCOMPARE(field, expected);
                 QCOMPARE(copy, hex);
                 if (keepEvery && n % keepEvery == 0)

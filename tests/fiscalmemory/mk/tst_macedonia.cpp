@@ -4,6 +4,7 @@
 // kept only from records whose checksum held.
 #include "fmcountrytest.h"
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/mk/fmhelpermk.h"
 
 #include <QTest>
@@ -90,7 +91,7 @@ private slots:
         FmReportLines lines;
         parser.parseRecord(QByteArray(), hex.toLatin1(), nullptr, &lines, 3, true, 0);
         QString expected = field;
-        CFmHelper::hexToAmount(expected);
+        FmFieldReader::hexToAmount(expected);
         const QStringList all = shown(lines);
         QVERIFY2(all.contains(" | Total Turnover | " + expected), qPrintable(all.join('\n')));
     }
