@@ -3,7 +3,6 @@
 #include "catalogue/devicetime.h"
 #include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmwalker.h"
-#include "link/prompts.h"
 
 #include <QtGlobal>
 
@@ -96,8 +95,9 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
     if (rules.needsLines && !lines)
         return false;
     if (!device().selected) {
+        // The caller shows it: the library never asks the user itself.
         if (rules.tellsMissingDevice)
-            prompts()->information(messageTitle(), tr("To perform this action, device must be connected to the PC."));
+            setWalkFailure(tr("To perform this action, device must be connected to the PC."));
         return false;
     }
     m_state.setDeviceTaxGroups(device().taxGroups);

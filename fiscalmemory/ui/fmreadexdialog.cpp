@@ -323,16 +323,20 @@ QString FmReadExDialog::defaultFileName()
 bool FmReadExDialog::parseAndShow(FmParseJob job, bool resizeColumns)
 {
     bool walkStopped = false;
+    QString failure;
     const bool ran = runLocally([&](LocalWork &work) {
         WalkProgress progress(work);
         job.progress = &progress;
         FmParseResult parsed = parseFmImage(std::move(job));
         walkStopped = parsed.stopped;
+        failure = parsed.failure;
         const bool any = !parsed.lines.isEmpty();
         m_results->addLines(std::move(parsed.lines), m_lineWidth);
         if (resizeColumns && any)
             tableFM->resizeColumnToContents(FmResultModel::RecordColumn);
     });
+    if (!failure.isEmpty() && !closing())
+        information(failure);
     return ran && !walkStopped;
 }
 

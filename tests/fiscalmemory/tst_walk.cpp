@@ -723,7 +723,9 @@ private slots:
         FmReportLines lines;
         QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
         setPrompts(nullptr);
-        QCOMPARE(shown.shown, QStringList({"To perform this action, device must be connected to the PC."}));
+        // Said to the caller, who shows it; the parser itself asks no one.
+        QCOMPARE(parser.walkFailure(), QStringLiteral("To perform this action, device must be connected to the PC."));
+        QVERIFY(shown.shown.isEmpty());
         QCOMPARE(parser.calls, 0);
         QVERIFY(lines.isEmpty());
     }

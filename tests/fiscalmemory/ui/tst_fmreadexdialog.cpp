@@ -537,6 +537,28 @@ private slots:
         QVERIFY(rig->port.device.receivedFrames().isEmpty());
     }
 
+    // A file the parser cannot read: the window says why before it gives up.
+    void unreadableDumpSaysWhy()
+    {
+        const int poland = countryCode(Country::Poland);
+        const QString dump = out.filePath(QStringLiteral("short.bin"));
+        {
+            QFile f(dump);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8, '\x11'));
+        }
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), out.path()));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("1"));
+        dialog.editTo->setText(QStringLiteral("2"));
+        rig->prompts.chosenPaths << dump;
+        dialog.on_btnParseFmFromFile_clicked();
+        QVERIFY(!rig->prompts.shown.isEmpty());
+        QCOMPARE(rig->prompts.shown.first(),
+                 QStringLiteral("The fiscal memory image cannot be read: it is too short or not hexadecimal text."));
+        QCOMPARE(dialog.results()->rowCount(), 0);
+    }
+
     void dumpFileWithoutDevice()
     {
         DeviceContext device = FmDialogRig::deviceOf(kenya);
