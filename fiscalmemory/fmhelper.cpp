@@ -88,7 +88,7 @@ bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
 bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines, quint8 mode,
                            FmWalkProgress *progress)
 {
-    m_state.setIdentityFound(false);
+    m_state.forgetIdentity();
     setWalkStopped(false);
     setWalkFailure(QString());
     const FmCountrySpec &rules = countryRules();

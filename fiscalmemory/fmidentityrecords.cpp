@@ -40,8 +40,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Version"), FmFieldReader::hexByteToDecimal(field));
 
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)

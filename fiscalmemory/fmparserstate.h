@@ -47,6 +47,11 @@ public:
     // checksum held so. The walker sets them at every position.
     int recordLength() const { return m_recordLength; }
     bool checksumOk() const { return m_checksumOk; }
+    void atRecord(int length, bool checksumOk)
+    {
+        m_recordLength = length;
+        m_checksumOk = checksumOk;
+    }
     void setRecordLength(int length) { m_recordLength = length; }
     void setChecksumOk(bool ok) { m_checksumOk = ok; }
 
@@ -66,7 +71,13 @@ public:
     void setTinDateText(const QString &text) { m_tinDateText = text; }
     void setCurrency(const QString &name) { m_currencyName = name; }
     void setCurrencyChangeDateText(const QString &text) { m_currencyChangeDateText = text; }
-    void setIdentityFound(bool found) { m_identityFound = found; }
+    // A walk names no device until an Initial Record ends with the FD number known.
+    void forgetIdentity() { m_identityFound = false; }
+    void initialRecordEnded()
+    {
+        if (!m_fdNumber.isEmpty())
+            m_identityFound = true;
+    }
 
     // The daily reports counted, and the last one's date.
     int lastZNumber() const { return m_lastZNumber; }

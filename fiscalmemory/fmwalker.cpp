@@ -232,11 +232,9 @@ void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quin
     const qsizetype queued = m_state.queuedLines().size();
     const bool heldOk = m_state.checksumOk();
     const int heldLength = m_state.recordLength();
-    m_state.setChecksumOk(t.ok);
-    m_state.setRecordLength(s.pendingLength);
+    m_state.atRecord(s.pendingLength, t.ok);
     decode(image, payload, lines, s.pendingType, t.ok, mode);
-    m_state.setChecksumOk(heldOk);
-    m_state.setRecordLength(heldLength);
+    m_state.atRecord(heldLength, heldOk);
     if (!t.ok)
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
               readLabel(QStringView(t.read), QLatin1String("Calculated"), QStringView(t.calculated)));
@@ -319,8 +317,7 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
     if (c.typeOk && rules.recordTypeOf)
         c.type = rules.recordTypeOf(c.type, m_facts.fiveByteDates);
     c.ownLength = qMax(0, readLength);
-    m_state.setChecksumOk(false);
-    m_state.setRecordLength(c.ownLength);
+    m_state.atRecord(c.ownLength, false);
     return c;
 }
 

@@ -87,8 +87,7 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
             line(record, tr("Version"), FmFieldReader::hexByteToDecimal(version));
         }
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)

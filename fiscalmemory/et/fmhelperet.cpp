@@ -70,7 +70,7 @@ const CFmHelperET::Layout &CFmHelperET::ethiopianLayout()
 
 bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines)
 {
-    walkState().setIdentityFound(false);
+    walkState().forgetIdentity();
     if (!lines)
         return false;
     return parseImage(image, secondBlock, lines, 0);
@@ -114,8 +114,7 @@ void CFmHelperET::decodeInitial(const FmRecordContext &record)
         if (record.checksumOk)
             record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)

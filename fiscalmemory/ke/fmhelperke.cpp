@@ -94,8 +94,7 @@ void CFmHelperKE::decodeInitial(const FmRecordContext &record)
             r.line(literal("Version"), m_field);
         }
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)

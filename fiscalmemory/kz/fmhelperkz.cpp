@@ -109,8 +109,7 @@ void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
     if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Version")), m_field);
     checkCrc(r);
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)

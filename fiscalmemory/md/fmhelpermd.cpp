@@ -80,8 +80,7 @@ void CFmHelperMD::decodeInitial(const FmRecordContext &record)
         if (record.checksumOk)
             record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)

@@ -118,8 +118,7 @@ void CFmHelperMK::decodeInitial(const FmRecordContext &record)
         if (record.checksumOk)
             record.state.setFmNumber(m_field);
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)

@@ -177,7 +177,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
                                bool withRecords, FmWalkProgress *progress)
 {
     FmParseState &s = walkState();
-    s.setIdentityFound(false);
+    s.forgetIdentity();
     setWalkStopped(false);
     setWalkFailure(QString());
     if (!lines || !device().selected)
@@ -375,8 +375,7 @@ void CFmHelperPL::decodeInitial(const FmRecordContext &record)
         if (cursor.take(1, &field))
             line(record, text(QT_TR_NOOP("Version")), FmFieldReader::hexByteToDecimal(field));
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)

@@ -135,8 +135,7 @@ void CFmHelperRO::decodeInitial(const FmRecordContext &record)
         if (record.checksumOk)
             record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperRO::decodePin(const FmRecordContext &record)

@@ -87,8 +87,7 @@ void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
         if (record.checksumOk)
             record.state.setFdNumber(m_field);
     }
-    if (!record.state.fdNumber().isEmpty())
-        record.state.setIdentityFound(true);
+    record.state.initialRecordEnded();
 }
 
 void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
