@@ -254,7 +254,17 @@ DialogHost MainWindow::dialogHost()
     host.settingsPrefix = m_shell.currentCountry() < 0 ? QString() : countryName(m_shell.currentCountry());
     const GlobalFolders &folders = m_settings.folders();
     host.folders = {folders.datFileDir, folders.xlsFileDir, folders.lastUsedDir};
+    host.learned = [this](const DeviceFindings &found) { keepFindings(found); };
     return host;
+}
+
+void MainWindow::keepFindings(const DeviceFindings &findings)
+{
+    if (findings.empty())
+        return;
+    m_shell.keepFindings(findings);
+    if (m_transfer)
+        m_transfer->view.context = m_shell.deviceContext();
 }
 
 void MainWindow::WriteToLogFile(const QString &text)

@@ -30,6 +30,7 @@ class ShellState;
 class QProgressDialog;
 class SettingsDialog;
 class TableCommands;
+struct DeviceFindings;
 struct DialogHost;
 struct WindowTransfer;
 
@@ -52,6 +53,9 @@ public:
     TablePages &pages();
     WindowSettings &settings() { return m_settings; }
     const DeviceSlotBar &slotBar() const { return m_slotBar; }
+    // What a library or dialog learned of the selected device: kept in its
+    // slot, and the tables' rules see it at once.
+    void keepFindings(const DeviceFindings &findings);
 
     void WriteToLogFile(const QString &text);
     void SetProgramTitle();

@@ -189,7 +189,13 @@ ProxySettings &ShellState::proxySettings()
     return m_proxySettings;
 }
 
-DeviceContext ShellState::deviceContext()
+void ShellState::keepFindings(const DeviceFindings &findings)
+{
+    if (CDeviceSlot *slot = selectedDeviceSlot())
+        applyFindings(slot->model, findings);
+}
+
+DeviceContext ShellState::deviceContext() const
 {
     DeviceContext choice;
     choice.chosenCountry = m_currentCountry;

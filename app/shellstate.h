@@ -77,10 +77,14 @@ public:
     // The product-catalogue service's proxy (Kazakh devices).
     ProxySettings &proxySettings();
 
+    // What a library learned of the selected device, kept in its slot; the
+    // next deviceContext has it.
+    void keepFindings(const DeviceFindings &findings);
+
     // The device as the libraries see it: built from the slots, the selected
     // slot and the choice in force each time it is asked for, so it is never
-    // stale. Its model points into the slots.
-    DeviceContext deviceContext();
+    // stale. It holds copies of the slots' rows.
+    DeviceContext deviceContext() const;
 
     // Set by the change of firm or country once its close was accepted; the
     // window loop clears it and builds a new window.

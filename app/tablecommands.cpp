@@ -245,7 +245,7 @@ void TableCommands::readBuyer(const QString &taxNumber)
 
 void TableCommands::showStatusDialog(const QByteArray &status)
 {
-    prompts()->showStatus(m_window.shell().deviceContext(), status, false, &m_window);
+    m_window.keepFindings(prompts()->showStatus(m_window.shell().deviceContext(), status, false, &m_window));
 }
 
 void TableCommands::deviceStatus()

@@ -9,6 +9,7 @@ WindowTransfer::WindowTransfer(MainWindow &w)
 {
     ShellState &shell = w.shell();
     codecs.setContextSource([&shell] { return shell.deviceContext(); });
+    codecs.setFindingsSink([&w](const DeviceFindings &found) { w.keepFindings(found); });
     host.device = [&shell] { return shell.deviceContext(); };
     host.log = [&w](const QString &line) { w.WriteToLogFile(line); };
     const TablePages &pages = w.pages();

@@ -5,10 +5,43 @@
 #include "catalogue/modeltraitlist.h"
 #include "catalogue/oneof.h"
 
-void DeviceContext::setModel(CEcrFirmPars *selected)
+void DeviceFindings::merge(const DeviceFindings &later)
 {
-    model = selected;
+    if (later.limits)
+        limits = later.limits;
+    if (later.enteredPassword)
+        enteredPassword = later.enteredPassword;
+    noOwnErrorTexts = noOwnErrorTexts || later.noOwnErrorTexts;
+}
+
+void applyFindings(CEcrFirmPars &row, const DeviceFindings &findings)
+{
+    if (findings.limits) {
+        row.limits = *findings.limits;
+        row.updateDeptRowCount();
+    }
+    if (findings.enteredPassword)
+        row.ident.enteredPassword = *findings.enteredPassword;
+    if (findings.noOwnErrorTexts)
+        row.ownErrorTexts = false;
+}
+
+void DeviceContext::setModel(const CEcrFirmPars *selected)
+{
+    model = selected ? ModelSnapshot(*selected) : ModelSnapshot();
     learned = selected ? ModelTraits::learned(*selected) : ModelTraits();
+}
+
+void DeviceContext::learn(const DeviceFindings &findings)
+{
+    if (!model || findings.empty())
+        return;
+    CEcrFirmPars row = *model;
+    applyFindings(row, findings);
+    const bool selectedIsFirst = firstModel.get() == model.get();
+    model = ModelSnapshot(row);
+    if (selectedIsFirst)
+        firstModel = model;
 }
 
 int DeviceContext::modelType() const

@@ -15,13 +15,14 @@ void CDeviceSlot::reset()
     toolButton = nullptr;
 }
 
-DeviceContext deviceContextOf(QList<CDeviceSlot> &slotList, int currentSlot, DeviceContext c)
+DeviceContext deviceContextOf(const QList<CDeviceSlot> &slotList, int currentSlot, DeviceContext c)
 {
-    CDeviceSlot *first = slotList.isEmpty() ? nullptr : &slotList[0];
-    CDeviceSlot *selected = currentSlot >= 1 && currentSlot <= slotList.size() ? &slotList[currentSlot - 1] : nullptr;
+    const CDeviceSlot *first = slotList.isEmpty() ? nullptr : &slotList[0];
+    const CDeviceSlot *selected =
+        currentSlot >= 1 && currentSlot <= slotList.size() ? &slotList[currentSlot - 1] : nullptr;
     c.country = first ? first->model.country : -1;
-    c.firstModel = first ? &first->model : nullptr;
     c.setModel(selected ? &selected->model : nullptr);
+    c.firstModel = selected == first ? c.model : ModelSnapshot(first->model);
     c.port = selected
         ? PortSettings{selected->portName, selected->baudIndex, selected->blueTooth, selected->model.checksumKind}
         : PortSettings();

@@ -32,5 +32,5 @@ struct DeviceContext;
 // (edition, chosen country, language, edition names, device name); the
 // country, the selected and first rows, the port settings, the code page and
 // the codec come from the slots. currentSlot is 1-based; anything outside
-// 1..size selects nothing. The context's rows point into slotList.
-DeviceContext deviceContextOf(QList<CDeviceSlot> &slotList, int currentSlot, DeviceContext choice);
+// 1..size selects nothing. The context holds copies of the rows.
+DeviceContext deviceContextOf(const QList<CDeviceSlot> &slotList, int currentSlot, DeviceContext choice);

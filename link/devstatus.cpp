@@ -1,12 +1,13 @@
 #include "link/devstatus.h"
 
+#include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/commands.h"
 #include "link/deviceerror.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
-QString deviceOwnErrorText(WSerial &link, CEcrFirmPars *model, int code)
+QString deviceOwnErrorText(WSerial &link, const CEcrFirmPars *model, int code, DeviceFindings *learned)
 {
     TransactOptions checks;
     checks.checkPaper = true;
@@ -15,8 +16,11 @@ QString deviceOwnErrorText(WSerial &link, CEcrFirmPars *model, int code)
     if (!model)
         return QString();
     // A refusal shows as "Invalid Command" in status byte 0.
-    if (result == ResultStatus && link.statusBytes.size() >= 6 && (quint8(link.statusBytes.at(0)) & 0x02))
-        model->ownErrorTexts = false;
+    if (result == ResultStatus && link.statusBytes.size() >= 6 && (quint8(link.statusBytes.at(0)) & 0x02)) {
+        if (learned)
+            learned->noOwnErrorTexts = true;
+        return QString();
+    }
     // Only an answer that parsed carries the device's text.
     if (!model->ownErrorTexts || (result != ResultOk && result != ResultStatus))
         return QString();

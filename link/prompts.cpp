@@ -1,5 +1,7 @@
 #include "link/prompts.h"
 
+#include "catalogue/devicecontext.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStandardPaths>
@@ -106,7 +108,10 @@ bool Prompts::codes(QString *, QString *, QString *)
     return false;
 }
 
-void Prompts::showStatus(const DeviceContext &, const QByteArray &, bool, QWidget *) {}
+DeviceFindings Prompts::showStatus(const DeviceContext &, const QByteArray &, bool, QWidget *)
+{
+    return {};
+}
 
 namespace {
 Prompts *installed = nullptr;

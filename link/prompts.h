@@ -15,6 +15,7 @@
 class QByteArray;
 class QWidget;
 struct DeviceContext;
+struct DeviceFindings;
 
 // What a file or folder chooser asks for. The chooser is the program's own,
 // not the desktop's native one; its side bar starts with the desktop,
@@ -126,9 +127,10 @@ public:
     virtual bool codes(QString *action, QString *control, QString *service);
 
     // The status dialog on six status bytes of an answer (none: it offers
-    // Get Status), modal to parent.
-    virtual void showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
-                            QWidget *parent);
+    // Get Status), modal to parent; what it learned of the device (for the
+    // shell to keep).
+    virtual DeviceFindings showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
+                                      QWidget *parent);
 
 protected:
     // The answer of a run nobody watches: the default button, else the first one.

@@ -38,10 +38,12 @@ DayInfoSetup readDayInfoSetup(DeviceSession &session, const ReportDevice &device
     }
     tbl::RowCodecs codecs;
     codecs.setContextSource([device] { return device; });
+    codecs.setFindingsSink([&out](const DeviceFindings &found) { out.learned.merge(found); });
     // Only a row that does not know its payment count yet asks the device.
-    if (device.model->limits.paymscnt < 1)
-        out.result = tbl::readTableSizes(codecs, session);
-    out.paymentCount = qBound(0, device.model->limits.paymscnt, maxDayInfoPayments);
+    CEcrLimits limits = device.model->limits;
+    if (limits.paymscnt < 1)
+        out.result = tbl::readTableSizes(codecs, session, &limits);
+    out.paymentCount = qBound(0, limits.paymscnt, maxDayInfoPayments);
     for (int i = 0; i < out.paymentCount; ++i)
         out.paymentNames << tbl::readPaymentName(codecs, session, i);
     return out;

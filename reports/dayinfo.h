@@ -22,11 +22,13 @@ struct DayInfoSetup
     quint16 result = 0; // of the table sizes (128)
     int paymentCount = 0;
     QStringList paymentNames; // by payment number from 0; empty when not read
+    DeviceFindings learned;   // the table sizes, when they were asked
 };
 
 // The payment count of the row, asked of the device (128) only while the row
-// has none; then each payment's name (151 "R" + number). A count read goes
-// into the model's limits, as every table-size read does.
+// has none; then each payment's name (151 "R" + number). A count read comes
+// back as the table sizes learned, for the shell to keep as every table-size
+// read does.
 DayInfoSetup readDayInfoSetup(DeviceSession &session, const ReportDevice &device);
 
 // "Sum" and the name, or "Sum Payment" and the payment's number from 1 when

@@ -210,7 +210,8 @@ quint16 programRow(DeviceSession &session, Table &table, int row)
     return o.result;
 }
 
-bool learnFuelCount(const DeviceContext &device, const std::function<void(const QString &line)> &log)
+bool learnFuelCount(const DeviceContext &device, const std::function<void(const QString &line)> &log,
+                    DeviceFindings *learned)
 {
     if (!device.hasDevice() || device.model->limits.fuelscnt >= 1)
         return true;
@@ -224,7 +225,7 @@ bool learnFuelCount(const DeviceContext &device, const std::function<void(const 
     CEcrLimits limits = device.model->limits;
     AnswerFields fields;
     if (o.answered() && tbl::parseTableSizes(o.answer, device, limits, fields))
-        device.model->limits = limits;
+        learned->limits = limits;
     return true;
 }
 

@@ -58,9 +58,11 @@ quint16 readRow(DeviceSession &session, Table &table, int row, bool numberFromCe
 quint16 programRow(DeviceSession &session, Table &table, int row);
 
 // Before the dialog: a device that has not told its fuel count is asked for
-// its table sizes (128), which its record keeps. False when the port did
-// not open (the link has said why): the dialog is not shown.
-bool learnFuelCount(const DeviceContext &device, const std::function<void(const QString &line)> &log);
+// its table sizes (128), which come back in *learned for the shell to keep.
+// False when the port did not open (the link has said why): the dialog is
+// not shown.
+bool learnFuelCount(const DeviceContext &device, const std::function<void(const QString &line)> &log,
+                    DeviceFindings *learned);
 
 // The results that end a walk over the rows: 200, 201, 214, 215 and a line
 // the link's retries did not mend (silence, garbled answers).

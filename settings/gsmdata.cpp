@@ -106,10 +106,10 @@ FieldOutcome readGsmData(DeviceSession &session, const DeviceContext &c, GsmData
         }
         // A device that does not know 174 says so with the invalid-command bit.
         if (r == ResultStatus && o.statusBytes.size() == 6 && (quint8(o.statusBytes.at(0)) & 0x02) && c.model)
-            c.model->ownErrorTexts = false;
+            data->learned.noOwnErrorTexts = true;
         const QByteArray key = QByteArray::number(code) + ',';
         const int at = o.answer.indexOf(key);
-        if (c.model && c.model->ownErrorTexts && o.answered() && at >= 0)
+        if (c.model && c.model->ownErrorTexts && !data->learned.noOwnErrorTexts && o.answered() && at >= 0)
             override = c.decode(tbl::beforeNul(o.answer.mid(at + key.size())));
         else
             override = QString::number(code);

@@ -3,15 +3,15 @@
 // (error code, signal, GPRS state, IMSI, ICCID, IMEI), the device's own text
 // of an error code (174) and 194 "S" (IMSI, MSISDN, operator).
 
+#include "catalogue/devicecontext.h"
 #include "settings/settingsexchange.h"
-
-struct DeviceContext;
 
 namespace settings {
 
 struct GsmData
 {
     QString imsi, imei, iccid, level, gprs, msisdn, operatorId;
+    DeviceFindings learned; // a device that does not know 174 says so here
 };
 
 // Whether the dialog asks the user to press ST on the keypad (every model but
@@ -19,7 +19,8 @@ struct GsmData
 bool gsmKeypadHint(const DeviceContext &c);
 
 // The whole Get. A device that does not know 174 (204 with the invalid-command
-// bit) has its own-error-texts flag cleared in the current model.
+// bit) is noted in data->learned, for the shell to keep, and its code stands
+// for its text.
 FieldOutcome readGsmData(DeviceSession &session, const DeviceContext &c, GsmData *data);
 
 } // namespace settings

@@ -407,17 +407,18 @@ quint16 TableDrivers::readTable(DocTable t)
         w.numberText = [&k](int n) { return doc::lineCaption(k.context(), n); };
     w.count = [&k, &facts](DeviceSession &session) {
         const DeviceContext now = k.context();
-        CEcrFirmPars *m = now.model;
+        const CEcrFirmPars *m = now.model;
+        CEcrLimits limits = m->limits;
         switch (facts.count) {
         case ReadWalk::Count::Fixed: return facts.fixed;
         case ReadWalk::Count::Limit:
             // The count of the model record, after the table-size query when the own limit is unknown.
-            if (m->limits.*facts.own <= 0)
-                readTableSizes(k, session);
-            return m->limits.*facts.walked;
+            if (limits.*facts.own <= 0)
+                readTableSizes(k, session, &limits);
+            return limits.*facts.walked;
         case ReadWalk::Count::Params: return readParamsCount(session, m->sysParamCount);
         case ReadWalk::Count::TaxRates:
-            if (m->limits.taxescnt <= 0)
+            if (limits.taxescnt <= 0)
                 readTableSizes(k, session);
             return 1;
         case ReadWalk::Count::Lines: return headerLineCount(now) + footerLineCount(now);

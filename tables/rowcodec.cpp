@@ -114,6 +114,17 @@ DeviceContext RowCodecs::context() const
     return m_context ? m_context() : DeviceContext();
 }
 
+void RowCodecs::setFindingsSink(std::function<void(const DeviceFindings &)> sink)
+{
+    m_findings = std::move(sink);
+}
+
+void RowCodecs::learn(const DeviceFindings &findings) const
+{
+    if (m_findings && !findings.empty())
+        m_findings(findings);
+}
+
 void RowCodecs::countError(int result)
 {
     // An operator row without its password was not sent; its cell and the

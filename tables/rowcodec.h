@@ -150,6 +150,11 @@ public:
     // codecs see no slots and no device.
     void setContextSource(std::function<DeviceContext()> source);
     DeviceContext context() const;
+    // Where what the codecs learn of the device goes: the shell, which keeps
+    // it in the device's slot, so that context() has it from then on.
+    // Without a sink it is dropped.
+    void setFindingsSink(std::function<void(const DeviceFindings &)> sink);
+    void learn(const DeviceFindings &findings) const;
 
     // Adds 1 to errorCount unless the result is 200, 201 or 215 (0 is counted too).
     void countError(int result);
@@ -213,6 +218,7 @@ public:
 private:
     std::array<RowTable *, doc::DocTableCount> m_tables{};
     std::function<DeviceContext()> m_context;
+    std::function<void(const DeviceFindings &)> m_findings;
 };
 
 } // namespace tbl

@@ -123,7 +123,7 @@ QString taxGroupRowLabel(const DeviceContext &c, int row)
     return QCoreApplication::translate("MainWindow", l.rowCaption) + QLatin1Char(' ') + taxGroupLabel(c, row, false);
 }
 
-quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)
+quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session, CEcrLimits *read)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -136,8 +136,15 @@ quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)
     CEcrLimits limits = c.model->limits;
     if (!parseTableSizes(session.last().answer, c, limits, codecs.answerFields))
         return ResultParse;
-    c.model->limits = limits;
-    c.model->updateDeptRowCount();
+    DeviceFindings found;
+    found.limits = limits;
+    codecs.learn(found);
+    if (read) {
+        // With the department rows that follow from the sizes.
+        CEcrFirmPars row = *c.model;
+        applyFindings(row, found);
+        *read = row.limits;
+    }
     return r;
 }
 
@@ -237,8 +244,11 @@ quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool sh
             rates.append(t->cell(j, TaxCol::Value));
         data += taxRatesData(c, rates, firstTaxFixed(c));
         r = RowCodecs::send(session, cmd::ProgramTaxRates, data, true);
-        if (r == 0)
-            c.model->ident.enteredPassword = remembered;
+        if (r == 0 && remembered != c.model->ident.enteredPassword) {
+            DeviceFindings found;
+            found.enteredPassword = remembered;
+            codecs.learn(found);
+        }
     }
     if (show)
         for (int j = 0; j < count; ++j) {

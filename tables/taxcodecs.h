@@ -34,7 +34,9 @@ QByteArray taxRatesData(const DeviceContext &c, const QStringList &rateCells, in
 // Label text of a tax-group row.
 QString taxGroupRowLabel(const DeviceContext &c, int row);
 
-quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session);
+// The device's table sizes: the codecs learn them, and *read, when given,
+// gets the row's limits as they then stand.
+quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session, CEcrLimits *read = nullptr);
 void setTaxGroupLabel(RowCodecs &codecs, int row);
 quint16 readTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool show);

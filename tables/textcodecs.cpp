@@ -185,8 +185,11 @@ quint16 progLinesRow(RowCodecs &codecs, DeviceSession &session, int row, bool tr
             const QByteArray data =
                 "P" + QByteArray::number(headerLineParameter(row)) + ',' + password + c.encode(text);
             r = RowCodecs::send(session, cmd::TextParameters, data);
-            if (r == 0)
-                c.model->ident.enteredPassword = remembered;
+            if (r == 0 && remembered != c.model->ident.enteredPassword) {
+                DeviceFindings found;
+                found.enteredPassword = remembered;
+                codecs.learn(found);
+            }
         }
     }
     codecs.finishRow(t, row, session, r);

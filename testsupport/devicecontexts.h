@@ -1,18 +1,11 @@
 #pragma once
 // Device contexts for tests of the libraries, as the shell would hand them
-// down. The rows they point at are kept for the whole test program.
+// down: each holds its own copy of the rows.
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
 
-#include <deque>
-
-inline CEcrFirmPars *keptModel(const CEcrFirmPars &model)
-{
-    static std::deque<CEcrFirmPars> kept;
-    kept.push_back(model);
-    return &kept.back();
-}
+#include <functional>
 
 // The rules of a country, with no device selected.
 inline DeviceContext countryContext(int country)
@@ -22,12 +15,12 @@ inline DeviceContext countryContext(int country)
     return c;
 }
 
-// The same with a selected device of that country; `model` is copied and kept.
+// The same with a selected device of that country, which is the first row too.
 inline DeviceContext deviceContext(int country, CEcrFirmPars model = CEcrFirmPars())
 {
     DeviceContext c = countryContext(country);
     model.country = country;
-    c.setModel(keptModel(model));
+    c.setModel(&model);
     c.firstModel = c.model;
     return c;
 }
@@ -49,4 +42,18 @@ inline CEcrFirmPars familyModel(int modelType, int country)
     CEcrFirmPars m = catalogueModel([modelType](const CEcrFirmPars &r) { return r.modelType == modelType; });
     m.country = country;
     return m;
+}
+
+// The context's selected row changed as `change` says (the first row too when
+// it is the same), as the shell's next context would hold it.
+inline void changeModel(DeviceContext &c, const std::function<void(CEcrFirmPars &)> &change)
+{
+    if (!c.model)
+        return;
+    CEcrFirmPars row = *c.model;
+    change(row);
+    const bool first = c.firstModel.get() == c.model.get();
+    c.setModel(&row);
+    if (first)
+        c.firstModel = c.model;
 }

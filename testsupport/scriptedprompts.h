@@ -1,6 +1,7 @@
 #pragma once
 // The message boxes, choosers and prompts of a window under test: what was
 // shown and asked, and the answers the user gives.
+#include "catalogue/devicecontext.h"
 #include "link/prompts.h"
 
 #include <QByteArray>
@@ -56,10 +57,11 @@ struct ScriptedPrompts : Prompts
         *text = *typedPassword;
         return true;
     }
-    void showStatus(const DeviceContext &, const QByteArray &status, bool needsFiscalized, QWidget *) override
+    DeviceFindings showStatus(const DeviceContext &, const QByteArray &status, bool needsFiscalized, QWidget *) override
     {
         statusShown.append(status);
         statusNeedsFiscalized.append(needsFiscalized);
+        return {};
     }
     QStringList shown;
     QStringList asked;

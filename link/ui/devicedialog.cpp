@@ -257,6 +257,16 @@ DeviceOutcome DeviceDialog::exchange(const DeviceRequest &request)
     return exchange(QVector<DeviceRequest>{request});
 }
 
+void DeviceDialog::learn(const DeviceFindings &findings)
+{
+    if (findings.empty())
+        return;
+    m_host.device.learn(findings);
+    m_learned.merge(findings);
+    if (m_host.learned)
+        m_host.learned(findings);
+}
+
 void DeviceDialog::keepLink()
 {
     if (m_kept)
@@ -362,7 +372,7 @@ void DeviceDialog::showLastStatus()
 {
     QByteArray status;
     if (lastStatusBytes(&status))
-        prompts()->showStatus(device(), status, statusNeedsFiscalized, m_host.window);
+        learn(prompts()->showStatus(device(), status, statusNeedsFiscalized, m_host.window));
 }
 
 QString DeviceDialog::settingsKey(const QString &key, KeyScope scope) const

@@ -40,6 +40,9 @@ struct DialogHost
     std::function<void(const QString &line)> log; // a line into the day's log
     QString settingsPrefix;                       // the name of the country chosen at start; "" for none
     QStringList folders;                          // documents, spreadsheets, last used: the choosers' side bar
+    // Hears what a dialog learned of the device (DeviceDialog::learn): the
+    // main window keeps it in the device's slot.
+    std::function<void(const DeviceFindings &)> learned;
 };
 
 // The frame's widgets in a dialog's form. A role left null is not there.
@@ -126,6 +129,8 @@ public:
     bool closing() const { return m_closing; }
     // The outcome of the last exchange that opened the port.
     const DeviceOutcome &lastOutcome() const { return m_last; }
+    // What the dialog learned of the device so far (learn).
+    const DeviceFindings &learned() const { return m_learned; }
     int synTotal() const { return m_synTotal; }
 
 public slots:
@@ -148,6 +153,10 @@ protected:
     // wrap at the window's width: the window made as high as they need, and
     // kept at least so high, never lower than it is.
     void fitHeightToContents();
+
+    // What the dialog learned of the device: its own device has it from now
+    // on, and the host hears of it.
+    void learn(const DeviceFindings &findings);
 
     // For a dialog that talks to the device for its whole life (a command
     // console): one link from now on, so that its frame sequence and last
@@ -238,6 +247,7 @@ private:
     SettingsBinder m_settings;
     SettingsPolicy m_settingsPolicy;
     DeviceOutcome m_last;
+    DeviceFindings m_learned;
     int m_synTotal = 0;
     bool m_working = false;
     bool m_stopWork = false;

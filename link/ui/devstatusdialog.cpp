@@ -129,10 +129,12 @@ void DevStatusDialog::showStatus(bool offline)
 
     QString deviceText;
     if (code != 0 && device().model && device().model->ownErrorTexts && !offline) {
+        DeviceFindings found;
         exchange(DeviceRequest::steps(QStringLiteral("174"), [&](DeviceSession &session) {
-            deviceText = deviceOwnErrorText(*session.link(), device().model, code);
+            deviceText = deviceOwnErrorText(*session.link(), device().model, code, &found);
             return quint16(0);
         }));
+        learn(found);
     }
     ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
 }
@@ -146,6 +148,7 @@ void DevStatusDialog::on_btnOK_clicked()
     ui->labelStatus->clear();
 
     QString shown;
+    DeviceFindings found;
     exchange(DeviceRequest::steps(QStringLiteral("74"), [&](DeviceSession &session) {
         WSerial &link = *session.link();
         TransactOptions checks;
@@ -163,10 +166,11 @@ void DevStatusDialog::on_btnOK_clicked()
         if (statusBytes.isEmpty())
             statusBytes = link.statusBytes;
         const int code = showFlags();
-        const QString deviceText = code != 0 ? deviceOwnErrorText(link, device().model, code) : QString();
+        const QString deviceText = code != 0 ? deviceOwnErrorText(link, device().model, code, &found) : QString();
         shown = errorBoxText(code, deviceText);
         return result;
     }));
+    learn(found);
     // Nothing when the port did not open: the link said why.
     if (!shown.isNull())
         ui->editErrorCode->setPlainText(shown);

@@ -218,11 +218,12 @@ int MessageBoxPrompts::choice(const ChoiceRequest &request)
     return chosen >= 0 ? chosen : last;
 }
 
-void MessageBoxPrompts::showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
-                                   QWidget *parent)
+DeviceFindings MessageBoxPrompts::showStatus(const DeviceContext &device, const QByteArray &status,
+                                             bool needsFiscalized, QWidget *parent)
 {
     DevStatusDialog dialog(device, status, needsFiscalized, parent);
     dialog.exec();
+    return dialog.learned();
 }
 
 void MessageBoxPrompts::setUpChooser(QFileDialog &dialog, const ChooserRequest &request)

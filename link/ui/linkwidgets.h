@@ -41,6 +41,6 @@ public:
                     Button defaultButton = NoButton) override;
     Button criticalOver(QWidget *parent, const QString &title, const QString &text) override;
     int choice(const ChoiceRequest &request) override;
-    void showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
-                    QWidget *parent) override;
+    DeviceFindings showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
+                              QWidget *parent) override;
 };

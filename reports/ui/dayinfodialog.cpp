@@ -39,6 +39,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
             return setup.result;
         }));
         session.close();
+        learn(setup.learned);
         m_paymentCount = setup.paymentCount;
         for (int i = 0; i < setup.paymentCount; ++i)
             addPaymentRow(rep::dayInfoPaymentLabel(i, setup.paymentNames.value(i)));

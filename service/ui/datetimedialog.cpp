@@ -156,10 +156,11 @@ void DateTimeDialog::on_btnSet_clicked()
         }
         request = m_serviceDateMode ? svc::setServiceDate(when.date(), password) : svc::setClock(when, password);
     }
-    CEcrFirmPars *model = dev.model;
-    request.answered = [model, password](quint16 result, const QByteArray &) {
+    DeviceFindings taken;
+    request.answered = [&taken, password](quint16 result, const QByteArray &) {
         if (result == ResultOk && !password.isEmpty())
-            model->ident.enteredPassword = password;
+            taken.enteredPassword = password;
     };
     exchange(request);
+    learn(taken);
 }

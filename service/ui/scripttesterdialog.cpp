@@ -373,7 +373,7 @@ void ScriptTesterDialog::parseStatus()
     QByteArray status;
     if (text.startsWith(QLatin1String("OK")) || !statusOfResultText(text, &status))
         return;
-    prompts()->showStatus(device(), status, false, host().window);
+    learn(prompts()->showStatus(device(), status, false, host().window));
 }
 
 void ScriptTesterDialog::reject()

@@ -148,6 +148,6 @@ void FuelDialog::showRowStatus()
     for (int row : m_ui.tableClient->selectedRows({fuels::Status})) {
         QByteArray status;
         if (statusOfResultText(m_table.rows->cell(row, fuels::Status), &status))
-            prompts()->showStatus(device(), status, false, host().window);
+            learn(prompts()->showStatus(device(), status, false, host().window));
     }
 }

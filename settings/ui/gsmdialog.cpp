@@ -31,6 +31,7 @@ void GsmDialog::on_btnOK_clicked()
         ui.labelStatus->clear();
         return readGsmData(session, device(), &data);
     });
+    learn(data.learned);
     if (!ran)
         return;
     ui.edit_IMSI->setText(data.imsi);

@@ -68,8 +68,15 @@ void runPrinterDisplay(const DialogHost &host)
 
 void runFuels(const DialogHost &host)
 {
-    if (fuels::learnFuelCount(host.device, host.log))
-        runDeviceDialog<FuelDialog>(host);
+    DeviceFindings learned;
+    if (!fuels::learnFuelCount(host.device, host.log, &learned))
+        return;
+    // The dialog sees the count at once; the shell keeps it.
+    DialogHost withCount = host;
+    withCount.device.learn(learned);
+    if (host.learned && !learned.empty())
+        host.learned(learned);
+    runDeviceDialog<FuelDialog>(withCount);
 }
 
 void runReceiptQr(const DialogHost &host)

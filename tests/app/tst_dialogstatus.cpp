@@ -264,7 +264,7 @@ DialogHost hostOf(DialogFixture &rig, int rowIndex, const QTemporaryDir &documen
     DeviceContext device = deviceContext(row.country, row);
     device.port.checksumKind = row.checksumKind;
     // The payments counted by the device, as the program learns them.
-    device.model->limits.paymscnt = 0;
+    changeModel(device, [](CEcrFirmPars &m) { m.limits.paymscnt = 0; });
     return rig.host(DeviceFixture::onPort(device), countryName(row.country), {documents.path(), QString(), QString()});
 }
 

@@ -339,9 +339,9 @@ private slots:
         QVERIFY(held > 0);
     }
 
-    // Without a model nothing is capable; a row's capabilities follow the row
-    // as it is now, the learned ones as the context was given the model.
-    void contextFollowsItsModel()
+    // Without a model nothing is capable; a context answers for the row as it
+    // was given (a copy): a row changed afterwards counts once it is given again.
+    void contextKeepsItsModel()
     {
         DeviceContext none;
         none.country = countryCode(Country::Bulgaria);
@@ -358,12 +358,14 @@ private slots:
         QVERIFY(c.has(C::NoPayments));
         QVERIFY(!c.has(C::ParkingTable));
         model.country = countryCode(Country::Bulgaria);
+        QVERIFY(c.has(C::NoPayments));
+        c.setModel(&model);
         QVERIFY(!c.has(C::NoPayments));
         QVERIFY(c.has(C::ParkingTable));
         model.ident.firmver = "DravoS ONL03AZ_EUR";
-        QVERIFY(c.has(C::NoRs232Port));   // firmware names are read as they are
-        QVERIFY(!c.has(C::EuroFirmware)); // what is learned, at setModel
+        QVERIFY(!c.has(C::EuroFirmware));
         c.setModel(&model);
+        QVERIFY(c.has(C::NoRs232Port));
         QVERIFY(c.has(C::EuroFirmware));
     }
 };

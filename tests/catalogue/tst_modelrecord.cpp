@@ -180,8 +180,8 @@ private slots:
         QFETCH(int, selected);
         QList<CDeviceSlot> deviceSlots;
         const DeviceContext none = deviceContextOf(deviceSlots, current, DeviceContext());
-        QCOMPARE(none.firstModel, nullptr);
-        QCOMPARE(none.model, nullptr);
+        QVERIFY(!none.firstModel);
+        QVERIFY(!none.model);
         QCOMPARE(none.country, -1);
         deviceSlots.append(CDeviceSlot());
         deviceSlots.append(CDeviceSlot());
@@ -191,9 +191,17 @@ private slots:
         deviceSlots[1].baudIndex = 11;
         deviceSlots[1].model.checksumKind = ChecksumKind::InvertedByteSum;
         const DeviceContext c = deviceContextOf(deviceSlots, current, DeviceContext());
-        QCOMPARE(c.model, selected < 0 ? nullptr : &deviceSlots[selected].model);
-        QCOMPARE(c.firstModel, &deviceSlots[0].model);
+        if (selected < 0)
+            QVERIFY(!c.model);
+        else
+            QVERIFY(*c.model == deviceSlots[selected].model);
+        QVERIFY(*c.firstModel == deviceSlots[0].model);
         QCOMPARE(c.country, 12);
+        // The context holds copies of the rows: a slot changed later leaves it as it was.
+        deviceSlots[0].model.limits.paymscnt = 77;
+        QVERIFY(c.firstModel->limits.paymscnt != 77);
+        if (selected >= 0)
+            QVERIFY(c.model->limits.paymscnt != 77);
         // The link opens the selected slot's port.
         QCOMPARE(c.port.portName, selected == 1 ? QString("ttyUSB1") : QString());
         QCOMPARE(c.port.baudIndex, selected == 1 ? 11 : 0);

@@ -236,7 +236,7 @@ private slots:
     }
 
     // A context answers for its selected model only: nothing without one, the
-    // row's traits as the row is now, the learned ones as setModel found them.
+    // row's traits and the learned ones as setModel was given the row.
     void contextTraits()
     {
         DeviceContext none;
@@ -253,6 +253,8 @@ private slots:
         QVERIFY(c.has(T::CommModem));
         QVERIFY(!c.has(T::Online));
         model.variant = 1;
+        QVERIFY(!c.has(T::Online));
+        c.setModel(&model);
         QVERIFY(c.has(T::Online));
         QVERIFY(c.has(Capability::ParkingTable));
         model.infoText.clear();

@@ -505,7 +505,7 @@ void TestRules::tabActionsPerTab()
     ro.firm = printer.firm;
     QVERIFY(ro.isFirm(Firm::Qel));
     QVERIFY(!tabActions(DocTable::BuyersTins, true, ro).progAllReadAll);
-    ro.model->variant = 9;
+    changeModel(ro, [](CEcrFirmPars &m) { m.variant = 9; });
     QVERIFY(!tabActions(DocTable::Currencies, true, ro).newRowDelSel);
     QVERIFY(tabActions(std::nullopt, true, ro).readTbl);
 }

@@ -32,7 +32,7 @@ inline DeviceContext fmTestContext()
     c.firm = d.firm;
     if (d.hasSlot) {
         c.country = d.model.country;
-        c.firstModel = &d.model;
+        c.firstModel = ModelSnapshot(d.model);
         c.setModel(d.selected ? &d.model : nullptr);
         c.codePageIndex = d.codePageIndex;
     }

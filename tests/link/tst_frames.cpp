@@ -193,7 +193,7 @@ private slots:
         DeviceContext device;
         device.country = 6;
         device.setModel(&model);
-        device.firstModel = &model;
+        device.firstModel = ModelSnapshot(model);
         CEcrFirmPars ruvo = modelCatalogue().at(30);
         QCOMPARE(ruvo.modelName(), QStringLiteral("Quorin Ruvo"));
         device.deviceName = ruvo.modelName();

@@ -113,6 +113,7 @@ void TestDayInfo::paymentCountFromDevice()
     const DayInfoSetup setup = readDayInfoSetup(*device.session, device.context());
     QCOMPARE(setup.result, quint16(0));
     QCOMPARE(setup.paymentCount, count);
+    applyFindings(device.model, setup.learned);
     QCOMPARE(device.model.limits.paymscnt, count);
     QCOMPARE(setup.paymentNames.size(), count);
     QCOMPARE(setup.paymentNames.at(1), QString());

@@ -54,7 +54,7 @@ struct SettingsRig : DeviceFixture
     DeviceContext dialogContext()
     {
         DeviceContext c = context();
-        c.firstModel = &model;
+        c.firstModel = ModelSnapshot(model);
         return onPort(c);
     }
 

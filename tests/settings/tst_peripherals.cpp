@@ -282,6 +282,8 @@ private slots:
         const FieldOutcome o = readGsmData(*rig.session, rig.context(), &d);
         QTEST(rig.requests(), "sent");
         QTEST(o.text, "status");
+        // What was learned goes to the shell, which keeps it in the slot.
+        applyFindings(rig.model, d.learned);
         QTEST(rig.model.ownErrorTexts, "ownTextsAfter");
         QCOMPARE(d.operatorId, QStringLiteral("3"));
         QCOMPARE(d.imsi, QStringLiteral("1"));

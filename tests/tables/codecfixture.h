@@ -70,11 +70,13 @@ public:
             c.country = model.country;
             c.firm = firm;
             c.languageIndex = language;
-            c.firstModel = &model;
+            c.firstModel = ModelSnapshot(model);
             c.setModel(hasDevice ? &model : nullptr);
             c.codec = codec;
             return c;
         });
+        // What the codecs learn goes into the row, as the shell keeps it in its slot.
+        codecs.setFindingsSink([this](const DeviceFindings &found) { applyFindings(model, found); });
         setPrompts(&prompts);
     }
 

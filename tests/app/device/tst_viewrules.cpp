@@ -19,7 +19,7 @@ namespace {
 struct Case
 {
     CEcrFirmPars first;
-    mutable CEcrFirmPars selected; // the context lets the codecs write to it
+    CEcrFirmPars selected;
     bool hasSelected = false;
 
     DeviceContext inputs(int firm = 0) const
@@ -28,7 +28,7 @@ struct Case
         in.country = first.country;
         in.chosenCountry = first.country;
         in.firm = firm;
-        in.firstModel = &first;
+        in.firstModel = ModelSnapshot(first);
         in.setModel(hasSelected ? &selected : nullptr);
         return in;
     }

@@ -111,11 +111,13 @@ protected:
 // The status dialogs the frame opens.
 struct StatusPrompts : Prompts
 {
-    void showStatus(const DeviceContext &, const QByteArray &status, bool needsFiscalized, QWidget *parent) override
+    DeviceFindings showStatus(const DeviceContext &, const QByteArray &status, bool needsFiscalized,
+                              QWidget *parent) override
     {
         shown << status;
         fiscalized << needsFiscalized;
         parents << parent;
+        return {};
     }
     QList<QByteArray> shown;
     QList<bool> fiscalized;

@@ -261,7 +261,7 @@ private slots:
         DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
         QCOMPARE(errorBox(dialog), box);
         QCOMPARE(device->executionCount(174), 1);
-        QVERIFY(deviceSlots.at(0).model.ownErrorTexts);
+        QVERIFY(!dialog.learned().noOwnErrorTexts);
     }
 
     // A device without texts of its own refuses 174 once; then the program's
@@ -274,6 +274,8 @@ private slots:
         {
             DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
+            // The shell keeps what the dialog learned in the slot.
+            applyFindings(deviceSlots[0].model, dialog.learned());
         }
         QCOMPARE(device->executionCount(174), 1);
         QVERIFY(!deviceSlots.at(0).model.ownErrorTexts);

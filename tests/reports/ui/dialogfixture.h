@@ -86,7 +86,7 @@ public:
         model.setModelName(QStringLiteral("QR-FP55"));
         DeviceContext device = withDevice ? deviceContext(country, model) : countryContext(country);
         if (!withDevice)
-            device.firstModel = keptModel(model);
+            device.firstModel = ModelSnapshot(model);
         return DialogFixture::host(onPort(device), countryName(country), {documents.path(), QString(), QString()});
     }
 

@@ -33,7 +33,7 @@ void TestDayInfoDialog::paymentRowsFromTheDevice()
     device.setPayments(6, {"Cash", "", "Card"});
     device.reports->setDayInfo({"12.50", "3.00", "7.25"}, "15", "16", "17", "150324");
     DialogHost host = device.host(6);
-    host.device.model->limits.paymscnt = 0;
+    changeModel(host.device, [](CEcrFirmPars &m) { m.limits.paymscnt = 0; });
     DayInfoDialog dialog(host);
     QCOMPARE(device.requests(), (QStringList{"128:", "151:R0", "151:R1", "151:R2"}));
     QCOMPARE(dialog.paymentRows(), 3);
@@ -70,7 +70,7 @@ void TestDayInfoDialog::paymentRowsInTheFixedRowsFont()
     QVERIFY(device.start());
     device.setPayments(6, {"Cash", "Card"});
     DialogHost host = device.host(6);
-    host.device.model->limits.paymscnt = 0;
+    changeModel(host.device, [](CEcrFirmPars &m) { m.limits.paymscnt = 0; });
     DayInfoDialog dialog(host);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -92,7 +92,7 @@ void TestDayInfoDialog::failedGetKeepsTheFields()
     QVERIFY(device.start());
     device.setPayments(6, {"Cash"});
     DialogHost host = device.host(6);
-    host.device.model->limits.paymscnt = 1;
+    changeModel(host.device, [](CEcrFirmPars &m) { m.limits.paymscnt = 1; });
     DayInfoDialog dialog(host);
     dialog.btnOK->click();
     QCOMPARE(dialog.editZRecords->text(), QStringLiteral("15"));

@@ -43,7 +43,7 @@ public:
         DeviceContext device =
             withDevice ? deviceContext(countryCode(country), model) : countryContext(countryCode(country));
         if (!withDevice)
-            device.firstModel = keptModel(model);
+            device.firstModel = ModelSnapshot(model);
         device.firm = firm;
         return DialogFixture::host(onPort(device), countryName(countryCode(country)), {});
     }

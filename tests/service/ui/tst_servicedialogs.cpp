@@ -303,8 +303,8 @@ void TestServiceDialogs::clockOperationPassword()
     ServiceRig rig;
     QVERIFY(rig.start());
     const QDateTime before = rig.service->clock();
-    const DialogHost host = rig.host(Country::Bulgaria);
-    host.device.model->operPassword = QStringLiteral("7391");
+    DialogHost host = rig.host(Country::Bulgaria);
+    changeModel(host.device, [](CEcrFirmPars &m) { m.operPassword = QStringLiteral("7391"); });
     DateTimeDialog dialog(host, false);
     dialog.dateTimeEdit->setDateTime(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)));
     rig.prompts.typedPassword = typed;
