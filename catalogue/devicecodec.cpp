@@ -4,7 +4,6 @@
 #include "catalogue/ecrfirmpars.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QTextCodec>
 
 #include <memory>
@@ -321,13 +320,26 @@ const DeviceCodec *latin1DeviceCodec()
     return &codec;
 }
 
+namespace {
+// The answer for every name asked, misses included, each found once and then
+// only read: a context is made for many a device text. GUI thread only, as
+// every caller is (the codecs themselves are read-only and may be shared).
+struct CodecCache
+{
+    QHash<QByteArray, const DeviceCodec *> byName;
+    QHash<QTextCodec *, std::shared_ptr<QtDeviceCodec>> wrappers; // one for all the names of a Qt codec
+};
+
+CodecCache &codecCache()
+{
+    static CodecCache cache;
+    return cache;
+}
+} // namespace
+
 const DeviceCodec *deviceCodecByName(const QByteArray &name)
 {
-    // Asked for every device text: remember each answer, misses included.
-    static QMutex mutex;
-    static QHash<QByteArray, const DeviceCodec *> byName;
-    static QHash<QTextCodec *, std::shared_ptr<QtDeviceCodec>> wrappers;
-    QMutexLocker lock(&mutex);
+    QHash<QByteArray, const DeviceCodec *> &byName = codecCache().byName;
     const auto known = byName.constFind(name);
     if (known != byName.constEnd())
         return known.value();
@@ -341,7 +353,7 @@ const DeviceCodec *deviceCodecByName(const QByteArray &name)
     }
     if (!found) {
         if (QTextCodec *qt = QTextCodec::codecForName(name)) {
-            std::shared_ptr<QtDeviceCodec> &wrapper = wrappers[qt];
+            std::shared_ptr<QtDeviceCodec> &wrapper = codecCache().wrappers[qt];
             if (!wrapper)
                 wrapper = std::make_shared<QtDeviceCodec>(qt);
             found = wrapper.get();

@@ -198,16 +198,16 @@ QString programDrawing(const QString &image)
 QIcon programIcon(const QString &image, const QString &disabledImage)
 {
     // Every table, menu and tab asks for the same few pictures: each is drawn
-    // once and shared (an icon is a shared value).
-    static QHash<QPair<QString, QString>, QIcon> made;
-    if (made.isEmpty())
-        qAddPostRoutine([] { made.clear(); }); // the pictures go with the application
+    // once and then only read (an icon is a shared value). GUI thread only.
+    static QHash<QPair<QString, QString>, QIcon> iconCache;
+    if (iconCache.isEmpty())
+        qAddPostRoutine([] { iconCache.clear(); }); // the pictures go with the application
     const QPair<QString, QString> key(image, disabledImage);
-    const auto found = made.constFind(key);
-    if (found != made.constEnd())
+    const auto found = iconCache.constFind(key);
+    if (found != iconCache.constEnd())
         return *found;
     const QIcon icon = makeIcon(image, disabledImage);
-    made.insert(key, icon);
+    iconCache.insert(key, icon);
     return icon;
 }
 
@@ -218,18 +218,19 @@ QIcon drawingIcon(const QString &drawing)
 
 QPixmap programPixmap(const QString &image)
 {
-    static QHash<QString, QPixmap> read;
-    if (read.isEmpty())
-        qAddPostRoutine([] { read.clear(); });
-    const auto found = read.constFind(image);
-    if (found != read.constEnd())
+    // Each picture read once and then only read. GUI thread only.
+    static QHash<QString, QPixmap> pixmapCache;
+    if (pixmapCache.isEmpty())
+        qAddPostRoutine([] { pixmapCache.clear(); });
+    const auto found = pixmapCache.constFind(image);
+    if (found != pixmapCache.constEnd())
         return *found;
     QImageReader reader(image, QFileInfo(image).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     QPixmap pixmap = QPixmap::fromImage(reader.read());
     if (pixmap.isNull())
         pixmap = QPixmap(image); // a name that does not say the picture's format
-    read.insert(image, pixmap);
+    pixmapCache.insert(image, pixmap);
     return pixmap;
 }
 

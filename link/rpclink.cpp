@@ -2,37 +2,30 @@
 #include "link/wserial.h"
 
 #include <QDebug>
-#include <QPointer>
-#include <QSemaphore>
+#include <QThread>
 
 #include <cstring>
 
 namespace {
-RpcLink theLink;
-RpcLink *registered = nullptr;
-// Forgets the link when it is destroyed, so no write reaches a dead port object.
-QPointer<WSerial> boundSerial;
-
-QSemaphore &framesReceived()
+void signalFrame(RpcLink *link)
 {
-    static QSemaphore counter(0);
-    return counter;
+    ++link->framesReceived;
 }
 
-void signalFrame()
+bool waitFrame(RpcLink *link, int ms)
 {
-    framesReceived().release();
-}
-
-bool waitFrame(int ms)
-{
-    return framesReceived().tryAcquire(1, ms);
+    if (link->framesReceived == 0 && ms > 0)
+        QThread::msleep(ulong(ms));
+    if (link->framesReceived == 0)
+        return false;
+    --link->framesReceived;
+    return true;
 }
 
 int deliverFrame(RpcLink *link)
 {
     if (link->signal)
-        link->signal();
+        link->signal(link);
     return 0;
 }
 
@@ -84,7 +77,7 @@ void encodeSegments(RpcLink *link)
 
 int writeOutput(RpcLink *link, int &total)
 {
-    const int n = link->write ? link->write(link->output.buffer, link->output.position) : -1;
+    const int n = link->write ? link->write(link, link->output.buffer, link->output.position) : -1;
     if (n < 0)
         return -1;
     total += n;
@@ -182,12 +175,11 @@ void RpcSegments::rewind()
     trailer.rewind();
 }
 
-void rpcBindSerial(WSerial *link)
+void rpcBindSerial(RpcLink *rpc, WSerial *link)
 {
     if (link)
-        boundSerial = link;
-    framesReceived().tryAcquire(framesReceived().available());
-    RpcLink *rpc = &theLink;
+        rpc->port = link;
+    rpc->framesReceived = 0;
     rpc->state = RpcLink::Hunting;
     rpc->write = rpcWriteToPort;
     rpc->deliver = deliverFrame;
@@ -198,22 +190,16 @@ void rpcBindSerial(WSerial *link)
     rpc->trailerLength = 1;
     resetReceive(rpc);
     rpc->output.reset(rpc->outputBytes, RpcLink::ChunkSize);
-    registered = rpc;
 }
 
-RpcLink *rpcInstance()
+void rpcResetSegments(RpcLink *rpc)
 {
-    return registered;
+    resetReceive(rpc);
 }
 
-void rpcResetSegments()
+void rpcDeactivate(RpcLink *rpc)
 {
-    resetReceive(&theLink);
-}
-
-void rpcDeactivate()
-{
-    theLink.state = RpcLink::Inactive;
+    rpc->state = RpcLink::Inactive;
 }
 
 int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data, int length)
@@ -282,11 +268,11 @@ int rpcFeed(RpcLink *link, const quint8 *chunk, int length)
     return 0;
 }
 
-int rpcWriteToPort(const quint8 *bytes, int length)
+int rpcWriteToPort(RpcLink *rpc, const quint8 *bytes, int length)
 {
-    if (!boundSerial)
+    if (!rpc->port)
         return -1;
-    const int result = boundSerial->writeBytes(reinterpret_cast<const char *>(bytes), length);
+    const int result = rpc->port->writeBytes(reinterpret_cast<const char *>(bytes), length);
     if (result != 0) {
         qDebug() << "Bytes Failed to Write: " << QString::number(result);
         return -1;

@@ -1,8 +1,10 @@
 #pragma once
 // The file-transfer framing: "~", then command, 8 argument bytes, data (up to
 // 4096) and a zero trailer, each 7E/7C/7D escaped as 7D, byte XOR 20, then "|".
-// One codec for the whole program, bound to the port of one link. GUI thread only.
+// A codec is the transfer's own object, bound to the port of one link. GUI
+// thread only.
 
+#include <QPointer>
 #include <QtGlobal>
 
 class WSerial;
@@ -40,11 +42,18 @@ struct RpcLink
 
     int state = Inactive;
     // Writes bytes to the port: their count, or -1 when they did not go out.
-    int (*write)(const quint8 *bytes, int length) = nullptr;
+    int (*write)(RpcLink *link, const quint8 *bytes, int length) = nullptr;
     int (*deliver)(RpcLink *link) = nullptr;
-    void (*signal)() = nullptr;
-    bool (*wait)(int ms) = nullptr; // a frame arrived within ms
+    void (*signal)(RpcLink *link) = nullptr;
+    // A frame arrived within ms (taken, once); on the one thread nothing
+    // arrives while it waits.
+    bool (*wait)(RpcLink *link, int ms) = nullptr;
     void (*fill)(RpcView &trailer) = nullptr;
+
+    // The port frames go to; it forgets a link that is destroyed, so no
+    // write reaches a dead port object.
+    QPointer<WSerial> port;
+    int framesReceived = 0; // delivered and not yet taken by wait
 
     quint8 outputBytes[ChunkSize];
     RpcView output;
@@ -61,10 +70,9 @@ struct RpcLink
 };
 
 // Binds the port that frames go to (null keeps the previous one) and readies the codec.
-void rpcBindSerial(WSerial *link);
-RpcLink *rpcInstance();
-void rpcResetSegments();
-void rpcDeactivate();
+void rpcBindSerial(RpcLink *rpc, WSerial *link);
+void rpcResetSegments(RpcLink *rpc);
+void rpcDeactivate(RpcLink *rpc);
 // Sends one frame; the bytes on the wire, or -1 when a write failed or the data
 // is longer than a frame carries (then nothing is written).
 int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data, int length);
@@ -73,7 +81,7 @@ int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const q
 // -2 when a frame was dropped because it was short or overran its data block.
 int rpcFeed(RpcLink *link, const quint8 *chunk, int length);
 // The write callback: writes to the bound link's port.
-int rpcWriteToPort(const quint8 *bytes, int length);
+int rpcWriteToPort(RpcLink *rpc, const quint8 *bytes, int length);
 
 // The received frame's argument block as one little-endian number.
 quint64 rpcReceivedArgument(const RpcLink *link);

@@ -12,9 +12,6 @@
 #include <unistd.h>
 
 namespace {
-// The line settings of the port opened last; at most one port is open at a time.
-termios savedTermios;
-
 speed_t speedOf(int baud)
 {
     switch (baud) {
@@ -32,6 +29,10 @@ speed_t speedOf(int baud)
 }
 }
 
+Serial::Serial() : m_savedTermios(std::make_unique<termios>()) {}
+
+Serial::~Serial() = default;
+
 bool Serial::open(const QByteArray &path, int)
 {
     dropPending();
@@ -40,8 +41,8 @@ bool Serial::open(const QByteArray &path, int)
         fd = -1;
         return false;
     }
-    std::memset(&savedTermios, 0, sizeof savedTermios);
-    if (tcgetattr(fd, &savedTermios) != 0) {
+    std::memset(m_savedTermios.get(), 0, sizeof(termios));
+    if (tcgetattr(fd, m_savedTermios.get()) != 0) {
         const int err = errno;
         ::close(fd);
         fd = -1;
@@ -186,7 +187,7 @@ int Serial::close()
     if (fd < 0)
         return 0;
     dropPending();
-    tcsetattr(fd, TCSANOW, &savedTermios);
+    tcsetattr(fd, TCSANOW, m_savedTermios.get());
     const int r = ::close(fd);
     fd = -1;
     return r;

@@ -4,11 +4,15 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
+
+struct termios;
+
 class Serial
 {
 public:
-    Serial() = default;
-    ~Serial() {} // does not close: owners close explicitly
+    Serial();
+    ~Serial(); // does not close: owners close explicitly
     Serial(const Serial &) = delete;
     Serial &operator=(const Serial &) = delete;
 
@@ -46,6 +50,8 @@ private:
     char pending[256];
     int pendingPos = 0;
     int pendingLen = 0;
+    // The line settings the port had when it was opened, given back at close.
+    std::unique_ptr<termios> m_savedTermios;
 };
 
 // Serial device nodes under the device root: ttyUSB*, ttyACM*, rfcomm* and,

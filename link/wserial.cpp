@@ -37,17 +37,6 @@ void pause(int ms)
         QThread::msleep(ulong(ms));
 }
 
-// Whether the window's turn has come again, a few dozen times a second.
-bool eventsDue()
-{
-    constexpr int everyMs = 40;
-    thread_local QElapsedTimer sinceEvents;
-    if (sinceEvents.isValid() && sinceEvents.elapsed() < everyMs)
-        return false;
-    sinceEvents.start();
-    return true;
-}
-
 // A pass of the window's events while the device answers. What the pass's
 // timers asked to repaint is painted in it too, not in the next pass, which
 // may be the check between two rows once the answer is in.
@@ -65,6 +54,15 @@ void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
     if (start >= 0)
         *frame = start == 0 ? received : received.mid(start);
 }
+}
+
+bool WSerial::eventsDue()
+{
+    constexpr int everyMs = 40;
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < everyMs)
+        return false;
+    m_sinceEvents.start();
+    return true;
 }
 
 WSerial::WSerial(ChecksumKind checksumKind, QObject *parent, TextSink *view)

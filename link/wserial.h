@@ -4,6 +4,7 @@
 #include "catalogue/checksumkind.h"
 #include "link/serial.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -149,7 +150,11 @@ private:
     // An answer frame, from its 01 on, whose header names another request.
     bool otherRequestsFrame(const QByteArray &frame) const;
 
+    // Whether the window's turn has come again, a few dozen times a second.
+    bool eventsDue();
+
     ChecksumKind m_kind = ChecksumKind::ByteSum;
+    QElapsedTimer m_sinceEvents;
     const DeviceCodec *codec = nullptr;
     bool separatorlessDevice = false;
 };

@@ -53,8 +53,8 @@ public:
 
     FmTransferOutcome run()
     {
-        rpcBindSerial(in.link);
-        rpc = rpcInstance();
+        rpc = &m_codec;
+        rpcBindSerial(rpc, in.link);
         if (linkState().stopRequested()) {
             out.result = ResultUserBreak;
         } else {
@@ -65,7 +65,7 @@ public:
             else
                 loop();
         }
-        rpcDeactivate();
+        rpcDeactivate(rpc);
         // A stop or silence in the middle of a file keeps what came, under a
         // name that says it is incomplete.
         if (file && out.result != ResultFile)
@@ -100,7 +100,7 @@ private:
                 const auto *bytes = reinterpret_cast<const quint8 *>(buffer);
                 for (int i = 0; i < got && !finished && out.result == 0; ++i) {
                     rpcFeed(rpc, bytes + i, 1);
-                    if (rpc->wait && rpc->wait(0))
+                    if (rpc->wait && rpc->wait(rpc, 0))
                         handle();
                 }
             }
@@ -122,7 +122,7 @@ private:
         if (!name) {
             // A frame of a code the transfer does not know gets no reply, but
             // the codec must take the next frame, or the transfer stalls.
-            rpcResetSegments();
+            rpcResetSegments(rpc);
             return;
         }
         // Every frame renews the limit, data frames too: a long file is no silence.
@@ -143,7 +143,7 @@ private:
                 out.bytesWritten += count;
             }
             reply(operation);
-            rpcResetSegments();
+            rpcResetSegments(rpc);
             ++frames;
             break;
         }
@@ -165,7 +165,7 @@ private:
                 return;
             }
             reply(operation);
-            rpcResetSegments();
+            rpcResetSegments(rpc);
             ++frames;
             break;
         }
@@ -174,7 +174,7 @@ private:
             reply(operation);
             if (file && !closeFile())
                 return;
-            rpcResetSegments();
+            rpcResetSegments(rpc);
             ++frames;
             break;
         }
@@ -237,6 +237,7 @@ private:
 
     const FmSignedTransfer &in;
     FmTransferOutcome out;
+    RpcLink m_codec; // the transfer's own, bound to the link's port
     RpcLink *rpc = nullptr;
     std::unique_ptr<QSaveFile> file;
     QElapsedTimer sinceFrame;

@@ -8,7 +8,7 @@ namespace {
 QList<QByteArray> written;
 bool failWrites = false;
 
-int captureWrite(const quint8 *bytes, int length)
+int captureWrite(RpcLink *, const quint8 *bytes, int length)
 {
     if (failWrites)
         return -1;
@@ -16,10 +16,11 @@ int captureWrite(const quint8 *bytes, int length)
     return length;
 }
 
-RpcLink *boundCodec()
+// A codec of the test's own, writing to the capture.
+RpcLink *boundCodec(RpcLink &codec)
 {
-    rpcBindSerial(nullptr);
-    RpcLink *rpc = rpcInstance();
+    rpcBindSerial(&codec, nullptr);
+    RpcLink *rpc = &codec;
     rpc->write = captureWrite;
     written.clear();
     failWrites = false;
@@ -249,7 +250,8 @@ private slots:
 
     void rpcSendOneChunk()
     {
-        RpcLink *rpc = boundCodec();
+        RpcLink codec;
+        RpcLink *rpc = boundCodec(codec);
         const quint8 data[] = {0x7E, 0x41};
         QCOMPARE(rpcSendFrame(rpc, 0x01, args07, data, 2), 15);
         QCOMPARE(written.size(), 1);
@@ -258,7 +260,8 @@ private slots:
 
     void rpcReplyFrame()
     {
-        RpcLink *rpc = boundCodec();
+        RpcLink codec;
+        RpcLink *rpc = boundCodec(codec);
         QCOMPARE(rpcSendFrame(rpc, 0x11, nullptr, nullptr, 0), 12);
         QCOMPARE(written, QList<QByteArray>{QByteArray::fromHex("7E11000000000000000000") + "|"});
     }
@@ -274,7 +277,8 @@ private slots:
     void rpcSendSplitsAtSixtyFourBytes()
     {
         QFETCH(QByteArray, data);
-        RpcLink *rpc = boundCodec();
+        RpcLink codec;
+        RpcLink *rpc = boundCodec(codec);
         const int total =
             rpcSendFrame(rpc, 0x01, args07, reinterpret_cast<const quint8 *>(data.constData()), int(data.size()));
         QVERIFY(written.size() > 1);
@@ -288,15 +292,17 @@ private slots:
         QVERIFY(written.first().startsWith('~'));
         QVERIFY(written.last().endsWith('|'));
         // What went out decodes to the same frame.
-        rpcBindSerial(nullptr);
-        QCOMPARE(feed(rpcInstance(), wire), 0);
-        QCOMPARE(receivedData(rpcInstance()), data);
-        QCOMPARE(rpcInstance()->rxTrailer[0], quint8(0));
+        RpcLink reader;
+        rpcBindSerial(&reader, nullptr);
+        QCOMPARE(feed(&reader, wire), 0);
+        QCOMPARE(receivedData(&reader), data);
+        QCOMPARE(reader.rxTrailer[0], quint8(0));
     }
 
     void rpcSendPassesWriteErrorsOn()
     {
-        RpcLink *rpc = boundCodec();
+        RpcLink codec;
+        RpcLink *rpc = boundCodec(codec);
         failWrites = true;
         QCOMPARE(rpcSendFrame(rpc, 0x11, args07, nullptr, 0), -1);
         failWrites = false;
@@ -308,8 +314,9 @@ private slots:
 
     void rpcWithoutPortFails()
     {
-        rpcBindSerial(nullptr);
-        QCOMPARE(rpcWriteToPort(reinterpret_cast<const quint8 *>("~|"), 2), -1);
+        RpcLink codec;
+        rpcBindSerial(&codec, nullptr);
+        QCOMPARE(rpcWriteToPort(&codec, reinterpret_cast<const quint8 *>("~|"), 2), -1);
     }
 
     void rpcReceive_data()
@@ -334,12 +341,13 @@ private slots:
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(int, command);
         QFETCH(QByteArray, data);
-        rpcBindSerial(nullptr);
-        RpcLink *rpc = rpcInstance();
+        RpcLink codec;
+        RpcLink *rpc = &codec;
+        rpcBindSerial(rpc, nullptr);
         for (const QByteArray &chunk : chunks)
             QCOMPARE(feed(rpc, chunk), 0);
-        QVERIFY(rpc->wait(0));
-        QVERIFY(!rpc->wait(0));
+        QVERIFY(rpc->wait(rpc, 0));
+        QVERIFY(!rpc->wait(rpc, 0));
         QCOMPARE(int(rpc->rxCommand[0]), command);
         QCOMPARE(rpcReceivedArgument(rpc), quint64(7));
         QCOMPARE(receivedData(rpc), data);
@@ -347,10 +355,11 @@ private slots:
 
     void rpcChunkWithoutStartIsDropped()
     {
-        rpcBindSerial(nullptr);
-        RpcLink *rpc = rpcInstance();
+        RpcLink codec;
+        RpcLink *rpc = &codec;
+        rpcBindSerial(rpc, nullptr);
         QCOMPARE(feed(rpc, "abc|def"), 0);
-        QVERIFY(!rpc->wait(0));
+        QVERIFY(!rpc->wait(rpc, 0));
         QCOMPARE(rpc->state, int(RpcLink::Hunting));
     }
 
@@ -365,32 +374,35 @@ private slots:
     void rpcBadFramesAreReported()
     {
         QFETCH(QByteArray, wire);
-        rpcBindSerial(nullptr);
-        RpcLink *rpc = rpcInstance();
+        RpcLink codec;
+        RpcLink *rpc = &codec;
+        rpcBindSerial(rpc, nullptr);
         QCOMPARE(feed(rpc, wire), -2);
-        QVERIFY(!rpc->wait(0));
+        QVERIFY(!rpc->wait(rpc, 0));
         // The codec looks for the next frame.
         const QByteArray next = QByteArray::fromHex("7e080000000000000000") + QByteArray(1, 0) + "|";
         QCOMPARE(feed(rpc, next), 0);
-        QVERIFY(rpc->wait(0));
+        QVERIFY(rpc->wait(rpc, 0));
         QCOMPARE(int(rpc->rxCommand[0]), 8);
     }
 
     void rpcInactiveRefuses()
     {
-        rpcBindSerial(nullptr);
-        rpcDeactivate();
-        QCOMPARE(feed(rpcInstance(), "~x|"), -1);
+        RpcLink codec;
+        rpcBindSerial(&codec, nullptr);
+        rpcDeactivate(&codec);
+        QCOMPARE(feed(&codec, "~x|"), -1);
     }
 
     void rpcBindEmptiesTheFrameCounter()
     {
-        rpcBindSerial(nullptr);
+        RpcLink codec;
+        rpcBindSerial(&codec, nullptr);
         const QByteArray frame = QByteArray::fromHex("7e010000000000000000") + QByteArray(1, 0) + "|";
-        feed(rpcInstance(), frame);
-        feed(rpcInstance(), frame);
-        rpcBindSerial(nullptr);
-        QVERIFY(!rpcInstance()->wait(0));
+        feed(&codec, frame);
+        feed(&codec, frame);
+        rpcBindSerial(&codec, nullptr);
+        QVERIFY(!codec.wait(&codec, 0));
     }
 };
 

@@ -160,8 +160,9 @@ private slots:
         QVERIFY(QFile::link(QString::fromLatin1(name), root.filePath(QStringLiteral("rfcomm1"))));
         WSerial link;
         QVERIFY(link.openPort(QStringLiteral("rfcomm1"), 11, false));
-        rpcBindSerial(&link);
-        QCOMPARE(rpcSendFrame(rpcInstance(), 0x14, nullptr, nullptr, 0), 12);
+        RpcLink codec;
+        rpcBindSerial(&codec, &link);
+        QCOMPARE(rpcSendFrame(&codec, 0x14, nullptr, nullptr, 0), 12);
         char buf[64];
         QCOMPARE(int(::read(master, buf, sizeof buf)), 12);
         QCOMPARE(QByteArray(buf, 12).toHex(),
@@ -169,20 +170,21 @@ private slots:
                             "7c"));
         // A failed write is passed on, not counted as written.
         link.closePort();
-        QCOMPARE(rpcSendFrame(rpcInstance(), 0x14, nullptr, nullptr, 0), -1);
-        rpcDeactivate();
+        QCOMPARE(rpcSendFrame(&codec, 0x14, nullptr, nullptr, 0), -1);
+        rpcDeactivate(&codec);
         ::close(master);
         ::close(slave);
     }
 
     void rpcForgetsADestroyedLink()
     {
+        RpcLink codec;
         {
             WSerial gone;
-            rpcBindSerial(&gone);
+            rpcBindSerial(&codec, &gone);
         }
-        rpcBindSerial(nullptr);
-        QCOMPARE(rpcWriteToPort(reinterpret_cast<const quint8 *>("~|"), 2), -1);
+        rpcBindSerial(&codec, nullptr);
+        QCOMPARE(rpcWriteToPort(&codec, reinterpret_cast<const quint8 *>("~|"), 2), -1);
     }
 
     void configureRates_data()
