@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 #include "forms/icons.h"
 
-#include "app/dailylog.h"
 #include "app/device/ui/settingsdialog.h"
 #include "app/device/ui/viewapply.h"
+#include "link/dailylog.h"
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"

@@ -1,20 +1,27 @@
 #include "app/myapplication.h"
 
-#include "app/dailylog.h"
 
 #include <exception>
 
-MyApplication::MyApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+MyApplication::MyApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    linkState().setServices(&m_services);
+}
+
+MyApplication::~MyApplication()
+{
+    linkState().setServices(nullptr);
+}
 
 bool MyApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        CDailyLog::instance().write(
+        m_services.log().write(
             QStringLiteral("notify: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        CDailyLog::instance().write(QStringLiteral("notify: Unhanded Exception!!!"));
+        m_services.log().write(QStringLiteral("notify: Unhanded Exception!!!"));
     }
     return true;
 }

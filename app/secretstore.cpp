@@ -1,5 +1,7 @@
 #include "app/secretstore.h"
 
+#include "link/services.h"
+
 #include <QHash>
 #include <QSettings>
 
@@ -61,12 +63,11 @@ public:
     bool write(const QString &, const QString &) override { return false; }
 };
 #endif
-
-SecretStore *installedStore = nullptr;
 }
 
 SecretStore &systemSecretStore()
 {
+    // Holds nothing of its own: every call asks the keyring.
 #ifdef LEDVAR_HAVE_QTKEYCHAIN
     static KeychainStore store;
 #else
@@ -77,20 +78,19 @@ SecretStore &systemSecretStore()
 
 void setSecretStore(SecretStore *store)
 {
-    installedStore = store;
+    services().setSecretStore(store);
 }
 
 SecretStore &secretStore()
 {
-    return installedStore ? *installedStore : systemSecretStore();
+    SecretStore *installed = services().secretStore();
+    return installed ? *installed : systemSecretStore();
 }
 
 namespace {
-// Secrets the store could not take, for as long as the program runs.
 QHash<QString, QString> &sessionSecrets()
 {
-    static QHash<QString, QString> secrets;
-    return secrets;
+    return services().sessionSecrets();
 }
 }
 

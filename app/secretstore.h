@@ -20,7 +20,8 @@ public:
 // built with it, else a store that is never reachable. Filed under
 // "Quorin Technology/Quorin Ledvar".
 SecretStore &systemSecretStore();
-// Tests install their own store; nullptr restores the system's.
+// The store of the services in force (services.h); tests install their own,
+// nullptr restores the system's.
 void setSecretStore(SecretStore *store);
 SecretStore &secretStore();
 
@@ -39,5 +40,5 @@ enum class SecretSaved {
 // value is kept for the session only; a plain value the settings already
 // hold stays where it is until a store takes it.
 SecretSaved saveSecret(QSettings &s, SecretStore &store, const QString &key, const QString &value);
-// Forgets what the session kept (tests).
+// Forgets what the session kept (the services' session secrets; tests).
 void clearSessionSecrets();

@@ -1,6 +1,6 @@
 #include "app/windowloop.h"
 
-#include "app/dailylog.h"
+#include "link/dailylog.h"
 #include "app/device/ui/passdialog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"

@@ -2,27 +2,6 @@
 
 #include "catalogue/countryprofile.h"
 
-namespace {
-
-std::function<QDate()> &dateSource()
-{
-    static std::function<QDate()> source;
-    return source;
-}
-
-} // namespace
-
-void setCurrentDateSource(std::function<QDate()> source)
-{
-    dateSource() = std::move(source);
-}
-
-QDate currentDate()
-{
-    const std::function<QDate()> &source = dateSource();
-    return source ? source() : QDate::currentDate();
-}
-
 int lastSundayOfMonth(int month, int year)
 {
     QDate day(year, month, 1);
@@ -32,11 +11,6 @@ int lastSundayOfMonth(int month, int year)
     while (day.dayOfWeek() != 7)
         day = day.addDays(-1);
     return day.day();
-}
-
-int lastSundayOfMonth(int month)
-{
-    return lastSundayOfMonth(month, currentDate().year());
 }
 
 bool isSummerTimeEU(int month, int day, int year)

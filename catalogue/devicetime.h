@@ -4,16 +4,9 @@
 #include <QDate>
 #include <QDateTime>
 
-#include <functional>
-
-// Where "today" comes from; tests replace it. An empty function restores the clock.
-void setCurrentDateSource(std::function<QDate()> source);
-QDate currentDate();
-
-// Day of the last Sunday of month in year (-1 when no valid date results).
+// Day of the last Sunday of month in year (-1 when no valid date results);
+// in the current year: link/services.h.
 int lastSundayOfMonth(int month, int year);
-// The same in the current year.
-int lastSundayOfMonth(int month);
 
 // Whether the day lies in European summer time, counted in whole days: the last
 // Sunday of March is summer, the last Sunday of October winter.

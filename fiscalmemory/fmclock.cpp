@@ -1,6 +1,6 @@
 #include "fiscalmemory/fmclock.h"
 
-#include "catalogue/devicetime.h"
+#include "link/services.h"
 
 namespace {
 std::function<QDateTime()> &clockSource()

@@ -1,18 +1,9 @@
 #include "link/linkstate.h"
 
-namespace {
-LinkTimings &timingsStore()
-{
-    static LinkTimings timings;
-    return timings;
-}
+#include "link/services.h"
 
-QString &rootStore()
-{
-    static QString root;
-    return root;
-}
-}
+LinkState::LinkState() = default;
+LinkState::~LinkState() = default;
 
 LinkState &linkState()
 {
@@ -20,27 +11,33 @@ LinkState &linkState()
     return state;
 }
 
+Services &LinkState::services()
+{
+    if (m_services)
+        return *m_services;
+    if (!m_defaultServices)
+        m_defaultServices = std::make_unique<Services>();
+    return *m_defaultServices;
+}
+
 const LinkTimings &linkTimings()
 {
-    return timingsStore();
+    return services().linkTimings();
 }
 
 void setLinkTimings(const LinkTimings &timings)
 {
-    timingsStore() = timings;
+    services().setLinkTimings(timings);
 }
 
 QString deviceRoot()
 {
-    if (!rootStore().isEmpty())
-        return rootStore();
-    const QString env = qEnvironmentVariable("LEDVAR_DEV_ROOT");
-    return env.isEmpty() ? QStringLiteral("/dev") : env;
+    return services().deviceRoot();
 }
 
 void setDeviceRoot(const QString &root)
 {
-    rootStore() = root;
+    services().setDeviceRoot(root);
 }
 
 QString devicePath(const QString &name)

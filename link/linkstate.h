@@ -5,9 +5,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class Services;
+
 class LinkState
 {
 public:
+    LinkState();
+    ~LinkState();
+
+    // The services in force (services.h): the ones installed, else defaults
+    // of the link state's own.
+    Services &services();
+    // Not owned; nullptr goes back to the defaults.
+    void setServices(Services *services) { m_services = services; }
+    Services *installedServices() const { return m_services; }
+
     // Asked for by cancel(), Stop buttons and device dialogs' close events;
     // the link sees it before every byte, ends the exchange with 201, closes
     // the port and clears it.
@@ -44,6 +58,8 @@ private:
     quint8 m_frameSequence = 0x20;
     QByteArray m_carryOverAnswer;
     bool m_logPortErrors = true;
+    Services *m_services = nullptr;
+    std::unique_ptr<Services> m_defaultServices;
 };
 
 // The link state of the process.
@@ -70,10 +86,9 @@ struct LinkTimings
     int showEveryMs = 40;
 };
 
+// The services' timings and device root (services.h).
 const LinkTimings &linkTimings();
 void setLinkTimings(const LinkTimings &timings);
-
-// The folder that holds the device nodes: "/dev", or LEDVAR_DEV_ROOT when set.
 QString deviceRoot();
 void setDeviceRoot(const QString &root); // empty restores the default
 // The path of a device node: root + "/" + name.

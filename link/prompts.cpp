@@ -1,6 +1,7 @@
 #include "link/prompts.h"
 
 #include "catalogue/devicecontext.h"
+#include "link/services.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -113,34 +114,22 @@ DeviceFindings Prompts::showStatus(const DeviceContext &, const QByteArray &, bo
     return {};
 }
 
-namespace {
-Prompts *installed = nullptr;
-
-QString &titleStore()
-{
-    static QString title;
-    return title;
-}
-}
-
 Prompts *prompts()
 {
-    static Prompts headless;
-    return installed ? installed : &headless;
+    return &services().prompts();
 }
 
 void setPrompts(Prompts *p)
 {
-    installed = p;
+    services().setPrompts(p);
 }
 
 QString messageTitle()
 {
-    const QString &title = titleStore();
-    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+    return services().messageTitle();
 }
 
 void setMessageTitle(const QString &title)
 {
-    titleStore() = title;
+    services().setMessageTitle(title);
 }

@@ -2,7 +2,7 @@
 // Everything the program asks or shows the user outside its own windows:
 // message boxes, file and folder choosers, the desktop opener, the password
 // and code prompts and the status dialog. The program installs the widget
-// implementation at start; tests install their own answers. Without one,
+// implementation in its services at start; tests install their own answers. Without one,
 // every question gets its default answer and a debug line, every chooser
 // and prompt counts as cancelled, and nothing is opened or shown, as a
 // headless run would have it.
@@ -138,12 +138,13 @@ protected:
                                 Button defaultButton);
 };
 
-// The process-wide prompts; never null. setPrompts(nullptr) restores the default.
+// The prompts of the services in force (services.h); never null.
+// setPrompts(nullptr) restores the default.
 Prompts *prompts();
 void setPrompts(Prompts *p);
 
-// The title of the program's message boxes: the edition's application name,
-// which the shell sets when it builds its window; the application's own name
-// until then.
+// The title of the program's message boxes (the services'): the edition's
+// application name, which the shell sets when it builds its window; the
+// application's own name until then.
 QString messageTitle();
 void setMessageTitle(const QString &title);

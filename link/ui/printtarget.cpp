@@ -1,5 +1,7 @@
 #include "link/ui/printtarget.h"
 
+#include "link/services.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -15,17 +17,18 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 };
-
-PrintDialogTarget printDialog;
-PrintTarget *installed = nullptr;
 }
 
 PrintTarget &printTarget()
 {
-    return installed ? *installed : printDialog;
+    if (PrintTarget *installed = services().printTarget())
+        return *installed;
+    // Holds nothing: every job opens a dialog of its own.
+    static PrintDialogTarget printDialog;
+    return printDialog;
 }
 
 void setPrintTarget(PrintTarget *target)
 {
-    installed = target;
+    services().setPrintTarget(target);
 }

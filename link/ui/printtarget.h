@@ -16,6 +16,7 @@ public:
     virtual bool prepare(QPrinter &printer, QWidget *parent, const QString &title) = 0;
 };
 
-// The print dialog unless a target is installed; setPrintTarget(nullptr) restores it.
+// The target of the services in force (services.h), the print dialog unless
+// one is installed; setPrintTarget(nullptr) restores it.
 PrintTarget &printTarget();
 void setPrintTarget(PrintTarget *target);

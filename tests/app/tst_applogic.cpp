@@ -2,7 +2,7 @@
 // file writer and the program title.
 #include "app/appsettings.h"
 #include "app/currentslot.h"
-#include "app/dailylog.h"
+#include "link/dailylog.h"
 #include "app/secretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"

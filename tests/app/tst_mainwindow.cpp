@@ -1,7 +1,7 @@
 // The main window built offscreen: menus, tool bar and tabs, texts after a
 // change of language, closing, change of country, style and the
 // application object's guard.
-#include "app/dailylog.h"
+#include "link/dailylog.h"
 #include "app/device/ui/settingsdialog.h"
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"

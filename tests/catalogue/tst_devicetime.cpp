@@ -3,6 +3,7 @@
 #include "testclasses.h"
 
 #include "catalogue/devicetime.h"
+#include "link/services.h"
 
 #include <QTest>
 

@@ -1,4 +1,6 @@
-#include "app/dailylog.h"
+#include "link/dailylog.h"
+
+#include "link/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +13,7 @@
 
 CDailyLog &CDailyLog::instance()
 {
-    static CDailyLog log;
-    return log;
+    return services().log();
 }
 
 void CDailyLog::setClock(Clock clock)

@@ -5,13 +5,14 @@
 
 // The daily log: one UTF-8 file per local day ("yyyy-MM-dd.log") in one
 // folder, one line per event. With an empty folder the log is off.
-// One process-wide instance so that the application object can log even
-// while no main window exists.
+// The services own the log of a run (services.h), so that the application
+// object can log even while no main window exists.
 class CDailyLog
 {
 public:
     using Clock = std::function<QDateTime()>;
 
+    // The log of the services in force.
     static CDailyLog &instance();
 
     void setFolder(const QString &folder) { m_folder = folder; }
