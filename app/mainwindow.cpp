@@ -3,7 +3,6 @@
 
 #include "app/device/ui/settingsdialog.h"
 #include "app/device/ui/viewapply.h"
-#include "link/dailylog.h"
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"
@@ -20,6 +19,7 @@
 #include "catalogue/ui/countrydialog.h"
 #include "document/wtablewidget.h"
 #include "forms/windowtexts.h"
+#include "link/dailylog.h"
 #include "link/prompts.h"
 #include "link/ui/devicedialog.h"
 #include "settings/pludatakz.h"

@@ -1,6 +1,5 @@
 #include "app/myapplication.h"
 
-
 #include <exception>
 
 MyApplication::MyApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -18,8 +17,7 @@ bool MyApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        m_services.log().write(
-            QStringLiteral("notify: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));
+        m_services.log().write(QStringLiteral("notify: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
         m_services.log().write(QStringLiteral("notify: Unhanded Exception!!!"));
     }

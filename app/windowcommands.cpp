@@ -1,6 +1,5 @@
 #include "app/windowcommands.h"
 
-#include "app/dailylog.h"
 #include "app/device/viewrules.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
@@ -9,6 +8,7 @@
 #include "catalogue/windowcontext.h"
 #include "fiscalmemory/ui/fmdialogs.h"
 #include "journal/ui/journaldialogs.h"
+#include "link/dailylog.h"
 #include "link/prompts.h"
 #include "link/ui/devicedialog.h"
 #include "reports/ui/reportactions.h"

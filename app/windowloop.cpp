@@ -1,6 +1,5 @@
 #include "app/windowloop.h"
 
-#include "link/dailylog.h"
 #include "app/device/ui/passdialog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
@@ -8,6 +7,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "catalogue/ui/countrydialog.h"
+#include "link/dailylog.h"
 #include "link/linkstate.h"
 #include "link/ui/dpiscale.h"
 #include "link/ui/linkwidgets.h"

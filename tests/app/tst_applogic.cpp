@@ -2,11 +2,11 @@
 // file writer and the program title.
 #include "app/appsettings.h"
 #include "app/currentslot.h"
-#include "link/dailylog.h"
 #include "app/secretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "catalogue/servicesettings.h"
+#include "link/dailylog.h"
 #include "link/prompts.h"
 #include "link/sdhelper.h"
 #include "testsupport/memorysecretstore.h"

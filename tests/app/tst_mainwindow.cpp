@@ -1,7 +1,6 @@
 // The main window built offscreen: menus, tool bar and tabs, texts after a
 // change of language, closing, change of country, style and the
 // application object's guard.
-#include "link/dailylog.h"
 #include "app/device/ui/settingsdialog.h"
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"
@@ -17,6 +16,7 @@
 #include "document/cells.h"
 #include "document/wtablewidget.h"
 #include "forms/icons.h"
+#include "link/dailylog.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "testsupport/memorysecretstore.h"
