@@ -1,16 +1,12 @@
 #include "app/documenthooks.h"
 
-namespace {
-DocumentHooks defaults;
-DocumentHooks *installed = nullptr;
-}
+#include "app/shellstate.h"
 
-DocumentHooks &documentHooks()
+DocumentHooks &documentHooks(const ShellState &shell)
 {
-    return installed ? *installed : defaults;
-}
-
-void setDocumentHooks(DocumentHooks *hooks)
-{
-    installed = hooks;
+    if (DocumentHooks *installed = shell.documentHooks())
+        return *installed;
+    // Holds nothing: the defaults only answer.
+    static DocumentHooks defaults;
+    return defaults;
 }

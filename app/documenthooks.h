@@ -1,10 +1,12 @@
 #pragma once
 // What the main window asks of the document area (the store, the table
-// widget and its context menu). Until that area installs its own hooks the
-// defaults keep an empty document: nothing is stored, plain tables are made.
+// widget and its context menu). Until that area installs its own hooks in
+// the shell's state the defaults keep an empty document: nothing is stored,
+// plain tables are made.
 #include <QString>
 
 class MainWindow;
+class ShellState;
 class WTableWidget;
 class QWidget;
 namespace doc {
@@ -31,6 +33,5 @@ public:
     virtual void hideSelectedActions(WTableWidget *) {}
 };
 
-DocumentHooks &documentHooks();
-// Installs the hooks (not owned); nullptr restores the defaults.
-void setDocumentHooks(DocumentHooks *hooks);
+// The hooks the shell holds (ShellState::setDocumentHooks), else the defaults.
+DocumentHooks &documentHooks(const ShellState &shell);

@@ -70,12 +70,6 @@ CaptionContext captionContext(const ShellState &shell)
     return c;
 }
 
-std::function<bool(SettingsDialog &)> &settingsRunner()
-{
-    static std::function<bool(SettingsDialog &)> run;
-    return run;
-}
-
 // Runs `then` once the watched widget's first paint has been handled, from
 // the event loop, so that the picture is on the screen before the work starts.
 class AfterFirstPaint : public QObject
@@ -177,7 +171,7 @@ MainWindow::~MainWindow()
 {
     // A window deleted without closing (a restart, a test) still lets go of
     // its document connection, so the next window opens its own.
-    documentHooks().closeDocumentDatabase();
+    documentHooks(m_shell).closeDocumentDatabase();
     delete m_progressDialog;
     m_progressDialog = nullptr;
 }
@@ -204,7 +198,7 @@ void MainWindow::buildTablePages()
         return;
     buildFrame();
     m_pages.build(m_frame.tabs(), *m_commands,
-                  [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
+                  [this](QWidget *page, doc::DocTable table) { return documentHooks(m_shell).makeTable(page, table); });
     // After the pages went in, so that the building's changes of tab reach no command.
     connect(m_frame.tabs(), &QTabWidget::currentChanged, this, [this] { updateActions(true, false); });
 
@@ -221,7 +215,7 @@ void MainWindow::buildTablePages()
     m_progressDialog->hide();
 
     // The empty document the pages show.
-    documentHooks().initDocumentDatabase();
+    documentHooks(m_shell).initDocumentDatabase();
 }
 
 TablePages &MainWindow::pages()
@@ -322,9 +316,9 @@ void MainWindow::retranslate(bool languageOnly)
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
         WTableWidget *table = m_pages.table(doc::tableAt(step.table));
         switch (step.operation) {
-        case TableMenuStep::CustomAction: documentHooks().setCustomAction(table, step.action, step.text); break;
-        case TableMenuStep::HideProgramActions: documentHooks().hideProgramActions(table); break;
-        case TableMenuStep::HideSelectedActions: documentHooks().hideSelectedActions(table); break;
+        case TableMenuStep::CustomAction: documentHooks(m_shell).setCustomAction(table, step.action, step.text); break;
+        case TableMenuStep::HideProgramActions: documentHooks(m_shell).hideProgramActions(table); break;
+        case TableMenuStep::HideSelectedActions: documentHooks(m_shell).hideSelectedActions(table); break;
         }
     }
 
@@ -362,11 +356,6 @@ void MainWindow::updateActions(bool enabled, bool keepToolBar)
     windowdoc::enableTabActions(*this, enabled);
 }
 
-void MainWindow::setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run)
-{
-    settingsRunner() = std::move(run);
-}
-
 bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode)
 {
     if (m_shell.deviceSlots().isEmpty())
@@ -402,7 +391,7 @@ bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode
     // an OK before that makes them on the way to the window.
     if (!m_pages.isBuilt())
         new AfterFirstPaint(&dialog, [this] { buildTablePages(); });
-    if (const auto &run = settingsRunner())
+    if (const auto &run = m_shell.connectionSettingsRunner())
         return run(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -419,7 +408,7 @@ void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
         updateActions(enabled, false);
     }
     if (emptyDocument) {
-        documentHooks().newDocument(*this);
+        documentHooks(m_shell).newDocument(*this);
         m_documentChanged = false;
     }
     SetProgramTitle();
@@ -474,7 +463,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         const auto answer = prompts()->question(m_shell.applicationName(),
                                                 tr("The document has been changed.\nDo you want to save it?"),
                                                 Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
-        if (answer == Prompts::Cancel || (answer == Prompts::Yes && !documentHooks().saveDocument(*this))) {
+        if (answer == Prompts::Cancel || (answer == Prompts::Yes && !documentHooks(m_shell).saveDocument(*this))) {
             event->ignore();
             return;
         }
@@ -488,7 +477,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     WriteToLogFile(closingLine);
-    documentHooks().closeDocumentDatabase();
+    documentHooks(m_shell).closeDocumentDatabase();
     event->accept();
 }
 

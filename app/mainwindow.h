@@ -106,10 +106,6 @@ public:
     // Closes the window after the user's answers; true when it closed.
     bool closeForRestart();
 
-    // Runs the connection settings dialog; true when accepted. Tests install
-    // one that answers without showing it; null restores exec().
-    static void setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

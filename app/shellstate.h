@@ -14,7 +14,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class DocumentHooks;
+class SettingsDialog;
 
 class ShellState
 {
@@ -95,6 +99,15 @@ public:
     bool expressExit() const;
     void setExpressExit(bool exit);
 
+    // What the window asks of the document area (app/documenthooks.h); not
+    // owned, kept over restarts; null keeps an empty document.
+    DocumentHooks *documentHooks() const { return m_documentHooks; }
+    void setDocumentHooks(DocumentHooks *hooks) { m_documentHooks = hooks; }
+    // How the windows run the connection settings dialog, kept over
+    // restarts: tests answer it without showing it; empty: exec().
+    const std::function<bool(SettingsDialog &)> &connectionSettingsRunner() const { return m_settingsRunner; }
+    void setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run) { m_settingsRunner = std::move(run); }
+
 private:
     QList<CDeviceSlot> m_deviceSlots;
     int m_currentDeviceSlot = 0;
@@ -109,6 +122,8 @@ private:
     ProxySettings m_proxySettings;
     bool m_restartApplication = false;
     bool m_expressExit = false;
+    DocumentHooks *m_documentHooks = nullptr;
+    std::function<bool(SettingsDialog &)> m_settingsRunner;
 };
 
 // A row's names side by side, as the model list shows them, each still told apart.

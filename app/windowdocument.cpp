@@ -170,10 +170,11 @@ void WindowDocumentHooks::hideSelectedActions(WTableWidget *table)
         w->hideSelectedActions();
 }
 
-void installWindowDocument()
+void installWindowDocument(ShellState &shell)
 {
+    // Holds nothing of its own: every hook works on the window it is given.
     static WindowDocumentHooks hooks;
-    setDocumentHooks(&hooks);
+    shell.setDocumentHooks(&hooks);
 }
 
 namespace windowdoc {

@@ -6,6 +6,7 @@
 #include "document/interchange/interchange.h"
 
 class MainWindow;
+class ShellState;
 
 class WindowDocumentHooks : public DocumentHooks
 {
@@ -21,8 +22,8 @@ public:
     void hideSelectedActions(WTableWidget *table) override;
 };
 
-// Installs the hooks and the cells' country source; before the first window.
-void installWindowDocument();
+// Installs the hooks in the shell; before the first window.
+void installWindowDocument(ShellState &shell);
 
 namespace windowdoc {
 

@@ -69,7 +69,7 @@ int runProgram(ShellState &shell)
         QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
         QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
         setPrompts(&shellPrompts);
-        installWindowDocument();
+        installWindowDocument(shell);
         // What every program start begins with, also a second one in the same process.
         shell.resetForStart();
         linkState().clearStop();

@@ -14,15 +14,15 @@ inline int slotOfCatalogueRow(int row)
     return slot;
 }
 
-// The connection settings of the next window, accepted on that slot's port
+// The connection settings of the next window on windowShell, accepted on that slot's port
 // ttyUSB0 at 115200 baud.
 #include "app/device/ui/settingsdialog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
 
-inline void acceptSettingsOnSlot(int slot)
+inline void acceptSettingsOnSlot(ShellState &windowShell, int slot)
 {
-    MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &dialog) {
+    windowShell.setConnectionSettingsRunner([slot](SettingsDialog &dialog) {
         ShellState &shell = dialog.session.shell();
         if (slot > shell.deviceSlots().size())
             return false;

@@ -369,7 +369,7 @@ std::unique_ptr<QWidget> mainWindowIn(ShellState &shell, int language, const QSt
     shell.setCurrentDeviceSlot(0);
     shell.deviceSlots().clear();
     setDeviceRoot(devRoot);
-    MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
+    shell.setConnectionSettingsRunner([](SettingsDialog &) { return true; });
     auto w = std::make_unique<MainWindow>(shell);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     QCoreApplication::processEvents();
@@ -409,7 +409,7 @@ private slots:
         m_rig.reset();
         m_shell.setExpressExit(false);
         m_shell.deviceSlots().clear();
-        MainWindow::setConnectionSettingsRunner(nullptr);
+        m_shell.setConnectionSettingsRunner(nullptr);
         setDeviceRoot(QString());
     }
 

@@ -220,7 +220,7 @@ void TestMainWindow::init()
     m_answers = Answers();
     m_document = CountingDocument();
     setPrompts(&m_answers);
-    setDocumentHooks(&m_document);
+    m_shell.setDocumentHooks(&m_document);
     m_shell.setCurrentFirm(0);
     m_shell.setCurrentCountry(6);
     m_shell.setCurrentDeviceSlot(0);
@@ -232,7 +232,7 @@ void TestMainWindow::init()
     QDir().mkpath(m_dir.filePath("dev"));
     setDeviceRoot(m_dir.filePath("dev"));
     // The connection settings are accepted as they stand, unshown.
-    MainWindow::setConnectionSettingsRunner([this](SettingsDialog &d) {
+    m_shell.setConnectionSettingsRunner([this](SettingsDialog &d) {
         m_settingsNames << d.session.deviceName + (d.session.startMode ? "/start" : "") + (d.parent() ? "/window" : "");
         return m_acceptSettings;
     });
@@ -253,8 +253,8 @@ void TestMainWindow::cleanup()
     m_shell.setExpressExit(false);
     m_shell.deviceSlots().clear();
     setPrompts(nullptr);
-    setDocumentHooks(nullptr);
-    MainWindow::setConnectionSettingsRunner(nullptr);
+    m_shell.setDocumentHooks(nullptr);
+    m_shell.setConnectionSettingsRunner(nullptr);
     setDeviceRoot(QString());
     qApp->setStyleSheet(QString());
     m_shell.setLanguageIndex(0);

@@ -45,7 +45,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("settings"));
-        installWindowDocument();
+        installWindowDocument(m_shell);
     }
     void init()
     {
@@ -62,7 +62,7 @@ private slots:
         m_shell.deviceSlots().clear();
         m_shell.setExpressExit(false);
         QFile::remove(docFile());
-        MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
+        m_shell.setConnectionSettingsRunner([](SettingsDialog &) { return true; });
     }
     void cleanup()
     {
@@ -71,7 +71,7 @@ private slots:
         m_window = nullptr;
         m_shell.deviceSlots().clear();
         setPrompts(nullptr);
-        MainWindow::setConnectionSettingsRunner(nullptr);
+        m_shell.setConnectionSettingsRunner(nullptr);
     }
 
     // Typed rows are unsaved work; Save asks for a name once, writes the file
@@ -123,14 +123,14 @@ private slots:
 
         // New and Open: "No" keeps the document, no dialog opens.
         int dialogs = 0;
-        MainWindow::setConnectionSettingsRunner([&dialogs](SettingsDialog &) {
+        m_shell.setConnectionSettingsRunner([&dialogs](SettingsDialog &) {
             ++dialogs;
             return true;
         });
         m_window->newDoc();
         QCOMPARE(dialogs, 0);
         QCOMPARE(m_window->pages().table(doc::DocTable::Articles)->rowCount(), 1);
-        MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
+        m_shell.setConnectionSettingsRunner([](SettingsDialog &) { return true; });
         m_window->frame().action(MenuAction::Open)->trigger();
         const QString quit = QStringLiteral("Do you want to quit current document?");
         QCOMPARE(m_answers.asked, (QStringList{quit, quit}));
@@ -238,7 +238,7 @@ private slots:
         m_shell.setCurrentCountry(country);
         startWindow();
         // The country's first model chosen: New lays the tabs out for it.
-        MainWindow::setConnectionSettingsRunner([this](SettingsDialog &) {
+        m_shell.setConnectionSettingsRunner([this](SettingsDialog &) {
             m_shell.setCurrentDeviceSlot(1);
             return true;
         });
@@ -318,7 +318,7 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(QString, refusal);
         startWindow();
-        MainWindow::setConnectionSettingsRunner([this](SettingsDialog &) {
+        m_shell.setConnectionSettingsRunner([this](SettingsDialog &) {
             m_shell.setCurrentDeviceSlot(1);
             return true;
         });

@@ -589,7 +589,7 @@ private:
         m_shell.setCurrentDeviceSlot(0);
         m_shell.setExpressExit(false);
         const int slot = slotOfCatalogueRow(l.catalogueRow);
-        MainWindow::setConnectionSettingsRunner([slot, l](SettingsDialog &dialog) {
+        m_shell.setConnectionSettingsRunner([slot, l](SettingsDialog &dialog) {
             ShellState &shell = dialog.session.shell();
             if (slot > shell.deviceSlots().size())
                 return false;
@@ -631,7 +631,7 @@ private:
         m_shell.deviceSlots().clear();
         m_shell.setCurrentDeviceSlot(0);
         setPrompts(nullptr);
-        MainWindow::setConnectionSettingsRunner(nullptr);
+        m_shell.setConnectionSettingsRunner(nullptr);
     }
 
     // The probe typed into a cell of the tab as a user types: the view opens

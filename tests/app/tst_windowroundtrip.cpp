@@ -281,14 +281,14 @@ private slots:
         QVERIFY(m_dir.isValid());
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("settings"));
-        installWindowDocument();
+        installWindowDocument(m_shell);
     }
     void cleanup()
     {
         closeWindow();
         setDeviceRoot(QString());
         setPrompts(nullptr);
-        MainWindow::setConnectionSettingsRunner(nullptr);
+        m_shell.setConnectionSettingsRunner(nullptr);
     }
 
     void readAllSaveOpenProgramAll_data()
@@ -425,7 +425,7 @@ private:
         m_shell.setCurrentDeviceSlot(0);
         m_shell.setExpressExit(false);
         const int slot = slotOfCatalogueRow(catalogueRow);
-        acceptSettingsOnSlot(slot);
+        acceptSettingsOnSlot(m_shell, slot);
         m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents(); // the deferred start of the first document
         QVERIFY(!m_shell.deviceSlots().isEmpty());

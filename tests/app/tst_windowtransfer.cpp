@@ -73,7 +73,7 @@ private slots:
         m_emulator.setChecksumKind(ChecksumKind::ByteSum);
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
-        MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
+        m_shell.setConnectionSettingsRunner([](SettingsDialog &) { return true; });
         m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents();
         QVERIFY(!m_shell.deviceSlots().isEmpty());
@@ -89,7 +89,7 @@ private slots:
         setDeviceRoot(QString());
         m_shell.deviceSlots().clear();
         setPrompts(nullptr);
-        MainWindow::setConnectionSettingsRunner(nullptr);
+        m_shell.setConnectionSettingsRunner(nullptr);
     }
 
     // "Read Table" on the articles tab fills it from the device's list; two
@@ -542,7 +542,7 @@ private:
         m_shell.deviceSlots().clear();
         m_shell.setCurrentDeviceSlot(0);
         const int slot = slotOfCatalogueRow(catalogueRow);
-        acceptSettingsOnSlot(slot);
+        acceptSettingsOnSlot(m_shell, slot);
         m_window = new MainWindow(m_shell);
         QCoreApplication::processEvents();
         QCOMPARE(m_shell.currentDeviceSlot(), slot);
