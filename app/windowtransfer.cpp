@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
 #include "forms/pages/tablepages.h"
+#include "link/prompts.h"
 
 WindowTransfer::WindowTransfer(MainWindow &w)
     : window(w), codecs(&view.labels), host(view, w.progressDialog(), &w), drivers(codecs, host)
@@ -10,6 +11,7 @@ WindowTransfer::WindowTransfer(MainWindow &w)
     ShellState &shell = w.shell();
     codecs.setContextSource([&shell] { return shell.deviceContext(); });
     codecs.setFindingsSink([&w](const DeviceFindings &found) { w.keepFindings(found); });
+    codecs.setQuestions(promptQuestions());
     host.device = [&shell] { return shell.deviceContext(); };
     host.log = [&w](const QString &line) { w.WriteToLogFile(line); };
     const TablePages &pages = w.pages();

@@ -1,6 +1,5 @@
 #include "link/devicesession.h"
 
-#include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
@@ -100,7 +99,7 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret, bool *se
     if (request.withPassword) {
         *secret = true;
         QString typed;
-        if (!prompts()->password(&typed)) {
+        if (!questions.askPassword(&typed)) {
             *sent = false;
             return ResultUserBreak;
         }

@@ -6,6 +6,7 @@
 // the link's feedback interfaces; dialogs show what the outcome says.
 
 #include "catalogue/devicecontext.h"
+#include "link/questions.h"
 #include "link/resultcodes.h"
 
 #include <QByteArray>
@@ -99,6 +100,9 @@ public:
     ProgressSink *progress = nullptr; // a step per streamed line or record
     TextSink *lines = nullptr;        // the streamed lines as they come
     LinkFeedback *feedback = nullptr; // a progress dialog: its Cancel ends the request with 201
+    // Asked for the password of a request that needs one; none given: the
+    // request is not sent (201).
+    Questions questions;
     // One line a request sent into the day's log: logName, the command and
     // its data (never a secret's), the result; none for a request whose
     // password prompt was cancelled, since nothing went out.

@@ -114,6 +114,16 @@ DeviceFindings Prompts::showStatus(const DeviceContext &, const QByteArray &, bo
     return {};
 }
 
+Questions promptQuestions()
+{
+    Questions q;
+    q.password = [](QString *typed) { return prompts()->password(typed); };
+    q.codes = [](QString *action, QString *control, QString *service) {
+        return prompts()->codes(action, control, service);
+    };
+    return q;
+}
+
 Prompts *prompts()
 {
     return &services().prompts();

@@ -7,6 +7,8 @@
 // and prompt counts as cancelled, and nothing is opened or shown, as a
 // headless run would have it.
 
+#include "link/questions.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -137,6 +139,10 @@ protected:
     static Button defaultAnswer(const char *kind, const QString &title, const QString &text, Buttons buttons,
                                 Button defaultButton);
 };
+
+// The questions a library asks through its caller, answered by the prompts in
+// force: what the shell and the dialogs hand down.
+Questions promptQuestions();
 
 // The prompts of the services in force (services.h); never null.
 // setPrompts(nullptr) restores the default.

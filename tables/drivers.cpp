@@ -8,7 +8,6 @@
 #include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
-#include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 #include "tables/articlecodecs.h"
@@ -989,7 +988,7 @@ quint16 TableDrivers::progLines()
         // Some devices want the action, control and service codes with the session.
         if (doc::lineLayout(c).sessionCodes) {
             QString action, control, service;
-            if (prompts()->codes(&action, &control, &service))
+            if (m_codecs.questions().askCodes(&action, &control, &service))
                 data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
             else
                 result = ResultUserBreak;

@@ -155,6 +155,11 @@ public:
     // Without a sink it is dropped.
     void setFindingsSink(std::function<void(const DeviceFindings &)> sink);
     void learn(const DeviceFindings &findings) const;
+    // What the codecs ask the user (the operation password, the Albanian
+    // session codes), through the window's prompts; none given: the row is
+    // not sent (201).
+    void setQuestions(Questions questions) { m_questions = std::move(questions); }
+    const Questions &questions() const { return m_questions; }
 
     // Adds 1 to errorCount unless the result is 200, 201 or 215 (0 is counted too).
     void countError(int result);
@@ -219,6 +224,7 @@ private:
     std::array<RowTable *, doc::DocTableCount> m_tables{};
     std::function<DeviceContext()> m_context;
     std::function<void(const DeviceFindings &)> m_findings;
+    Questions m_questions;
 };
 
 } // namespace tbl

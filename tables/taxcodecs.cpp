@@ -5,7 +5,6 @@
 #include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
-#include "link/prompts.h"
 
 #include <QCoreApplication>
 
@@ -229,12 +228,12 @@ quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool sh
     const QString operation = c.model->operationPassword();
     if (!operation.isEmpty()) {
         QString typed;
-        if (!prompts()->password(&typed))
+        if (!codecs.questions().askPassword(&typed))
             r = ResultUserBreak;
         else if (typed != operation)
             r = ResultWrongPassword;
     } else if (doc::taxLayout(c).passwordFirst) {
-        if (remembered.isEmpty() && !prompts()->password(&remembered))
+        if (remembered.isEmpty() && !codecs.questions().askPassword(&remembered))
             r = ResultUserBreak;
         data = c.encode(remembered) + ',';
     }

@@ -5,7 +5,6 @@
 #include "document/tablelayouts.h"
 #include "link/commands.h"
 #include "link/devicesession.h"
-#include "link/prompts.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -124,7 +123,7 @@ quint16 openLineSession(RowCodecs &codecs, DeviceSession &session, const DeviceC
     QByteArray data = "S";
     if (doc::lineLayout(c).sessionCodes) {
         QString action, control, service;
-        if (!prompts()->codes(&action, &control, &service))
+        if (!codecs.questions().askCodes(&action, &control, &service))
             return ResultUserBreak;
         data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
     }
@@ -146,14 +145,14 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
         return ResultOk;
     QString typed;
     if (!c.model->operationPassword().isEmpty()) {
-        if (!prompts()->password(&typed))
+        if (!codecs.questions().askPassword(&typed))
             return ResultUserBreak;
         return typed == c.model->operationPassword() ? quint16(ResultOk) : quint16(ResultWrongPassword);
     }
     if (!doc::lineLayout(c).passwordFirst)
         return ResultOk;
     if (remembered->isEmpty()) {
-        if (!prompts()->password(&typed))
+        if (!codecs.questions().askPassword(&typed))
             return ResultUserBreak;
         *remembered = typed;
     }

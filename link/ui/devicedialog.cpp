@@ -273,6 +273,7 @@ void DeviceDialog::keepLink()
         return;
     m_kept = std::make_unique<DeviceSession>(device());
     m_kept->keepsLink = true;
+    m_kept->questions = promptQuestions();
     connect(m_kept.get(), &DeviceSession::synCount, this, &DeviceDialog::synCount);
 }
 
@@ -293,6 +294,7 @@ DeviceOutcome DeviceDialog::exchange(const QVector<DeviceRequest> &requests, Dev
         connect(session, &DeviceSession::synCount, this, &DeviceDialog::synCount);
     }
     session->log = m_host.log;
+    session->questions = promptQuestions();
     session->logName = QString::fromLatin1(metaObject()->className());
     session->progress = linkProgress(frame.progress);
     session->lines = linkText(frame.status);

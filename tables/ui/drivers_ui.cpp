@@ -6,6 +6,7 @@
 #include "document/documentview.h"
 #include "document/wtablewidget.h"
 #include "link/devicesession.h"
+#include "link/prompts.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -33,6 +34,7 @@ DeviceSession *WindowDriverHost::openSession()
 {
     m_session = std::make_unique<DeviceSession>(device ? device() : DeviceContext());
     m_session->log = log;
+    m_session->questions = promptQuestions();
     m_session->logName = QStringLiteral("MainWindow");
     if (!m_session->open()) {
         m_session.reset();

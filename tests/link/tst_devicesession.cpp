@@ -315,6 +315,7 @@ private slots:
     {
         QStringList lines;
         DeviceSession session(device());
+        session.questions = promptQuestions();
         session.log = [&lines](const QString &line) { lines << line; };
         session.logName = QStringLiteral("GprsSettingsDialog");
         DeviceRequest secret(188, "P48,4321");
@@ -334,6 +335,7 @@ private slots:
         DeviceRequest prompted(188);
         prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
         DeviceSession session(device());
+        session.questions = promptQuestions();
         QStringList lines;
         session.log = [&lines](const QString &line) { lines << line; };
         const DeviceOutcome out = session.exchange({prompted, DeviceRequest(188, "R48")}, DeviceSession::Until::End);
@@ -343,6 +345,20 @@ private slots:
         QVERIFY(port->device.receivedFrames().isEmpty());
         // The log names no request that never went out.
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // The session asks only what its caller gave it: without a question the
+    // password request is not sent, and the ones after it neither.
+    void passwordNobodyAsksSendsNothing()
+    {
+        answers.typed = QStringLiteral("7777");
+        DeviceRequest prompted(188);
+        prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
+        DeviceSession session(device());
+        const DeviceOutcome out = session.exchange({prompted, DeviceRequest(188, "R48")}, DeviceSession::Until::End);
+        QCOMPARE(answers.asked, 0);
+        QCOMPARE(int(out.result), 201);
+        QVERIFY(port->device.receivedFrames().isEmpty());
     }
 };
 

@@ -78,6 +78,7 @@ public:
         // What the codecs learn goes into the row, as the shell keeps it in its slot.
         codecs.setFindingsSink([this](const DeviceFindings &found) { applyFindings(model, found); });
         setPrompts(&prompts);
+        codecs.setQuestions(promptQuestions());
     }
 
     tbl::DocRowTable &show(doc::DocTable t, const doc::DocRows &rows = doc::DocRows())
