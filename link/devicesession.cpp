@@ -53,6 +53,7 @@ bool DeviceSession::open()
         connect(m_own.get(), &WSerial::synCount, this, &DeviceSession::synCount);
     }
     m_link = m_own.get();
+    m_own->questions = questions;
     if (!m_own->openSelected()) {
         if (!keepsLink) {
             m_own.reset();

@@ -100,8 +100,8 @@ public:
     ProgressSink *progress = nullptr; // a step per streamed line or record
     TextSink *lines = nullptr;        // the streamed lines as they come
     LinkFeedback *feedback = nullptr; // a progress dialog: its Cancel ends the request with 201
-    // Asked for the password of a request that needs one; none given: the
-    // request is not sent (201).
+    // Asked for the password of a request that needs one (none given: the
+    // request is not sent, 201); its own link asks and tells with them too.
     Questions questions;
     // One line a request sent into the day's log: logName, the command and
     // its data (never a secret's), the result; none for a request whose

@@ -2,6 +2,7 @@
 
 #include "catalogue/devicecontext.h"
 #include "link/services.h"
+#include "link/wserial.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -121,6 +122,15 @@ Questions promptQuestions()
     q.codes = [](QString *action, QString *control, QString *service) {
         return prompts()->codes(action, control, service);
     };
+    q.busy = [](const QString &text) {
+        const Prompts::Button choice =
+            prompts()->information(text, text + QStringLiteral("\n\n") + WSerial::tr("Do you want to wait extra time?"),
+                                   Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+        if (choice == Prompts::YesToAll)
+            return Questions::Busy::WaitAlways;
+        return choice == Prompts::Yes ? Questions::Busy::Wait : Questions::Busy::GiveUp;
+    };
+    q.notice = [](const QString &title, const QString &text) { prompts()->critical(title, text, Prompts::Ok); };
     return q;
 }
 

@@ -4,6 +4,7 @@
 // prompts.h), a test its own answers. A question nobody was given counts as
 // cancelled, so nothing that needed the answer is sent.
 
+#include <QDebug>
 #include <QString>
 
 #include <functional>
@@ -14,10 +15,26 @@ struct Questions
     std::function<bool(QString *typed)> password;
     // The action, control and service codes of an Albanian transfer session.
     std::function<bool(QString *action, QString *control, QString *service)> codes;
+    // The device stayed busy past the limit (text: the busy result's text)
+    // while no progress dialog shows it: wait once more, wait for the rest
+    // of the exchange, or give up with the busy result.
+    enum class Busy { Wait, WaitAlways, GiveUp };
+    std::function<Busy(const QString &text)> busy;
+    // A failure the user is told of (the port that does not open); none
+    // given: the debug output has it.
+    std::function<void(const QString &title, const QString &text)> notice;
 
     bool askPassword(QString *typed) const { return password && password(typed); }
     bool askCodes(QString *action, QString *control, QString *service) const
     {
         return codes && codes(action, control, service);
+    }
+    Busy askBusy(const QString &text) const { return busy ? busy(text) : Busy::GiveUp; }
+    void tell(const QString &title, const QString &text) const
+    {
+        if (notice)
+            notice(title, text);
+        else
+            qDebug() << title << text;
     }
 };

@@ -6,7 +6,6 @@
 #include "link/commands.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
-#include "link/prompts.h"
 #include "link/resultcodes.h"
 
 #include <QCoreApplication>
@@ -449,14 +448,12 @@ WSerial::Took WSerial::busyByte(Exchange &x)
     } else if (x.yesToAll) {
         x.start.restart();
     } else {
-        const Prompts::Button choice =
-            prompts()->information(text, text + QStringLiteral("\n\n") + tr("Do you want to wait extra time?"),
-                                   Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
-        if (choice != Prompts::Yes && choice != Prompts::YesToAll) {
+        const Questions::Busy choice = questions.askBusy(text);
+        if (choice == Questions::Busy::GiveUp) {
             x.result = ResultBusy;
             return Took::Final;
         }
-        x.yesToAll = choice == Prompts::YesToAll;
+        x.yesToAll = choice == Questions::Busy::WaitAlways;
         x.start.restart();
     }
     return Took::More;
@@ -625,7 +622,7 @@ void WSerial::reportPortError(const QString &text)
     } else if (logView) {
         logView->setText(tr("Error") + QStringLiteral(": ") + text);
     } else {
-        prompts()->critical(tr("Error"), text, Prompts::Ok);
+        questions.tell(tr("Error"), text);
     }
 }
 

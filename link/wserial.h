@@ -2,6 +2,7 @@
 // The device link: one command frame out, one answer back, over an open serial port.
 
 #include "catalogue/checksumkind.h"
+#include "link/questions.h"
 #include "link/serial.h"
 
 #include <QElapsedTimer>
@@ -109,6 +110,9 @@ public:
     QString portName;
     int baudIndex = 0;
     TextSink *logView = nullptr;
+    // Asked when the device stays busy without a progress dialog, and told
+    // of a port that does not open without a log view; the caller's.
+    Questions questions;
 
 signals:
     void synCount(int count);

@@ -1,5 +1,7 @@
 #include "testsupport/devicefixture.h"
 
+#include "link/prompts.h"
+
 #include <QDebug>
 
 namespace {
@@ -37,6 +39,7 @@ bool DeviceFixture::start(bool openLink)
     if (!openLink)
         return true;
     link = std::make_unique<WSerial>();
+    link->questions = promptQuestions();
     if (!link->openPort(portName, baudIndex, false))
         return false;
     session = std::make_unique<DeviceSession>(*link);

@@ -412,6 +412,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
         view.statusText = Texts::tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
     } else {
         WSerial link(*kind, nullptr, statusSink());
+        link.questions = promptQuestions();
         link.setDevice(m_shell.deviceContext());
         if (link.openPort(portName, baud, blueTooth != 0)) {
             int modelType = -1;

@@ -3,6 +3,7 @@
 #include "app/device/identify.h"
 #include "app/shellstate.h"
 #include "link/linkstate.h"
+#include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "link/serial.h"
 #include "link/wserial.h"
@@ -90,6 +91,7 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
     result = IdentifyResult::NoSlots;
     QList<CDeviceSlot> &slotList = m_shell.deviceSlots();
     WSerial link(slotList.isEmpty() ? ChecksumKind::ByteSum : slotList.first().model.checksumKind);
+    link.questions = promptQuestions();
     link.setDevice(m_shell.deviceContext());
     bool cancelledBefore = false;
     if (progress) {

@@ -85,6 +85,7 @@ private slots:
         QVERIFY(!viewed.isOpen());
 
         WSerial boxed;
+        boxed.questions = promptQuestions();
         QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
         QCOMPARE(answers.asked, QStringList{QStringLiteral("Error|") + expected});
 

@@ -102,6 +102,7 @@ private slots:
         QVERIFY2(port->start(&error), qPrintable(error));
         device->setStatus(plainStatus);
         link = std::make_unique<WSerial>();
+        link->questions = promptQuestions();
         QVERIFY(link->openPort(QStringLiteral("ttyUSB0"), 11, false));
     }
     void cleanup()
@@ -381,6 +382,21 @@ private slots:
             QCOMPARE(args.first().toInt(), 10);
         QCOMPARE(frames().size(), 1);
         QVERIFY(link->isOpen());
+    }
+
+    // A link asks only what its owner gave it: without a question it gives
+    // up on a device busy past the limit, and the user is asked nothing.
+    void busyNobodyAsksGivesUp()
+    {
+        setFaults([](EmulatorFaults &f) {
+            f.synBefore = 1000000;
+            f.synIntervalMs = 2;
+        });
+        answers.replies = {Prompts::Yes};
+        link->questions = Questions();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 214);
+        setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
+        QVERIFY(answers.asked.isEmpty());
     }
 
     void busyYesToAll()
