@@ -156,7 +156,7 @@ MainWindow::MainWindow(ShellState &shell, QWidget *parent)
 
     // 12. The product-catalogue service (Kazakhstan): its settings and the
     // wrapper that article programming asks.
-    if (countryProfile(m_shell.firstSlotCountry()).has(CatalogueServer)) {
+    if (countryProfile(m_shell.firstSlotCountry()).has(CountryFact::CatalogueServer)) {
         m_settings.loadNct();
         m_productCatalogue = std::make_unique<ProductCatalogue>(&m_settings.nct());
     }

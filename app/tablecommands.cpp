@@ -76,7 +76,7 @@ void TableCommands::programTable()
         const tbl::SkippedRows skipped = x.drivers.skipped;
         // A session that did not start or close is a failure of the table.
         const bool sessionFailed = isOneOf(r, {207, 220, 221, 222});
-        if (t == doc::DocTable::BuyersTins && x.codecs.context().has(BuyersReadBack))
+        if (t == doc::DocTable::BuyersTins && x.codecs.context().has(CountryFact::BuyersReadBack))
             x.drivers.readTable(t);
         QStringList said;
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins || sessionFailed)
@@ -297,7 +297,7 @@ void TableCommands::deleteSelected()
 
 void TableCommands::changeSelectedPrices()
 {
-    if (!deviceConnected() || !countryProfile(m_window.shell().firstSlotCountry()).has(ArticlePriceChange))
+    if (!deviceConnected() || !countryProfile(m_window.shell().firstSlotCountry()).has(CountryFact::ArticlePriceChange))
         return;
     runSelectedRows(
         [](tbl::TableDrivers &d, doc::DocTable t) {

@@ -100,7 +100,8 @@ bool ModelTraits::capable(Capability c, const CEcrFirmPars &model, const ModelTr
     case C::OtherTaxesColumn:
         return romania
             && (model.firm == firmNumber(Firm::Qel) || (model.firm == firmNumber(Firm::Own) && t.has(T::OrbixL)));
-    case C::NoDeptPrice: return countryProfile(model.country).has(NoDeptPriceOnRegisters) && t.has(T::OrbixSx);
+    case C::NoDeptPrice:
+        return countryProfile(model.country).has(CountryFact::NoDeptPriceOnRegisters) && t.has(T::OrbixSx);
     case C::OperatorRefunds: return bg && online && !kipa;
     case C::NoOperatorRefunds: return bg && kipa;
     case C::ShortAnswers: return t.has(T::OldestRegister);
@@ -144,7 +145,7 @@ bool ModelTraits::capable(Capability c, const CEcrFirmPars &model, const ModelTr
     case C::Purchases: return t.has(T::PawnshopName);
     case C::RotatedErrorCodes:
         return t.has(T::Qel2007) && model.checksumKind == ChecksumKind::Crc16
-            && countryProfile(model.country).has(RotatedErrorCodes);
+            && countryProfile(model.country).has(CountryFact::RotatedErrorCodes);
     case C::RomanianErrorTexts: return romania && t.has(T::OrbixSx);
     case C::AnswersWithoutSeparator: return bg && ruvo;
     case C::FixedLimits: return tolvi;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The rows name their facts bare.
+using enum CountryFact;
+
 constexpr StatusRelabel kazakhStatus[] = {
     {.byte = 0, .bit = 6, .caption = {QT_TRANSLATE_NOOP("DevStatusDialog", "Language (Off-Russian/On-Kazakh)")}},
 };

@@ -17,7 +17,7 @@
 
 // Yes-or-no facts of a country: what its devices have or lack of the main
 // window's actions, tabs, columns and editors. A row lists those that hold.
-enum CountryFact : int {
+enum class CountryFact : int {
     BuyerFiles, // buyers' data exported and imported as files
     NoDailyReport,
     NoPeriodicReport,
@@ -95,16 +95,16 @@ enum CountryFact : int {
     JournalCopiesViewer,      // the viewer of the journal's copies, a work on files
     EthiopianJournalReader,   // the journal is read with the Ethiopian reader
     DamagedJournalChange,     // the SD-card change may tell the device that the journal is damaged
-    CountryFactCount
+    Count
 };
 
-// The facts a row lists: BuyerFiles | NoDailyReport | ...
+// The facts a row lists: CountryFact::BuyerFiles | CountryFact::NoDailyReport | ...
 class CountryFacts
 {
 public:
     constexpr CountryFacts() = default;
-    constexpr CountryFacts(CountryFact fact) { words[fact / 64] = std::uint64_t(1) << (fact % 64); }
-    constexpr bool has(CountryFact fact) const { return (words[fact / 64] >> (fact % 64)) & 1u; }
+    constexpr CountryFacts(CountryFact fact) { words[word(fact)] = std::uint64_t(1) << bit(fact); }
+    constexpr bool has(CountryFact fact) const { return (words[word(fact)] >> bit(fact)) & 1u; }
     constexpr CountryFacts operator|(CountryFacts other) const
     {
         CountryFacts both;
@@ -115,9 +115,11 @@ public:
 
 private:
     static constexpr int wordCount = 2;
+    static constexpr int word(CountryFact fact) { return int(fact) / 64; }
+    static constexpr int bit(CountryFact fact) { return int(fact) % 64; }
     std::uint64_t words[wordCount] = {};
 };
-static_assert(CountryFactCount <= 128, "two words of facts");
+static_assert(int(CountryFact::Count) <= 128, "two words of facts");
 
 constexpr CountryFacts operator|(CountryFact a, CountryFact b)
 {

@@ -40,7 +40,7 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int 
         if (index >= 0 && index < labels.size() && !labels.at(index).isEmpty())
             return labels.at(index);
     }
-    if (profile.has(RefundTaxGroups) && index >= 8 && index <= 15)
+    if (profile.has(CountryFact::RefundTaxGroups) && index >= 8 && index <= 15)
         return letterAt(profile.taxLetters, index - 8) + QLatin1Char(' ')
             + QCoreApplication::translate("QObject", "refund");
     switch (Country(record.country)) {

@@ -26,7 +26,7 @@ bool isSummerTimeEU(int month, int day, int year)
 
 bool followsSummerTimeEU(int country)
 {
-    return countryProfile(country).has(SummerTimeEU);
+    return countryProfile(country).has(CountryFact::SummerTimeEU);
 }
 
 QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply)

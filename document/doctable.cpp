@@ -25,11 +25,11 @@ bool commParams(const DeviceContext &c)
 }
 bool deptsProgrammedAll(const DeviceContext &c)
 {
-    return !c.has(NoDeptsTab);
+    return !c.has(CountryFact::NoDeptsTab);
 }
 bool paymentsProgrammedAll(const DeviceContext &c)
 {
-    return !c.has(NoPaymentsProgramAll);
+    return !c.has(CountryFact::NoPaymentsProgramAll);
 }
 bool always(const DeviceContext &)
 {
@@ -185,7 +185,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
     switch (t) {
     case DocTable::Depts:
         // The departments beyond the device's count keep their name and tax group.
-        if (p.has(DeptsBeyondCount) && D && r >= c.model->limits.deptscnt) {
+        if (p.has(CountryFact::DeptsBeyondCount) && D && r >= c.model->limits.deptscnt) {
             looks.set(DeptCol::Name, CellLook::Key);
             looks.set(DeptCol::Tax, CellLook::Key);
         }

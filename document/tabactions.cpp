@@ -11,10 +11,10 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceConte
     if (!current)
         return a;
     switch (*current) {
-    case DocTable::Depts: a.progSel = a.progTbl = E && !c.has(NoDeptsProgramFromTab); break;
+    case DocTable::Depts: a.progSel = a.progTbl = E && !c.has(CountryFact::NoDeptsProgramFromTab); break;
     case DocTable::Articles: a.newRowDelSel = a.importExport = E; break;
     case DocTable::Taxes: a.readSel = a.progSel = false; break;
-    case DocTable::Payments: a.progSel = a.progTbl = E && !c.has(NoPaymentsProgramFromTab); break;
+    case DocTable::Payments: a.progSel = a.progTbl = E && !c.has(CountryFact::NoPaymentsProgramFromTab); break;
     case DocTable::BuyersTins: {
         const bool e = E && !c.has(Capability::ClientsLocked);
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;

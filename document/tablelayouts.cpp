@@ -953,13 +953,13 @@ DeptLayout deptLayout(const DeviceContext &c)
 {
     DeptLayout l = countryDepts(c);
     const bool ethiopianQel = c.isCountry(Country::Ethiopia) && c.isFirm(Firm::Qel);
-    if (c.has(DeptsPluLink) || ethiopianQel)
+    if (c.has(CountryFact::DeptsPluLink) || ethiopianQel)
         l.linkCaption = QT_TRANSLATE_NOOP("MainWindow", "PLU Link");
-    if (c.has(FixedDeptPrice) || ethiopianQel)
+    if (c.has(CountryFact::FixedDeptPrice) || ethiopianQel)
         l.view = l.view.looking(D::Price, key).looking(D::Digits, key);
-    if (c.has(FixedDeptTax))
+    if (c.has(CountryFact::FixedDeptTax))
         l.view = l.view.looking(D::Tax, key);
-    if (c.has(DeptFields9And10))
+    if (c.has(CountryFact::DeptFields9And10))
         l.fields9And10 = true;
     // The oldest registers answer seven fields and take four zeros.
     if (c.has(Capability::ShortAnswers)) {
@@ -976,7 +976,7 @@ OperLayout operLayout(const DeviceContext &c)
 {
     OperLayout l = countryOpers(c);
     // The counters, where the device keeps them.
-    if (c.has(OperatorCounters) || c.has(Capability::OperatorTotals))
+    if (c.has(CountryFact::OperatorCounters) || c.has(Capability::OperatorTotals))
         for (const FieldAt &f : operCounterFields)
             l.fields = l.fields.plus(f);
     return l;
@@ -985,7 +985,7 @@ OperLayout operLayout(const DeviceContext &c)
 PaymentLayout paymentLayout(const DeviceContext &c)
 {
     PaymentLayout l = countryPayments(c);
-    if (c.has(PaymentsNameOnly) || !c.profile().paymentsHaveRate)
+    if (c.has(CountryFact::PaymentsNameOnly) || !c.profile().paymentsHaveRate)
         l.answer = PaymentAnswer::NameOnly;
     if (c.isFirm(Firm::Halvex))
         l = withRoundingText(l);
@@ -1055,7 +1055,7 @@ MeasureLayout measureLayout(const DeviceContext &c)
     MeasureLayout l = c.isCountry(Country::Kazakhstan) ? measureKazakh
         : c.isCountry(Country::Romania)                ? measureRomania
                                                        : MeasureLayout();
-    if (c.has(MeasureCodes))
+    if (c.has(CountryFact::MeasureCodes))
         l.view = measuresWithCodes;
     // Latvia's models with units offer "0", no unit, as well.
     l.labelsEndWithZero = c.isCountry(Country::Latvia) && c.has(Capability::MeasuresTable);

@@ -169,11 +169,11 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
     if (shown(8))
         custom(8, 1, tr("Delete Selected Buyer's Data"));
     // Payments that "Program All" leaves alone are not programmed from the tab either.
-    if (shown(6) && countryProfile(c.country).has(NoPaymentsProgramAll))
+    if (shown(6) && countryProfile(c.country).has(CountryFact::NoPaymentsProgramAll))
         hide(6, S::HideProgramActions);
-    if (shown(2) && countryProfile(c.country).has(ArticlePriceChange))
+    if (shown(2) && countryProfile(c.country).has(CountryFact::ArticlePriceChange))
         custom(2, 2, tr("Change Price of the Selected PLU Codes"));
-    if (shown(1) && countryProfile(c.country).has(NoDeptsProgramFromTab))
+    if (shown(1) && countryProfile(c.country).has(CountryFact::NoDeptsProgramFromTab))
         hide(1, S::HideProgramActions);
     if (shown(12) && modelCan(c, Capability::CommissionTaxes)) {
         custom(12, 1, tr("Delete Selected Currency"));

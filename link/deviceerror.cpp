@@ -167,7 +167,7 @@ const CountryRow annualServiceRows[] = {
 
 bool usesAnnualServiceTexts(int country)
 {
-    return countryProfile(country).has(AnnualService);
+    return countryProfile(country).has(CountryFact::AnnualService);
 }
 
 const ErrorRow *findRow(int code)

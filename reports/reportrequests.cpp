@@ -40,7 +40,7 @@ Report reportOf(int command, const QByteArray &data, bool needP, bool toFile, co
 QList<ArticleReport> articleReportChoices(int country)
 {
     QList<ArticleReport> out = {ArticleReport::Z, ArticleReport::X, ArticleReport::All};
-    if (countryProfile(country).has(NonTaxableArticleReports))
+    if (countryProfile(country).has(CountryFact::NonTaxableArticleReports))
         out << ArticleReport::NonTaxable << ArticleReport::SoldNonTaxable << ArticleReport::Unsold;
     return out;
 }
@@ -75,7 +75,7 @@ QByteArray articleReportData(ArticleReport r)
 
 QList<OperatorsReport> operatorsReportChoices(int country)
 {
-    if (countryProfile(country).has(OperatorsXReportOnly))
+    if (countryProfile(country).has(CountryFact::OperatorsXReportOnly))
         return {OperatorsReport::X};
     return {OperatorsReport::Z, OperatorsReport::X};
 }
@@ -88,7 +88,7 @@ const char *operatorsReportText(OperatorsReport r)
 
 QList<DepartmentsReport> departmentsReportChoices(int country)
 {
-    if (countryProfile(country).has(NoPeriodicDeptReport))
+    if (countryProfile(country).has(CountryFact::NoPeriodicDeptReport))
         return {DepartmentsReport::X, DepartmentsReport::All};
     return {DepartmentsReport::PeriodicZ, DepartmentsReport::PeriodicX, DepartmentsReport::X, DepartmentsReport::All};
 }
@@ -117,19 +117,19 @@ QByteArray departmentsReportData(DepartmentsReport r)
 
 bool articleReportReadable(ArticleReport r, int country)
 {
-    return r != ArticleReport::Z && !countryProfile(country).has(NoReportToFile);
+    return r != ArticleReport::Z && !countryProfile(country).has(CountryFact::NoReportToFile);
 }
 
 bool operatorsReportReadable(OperatorsReport r, int country)
 {
-    return r == OperatorsReport::X && !countryProfile(country).has(NoReportToFile);
+    return r == OperatorsReport::X && !countryProfile(country).has(CountryFact::NoReportToFile);
 }
 
 bool departmentsReportReadable(DepartmentsReport r, int country)
 {
     switch (r) {
     case DepartmentsReport::PeriodicZ: return false;
-    case DepartmentsReport::PeriodicX: return !countryProfile(country).has(NoReportToFile);
+    case DepartmentsReport::PeriodicX: return !countryProfile(country).has(CountryFact::NoReportToFile);
     case DepartmentsReport::X:
     case DepartmentsReport::All: return true;
     }
@@ -166,7 +166,7 @@ Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int countr
 DailyOptions dailyReportOptions(const ReportDevice &device)
 {
     DailyOptions o;
-    if (device.has(NoDailyReportOptions)) {
+    if (device.has(CountryFact::NoDailyReportOptions)) {
         o.options = false;
         o.printArticles = false;
     }

@@ -7,7 +7,7 @@ namespace svc {
 
 bool offersDamagedJournal(const DeviceContext &device)
 {
-    return device.has(DamagedJournalChange);
+    return device.has(CountryFact::DamagedJournalChange);
 }
 
 DeviceRequest sdCardChange(bool damaged)

@@ -132,7 +132,7 @@ CommLayout commLayout(const DeviceContext &c)
         if (f && !f->readOnly)
             l.writes << n;
     }
-    l.apnRequired = !c.has(ApnOptional);
+    l.apnRequired = !c.has(CountryFact::ApnOptional);
     l.serviceModeHint = c.hasDevice() && c.model->ident.fiscalized && c.has(Capability::CommParamsInServiceMode);
     return l;
 }

@@ -60,7 +60,7 @@ QString resultOf(quint16 result, const QByteArray &status)
 
 bool hasFlags(const DeviceContext &device)
 {
-    return device.has(FuelFlags);
+    return device.has(CountryFact::FuelFlags);
 }
 
 QStringList taxLabels(const DeviceContext &device)

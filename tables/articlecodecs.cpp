@@ -274,10 +274,10 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
     else if (l.untaxedLabel && c.model && tax == taxGroupLabel(c, 0, true))
         tax = taxGroupLabel(c, 0, false);
     v->tax = c.encode(tax);
-    if (!c.has(LowerCaseTaxLetters))
+    if (!c.has(CountryFact::LowerCaseTaxLetters))
         v->tax = latin1Upper(v->tax);
     if (v->tax.isEmpty() && c.model) {
-        const bool second = c.has(SecondTaxDefault);
+        const bool second = c.has(CountryFact::SecondTaxDefault);
         v->tax = c.encode(taxGroupLabel(c, second ? 1 : 0, false));
     }
     v->price = number(A::Price);

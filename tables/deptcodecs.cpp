@@ -33,9 +33,9 @@ bool deptTaxValue(const DeviceContext &c, const doc::DeptLayout &l, const QStrin
         text = taxGroupLabel(c, 0, false);
     }
     QByteArray bytes = c.encode(text);
-    if (!c.has(LowerCaseTaxLetters))
+    if (!c.has(CountryFact::LowerCaseTaxLetters))
         bytes = latin1Upper(bytes);
-    if (c.has(NumberedDeptTax)) {
+    if (c.has(CountryFact::NumberedDeptTax)) {
         if (bytes.isEmpty())
             return false;
         const char top = char('0' + (c.model ? c.model->limits.taxescnt : 0));

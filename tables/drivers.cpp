@@ -422,7 +422,7 @@ quint16 TableDrivers::readTable(DocTable t)
             return 1;
         case ReadWalk::Count::Lines: return headerLineCount(now) + footerLineCount(now);
         case ReadWalk::Count::CommentLines: return now.profile().commentLines;
-        case ReadWalk::Count::MeasureUnits: return now.has(MeasureCodes) ? 50 : 10;
+        case ReadWalk::Count::MeasureUnits: return now.has(CountryFact::MeasureCodes) ? 50 : 10;
         case ReadWalk::Count::None: break;
         }
         return 0;
@@ -980,8 +980,8 @@ quint16 TableDrivers::progLines()
     DeviceSession &l = *open.get();
     RowTable *table = m_codecs.table(DocTable::Lines);
     const int count = table->rowCount();
-    const bool session = c.has(LinesSession);
-    const bool abandons = c.has(LinesSessionRestart);
+    const bool session = c.has(CountryFact::LinesSession);
+    const bool abandons = c.has(CountryFact::LinesSessionRestart);
     quint16 result = ResultOk;
     if (session) {
         QByteArray data = "S";

@@ -540,7 +540,7 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
         }
         bool second = false;
         if (d.number == 14)
-            second = countryProfile(country).has(SecondParam14Caption);
+            second = countryProfile(country).has(CountryFact::SecondParam14Caption);
         else if (d.number == 15)
             second = model.has(Capability::CurrencyRateParameter);
         captions[size_t(d.number)] = second ? d.text.mid(split + 3) : d.text.left(split);

@@ -88,7 +88,7 @@ bool parseTaxesAnswer(QByteArray &answer, const DeviceContext &c, AnswerFields &
 bool taxRatesHaveSpecialValues(int country)
 {
     const CountryProfile &p = countryProfile(country);
-    return p.has(TaxValueEditor) || p.has(TaxFreeValue);
+    return p.has(CountryFact::TaxValueEditor) || p.has(CountryFact::TaxFreeValue);
 }
 
 QByteArray taxRateData(const DeviceContext &c, const QString &cell)

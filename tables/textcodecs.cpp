@@ -75,11 +75,11 @@ bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields)
 
 bool lineSessionCountry(int country)
 {
-    return countryProfile(country).has(LinesSession);
+    return countryProfile(country).has(CountryFact::LinesSession);
 }
 bool lineSessionAbandons(int country)
 {
-    return countryProfile(country).has(LinesSessionRestart);
+    return countryProfile(country).has(CountryFact::LinesSessionRestart);
 }
 
 QString numberedLabel(int number, const QString &name)

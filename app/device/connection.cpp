@@ -216,7 +216,7 @@ void ConnectionSession::initialize()
     for (int r = 0; r < InfoRow::Count; ++r)
         view.info[r] = InfoCell();
 
-    const bool second = found >= 1 || countryProfile(m_shell.firstSlotCountry()).has(LanguagePreselected);
+    const bool second = found >= 1 || countryProfile(m_shell.firstSlotCountry()).has(CountryFact::LanguagePreselected);
     view.languageItem = second && view.languageItems.size() > 1 ? 1 : 0;
 
     fillPortCombo(true);
@@ -555,7 +555,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     if (ident.devnum.isEmpty() && country == countryCode(Country::Romania))
         info[InfoRow::DeviceNumber].hidden = true;
     info[InfoRow::FmNumber].value = deviceText(m_shell, ident.fiscnum);
-    if (ident.fiscnum.isEmpty() && countryProfile(country).has(FmNumberOptional))
+    if (ident.fiscnum.isEmpty() && countryProfile(country).has(CountryFact::FmNumberOptional))
         info[InfoRow::FmNumber].hidden = true;
     info[InfoRow::FirmwareVersion].value = deviceText(m_shell, ident.firmver);
     info[InfoRow::FirmwareModification].value = informationText;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 using doc::DocTable;
+using F = CountryFact;
 
 // ---- Device slot buttons ----
 
@@ -56,66 +57,66 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     const S articles = allTablesEdition >= 0 && in.firm != allTablesEdition ? S::Disabled : S::Follows;
     add(A::Import, articles);
     add(A::Export, articles);
-    const S buyers = followsWith(BuyerFiles);
+    const S buyers = followsWith(F::BuyerFiles);
     add(A::ImportBuyers, buyers);
     add(A::ExportBuyers, buyers);
     for (MenuAction a : {A::NewRow, A::ReadSel, A::ProgSel, A::ReadTbl, A::ProgTbl, A::ReadAll, A::ProgAll, A::DelSel})
         add(a, S::Follows);
-    const bool noItemReports = in.has(NoItemReports);
-    add(A::DailyReport, followsUnless(in.has(NoDailyReport) || articlesReportOnly));
-    add(A::PeriodicReport, followsUnless(in.has(NoPeriodicReport) || articlesReportOnly));
+    const bool noItemReports = in.has(F::NoItemReports);
+    add(A::DailyReport, followsUnless(in.has(F::NoDailyReport) || articlesReportOnly));
+    add(A::PeriodicReport, followsUnless(in.has(F::NoPeriodicReport) || articlesReportOnly));
     add(A::ArticlesReport, followsUnless(noItemReports || commission));
-    add(A::ReceiptReportByCustomer, followsWith(ReceiptReportByCustomer));
+    add(A::ReceiptReportByCustomer, followsWith(F::ReceiptReportByCustomer));
     add(A::DeptsReport, followsUnless(noItemReports || commission || articlesReportOnly));
     add(A::OpersReport, followsUnless(noItemReports || articlesReportOnly));
-    add(A::FmReports, followsUnless(in.has(NoFmReports) || articlesReportOnly));
-    add(A::EjtFreeLines, followsWith(JournalFreeLines));
+    add(A::FmReports, followsUnless(in.has(F::NoFmReports) || articlesReportOnly));
+    add(A::EjtFreeLines, followsWith(F::JournalFreeLines));
     add(A::DeviceStatus, S::Follows);
     add(A::RestartWithAdminRights, S::Removed);
     const auto unlessToolsOff = [toolsOff](S state) { return state == S::Follows && toolsOff ? S::Disabled : state; };
-    add(A::PrintDiagInfo, unlessToolsOff(removedIf(NoDiagnosticPrint)));
-    add(A::PrintCurrentTaxRates, unlessToolsOff(removedIf(NoTaxRatesPrint)));
-    add(A::GetDayInfo, unlessToolsOff(removedIf(NoDayInfo)));
-    const bool firmwareTools = in.has(FirmwareTools);
+    add(A::PrintDiagInfo, unlessToolsOff(removedIf(F::NoDiagnosticPrint)));
+    add(A::PrintCurrentTaxRates, unlessToolsOff(removedIf(F::NoTaxRatesPrint)));
+    add(A::GetDayInfo, unlessToolsOff(removedIf(F::NoDayInfo)));
+    const bool firmwareTools = in.has(F::FirmwareTools);
     const S online = in.has(C::Online) ? S::Follows : S::Disabled;
     add(A::GetFirmwareInfo, firmwareTools ? online : S::Removed);
     add(A::EuroAdoption, !firmwareTools ? S::Removed : in.has(C::EuroAdoption) ? S::Follows : S::Disabled);
     add(A::GetDateTime, S::Follows);
-    add(A::ServiceDate, followsIf(in.has(ServiceDate) && !commission));
-    add(A::UrlAddress, followsWith(CatalogueServer));
-    add(A::LoadImage, unlessToolsOff(removedIf(NoPrinterLogo)));
+    add(A::ServiceDate, followsIf(in.has(F::ServiceDate) && !commission));
+    add(A::UrlAddress, followsWith(F::CatalogueServer));
+    add(A::LoadImage, unlessToolsOff(removedIf(F::NoPrinterLogo)));
     const bool printer = in.has(C::FiscalPrinter);
-    add(A::LoadImageDisplay, in.has(NoDisplayLogo) ? S::Removed : printer ? S::Follows : S::Disabled);
+    add(A::LoadImageDisplay, in.has(F::NoDisplayLogo) ? S::Removed : printer ? S::Follows : S::Disabled);
     if (toolsOff) {
         add(A::EjtRead2, S::Disabled);
         add(A::FmRead, S::Disabled);
     } else {
-        add(A::EjtRead2, removedIf(NoJournalRead));
-        add(A::FmRead, followsWith(FiscalMemoryRead));
+        add(A::EjtRead2, removedIf(F::NoJournalRead));
+        add(A::FmRead, followsWith(F::FiscalMemoryRead));
     }
     // The viewer of a Polish device's journal copies works on files only.
-    add(A::EjtReadPL, in.has(JournalCopiesViewer) ? S::Enabled : S::Removed);
+    add(A::EjtReadPL, in.has(F::JournalCopiesViewer) ? S::Enabled : S::Removed);
     add(A::GprsSettings, in.has(C::GprsSettings) ? S::Follows : S::Disabled);
-    add(A::Geolocation, followsWith(CatalogueServer));
-    add(A::ServerProxySettings, followsWith(CatalogueServer));
+    add(A::Geolocation, followsWith(F::CatalogueServer));
+    add(A::ServerProxySettings, followsWith(F::CatalogueServer));
     add(A::BarcodeScannerSettings,
-        (!in.has(C::ScannerSettings) || in.has(NoBarcodeScanner)) ? S::Disabled : S::Follows);
+        (!in.has(C::ScannerSettings) || in.has(F::NoBarcodeScanner)) ? S::Disabled : S::Follows);
     add(A::GsmData, toolsOff ? S::Disabled : S::Removed);
-    add(A::Fuels, !in.has(Fuels) ? S::Removed : printer ? S::Follows : S::Disabled);
+    add(A::Fuels, !in.has(F::Fuels) ? S::Removed : printer ? S::Follows : S::Disabled);
     add(A::ChangeSdCard, in.noSdCardModels ? S::Removed : in.has(C::SdCard) ? S::Follows : S::Disabled);
     add(A::ChangeOuterDisplay,
-        (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed
+        (in.noSdCardModels || !in.has(F::OuterDisplay)) ? S::Removed
             : printer                                ? S::Follows
                                                      : S::Disabled);
-    add(A::AnnualService, followsWith(AnnualService));
-    add(A::FillEjt, followsWith(JournalFill));
+    add(A::AnnualService, followsWith(F::AnnualService));
+    add(A::FillEjt, followsWith(F::JournalFill));
     add(A::SpecialQrCode, !firmwareTools ? S::Removed : in.has(C::SpecialQrCode) ? S::Follows : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
     add(A::CountrySettings, S::Follows);
     add(A::SalesDemo, S::Removed);
     add(A::KTestCommands, S::Follows);
     add(A::TestCmd, S::Follows);
-    add(A::SendManualTransfer, toolsOff ? S::Disabled : followsWith(ManualTransfer));
+    add(A::SendManualTransfer, toolsOff ? S::Disabled : followsWith(F::ManualTransfer));
     add(A::VerifyDeviceFirmware, firmwareTools ? online : S::Removed);
     add(A::Help, S::Removed);
     return out;
@@ -123,7 +124,7 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
 
 bool reportsMenuEnabled(const DeviceContext &in)
 {
-    if (in.has(Capability::ToolsShownDisabled) || in.has(NoReportsMenu))
+    if (in.has(Capability::ToolsShownDisabled) || in.has(F::NoReportsMenu))
         return false;
     return !(in.isCountry(Country::Latvia) && !in.has(Capability::ArticlesReportOnly));
 }
@@ -135,7 +136,7 @@ bool printerDisplayAllowed(const DeviceContext &in)
 
 JournalReader journalReader(const DeviceContext &in)
 {
-    if (in.has(EthiopianJournalReader))
+    if (in.has(F::EthiopianJournalReader))
         return JournalReader::Ethiopia;
     if (in.isCountry(Country::Bulgaria) && in.has(Capability::Online) && in.has(Capability::EuroFirmware))
         return JournalReader::Bulgaria;
@@ -166,7 +167,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     const TabSpec buyers = tab(DocTable::BuyersTins, icon("edit_group.png", "clients_32.png"));
 
     const CountryProfile &p = in.profile();
-    if (p.has(ReducedTabs))
+    if (p.has(F::ReducedTabs))
         return {params, depts, articles, opers, lines, payments};
     if (p.allTablesEdition >= 0 && in.firm == p.allTablesEdition)
         return {params, depts, articles, opers, lines, taxes, payments, buyers};
@@ -183,7 +184,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
 
     if (!linesOnly)
         out << params;
-    if (!fewTables && !p.has(NoDeptsTab) && !commission)
+    if (!fewTables && !p.has(F::NoDeptsTab) && !commission)
         out << depts;
     if (!fewTables && !commission)
         out << articles;
@@ -198,7 +199,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         }
         out << taxes;
     }
-    if (!fewTables && !p.has(NoPaymentsTab) && !in.has(C::NoPayments))
+    if (!fewTables && !p.has(F::NoPaymentsTab) && !in.has(C::NoPayments))
         out << payments;
     if (p.packings)
         out << tab(DocTable::Packings, QString());
@@ -208,10 +209,10 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     if (bg || romania || in.isCountry(Country::Kenya))
         withBuyers = !in.has(C::NoClients);
     else
-        withBuyers = p.has(BuyersTab);
+        withBuyers = p.has(F::BuyersTab);
     if (withBuyers)
         out << buyers;
-    const bool texts = p.has(TextsTab) || (bg && !fewTables) || (romania && !commission);
+    const bool texts = p.has(F::TextsTab) || (bg && !fewTables) || (romania && !commission);
     if (texts)
         out << tab(DocTable::Texts, img("header.png"));
     // Romania's models keep measuring units, and so does Romania before one is chosen.
@@ -245,7 +246,7 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
     case DocTable::AdditionalTaxes: w.newRowDisabled = true; break;
     case DocTable::Lines:
         w.newRowDisabled = true;
-        w.readSelDisabled = w.progSelDisabled = in.has(NoLineSelection);
+        w.readSelDisabled = w.progSelDisabled = in.has(F::NoLineSelection);
         break;
     case DocTable::Taxes: w.newRowDisabled = w.readSelDisabled = w.progSelDisabled = true; break;
     case DocTable::Articles:
@@ -279,11 +280,11 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
 
 bool operatorPasswordsShown(const DeviceContext &in)
 {
-    return in.has(OperatorPasswords);
+    return in.has(F::OperatorPasswords);
 }
 bool checkBarcodesShown(const DeviceContext &in)
 {
-    return in.has(CheckBarcodes);
+    return in.has(F::CheckBarcodes);
 }
 
 // ---- Columns ----
@@ -426,13 +427,13 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
     using K = EditorKind;
     switch (t) {
     case DocTable::Params:
-        if (!p.has(NoParamsNumberEditor))
+        if (!p.has(F::NoParamsNumberEditor))
             e << editor(t, doc::ParamCol::Value, K::LongLong, 0, 9999999999LL);
         break;
     case DocTable::Taxes:
-        if (p.has(TaxValueEditor)) {
+        if (p.has(F::TaxValueEditor)) {
             e << editor(t, doc::TaxCol::Value, K::TaxValue);
-        } else if (p.has(TaxFreeValue)) {
+        } else if (p.has(F::TaxFreeValue)) {
             EditorSpec free = editor(t, doc::TaxCol::Value, K::TaxValue);
             free.flag = true;
             e << free;
@@ -474,7 +475,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
     case DocTable::Articles:
         if (p.packings)
             e << editor(t, A::Dept, K::Packing, 0, 50);
-        else if (p.has(ArticleDeptByCount))
+        else if (p.has(F::ArticleDeptByCount))
             e << editor(t, A::Dept, K::Department, 0, l.deptscnt);
         else
             e << editor(t, A::Dept, K::Department, 0, l.deptsrows);
@@ -519,7 +520,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
     }
     case DocTable::Measures:
         e << textEditor(t, doc::MeasureCol::Name, p.measureNameLength);
-        e << (p.has(MeasureCodes) ? editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 9999)
+        e << (p.has(F::MeasureCodes) ? editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 9999)
                                   : editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 3));
         break;
     case DocTable::AdditionalTaxes: e << textEditor(t, doc::AdditionalTaxCol::Name, 30); break;
@@ -555,7 +556,7 @@ QStringList taxLetters(const DeviceContext &in)
         return letters;
     const CountryProfile &p = countryProfile(model->country);
     int n = model->limits.taxescnt - p.hiddenTaxGroups;
-    if (p.has(DoubleTaxLabels))
+    if (p.has(F::DoubleTaxLabels))
         n *= 2;
     for (int i = 0; i < n; ++i)
         letters << taxGroupLabel(in, i, true);

@@ -364,7 +364,7 @@ std::shared_ptr<DisplayDevice> installDisplayHandlers(Emulator &emu, std::shared
     if (!params->hasText(608))
         params->setText(608, "Please come again");
     auto device = std::make_shared<DisplayDevice>(params);
-    if (countryProfile(layout.country).has(Fuels)) {
+    if (countryProfile(layout.country).has(CountryFact::Fuels)) {
         EmulatorDeviceState s = emu.state();
         if (s.tableSizes.fuels == 0)
             s.tableSizes.fuels = 8;

@@ -92,7 +92,7 @@ quint16 readFmReportText(DeviceSession &session, const FmReportRun &run, const F
 
 bool fmReportNeedsPassword(int country)
 {
-    return countryProfile(country).has(FmReportPassword);
+    return countryProfile(country).has(CountryFact::FmReportPassword);
 }
 
 FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevice &device, const QDate &start)

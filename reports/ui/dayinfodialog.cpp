@@ -14,7 +14,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
     FrameWidgets widgets = FrameWidgets::named(this, {btnOK});
     widgets.close = nullptr; // Close stops a running read as well
     const DeviceContext &dev = device();
-    if (dev.has(NoNextInvoiceNumber)) {
+    if (dev.has(CountryFact::NoNextInvoiceNumber)) {
         label_NextInvoiceNo->hide();
         editNextInvoiceNo->hide();
     }
@@ -22,7 +22,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
         setUpFrame(widgets, Sizing::Designed);
         return;
     }
-    const bool service = dev.has(DayInfoServiceDate) && dev.has(Capability::NextServiceDate);
+    const bool service = dev.has(CountryFact::DayInfoServiceDate) && dev.has(Capability::NextServiceDate);
     label_Service->setVisible(service);
     dateService->setVisible(service);
 

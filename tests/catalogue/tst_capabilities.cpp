@@ -143,7 +143,7 @@ const QList<Spelling> &spellings()
              return ro(c) && (c.isFirm(Firm::Qel) || (c.isFirm(Firm::Own) && c.has(T::OrbixL)));
          }},
         {C::NoDeptPrice, "departments",
-         [](const DeviceContext &c) { return c.has(NoDeptPriceOnRegisters) && c.has(T::OrbixSx); }},
+         [](const DeviceContext &c) { return c.has(CountryFact::NoDeptPriceOnRegisters) && c.has(T::OrbixSx); }},
         {C::OperatorRefunds, "operators",
          [bg](const DeviceContext &c) { return bg(c) && c.has(T::Online) && !c.has(T::Kipa); }},
         {C::NoOperatorRefunds, "columns, operators", [bg](const DeviceContext &c) { return bg(c) && c.has(T::Kipa); }},
@@ -233,7 +233,7 @@ const QList<Spelling> &spellings()
         {C::RotatedErrorCodes, "error texts",
          [](const DeviceContext &c) {
              return c.has(T::Qel2007) && c.model->checksumKind == ChecksumKind::Crc16
-                 && countryProfile(c.model->country).has(RotatedErrorCodes);
+                 && countryProfile(c.model->country).has(CountryFact::RotatedErrorCodes);
          }},
         {C::RomanianErrorTexts, "error texts",
          [](const DeviceContext &c) { return c.has(T::OrbixSx) && c.model->country == countryCode(Country::Romania); }},
