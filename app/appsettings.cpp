@@ -9,12 +9,12 @@
 
 #include <QSettings>
 
-QString countryPrefix(const QString &countryName, int country)
+QString countryPrefix(const QString &countryName, Country country)
 {
-    return country >= 0 ? countryName + QLatin1Char('/') : QString();
+    return country != Country::None ? countryName + QLatin1Char('/') : QString();
 }
 
-int loadLanguageIndex(QSettings &s, const QString &prefix, int firstSlotCountry)
+int loadLanguageIndex(QSettings &s, const QString &prefix, Country firstSlotCountry)
 {
     return s.value(prefix + QStringLiteral("LangIndex"), defaultLanguageIndex(firstSlotCountry)).toInt();
 }

@@ -3,6 +3,8 @@
 // folders, the device slots' port settings and the product-catalogue
 // service. Every function works on the QSettings it is given, so tests use
 // a temporary file; the program passes a default-constructed QSettings.
+#include "catalogue/country.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,9 @@ struct NctParams;
 struct ProxySettings;
 
 // Country name + "/", or "" for a negative country.
-QString countryPrefix(const QString &countryName, int country);
+QString countryPrefix(const QString &countryName, Country country);
 
-int loadLanguageIndex(QSettings &s, const QString &prefix, int firstSlotCountry);
+int loadLanguageIndex(QSettings &s, const QString &prefix, Country firstSlotCountry);
 void saveLanguageIndex(QSettings &s, const QString &prefix, int languageIndex);
 
 struct GlobalFolders

@@ -33,7 +33,7 @@ void DeviceSlotBar::build(QToolBar *bar, std::function<void(const QString &)> ch
     if (!slotButtonsMode(int(m_shell.deviceSlots().size()))) {
         m_modelCombo->setMaxVisibleItems(m_shell.deviceSlots().size());
         bar->addWidget(m_modelCombo);
-    } else if (m_shell.currentCountry() >= 0) {
+    } else if (m_shell.currentCountry() != Country::None) {
         for (int n = 1; n <= m_shell.deviceSlots().size(); ++n)
             addSlotButton(bar, n);
     }

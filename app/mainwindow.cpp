@@ -245,7 +245,7 @@ DialogHost MainWindow::dialogHost()
     host.device = m_shell.deviceContext();
     host.dpi = &m_dpiScale;
     host.log = [this](const QString &line) { WriteToLogFile(line); };
-    host.settingsPrefix = m_shell.currentCountry() < 0 ? QString() : countryName(m_shell.currentCountry());
+    host.settingsPrefix = m_shell.currentCountry() == Country::None ? QString() : countryName(m_shell.currentCountry());
     const GlobalFolders &folders = m_settings.folders();
     host.folders = {folders.datFileDir, folders.xlsFileDir, folders.lastUsedDir};
     host.learned = [this](const DeviceFindings &found) { keepFindings(found); };
@@ -494,9 +494,9 @@ bool MainWindow::closeForRestart()
 void MainWindow::changeCountry()
 {
     const int oldFirm = m_shell.currentFirm();
-    const int oldCountry = m_shell.currentCountry();
+    const Country oldCountry = m_shell.currentCountry();
     int firm = m_shell.currentFirm();
-    int country = m_shell.currentCountry();
+    Country country = m_shell.currentCountry();
 
     QString chosenFirm;
     QString chosenCountry;
@@ -507,11 +507,11 @@ void MainWindow::changeCountry()
     if (firm < 0)
         firm = 0;
     // No country, or row 0, which no choice names: Bulgaria.
-    if (country <= countryCode(Country::Russia))
-        country = countryCode(Country::Bulgaria);
+    if (country <= Country::Russia)
+        country = Country::Bulgaria;
     if (!chosenCountry.isEmpty()) {
-        const int id = countryIdByName(chosenCountry);
-        if (id >= 0)
+        const Country id = countryIdByName(chosenCountry);
+        if (id != Country::None)
             country = id;
     }
     if (!chosenFirm.isEmpty()) {
@@ -526,7 +526,7 @@ void MainWindow::changeCountry()
     // opens it at once when the user asked not to be asked again.
     QSettings s;
     s.setValue(QStringLiteral("DontAskMe"), dontAsk);
-    s.setValue(QStringLiteral("DontAskMe_LastCountry"), country);
+    s.setValue(QStringLiteral("DontAskMe_LastCountry"), countryCode(country));
     s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
 
     const QString chosen = countryName(country);

@@ -12,14 +12,14 @@ void ShellState::resetForStart()
     m_restartApplication = false;
     m_expressExit = false;
     m_currentFirm = 0;
-    m_currentCountry = countryCode(Country::Bulgaria);
+    m_currentCountry = Country::Bulgaria;
     m_currentDeviceSlot = 0;
     m_deviceSlots.clear();
     m_selectedDeviceName.clear();
     m_detectedChecksumKind.reset();
 }
 
-int ShellState::currentCountry() const
+Country ShellState::currentCountry() const
 {
     return m_currentCountry;
 }
@@ -29,7 +29,7 @@ int ShellState::currentFirm() const
     return m_currentFirm;
 }
 
-void ShellState::setCurrentCountry(int country)
+void ShellState::setCurrentCountry(Country country)
 {
     m_currentCountry = country;
 }
@@ -141,9 +141,9 @@ CDeviceSlot *ShellState::firstDeviceSlot()
     return m_deviceSlots.isEmpty() ? nullptr : &m_deviceSlots[0];
 }
 
-int ShellState::firstSlotCountry() const
+Country ShellState::firstSlotCountry() const
 {
-    return m_deviceSlots.isEmpty() ? -1 : m_deviceSlots.first().model.country;
+    return m_deviceSlots.isEmpty() ? Country::None : m_deviceSlots.first().model.country;
 }
 
 const QString &ShellState::selectedDeviceName() const

@@ -29,9 +29,9 @@ public:
     void resetForStart();
 
     // Chosen at start; the country selects nearly every per-country rule.
-    int currentCountry() const;
+    Country currentCountry() const;
     int currentFirm() const;
-    void setCurrentCountry(int country);
+    void setCurrentCountry(Country country);
     void setCurrentFirm(int firm);
     // User-interface language 0..10.
     int languageIndex() const;
@@ -65,7 +65,7 @@ public:
     // The first slot, whose model's country the country rules use; null when there are none.
     CDeviceSlot *firstDeviceSlot();
     // Country of the first slot's model, -1 without slots.
-    int firstSlotCountry() const;
+    Country firstSlotCountry() const;
 
     // The device name chosen in the connection settings dialog.
     const QString &selectedDeviceName() const;
@@ -111,7 +111,7 @@ public:
 private:
     QList<CDeviceSlot> m_deviceSlots;
     int m_currentDeviceSlot = 0;
-    int m_currentCountry = 0;
+    Country m_currentCountry = Country::Russia;
     int m_currentFirm = 0;
     int m_languageIndex = 0;
     EditionNames m_edition;

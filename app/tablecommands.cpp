@@ -278,7 +278,7 @@ void TableCommands::programSelected()
 {
     runSelectedRows([this](tbl::TableDrivers &d, doc::DocTable t) {
         // Kenya's header and footer lines go to the device all together.
-        if (t == doc::DocTable::Lines && m_window.shell().firstSlotCountry() == countryCode(Country::Kenya)) {
+        if (t == doc::DocTable::Lines && m_window.shell().firstSlotCountry() == Country::Kenya) {
             prompts()->information(m_window.shell().applicationName(),
                                    MainWindowTexts::tr("Programming a single line is not allowed."));
             return;
@@ -370,7 +370,7 @@ void TableCommands::initCurrencies()
 {
     const int tab = m_window.pages().tabOf(doc::DocTable::Currencies);
     const ShellState &shell = m_window.shell();
-    if (!shell.selectedDeviceSlot() || tab < 0 || shell.firstSlotCountry() != countryCode(Country::Romania))
+    if (!shell.selectedDeviceSlot() || tab < 0 || shell.firstSlotCountry() != Country::Romania)
         return;
     if (prompts()->question(
             shell.applicationName(),

@@ -264,10 +264,10 @@ bool saveDocument(MainWindow &w, bool askName)
     // Save As) asks for a name, which the slot then remembers.
     if (askName || w.documentFile().isEmpty()) {
         doc::DocFolders folders = foldersOf(w);
-        const QString proposed = doc::defaultDocumentName(doc::dialogStartFolder(folders.datFileDir, folders),
-                                                          QString::fromLatin1(slot.model.ident.devnum),
-                                                          QString::fromLatin1(slot.model.ident.fiscnum),
-                                                          slot.model.modelShortName(), countryCode(slot.model.country));
+        const QString proposed = doc::defaultDocumentName(
+            doc::dialogStartFolder(folders.datFileDir, folders), QString::fromLatin1(slot.model.ident.devnum),
+            QString::fromLatin1(slot.model.ident.fiscnum), slot.model.modelShortName(),
+            countryFileCode(slot.model.country));
         const doc::ChosenFile chosen = doc::saveDocFileDialog(&w, folders, proposed);
         if (!chosen.accepted)
             return false;

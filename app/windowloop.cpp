@@ -28,7 +28,7 @@ namespace {
 bool takeStoredCountry(ShellState &shell)
 {
     QSettings s;
-    const int country = s.value(QStringLiteral("DontAskMe_LastCountry"), -1).toInt();
+    const Country country = countryOfCode(s.value(QStringLiteral("DontAskMe_LastCountry"), -1).toInt());
     const int firm = s.value(QStringLiteral("DontAskMe_LastFirm"), -1).toInt();
     // Nothing chosen yet (or nothing this program knows): the program's own start.
     const QString name = countryName(country);
@@ -49,12 +49,13 @@ bool takeStoredCountry(ShellState &shell)
     CountryDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint, &host);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (const int id = countryIdByName(dialog.selectedCountry); !dialog.selectedCountry.isEmpty() && id >= 0)
+    if (const Country id = countryIdByName(dialog.selectedCountry);
+        !dialog.selectedCountry.isEmpty() && id != Country::None)
         shell.setCurrentCountry(id);
     if (const int id = firmIdByFullName(dialog.selectedFirm); !dialog.selectedFirm.isEmpty() && id >= 0)
         shell.setCurrentFirm(id);
     s.setValue(QStringLiteral("DontAskMe"), dialog.dontAsk);
-    s.setValue(QStringLiteral("DontAskMe_LastCountry"), shell.currentCountry());
+    s.setValue(QStringLiteral("DontAskMe_LastCountry"), countryCode(shell.currentCountry()));
     s.setValue(QStringLiteral("DontAskMe_LastFirm"), shell.currentFirm());
     return true;
 }

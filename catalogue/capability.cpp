@@ -56,7 +56,7 @@ const std::initializer_list<NamedFirmware> terminalWithoutRs232 = {
 
 bool ModelTraits::capable(Capability c, const CEcrFirmPars &model, const ModelTraits &t)
 {
-    const auto in = [&model](Country country) { return model.country == countryCode(country); };
+    const auto in = [&model](Country country) { return model.country == country; };
     const auto can = [&](Capability other) { return capable(other, model, t); };
     const bool bg = in(Country::Bulgaria);
     const bool romania = in(Country::Romania);

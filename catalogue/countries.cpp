@@ -8,8 +8,8 @@ const QList<CountryEntry> &countryTable()
     static const QList<CountryEntry> table = [] {
         QList<CountryEntry> t;
         for (int i = 0; i < countryCount; ++i) {
-            const CountryProfile &row = countryProfile(i);
-            t.append({i, QString::fromLatin1(row.name), QString::fromLatin1(row.fileCode)});
+            const CountryProfile &row = countryProfile(countryOfCode(i));
+            t.append({countryOfCode(i), QString::fromLatin1(row.name), QString::fromLatin1(row.fileCode)});
         }
         return t;
     }();
@@ -38,38 +38,39 @@ const QList<FirmEntry> &firmTable()
 } // namespace
 
 // Row 0 is out of reach by design: 0 and below give nothing, 48 and up give row 0.
-static int countryRowOf(int id)
+static int countryRowOf(Country id)
 {
-    if (id < 1)
+    const int code = countryCode(id);
+    if (code < 1)
         return -1;
-    return id >= countryCount ? 0 : id;
+    return code >= countryCount ? 0 : code;
 }
 
-QString countryName(int id)
+QString countryName(Country id)
 {
     const int row = countryRowOf(id);
     return row < 0 ? QString() : countryTable().at(row).name;
 }
 
-QString countryCode(int id)
+QString countryFileCode(Country id)
 {
     const int row = countryRowOf(id);
     return row < 0 ? QString() : countryTable().at(row).code;
 }
 
-QString countryVersionText(int id)
+QString countryVersionText(Country id)
 {
-    if (id < 0 || id >= countryCount)
+    if (countryCode(id) < 0 || countryCode(id) >= countryCount)
         return QString();
     return QString::fromLatin1(countryProfile(id).version);
 }
 
-int countryIdByName(const QString &name)
+Country countryIdByName(const QString &name)
 {
     for (const CountryEntry &c : countryTable())
         if (c.name == name)
             return c.id;
-    return -1;
+    return Country::None;
 }
 
 const FirmEntry &firmEntry(int firm)
@@ -100,7 +101,7 @@ QStringList countriesOfFirm(int firm)
     return names;
 }
 
-int defaultLanguageIndex(int country)
+int defaultLanguageIndex(Country country)
 {
     return countryProfile(country).defaultLanguage;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // Countries and editions (firms) the program serves, and the current choice.
 
+#include "catalogue/country.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 struct CountryEntry
 {
-    int id;
+    Country id;
     QString name; // English; prefix of the country's settings keys
     QString code; // two letters, for file names
 };
@@ -24,11 +26,11 @@ constexpr int countryCount = 48;
 constexpr int firmCount = 9;
 constexpr int genericFirm = 9; // firm of the generic "New model" rows
 
-const QList<CountryEntry> &countryTable(); // the 48 rows, row i has id i
-QString countryName(int id);               // empty below 1; row 0's name from 48 up
-QString countryCode(int id);               // same bounds
-QString countryVersionText(int id);        // empty outside 0..47
-int countryIdByName(const QString &name);  // first equal row, -1 if none
+const QList<CountryEntry> &countryTable();    // the 48 rows, row i has id i
+QString countryName(Country id);              // empty below 1; row 0's name from 48 up
+QString countryFileCode(Country id);          // same bounds
+QString countryVersionText(Country id);       // empty outside 0..47
+Country countryIdByName(const QString &name); // first equal row, None if none
 
 const FirmEntry &firmEntry(int firm);          // firm 0..8; any other gives firm 0
 int firmIdByFullName(const QString &fullName); // first equal row, -1 if none
@@ -37,4 +39,4 @@ int firmIdByFullName(const QString &fullName); // first equal row, -1 if none
 QStringList countriesOfFirm(int firm);
 
 // Default user-interface language of a country (settings "LangIndex").
-int defaultLanguageIndex(int country);
+int defaultLanguageIndex(Country country);

@@ -1,9 +1,10 @@
 #pragma once
 // The countries of the catalogue's country table by name: the codes are the
-// table's (CEcrFirmPars::country, the settings' country prefix). Codes 26, 29
-// and 30 have no country.
+// table's, the numbers the device, the settings and the document files give
+// for a country. Codes 26, 29 and 30 have no country.
 
 enum class Country : int {
+    None = -1, // no slots, or none chosen yet
     Russia = 0,
     Greece = 1,
     Ukraine = 2,
@@ -54,7 +55,13 @@ enum class Country : int {
     All = 47,
 };
 
+// The number a device, the settings or a file give for the country, and back.
+// A code outside the table stays as it is: its profile is the default row.
 constexpr int countryCode(Country country)
 {
     return int(country);
+}
+constexpr Country countryOfCode(int code)
+{
+    return Country(code);
 }

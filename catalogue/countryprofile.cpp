@@ -509,8 +509,9 @@ constexpr CountryProfile outsideTable = {};
 
 } // namespace
 
-const CountryProfile &countryProfile(int code)
+const CountryProfile &countryProfile(Country country)
 {
+    const int code = countryCode(country);
     if (code < 0 || code >= countryCount)
         return outsideTable;
     return rows[code];
@@ -521,7 +522,7 @@ QString shownText(const CountryText &text, const char *context)
     return text.translated ? QCoreApplication::translate(context, text.source) : QString::fromLatin1(text.source);
 }
 
-bool sendsUtf8Texts(int country, const QByteArray &firmwareChecksum)
+bool sendsUtf8Texts(Country country, const QByteArray &firmwareChecksum)
 {
     const CountryProfile &row = countryProfile(country);
     if (row.has(Utf8Texts))

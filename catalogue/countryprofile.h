@@ -165,7 +165,7 @@ enum class CommLayoutKind { Basic, Georgia, Czech, KazakhWifi, KazakhLan, Kenya,
 // those of a country outside the table.
 struct CountryProfile
 {
-    Country country = Country(-1);
+    Country country = Country::None;
     const char *name = "";                    // English; the prefix of the country's settings keys
     const char *fileCode = "";                // two letters, for file names
     const char *version = "";                 // the edition's version text for the country
@@ -212,15 +212,11 @@ struct CountryProfile
     constexpr bool has(CountryFact fact) const { return facts.has(fact); }
 };
 
-// The row of a country code; codes outside the table (-1 without slots) get
+// The row of a country; codes outside the table (None without slots) get
 // the default row.
-const CountryProfile &countryProfile(int code);
-inline const CountryProfile &countryProfile(Country country)
-{
-    return countryProfile(countryCode(country));
-}
+const CountryProfile &countryProfile(Country country);
 
 // The device sends its report texts in UTF-8, not in its code page: every
 // device of a country whose row says so, and the firmware whose checksum its
 // row names.
-bool sendsUtf8Texts(int country, const QByteArray &firmwareChecksum);
+bool sendsUtf8Texts(Country country, const QByteArray &firmwareChecksum);

@@ -74,7 +74,7 @@ int footerLineCount(const DeviceContext &device)
 int headerLineCount(const DeviceContext &device)
 {
     // An online Moldovan device has two header lines more than its country.
-    if (device.country == countryCode(Country::Moldova) && moldovaOnlineSelected(device))
+    if (device.country == Country::Moldova && moldovaOnlineSelected(device))
         return 8;
     return countryProfile(device.country).headerLines;
 }
@@ -107,22 +107,22 @@ QString headerLineCaption(const DeviceContext &device, int index)
     return MainWindowTexts::tr("Header") + QLatin1Char(' ') + number;
 }
 
-int firstEditablePaymentRow(int country)
+int firstEditablePaymentRow(Country country)
 {
     return countryProfile(country).firstEditablePaymentRow;
 }
 
-bool paymentsHaveRate(int country)
+bool paymentsHaveRate(Country country)
 {
     return countryProfile(country).paymentsHaveRate;
 }
 
-bool pluHasTaxColumn(int country)
+bool pluHasTaxColumn(Country country)
 {
     return countryProfile(country).articlesHaveTax;
 }
 
-int defaultCodePageIndex(int country)
+int defaultCodePageIndex(Country country)
 {
     return countryProfile(country).defaultCodePage;
 }

@@ -3,6 +3,8 @@
 // catalogue rows: they answer before a slot is selected); with no slots each
 // gives its default.
 
+#include "catalogue/country.h"
+
 #include <QString>
 
 class CEcrFirmPars;
@@ -18,13 +20,13 @@ QString taxGroupLabel(const DeviceContext &device, int index, bool longForm = fa
 int footerLineCount(const DeviceContext &device);
 int headerLineCount(const DeviceContext &device);
 QString headerLineCaption(const DeviceContext &device, int index);
-int firstEditablePaymentRow(int country);
-bool paymentsHaveRate(int country);
+int firstEditablePaymentRow(Country country);
+bool paymentsHaveRate(Country country);
 // The articles have a tax-group column.
-bool pluHasTaxColumn(int country);
+bool pluHasTaxColumn(Country country);
 
 // Code-page index (see codecName) a slot of this country starts with.
-int defaultCodePageIndex(int country);
+int defaultCodePageIndex(Country country);
 
 QString languageName(int index); // translated, "MainWindow"
 QString codecName(int index);    // "System" outside 0..25

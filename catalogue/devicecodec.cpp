@@ -363,15 +363,15 @@ const DeviceCodec *deviceCodecByName(const QByteArray &name)
     return found;
 }
 
-const DeviceCodec *fixedCountryCodec(int country)
+const DeviceCodec *fixedCountryCodec(Country country)
 {
     const char *name = countryProfile(country).fixedCodec;
     return name ? deviceCodecByName(name) : nullptr;
 }
 
-const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int codePageIndex)
+const DeviceCodec *deviceCodecFor(Country country, const CEcrFirmPars *selected, int codePageIndex)
 {
-    if (country < 0)
+    if (countryCode(country) < 0)
         return nullptr;
     const char *slotFirmware = countryProfile(country).slotCodePageFirmware;
     const bool bySlot = slotFirmware && selected && selected->ident.firmver.startsWith(slotFirmware);

@@ -2,6 +2,8 @@
 // Code pages of the devices' texts. Every text to or from a device passes
 // through one of these explicitly; nothing relies on a process-wide codec.
 
+#include "catalogue/country.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -104,10 +106,10 @@ const DeviceCodec *latin1DeviceCodec();
 
 // The fixed code page of a country (Armenia, Georgia, Kazakhstan, Moldova,
 // Turkmenistan), null for the countries that use a slot's code-page index.
-const DeviceCodec *fixedCountryCodec(int country);
+const DeviceCodec *fixedCountryCodec(Country country);
 
 // The code page of a device: the fixed one of its country (a Turkmen device
 // whose firmware name starts with "255" excepted), else the slot's code-page
 // index. Null without slots (country -1). selected is the selected slot's row,
 // null when none is; codePageIndex is of the selected, else the first slot.
-const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int codePageIndex);
+const DeviceCodec *deviceCodecFor(Country country, const CEcrFirmPars *selected, int codePageIndex);

@@ -73,7 +73,7 @@ bool DeviceContext::has(Capability capability) const
 
 bool DeviceContext::countryIn(std::initializer_list<Country> list) const
 {
-    return isOneOf(Country(country), list);
+    return isOneOf(country, list);
 }
 
 QByteArray DeviceContext::encode(const QString &text) const

@@ -75,10 +75,10 @@ struct EditionNames
 
 struct DeviceContext
 {
-    int country = -1;       // of the slots' catalogue rows (the first slot's); -1 without slots
-    int chosenCountry = -1; // the country chosen at start; -1 while none is
-    int firm = 0;           // the edition (Firm); read it with isFirm
-    int languageIndex = 0;  // user-interface language 0..10
+    Country country = Country::None;       // of the slots' catalogue rows (the first slot's); None without slots
+    Country chosenCountry = Country::None; // the country chosen at start; None while none is
+    int firm = 0;                          // the edition (Firm); read it with isFirm
+    int languageIndex = 0;                 // user-interface language 0..10
     // The selected slot's row as it stood; none when no slot is selected.
     // Set it with setModel, which takes what it learned of the device too.
     // What a library learns of the device goes back to the shell as
@@ -103,7 +103,7 @@ struct DeviceContext
     // them in its slot: what the context's holder sees from now on.
     void learn(const DeviceFindings &findings);
     const CountryProfile &profile() const { return countryProfile(country); }
-    bool isCountry(Country c) const { return country == countryCode(c); }
+    bool isCountry(Country c) const { return country == c; }
     // A fact of the country's profile row.
     bool has(CountryFact fact) const { return profile().has(fact); }
     // A trait of the selected model: its row's and the learned ones, as

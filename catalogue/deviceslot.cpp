@@ -20,7 +20,7 @@ DeviceContext deviceContextOf(const QList<CDeviceSlot> &slotList, int currentSlo
     const CDeviceSlot *first = slotList.isEmpty() ? nullptr : &slotList[0];
     const CDeviceSlot *selected =
         currentSlot >= 1 && currentSlot <= slotList.size() ? &slotList[currentSlot - 1] : nullptr;
-    c.country = first ? first->model.country : -1;
+    c.country = first ? first->model.country : Country::None;
     c.setModel(selected ? &selected->model : nullptr);
     c.firstModel = selected == first ? c.model : ModelSnapshot(first->model);
     c.port = selected

@@ -24,12 +24,12 @@ bool isSummerTimeEU(int month, int day, int year)
     return false;
 }
 
-bool followsSummerTimeEU(int country)
+bool followsSummerTimeEU(Country country)
 {
     return countryProfile(country).has(CountryFact::SummerTimeEU);
 }
 
-QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply)
+QDateTime adjustSummerTime(Country country, const QDateTime &dateTime, bool apply)
 {
     if (!dateTime.isValid())
         return QDateTime(QDate(), QTime());

@@ -66,9 +66,9 @@ CEcrFirmPars::CEcrFirmPars()
 CEcrFirmPars::CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames, int sysParamCount,
                            int firm, bool fastBaud, int fiveByteDates, const QRegularExpression &idRegExp,
                            const QString &modelCode, ChecksumKind checksumKind, const QString &operPassword)
-    : modelType(modelType), variant(variant), country(country), displayNames(displayNames), operPassword(operPassword),
-      sysParamCount(sysParamCount), firm(firm), fastBaud(fastBaud), ownErrorTexts(true), fiveByteDates(fiveByteDates),
-      idRegExp(idRegExp), modelCode(modelCode), checksumKind(checksumKind)
+    : modelType(modelType), variant(variant), country(countryOfCode(country)), displayNames(displayNames),
+      operPassword(operPassword), sysParamCount(sysParamCount), firm(firm), fastBaud(fastBaud), ownErrorTexts(true),
+      fiveByteDates(fiveByteDates), idRegExp(idRegExp), modelCode(modelCode), checksumKind(checksumKind)
 {
 }
 
@@ -87,7 +87,7 @@ void CEcrFirmPars::reset()
 {
     modelType = -1;
     variant = 0;
-    country = -1;
+    country = Country::None;
     infoText.clear();
     displayNames.clear();
     operPassword.clear();

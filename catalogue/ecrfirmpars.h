@@ -3,6 +3,7 @@
 // and what it learns from a connected device (identification and limits).
 
 #include "catalogue/checksumkind.h"
+#include "catalogue/country.h"
 #include "catalogue/modeltraits.h"
 
 #include <QByteArray>
@@ -104,7 +105,7 @@ public:
 
     int modelType;
     int variant;
-    int country;
+    Country country;
     QString infoText;
     QString displayNames;
     QString operPassword;

@@ -73,7 +73,7 @@ bool CEcrFirmPars::parseIdentification(const QByteArray &answer, CEcrIdent &iden
         bool ok = false;
         const int code = ident.devcountry.toInt(&ok);
         // Romanian devices send the fiscal memory number here instead.
-        if (ok && code == 9)
+        if (ok && countryOfCode(code) == Country::Romania)
             ident.fiscnum = rest;
         else
             ident.devnum = rest;

@@ -264,13 +264,13 @@ const QList<CEcrFirmPars> &modelCatalogue()
     return catalogue;
 }
 
-QList<int> catalogueRowsFor(int country, int firm)
+QList<int> catalogueRowsFor(Country country, int firm)
 {
     QList<int> taken;
     const QList<CEcrFirmPars> &rows = modelCatalogue();
     for (int i = 0; i < rows.size(); ++i) {
         const CEcrFirmPars &r = rows.at(i);
-        if ((country == -1 || r.country == country) && (firm < 0 || r.firm == firm))
+        if ((country == Country::None || r.country == country) && (firm < 0 || r.firm == firm))
             taken.append(i);
     }
     return taken;

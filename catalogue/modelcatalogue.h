@@ -13,5 +13,5 @@ constexpr int genericModelType = 24; // "New model"
 const QList<CEcrFirmPars> &modelCatalogue();
 
 // Indexes of the rows offered for a country and firm, in catalogue order: a
-// negative firm takes every firm's rows, a country of -1 every country's.
-QList<int> catalogueRowsFor(int country, int firm);
+// negative firm takes every firm's rows, Country::None every country's.
+QList<int> catalogueRowsFor(Country country, int firm);

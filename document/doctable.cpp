@@ -214,7 +214,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext &c)
     return looks.states();
 }
 
-QString normaliseDecimalComma(const QString &text, int country)
+QString normaliseDecimalComma(const QString &text, Country country)
 {
     if (!countryProfile(country).decimalComma)
         return text;

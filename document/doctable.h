@@ -129,7 +129,7 @@ struct CellState
 QVector<CellState> newRowCellStates(DocTable t, int row, const DeviceContext &c);
 
 // "," -> "." where the country writes decimal commas (its profile says so); else unchanged.
-QString normaliseDecimalComma(const QString &text, int country);
+QString normaliseDecimalComma(const QString &text, Country country);
 
 // "New Row" on a tab: false for tables without the command (Discounts,
 // ParkingInfo) and for currencies on a variant-9 device.

@@ -18,7 +18,7 @@ DeviceRecord deviceRecordOf(const CEcrFirmPars &m)
     d.firmtime = m.ident.firmtime;
     d.checksum = m.ident.checksum;
     d.device = m.modelType;
-    d.country = m.country;
+    d.country = countryCode(m.country);
     d.prnline = m.limits.prnline;
     d.cmtline = m.limits.cmtline;
     d.namelen = m.limits.namelen;
@@ -44,7 +44,7 @@ void applyDeviceRecord(CEcrFirmPars &m, const DeviceRecord &d)
     m.ident.firmtime = d.firmtime;
     m.ident.checksum = d.checksum;
     m.modelType = d.device;
-    m.country = d.country;
+    m.country = countryOfCode(d.country);
     m.limits.prnline = d.prnline;
     m.limits.cmtline = d.cmtline;
     m.limits.namelen = d.namelen;
@@ -64,7 +64,7 @@ QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot> &list)
     QVector<SlotIdentity> v;
     for (const CDeviceSlot &s : list)
         v.append({s.model.idPattern().pattern(), !s.model.ident.devnum.isEmpty() || !s.model.ident.fiscnum.isEmpty(),
-                  s.model.modelType, s.model.country});
+                  s.model.modelType, countryCode(s.model.country)});
     return v;
 }
 

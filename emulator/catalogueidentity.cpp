@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kStartCountry = 6;
+constexpr Country kStartCountry = Country::Bulgaria;
 
 // Hardware code of the device-information answer that gives this model type;
 // FF (unknown to the program) for the types that no code gives.
@@ -21,7 +21,7 @@ int hardwareCodeOf(int modelType)
 void identifyAs(const CEcrFirmPars &model, EmulatorIdentity &id)
 {
     id.firmwareName = firmwareNameForPattern(model.idPattern().pattern(), model.modelCode.toLatin1());
-    id.country = model.country;
+    id.country = countryCode(model.country);
     id.hardwareCode = hardwareCodeOf(model.modelType);
 }
 

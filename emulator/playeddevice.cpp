@@ -45,10 +45,10 @@ bool playDevice(Emulator &emulator, const PlayedDeviceOptions &options, PlayedDe
     installReportHandlers(emulator, played->reports);
     played->settings = installSettingsHandlers(emulator, params, items);
     played->service = installServiceHandlers(emulator);
-    played->service->setServiceFields(ServiceDevice::keepsServiceFields(model.country, model.variant));
+    played->service->setServiceFields(ServiceDevice::keepsServiceFields(countryCode(model.country), model.variant));
     // The electronic journal in the layout of the country the device
     // reports; the Tanzanian journal is the receipts report's.
-    const Country journalCountry = Country(options.country >= 0 ? options.country : model.country);
+    const Country journalCountry = options.country >= 0 ? countryOfCode(options.country) : model.country;
     if (journalBookServes(journalCountry)) {
         played->journal = std::make_shared<EmulatedJournalBook>();
         EmulatedJournalSetup book;

@@ -118,7 +118,7 @@ QList<FmRecordLength> lengthsOf(const CountryRow &row)
 {
     QList<FmRecordLength> table;
     for (const auto &[type, length] : row.lengths)
-        table.append({countryCode(row.country), type, quint8(length)});
+        table.append({row.country, type, quint8(length)});
     return table;
 }
 
@@ -127,14 +127,14 @@ FmCountrySpec specOf(int code)
 {
     FmCountrySpec rules;
     CFmHelper::bindBaseDecoders(rules);
-    rules.datePattern = QString::fromUtf16(countryProfile(code).datePattern);
+    rules.datePattern = QString::fromUtf16(countryProfile(countryOfCode(code)).datePattern);
     // The first code past the country table has no fiscal memory to walk.
     rules.walks = code != countryCount;
     if (code < 0 || code > countryCount)
         return rules;
-    rules.country = Country(code);
+    rules.country = countryOfCode(code);
     for (const CountryRow &row : countryRows()) {
-        if (countryCode(row.country) != code)
+        if (row.country != rules.country)
             continue;
         rules.recordLengths = lengthsOf(row);
         rules.taxGroups = row.taxGroups;
@@ -165,12 +165,13 @@ const std::array<FmCountrySpec, countryCount + 1> &specs()
 }
 }
 
-const FmCountrySpec &fmCountrySpec(int country)
+const FmCountrySpec &fmCountrySpec(Country country)
 {
-    if (country >= 0 && country <= countryCount)
-        return specs()[size_t(country)];
+    const int code = countryCode(country);
+    if (code >= 0 && code <= countryCount)
+        return specs()[size_t(code)];
     // Every code outside the table has the same defaults: one row serves them all.
-    static const FmCountrySpec outside = specOf(country);
+    static const FmCountrySpec outside = specOf(code);
     return outside;
 }
 
@@ -185,7 +186,7 @@ const QList<FmRecordLength> &baseRecordLengths()
     return table;
 }
 
-int fmTaxGroupCount(int country, int deviceGroups)
+int fmTaxGroupCount(Country country, int deviceGroups)
 {
     const int fixed = fmCountrySpec(country).taxGroups;
     return fixed > 0 ? fixed : qBound(4, deviceGroups, fmMaxTaxGroups);

@@ -70,7 +70,7 @@ struct FmWindowRules
 
 struct FmCountrySpec
 {
-    Country country = Country(-1); // none until a row names it
+    Country country = Country::None; // none until a row names it
 
     // Whole records with four-byte dates, in the order the walk searches them
     // (one more byte each with five-byte dates).
@@ -152,16 +152,12 @@ private:
 
 // The base row of a country: its record table, facts and the base decoders
 // (a country without a row gets one with no records and the defaults).
-const FmCountrySpec &fmCountrySpec(int country);
-inline const FmCountrySpec &fmCountrySpec(Country country)
-{
-    return fmCountrySpec(countryCode(country));
-}
+const FmCountrySpec &fmCountrySpec(Country country);
 
 // Tax groups of a country's records: its own fixed count, or the device's
 // count, 4 to fmMaxTaxGroups.
 constexpr int fmMaxTaxGroups = 32;
-int fmTaxGroupCount(int country, int deviceGroups);
+int fmTaxGroupCount(Country country, int deviceGroups);
 
 // The report line width for the device: its country's narrowest, or the
 // selected model's printer line when wider.

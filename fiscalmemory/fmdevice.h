@@ -14,7 +14,7 @@ struct DeviceContext;
 struct FmDeviceFacts
 {
     bool selected = false;              // a device is selected; without one nothing is walked or decoded
-    int country = -1;                   // its country code
+    Country country = Country::None;    // its country
     bool fiveByteDates = false;         // its records carry five-byte dates
     int taxGroups = 0;                  // CEcrLimits::taxescnt
     int firm = 0;                       // the edition: 0 the maker's own

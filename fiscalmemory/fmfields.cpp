@@ -116,7 +116,7 @@ bool writable(const CFmHelper::DateFormat &format, const DateParts &parts)
 
 // The date in a pattern, adjusted for summer time where the country keeps it.
 QString formatWith(const CFmHelper::DateFormat &format, const QString &pattern, const QDateTime &dateTime,
-                   bool summerTime, int country)
+                   bool summerTime, Country country)
 {
     if (!dateTime.isValid())
         return QString();
@@ -133,7 +133,7 @@ QString formatWith(const CFmHelper::DateFormat &format, const QString &pattern, 
 // text becomes the date written from its parts; a pattern beyond the
 // countries' goes through QDateTime.
 void setDateText(QString &text, const DateParts &parts, const CFmHelper::DateFormat &format, const QString &pattern,
-                 const QDateTime &dateTime, bool summerTime, int country)
+                 const QDateTime &dateTime, bool summerTime, Country country)
 {
     if (writable(format, parts)) {
         char16_t out[datePatternRoom];
@@ -149,7 +149,7 @@ CFmHelper::DateFormat CFmHelper::compileDateFormat(const QString &pattern)
     return compileFmDatePattern(pattern);
 }
 
-QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country)
+QString formatFmDate(const QDateTime &dateTime, bool summerTime, Country country)
 {
     const QString &pattern = fmCountrySpec(country).datePattern;
     return formatWith(CFmHelper::compileDateFormat(pattern), pattern, dateTime, summerTime, country);
@@ -463,7 +463,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     if (out)
         *out = QDateTime();
     const FmCountrySpec &rules = countryRules();
-    const int country = m_facts.device.country;
+    const Country country = m_facts.device.country;
     const int chars = m_facts.fiveByteDates ? 10 : 8;
 
     // A whole field of hex digits, the common case: read in place, its

@@ -75,7 +75,7 @@ void CFmHelper::resetState()
     m_state.startOver();
 }
 
-int CFmHelper::taxGroupCount(int country) const
+int CFmHelper::taxGroupCount(Country country) const
 {
     return fmTaxGroupCount(country, m_state.deviceTaxGroups());
 }

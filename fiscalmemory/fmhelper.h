@@ -59,8 +59,8 @@ struct FmRecordContext
     int type;
     bool checksumOk; // as the walk hands the record; the walk's own verdict is state.checksumOk
     quint8 mode;
-    int country;   // of the device
-    int dateWidth; // hex characters of the record date: 8, or 10 with five-byte dates
+    Country country; // of the device
+    int dateWidth;   // hex characters of the record date: 8, or 10 with five-byte dates
     int taxGroups;
     const FmCountrySpec &rules;
     const FmDeviceFacts &device;
@@ -155,7 +155,7 @@ public:
 
     int maxRecordHexLength() const { return m_facts.maxHexLength; }
     // Tax groups of a country: its own count, or the device's count, 4 to maxTaxGroups.
-    int taxGroupCount(int country) const;
+    int taxGroupCount(Country country) const;
     static constexpr int maxTaxGroups = fmMaxTaxGroups;
     // The translated title of a record type, empty for types without a decoder.
     static QString recordTitle(int type);
@@ -335,4 +335,4 @@ private:
 
 // A record date in the country's pattern, one hour later in summer time when
 // summerTime is set and the country keeps it; empty for an invalid date.
-QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country);
+QString formatFmDate(const QDateTime &dateTime, bool summerTime, Country country);

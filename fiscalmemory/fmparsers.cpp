@@ -26,7 +26,7 @@ struct FmCountryParser
 std::unique_ptr<CFmHelper> fmParserFor(const FmDeviceFacts &device, QObject *parent)
 {
     for (const FmCountryParser &entry : fmcountryparsers::all())
-        if (countryCode(entry.country) == device.country)
+        if (entry.country == device.country)
             return entry.make(device, parent);
     return fmMakeParser<CFmHelper>(device, parent);
 }

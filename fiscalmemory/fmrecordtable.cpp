@@ -12,7 +12,7 @@ QList<FmRecordSpec> numberedRecordSpecs(const QList<FmRecordLength> &rows)
     return table;
 }
 
-const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &table, int country, int type)
+const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &table, Country country, int type)
 {
     for (const FmRecordSpec &row : table)
         if (row.country == country && row.type == type)
@@ -20,7 +20,7 @@ const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &table, int country
     return nullptr;
 }
 
-int longestRecord(const QList<FmRecordSpec> &table, int country)
+int longestRecord(const QList<FmRecordSpec> &table, Country country)
 {
     int longest = 0;
     for (const FmRecordSpec &row : table)

@@ -9,7 +9,7 @@
 // One row as data: country, record type, length.
 struct FmRecordLength
 {
-    int country;
+    Country country;
     int type;
     quint8 length;
 };
@@ -21,7 +21,7 @@ const QList<FmRecordLength> &baseRecordLengths();
 QList<FmRecordSpec> numberedRecordSpecs(const QList<FmRecordLength> &rows);
 
 // First row of country and type in table order; null when there is none.
-const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &table, int country, int type);
+const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &table, Country country, int type);
 
 // The longest record of a country in bytes; 0 when the table has none of it.
-int longestRecord(const QList<FmRecordSpec> &table, int country);
+int longestRecord(const QList<FmRecordSpec> &table, Country country);

@@ -3,6 +3,7 @@
 // (fmreportlines.h), one row of a record-length table, and what a read hands
 // a parser besides the image.
 
+#include "catalogue/country.h"
 #include "fiscalmemory/fmdate.h"
 #include "fiscalmemory/fmreportlines.h"
 
@@ -25,10 +26,13 @@ class FmRecordSpec
 {
 public:
     FmRecordSpec() = default;
-    FmRecordSpec(int id, int country, int type, quint8 length) : id(id), country(country), type(type), length(length) {}
+    FmRecordSpec(int id, Country country, int type, quint8 length)
+        : id(id), country(country), type(type), length(length)
+    {
+    }
 
     int id = 0;
-    int country = 0;
+    Country country = Country::None;
     int type = 0;
     quint8 length = 0; // whole record, type to checksum byte, with four-byte dates
 };

@@ -279,7 +279,7 @@ void FmWalker::prepare()
 {
     // The rows of the device's country: the expected length of the first
     // row of each type, and all rows in table order.
-    const int country = m_facts.device.country;
+    const Country country = m_facts.device.country;
     const int dateExtra = m_facts.fiveByteDates ? 1 : 0;
     expectedOfType.fill(-1);
     countryRows.clear();

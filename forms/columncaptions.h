@@ -17,7 +17,7 @@ constexpr int captionTableCount = 19;
 // What the window's texts depend on.
 struct CaptionContext
 {
-    int country = -1; // country of the first device slot
+    Country country = Country::None; // country of the first device slot
     bool slotSelected = false;
     ModelTraits model; // of the selected slot's model
     QString modelName; // display names of the selected slot's model

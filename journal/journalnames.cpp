@@ -25,7 +25,7 @@ QString safe(const QByteArray &deviceText)
 QString reportedCountry(const CEcrFirmPars &model)
 {
     const QString number = upToNul(model.ident.devcountry);
-    return number.isEmpty() ? QString() : safeFileNamePart(countryCode(number.toInt()));
+    return number.isEmpty() ? QString() : safeFileNamePart(countryFileCode(countryOfCode(number.toInt())));
 }
 
 bool baltic(const DeviceContext &device)

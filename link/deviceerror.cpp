@@ -165,7 +165,7 @@ const CountryRow annualServiceRows[] = {
     {79, QT_TRANSLATE_NOOP("DevStatusDialog", "Send server data")},
 };
 
-bool usesAnnualServiceTexts(int country)
+bool usesAnnualServiceTexts(Country country)
 {
     return countryProfile(country).has(CountryFact::AnnualService);
 }

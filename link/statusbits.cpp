@@ -50,7 +50,7 @@ bool commissionTaxRegister(const CEcrFirmPars *selected)
 // The captions that some countries (their rows) and models use instead; a
 // null text keeps the common caption. The commission-tax register's own
 // captions, which end the relabelling, are a rule of that model.
-QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
+QString relabelled(int byte, int bit, Country country, const CEcrFirmPars *selected)
 {
     const int flag = byte * 10 + bit;
     if (commissionTaxRegister(selected)) {
@@ -85,7 +85,7 @@ int hexDigit(QChar c)
 
 } // namespace
 
-QString statusFlagCaption(int byte, int bit, int country, const CEcrFirmPars *selected)
+QString statusFlagCaption(int byte, int bit, Country country, const CEcrFirmPars *selected)
 {
     if (byte < 0 || byte > 5 || byte == 3 || bit < 0 || bit > 6)
         return QString();
@@ -93,7 +93,7 @@ QString statusFlagCaption(int byte, int bit, int country, const CEcrFirmPars *se
     return special.isNull() ? Texts::tr(captions[byte][bit]) : special;
 }
 
-QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country, const CEcrFirmPars *selected)
+QList<StatusFlag> decodeStatusFlags(const QByteArray &status, Country country, const CEcrFirmPars *selected)
 {
     QList<StatusFlag> flags;
     for (int byte : statusFlagBytes) {

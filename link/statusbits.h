@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue/country.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,11 +24,11 @@ struct StatusFlag
 
 // Caption of byte `byte` bit `bit`, relabelled for the country of the first
 // device slot and for the selected model (null when no slot is selected).
-QString statusFlagCaption(int byte, int bit, int country, const CEcrFirmPars *selected);
+QString statusFlagCaption(int byte, int bit, Country country, const CEcrFirmPars *selected);
 
 // All 35 flags: byte by byte as in statusFlagBytes, bit 6 down to bit 0, each
 // with its caption and whether `status` has it set (missing bytes are clear).
-QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country, const CEcrFirmPars *selected);
+QList<StatusFlag> decodeStatusFlags(const QByteArray &status, Country country, const CEcrFirmPars *selected);
 
 // The device error code: byte 3 without bit 7, 0 with fewer than four bytes.
 int statusErrorCode(const QByteArray &status);

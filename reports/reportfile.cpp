@@ -26,7 +26,8 @@ QString reportFileName(const QString &folder, const CEcrFirmPars *model, const Q
     if (model) {
         name += safeFileNamePart(upToNul(model->ident.devnum)) + QLatin1Char('_');
         name += safeFileNamePart(model->modelShortName()) + QLatin1Char('_');
-        name += safeFileNamePart(countryCode(upToNul(model->ident.devcountry).toInt())) + QLatin1Char('_');
+        name += safeFileNamePart(countryFileCode(countryOfCode(upToNul(model->ident.devcountry).toInt())))
+            + QLatin1Char('_');
     }
     name += now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
     name += QLatin1Char('_') + safeFileNamePart(kind);

@@ -37,7 +37,7 @@ Report reportOf(int command, const QByteArray &data, bool needP, bool toFile, co
 
 } // namespace
 
-QList<ArticleReport> articleReportChoices(int country)
+QList<ArticleReport> articleReportChoices(Country country)
 {
     QList<ArticleReport> out = {ArticleReport::Z, ArticleReport::X, ArticleReport::All};
     if (countryProfile(country).has(CountryFact::NonTaxableArticleReports))
@@ -73,7 +73,7 @@ QByteArray articleReportData(ArticleReport r)
     return QByteArray();
 }
 
-QList<OperatorsReport> operatorsReportChoices(int country)
+QList<OperatorsReport> operatorsReportChoices(Country country)
 {
     if (countryProfile(country).has(CountryFact::OperatorsXReportOnly))
         return {OperatorsReport::X};
@@ -86,7 +86,7 @@ const char *operatorsReportText(OperatorsReport r)
                                    : QT_TRANSLATE_NOOP("OpersRepDialog", "X Report");
 }
 
-QList<DepartmentsReport> departmentsReportChoices(int country)
+QList<DepartmentsReport> departmentsReportChoices(Country country)
 {
     if (countryProfile(country).has(CountryFact::NoPeriodicDeptReport))
         return {DepartmentsReport::X, DepartmentsReport::All};
@@ -115,17 +115,17 @@ QByteArray departmentsReportData(DepartmentsReport r)
     return QByteArray();
 }
 
-bool articleReportReadable(ArticleReport r, int country)
+bool articleReportReadable(ArticleReport r, Country country)
 {
     return r != ArticleReport::Z && !countryProfile(country).has(CountryFact::NoReportToFile);
 }
 
-bool operatorsReportReadable(OperatorsReport r, int country)
+bool operatorsReportReadable(OperatorsReport r, Country country)
 {
     return r == OperatorsReport::X && !countryProfile(country).has(CountryFact::NoReportToFile);
 }
 
-bool departmentsReportReadable(DepartmentsReport r, int country)
+bool departmentsReportReadable(DepartmentsReport r, Country country)
 {
     switch (r) {
     case DepartmentsReport::PeriodicZ: return false;
@@ -136,13 +136,13 @@ bool departmentsReportReadable(DepartmentsReport r, int country)
     return false;
 }
 
-Report articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind)
+Report articleReportRequest(ArticleReport r, bool readToFile, Country country, const QString &kind)
 {
     return reportOf(cmd::ArticleReport, articleReportData(r), true, readToFile && articleReportReadable(r, country),
                     shownKind(kind, "ArticlesRepDialog", articleReportText(r)));
 }
 
-Report operatorsXRequest(bool readToFile, int country, const QString &kind)
+Report operatorsXRequest(bool readToFile, Country country, const QString &kind)
 {
     return reportOf(cmd::OperatorsXReport, QByteArray(), false,
                     readToFile && operatorsReportReadable(OperatorsReport::X, country),
@@ -156,7 +156,7 @@ DeviceRequest operatorsZRequest(const QByteArray &password)
     return r;
 }
 
-Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind)
+Report departmentsReportRequest(DepartmentsReport r, bool readToFile, Country country, const QString &kind)
 {
     return reportOf(cmd::DepartmentReport, departmentsReportData(r), true,
                     readToFile && departmentsReportReadable(r, country),

@@ -2,6 +2,7 @@
 // What each device report sends: the report dialogs' choices, by country and
 // model, turned into one device request. Pure functions, no link.
 
+#include "catalogue/country.h"
 #include "link/devicesession.h"
 #include "link/resultcodes.h"
 
@@ -33,36 +34,36 @@ struct Report
 // Article (PLU) reports, command 111.
 enum class ArticleReport { Z, X, All, NonTaxable, SoldNonTaxable, Unsold };
 // The choices the dialog shows, top to bottom (Ethiopia has three more lists).
-QList<ArticleReport> articleReportChoices(int country);
+QList<ArticleReport> articleReportChoices(Country country);
 // The radio's text, untranslated (context "ArticlesRepDialog").
 const char *articleReportText(ArticleReport r);
 QByteArray articleReportData(ArticleReport r);
 
 // Operators reports: Z with command 104 and a password, X with 105.
 enum class OperatorsReport { Z, X };
-QList<OperatorsReport> operatorsReportChoices(int country);
+QList<OperatorsReport> operatorsReportChoices(Country country);
 const char *operatorsReportText(OperatorsReport r); // context "OpersRepDialog"
 
 // Departments reports, command 165.
 enum class DepartmentsReport { PeriodicZ, PeriodicX, X, All };
-QList<DepartmentsReport> departmentsReportChoices(int country);
+QList<DepartmentsReport> departmentsReportChoices(Country country);
 const char *departmentsReportText(DepartmentsReport r); // context "DeptsRepDialog"
 QByteArray departmentsReportData(DepartmentsReport r);
 
 // Whether "Read to a file" is offered for a report: a Z report is always
 // printed, and so are the article and operator reports and the periodic
 // departments X report of a country whose X reports are never read to a file.
-bool articleReportReadable(ArticleReport r, int country);
-bool operatorsReportReadable(OperatorsReport r, int country);
-bool departmentsReportReadable(DepartmentsReport r, int country);
+bool articleReportReadable(ArticleReport r, Country country);
+bool operatorsReportReadable(OperatorsReport r, Country country);
+bool departmentsReportReadable(DepartmentsReport r, Country country);
 
 // A report the dialog offers, read into a file only where that is offered.
 // `kind` is the radio's text as shown; empty: its untranslated text.
-Report articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind = QString());
-Report operatorsXRequest(bool readToFile, int country, const QString &kind = QString());
+Report articleReportRequest(ArticleReport r, bool readToFile, Country country, const QString &kind = QString());
+Report operatorsXRequest(bool readToFile, Country country, const QString &kind = QString());
 // The Z report with the typed password in the device's code page.
 DeviceRequest operatorsZRequest(const QByteArray &password);
-Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind = QString());
+Report departmentsReportRequest(DepartmentsReport r, bool readToFile, Country country, const QString &kind = QString());
 
 // Daily report: 69, or 108 with the articles; always printed.
 struct DailyChoice

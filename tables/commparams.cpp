@@ -148,11 +148,11 @@ QString commParamName(const CommParamDesc &desc, const QString &code)
     return names.join(QStringLiteral(", ")).trimmed();
 }
 
-QString commParamName(int number, int country)
+QString commParamName(int number, Country country)
 {
     if (number < 1 || number > commParamCount)
         return QString();
-    return commParamName(commParamNames().at(number - 1), countryCode(country));
+    return commParamName(commParamNames().at(number - 1), countryFileCode(country));
 }
 
 bool commParamIsSecret(int number)

@@ -2,6 +2,7 @@
 // Communication parameters (command 188): the built-in names, tagged by the
 // countries they hold for, and the row codecs.
 
+#include "catalogue/country.h"
 #include "tables/rowcodec.h"
 
 #include <array>
@@ -29,7 +30,7 @@ const QVector<CommParamDesc> &commParamNames();
 // The name of a row for a country's two-letter code.
 QString commParamName(const CommParamDesc &desc, const QString &countryCode);
 // The name of parameter n (1..127) for a country id; empty outside.
-QString commParamName(int number, int country);
+QString commParamName(int number, Country country);
 
 // Passwords, tokens and keys: the frame that programs one is blanked once sent.
 bool commParamIsSecret(int number);

@@ -526,7 +526,7 @@ const QVector<SysParamDesc> &sysParamNames(bool bulgarian)
     return bulgarian ? bg : english;
 }
 
-void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, ModelTraits model)
+void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, Country country, ModelTraits model)
 {
     for (QString &c : captions)
         c.clear();

@@ -26,7 +26,7 @@ const QVector<SysParamDesc> &sysParamNames(bool bulgarian);
 // Empties the 90 captions and fills 1..72 from the language's table, choosing
 // the "###" variants of 14 and 15 by country and model. The model's traits
 // are of its row (ModelTraits::of), with its capabilities.
-void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int country, ModelTraits model);
+void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, Country country, ModelTraits model);
 
 // The caption index for a parameter the device gives no name for; -1 when the
 // number lies outside the model's index tables (no name then).

@@ -85,7 +85,7 @@ bool parseTaxesAnswer(QByteArray &answer, const DeviceContext &c, AnswerFields &
     return true;
 }
 
-bool taxRatesHaveSpecialValues(int country)
+bool taxRatesHaveSpecialValues(Country country)
 {
     const CountryProfile &p = countryProfile(country);
     return p.has(CountryFact::TaxValueEditor) || p.has(CountryFact::TaxFreeValue);

@@ -2,6 +2,7 @@
 // Table sizes (command 128) into the current slot's limits, and the tax groups:
 // all rates read with one command 97 and programmed with one command 96.
 
+#include "catalogue/country.h"
 #include "tables/rowcodec.h"
 
 class CEcrLimits;
@@ -24,7 +25,7 @@ int taxRowCount(const DeviceContext &c);
 bool parseTaxesAnswer(QByteArray &answer, const DeviceContext &c, AnswerFields &fields);
 
 // Countries whose rate cells show "Not Used" / "Free Value" for -1 / -2.
-bool taxRatesHaveSpecialValues(int country);
+bool taxRatesHaveSpecialValues(Country country);
 // A rate cell as the device wants it: "," -> "." and the special values.
 QByteArray taxRateData(const DeviceContext &c, const QString &cell);
 // Command 96 data without the password prefix: rates from row `first` on,

@@ -24,7 +24,7 @@ bool cutLinePrefix(QByteArray &text, const QByteArray &prefix)
 }
 
 // The device line of a comment line index, with the offset of the country.
-int commentOffset(int country)
+int commentOffset(Country country)
 {
     return countryProfile(country).commentBase;
 }
@@ -36,7 +36,7 @@ int headerLineParameter(int line)
     return line + 40;
 }
 
-int commentLineParameter(int country, int index)
+int commentLineParameter(Country country, int index)
 {
     return index < 0 ? -1 : index + commentOffset(country);
 }
@@ -73,11 +73,11 @@ bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-bool lineSessionCountry(int country)
+bool lineSessionCountry(Country country)
 {
     return countryProfile(country).has(CountryFact::LinesSession);
 }
-bool lineSessionAbandons(int country)
+bool lineSessionAbandons(Country country)
 {
     return countryProfile(country).has(CountryFact::LinesSessionRestart);
 }

@@ -2,6 +2,7 @@
 // Text parameters of the device (command 149): header and footer lines, comment
 // lines and additional taxes.
 
+#include "catalogue/country.h"
 #include "tables/rowcodec.h"
 
 namespace tbl {
@@ -10,7 +11,7 @@ namespace tbl {
 int headerLineParameter(int line);
 // Comment line index (number - 1): by the first slot's country; -1 for an index
 // the device has no parameter for.
-int commentLineParameter(int country, int index);
+int commentLineParameter(Country country, int index);
 // Additional tax number k is text parameter k + 400.
 qint64 additionalTaxParameter(qint64 number);
 
@@ -24,8 +25,8 @@ bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields);
 
 // Countries whose line writer works inside a transfer session, and those of
 // them that abandon a session left open.
-bool lineSessionCountry(int country);
-bool lineSessionAbandons(int country);
+bool lineSessionCountry(Country country);
+bool lineSessionAbandons(Country country);
 
 // "%1 - " and the name.
 QString numberedLabel(int number, const QString &name);

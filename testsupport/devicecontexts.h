@@ -8,7 +8,7 @@
 #include <functional>
 
 // The rules of a country, with no device selected.
-inline DeviceContext countryContext(int country)
+inline DeviceContext countryContext(Country country)
 {
     DeviceContext c;
     c.country = country;
@@ -16,7 +16,7 @@ inline DeviceContext countryContext(int country)
 }
 
 // The same with a selected device of that country, which is the first row too.
-inline DeviceContext deviceContext(int country, CEcrFirmPars model = CEcrFirmPars())
+inline DeviceContext deviceContext(Country country, CEcrFirmPars model = CEcrFirmPars())
 {
     DeviceContext c = countryContext(country);
     model.country = country;
@@ -37,7 +37,7 @@ template <class Fits> CEcrFirmPars catalogueModel(Fits fits)
 }
 
 // A row of the family (its first in the catalogue) as a model of `country`.
-inline CEcrFirmPars familyModel(int modelType, int country)
+inline CEcrFirmPars familyModel(int modelType, Country country)
 {
     CEcrFirmPars m = catalogueModel([modelType](const CEcrFirmPars &r) { return r.modelType == modelType; });
     m.country = country;

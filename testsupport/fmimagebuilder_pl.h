@@ -18,9 +18,9 @@ inline FmDeviceFacts polishDevice(int printerLine = 32)
 {
     FmDeviceFacts device;
     device.selected = true;
-    device.country = countryCode(Country::Poland);
+    device.country = Country::Poland;
     device.taxGroups = 7;
-    device.model.country = countryCode(Country::Poland);
+    device.model.country = Country::Poland;
     device.model.limits.taxescnt = 7;
     device.model.limits.prnline = printerLine;
     return device;

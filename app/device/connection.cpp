@@ -82,7 +82,7 @@ public:
     ConnectionSession *session;
 };
 
-QString infoRowName(int row, int country)
+QString infoRowName(int row, Country country)
 {
     static const char *const names[InfoRow::Count] = {
         QT_TRANSLATE_NOOP("SettingsDialog", "Device Number"),
@@ -123,14 +123,15 @@ QStringList baudItems()
     return items;
 }
 
-int countryListPosition(const QStringList &countryItems, int countryId)
+int countryListPosition(const QStringList &countryItems, Country countryId)
 {
-    if (countryId < 0 || countryId >= countryCount)
+    const int code = countryCode(countryId);
+    if (code < 0 || code >= countryCount)
         return -1;
-    return int(countryItems.indexOf(countryTable().at(countryId).name));
+    return int(countryItems.indexOf(countryTable().at(code).name));
 }
 
-int countryComboIndex(const QStringList &countryItems, int countryId)
+int countryComboIndex(const QStringList &countryItems, Country countryId)
 {
     return std::max(0, countryListPosition(countryItems, countryId));
 }
@@ -483,7 +484,7 @@ void ConnectionSession::successDisplay(const QString &modelName, const QString &
     view.baudItem = baud;
     view.blueTooth = bt != 0;
     view.modelLamp = true;
-    if (m_shell.currentCountry() >= 0 && slotItem)
+    if (m_shell.currentCountry() != Country::None && slotItem)
         slotItem(m_shell.currentDeviceSlot(), true, false);
     view.connectedLamp = true;
     view.statusText = Texts::tr("Connected to") + QLatin1Char(' ') + port;
@@ -537,14 +538,14 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     if (m_shell.deviceSlots().isEmpty() || !link)
         return false;
     auto &info = view.info;
-    const int country = m_shell.firstSlotCountry();
+    const Country country = m_shell.firstSlotCountry();
     ident = identification;
     informationText = information;
     fiscalRead = -1;
     taxNumberRead = false;
     limitsRead = false;
     info[InfoRow::DeviceNumber].value = deviceText(m_shell, ident.devnum);
-    if (country == countryCode(Country::Bulgaria)) {
+    if (country == Country::Bulgaria) {
         info[InfoRow::FirstNonEditableTax].hidden = true;
         info[InfoRow::Fuels].hidden = true;
         // A device without tables has no sizes to show.
@@ -552,7 +553,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         for (int r : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20})
             info[r].hidden = noTables;
     }
-    if (ident.devnum.isEmpty() && country == countryCode(Country::Romania))
+    if (ident.devnum.isEmpty() && country == Country::Romania)
         info[InfoRow::DeviceNumber].hidden = true;
     info[InfoRow::FmNumber].value = deviceText(m_shell, ident.fiscnum);
     if (ident.fiscnum.isEmpty() && countryProfile(country).has(CountryFact::FmNumberOptional))
@@ -646,12 +647,13 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     bool numeric = false;
     const uint reported = ident.devcountry.trimmed().toUInt(&numeric);
     const bool reports = numeric && reported != 0 && reported <= 0xFFFF;
-    const int deviceCountry = reports ? int(reported) : 0;
-    if (deviceCountry >= countryCount) {
+    const int deviceCode = reports ? int(reported) : 0;
+    const Country deviceCountry = countryOfCode(deviceCode);
+    if (deviceCode >= countryCount) {
         view.countryItem =
             countryComboIndex(view.countryItems,
-                              m_shell.currentCountry() < 0 ? countryCode(Country::Bulgaria) : m_shell.currentCountry());
-    } else if (m_shell.currentCountry() < 0) {
+                              m_shell.currentCountry() == Country::None ? Country::Bulgaria : m_shell.currentCountry());
+    } else if (m_shell.currentCountry() == Country::None) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
     } else if (reports
                && countryListPosition(view.countryItems, deviceCountry)

@@ -78,14 +78,14 @@ struct ConnectionView
 };
 
 // The information table's row names ("SettingsDialog" context); row 2 by country.
-QString infoRowName(int row, int country);
+QString infoRowName(int row, Country country);
 // The 12 baud rates of the baud combo.
 QStringList baudItems();
 // Country ids 0..47 to their position in the country list; -1 when the list
 // lacks the country (or the id is outside the table).
-int countryListPosition(const QStringList &countryItems, int countryId);
+int countryListPosition(const QStringList &countryItems, Country countryId);
 // The same as a combo index: 0 when none matches.
-int countryComboIndex(const QStringList &countryItems, int countryId);
+int countryComboIndex(const QStringList &countryItems, Country countryId);
 
 // Sane ranges of the table sizes and widths a device reports (command 128);
 // values outside are clamped before they size editors and tables.

@@ -53,8 +53,7 @@ quint16 identifyDevice(QList<CDeviceSlot> &slotList, WSerial *link, int *modelTy
     if (const quint16 stop = step(cmd::Identification, "1", result))
         return stop;
     CEcrFirmPars &first = slotList.first().model;
-    if (first.parseIdentification(link->answer, id, link->statusBytes) && nct
-        && first.country == countryCode(Country::Kazakhstan))
+    if (first.parseIdentification(link->answer, id, link->statusBytes) && nct && first.country == Country::Kazakhstan)
         nct->setLangFromStatus(link->statusBytes);
     quint16 infoResult = 0;
     if (const quint16 stop = step(cmd::DeviceInfo, "S", infoResult))

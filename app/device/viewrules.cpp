@@ -46,7 +46,7 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     const auto removedIf = [&in](CountryFact fact) { return in.has(fact) ? S::Removed : S::Follows; };
     const auto followsWith = [&in](CountryFact fact) { return in.has(fact) ? S::Follows : S::Removed; };
 
-    const S newOpen = in.chosenCountry < 0 ? S::Enabled : S::Follows;
+    const S newOpen = in.chosenCountry == Country::None ? S::Enabled : S::Follows;
     add(A::New, newOpen);
     add(A::Open, newOpen);
     add(A::Save, S::Follows);
@@ -106,8 +106,8 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     add(A::ChangeSdCard, in.noSdCardModels ? S::Removed : in.has(C::SdCard) ? S::Follows : S::Disabled);
     add(A::ChangeOuterDisplay,
         (in.noSdCardModels || !in.has(F::OuterDisplay)) ? S::Removed
-            : printer                                ? S::Follows
-                                                     : S::Disabled);
+            : printer                                   ? S::Follows
+                                                        : S::Disabled);
     add(A::AnnualService, followsWith(F::AnnualService));
     add(A::FillEjt, followsWith(F::JournalFill));
     add(A::SpecialQrCode, !firmwareTools ? S::Removed : in.has(C::SpecialQrCode) ? S::Follows : S::Disabled);
@@ -521,7 +521,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
     case DocTable::Measures:
         e << textEditor(t, doc::MeasureCol::Name, p.measureNameLength);
         e << (p.has(F::MeasureCodes) ? editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 9999)
-                                  : editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 3));
+                                     : editor(t, doc::MeasureCol::DecimalPoint, K::Int, 0, 3));
         break;
     case DocTable::AdditionalTaxes: e << textEditor(t, doc::AdditionalTaxCol::Name, 30); break;
     case DocTable::Currencies: e << textEditor(t, doc::CurrencyCol::Name, 3); break;

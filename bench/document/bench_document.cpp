@@ -149,7 +149,7 @@ int main(int argc, char **argv)
 
     DocumentView view;
     WTableWidget table;
-    view.context.country = 6;
+    view.context.country = Country::Bulgaria;
     view.setTable(DocTable::Articles, &table, 0);
     DocumentData data;
     data[DocTable::Articles] = rows;

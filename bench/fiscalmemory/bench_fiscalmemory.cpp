@@ -143,13 +143,13 @@ template <class Parser> Figures timedWalk(const FmDeviceFacts &device, const QBy
 // the walk before used. On a shared virtual machine the system's
 // zeroing of fresh pages may cost more than the decoding; the second figure
 // is the decoding's own.
-template <class Parser> void walk(const char *what, int country, const QByteArray &image)
+template <class Parser> void walk(const char *what, Country country, const QByteArray &image)
 {
     walk<Parser>(what, country, [&image] { return image; });
 }
 
 // The image made only when the walk is chosen.
-template <class Parser, class Make> void walk(const char *what, int country, const Make &makeImage)
+template <class Parser, class Make> void walk(const char *what, Country country, const Make &makeImage)
 {
     if (!selected(what))
         return;
@@ -223,17 +223,18 @@ int main(int argc, char **argv)
     sha1sumCpu = fmbench::sha1sumSeconds(clean);
     std::printf("sha1sum of the image: %.3f s of processor, %.1f MB a second\n", sha1sumCpu,
                 sha1sumCpu > 0 ? clean.size() / 1e6 / sha1sumCpu : 0.0);
-    walk<WalkOnly>("walk alone, nothing decoded", 3, clean);
-    walk<BenchParser>("clean image", 3, clean);
+    walk<WalkOnly>("walk alone, nothing decoded", Country::Kenya, clean);
+    walk<BenchParser>("clean image", Country::Kenya, clean);
     if (selected("damage every 50 records"))
-        walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, Damage::Every50, 0));
+        walk<BenchParser>("damage every 50 records", Country::Kenya, makeImage(hexChars, false, Damage::Every50, 0));
     if (selected("every checksum wrong"))
-        walk<BenchParser>("every checksum wrong", 3, makeImage(hexChars, false, Damage::Everywhere, 0));
+        walk<BenchParser>("every checksum wrong", Country::Kenya, makeImage(hexChars, false, Damage::Everywhere, 0));
     if (selected("second half damaged"))
-        walk<BenchParser>("second half damaged", 3, makeImage(hexChars, false, Damage::SecondHalf, 0));
+        walk<BenchParser>("second half damaged", Country::Kenya, makeImage(hexChars, false, Damage::SecondHalf, 0));
     if (selected("Kazakh CRC chain"))
-        walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, Damage::None, CFmHelper::recordChainSeed));
-    walk<CFmHelper>("base parser, all its lines", 3, clean);
+        walk<BenchParser>("Kazakh CRC chain", Country::Kazakhstan,
+                          makeImage(hexChars, true, Damage::None, CFmHelper::recordChainSeed));
+    walk<CFmHelper>("base parser, all its lines", Country::Kenya, clean);
     // The emulated device of the country, with as many tax groups as the walks' device.
     const auto countryImage = [hexChars](Country country) {
         return [hexChars, country] {
@@ -243,16 +244,14 @@ int main(int argc, char **argv)
             return emulatedFmMemory(device, hexChars / 2).bytes.toHex().toUpper();
         };
     };
-    walk<CFmHelperTZ>("Tanzanian parser, its lines", countryCode(Country::Tanzania), countryImage(Country::Tanzania));
-    walk<CFmHelperKZ>("Kazakh parser, its lines", countryCode(Country::Kazakhstan), countryImage(Country::Kazakhstan));
-    walk<CFmHelperRO>("Romanian parser, its lines", countryCode(Country::Romania), countryImage(Country::Romania));
-    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia),
-                      countryImage(Country::Macedonia));
-    walk<CFmHelperMD>("Moldovan parser, its lines", countryCode(Country::Moldova), countryImage(Country::Moldova));
-    walk<CFmHelperKE>("Kenyan parser, its lines", countryCode(Country::Kenya), countryImage(Country::Kenya));
-    walk<CFmHelperET>("Ethiopian parser, its lines", countryCode(Country::Ethiopia), countryImage(Country::Ethiopia));
-    walk<CFmHelperCR>("Costa Rican parser, its lines", countryCode(Country::CostaRica),
-                      countryImage(Country::CostaRica));
+    walk<CFmHelperTZ>("Tanzanian parser, its lines", Country::Tanzania, countryImage(Country::Tanzania));
+    walk<CFmHelperKZ>("Kazakh parser, its lines", Country::Kazakhstan, countryImage(Country::Kazakhstan));
+    walk<CFmHelperRO>("Romanian parser, its lines", Country::Romania, countryImage(Country::Romania));
+    walk<CFmHelperMK>("Macedonian parser, its lines", Country::Macedonia, countryImage(Country::Macedonia));
+    walk<CFmHelperMD>("Moldovan parser, its lines", Country::Moldova, countryImage(Country::Moldova));
+    walk<CFmHelperKE>("Kenyan parser, its lines", Country::Kenya, countryImage(Country::Kenya));
+    walk<CFmHelperET>("Ethiopian parser, its lines", Country::Ethiopia, countryImage(Country::Ethiopia));
+    walk<CFmHelperCR>("Costa Rican parser, its lines", Country::CostaRica, countryImage(Country::CostaRica));
     crcRates(clean);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -20,9 +20,9 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
 {
     FmDeviceFacts device;
     device.selected = true;
-    device.country = 6;
+    device.country = Country::Bulgaria;
     device.taxGroups = 8;
-    device.model.country = 6;
+    device.model.country = Country::Bulgaria;
     device.model.modelType = 14;
     device.model.variant = 1;
     int zReports = 0;

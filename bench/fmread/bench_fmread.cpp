@@ -56,7 +56,7 @@ int main(int argc, char **argv)
 
     FmReadRequest request;
     request.device.selected = true;
-    request.device.country = countryCode(Country::Kenya);
+    request.device.country = Country::Kenya;
     request.quickRead = true;
     std::printf("load average before: %s\n", bench::loadAverage().constData());
     QElapsedTimer timer;

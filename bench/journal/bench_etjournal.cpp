@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     model.limits.prnline = 32;
     model.ident.devnum = "QT000123";
     model.setModelName(QStringLiteral("QR-FP55"));
-    const DeviceContext device = DeviceFixture::onPort(deviceContext(countryCode(Country::EthiopiaOndrik), model));
+    const DeviceContext device = DeviceFixture::onPort(deviceContext(Country::EthiopiaOndrik, model));
     QTemporaryDir dir;
     jrn::et::ReadSetup read;
     read.choice.from = 1;

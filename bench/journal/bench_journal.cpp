@@ -53,7 +53,7 @@ Streamed stream(DeviceFixture &fixture, EmulatedJournalBook &book, int documents
     choice.mode = jrn::Mode::Number;
     choice.from = 1;
     choice.to = documents;
-    const DeviceContext device = DeviceFixture::onPort(deviceContext(countryCode(Country::Bulgaria)));
+    const DeviceContext device = DeviceFixture::onPort(deviceContext(Country::Bulgaria));
     DeviceRequest request = *jrn::journalRead(choice, device).request;
     jrn::JournalFile file(path, request.streamMode);
     file.asUtf8Text(nullptr);
@@ -155,7 +155,7 @@ int main(int argc, char **argv)
         {
             // Another request between, so that the device runs the journal's again
             // rather than taking it for a resend.
-            DeviceSession between(DeviceFixture::onPort(deviceContext(countryCode(Country::Bulgaria))));
+            DeviceSession between(DeviceFixture::onPort(deviceContext(Country::Bulgaria)));
             between.exchange({DeviceRequest(cmd::Status, QByteArray())});
         }
         bench::BareClient client(fixture.port.device.portPath().toLocal8Bit());

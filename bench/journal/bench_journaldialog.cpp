@@ -46,9 +46,9 @@ public:
         model.ident.fiscnum = "02000001";
         model.ident.devcountry = QByteArray::number(countryCode(Country::Bulgaria));
         model.setModelName(QStringLiteral("QR-FP55"));
-        DeviceContext device = deviceContext(countryCode(Country::Bulgaria), model);
+        DeviceContext device = deviceContext(Country::Bulgaria, model);
         device.codec = deviceCodecByName("windows-1251");
-        return DialogFixture::host(onPort(device), countryName(countryCode(Country::Bulgaria)),
+        return DialogFixture::host(onPort(device), countryName(Country::Bulgaria),
                                    {documents.path(), QString(), QString()});
     }
 
@@ -108,7 +108,7 @@ bench::BareRun bareAfter(JournalDevice &device, const QList<QByteArray> &frames)
     {
         // Another request between, so that the device runs the journal's
         // again rather than taking it for a resend.
-        DeviceSession between(DeviceFixture::onPort(deviceContext(countryCode(Country::Bulgaria))));
+        DeviceSession between(DeviceFixture::onPort(deviceContext(Country::Bulgaria)));
         between.exchange({DeviceRequest(cmd::Status, QByteArray())});
     }
     bench::BareClient client(device.port.device.portPath().toLocal8Bit());

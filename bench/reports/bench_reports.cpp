@@ -65,9 +65,9 @@ int main(int argc, char **argv)
     std::printf("load average: %s\n", bench::loadAverage().constData());
 
     CEcrFirmPars model;
-    model.country = 24;
+    model.country = Country::Tanzania;
     DeviceContext device;
-    device.country = 24;
+    device.country = Country::Tanzania;
     device.setModel(&model);
 
     int receipts = 0;

@@ -180,7 +180,7 @@ int main(int argc, char **argv)
     QWidget window;
     DialogHost host;
     host.window = &window;
-    host.device = deviceContext(6);
+    host.device = deviceContext(Country::Bulgaria);
     ScriptTesterDialog dialog(host);
     dialog.show();
     QCoreApplication::processEvents();

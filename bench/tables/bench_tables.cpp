@@ -57,14 +57,14 @@ Run readArticles(WSerial &link)
 {
     WTableWidget widget;
     doc::DocumentView view;
-    view.context.country = 6;
+    view.context.country = Country::Bulgaria;
     view.setTable(doc::DocTable::Articles, &widget, 0);
     tbl::RowCodecs codecs(&view.labels);
     codecs.setContextSource([] {
         static CEcrFirmPars model;
-        model.country = 6;
+        model.country = Country::Bulgaria;
         DeviceContext c;
-        c.country = 6;
+        c.country = Country::Bulgaria;
         c.setModel(&model);
         return c;
     });

@@ -33,7 +33,7 @@ CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, cons
 
     fillCountries(firm);
     if (listWidget->count() > 1) {
-        if (mainWindow->country == -1) {
+        if (mainWindow->country == Country::None) {
             listWidget->setCurrentRow(0);
         } else {
             const QList<QListWidgetItem *> found =

@@ -19,8 +19,8 @@ struct CountryDialogHost
     std::function<int(int)> scaleY;
     std::function<int()> screenHeight96;
     QString applicationName;
-    int firm = 0;                                 // the edition in force
-    int country = countryCode(Country::Bulgaria); // the country in force; -1 while none is chosen
+    int firm = 0;                        // the edition in force
+    Country country = Country::Bulgaria; // the country in force; None while none is chosen
 };
 
 class CountryDialog : public QDialog, public Ui_CountryDialog

@@ -364,13 +364,13 @@ std::shared_ptr<DisplayDevice> installDisplayHandlers(Emulator &emu, std::shared
     if (!params->hasText(608))
         params->setText(608, "Please come again");
     auto device = std::make_shared<DisplayDevice>(params);
-    if (countryProfile(layout.country).has(CountryFact::Fuels)) {
+    if (countryProfile(countryOfCode(layout.country)).has(CountryFact::Fuels)) {
         EmulatorDeviceState s = emu.state();
         if (s.tableSizes.fuels == 0)
             s.tableSizes.fuels = 8;
         emu.setState(s);
         // The country's first tax letter, in its code page.
-        const CountryProfile &profile = countryProfile(layout.country);
+        const CountryProfile &profile = countryProfile(countryOfCode(layout.country));
         const DeviceCodec *codec = deviceCodecByName(codecName(profile.defaultCodePage).toLatin1());
         const QString letter = QString(QChar(profile.taxLetters[0]));
         const QByteArray tax = codec ? codec->fromUnicode(letter) : letter.toLatin1();

@@ -11,7 +11,7 @@ constexpr int kOpeningEntries = 3;
 EmulatedFmDevice emulatedFmDevice(const CEcrFirmPars &model)
 {
     EmulatedFmDevice d;
-    d.country = Country(model.country);
+    d.country = model.country;
     d.fiveByteDates = model.fiveByteDates == 1;
     d.taxGroups = model.limits.taxescnt;
     d.payments = model.limits.paymscnt;
@@ -51,7 +51,7 @@ QByteArray fmSampleImage(const CEcrFirmPars &model, int bytes)
 QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates)
 {
     CEcrFirmPars model;
-    model.country = country;
+    model.country = countryOfCode(country);
     model.fiveByteDates = fiveByteDates ? 1 : 0;
     return fmSampleImage(model, bytes);
 }

@@ -6,7 +6,7 @@
 EmulatedTableLayout EmulatedTableLayout::fromModel(const CEcrFirmPars &model)
 {
     EmulatedTableLayout l;
-    l.country = model.country;
+    l.country = countryCode(model.country);
     l.modelType = model.modelType;
     l.variant = model.variant;
     l.paramCount = model.sysParamCount;

@@ -37,7 +37,7 @@ FmCountrySpec CFmHelperET::walkRules(Country base, std::initializer_list<Country
     s.recordLengths.clear();
     for (Country country : countries)
         for (const auto &row : recordRows)
-            s.recordLengths.append({countryCode(country), row.first, quint8(row.second)});
+            s.recordLengths.append({country, row.first, quint8(row.second)});
     s.recordTypeOf = [](int typeByte, bool fiveByteDates) {
         return typeByte == (fiveByteDates ? 16 : 6) ? commandEnd : typeByte;
     };

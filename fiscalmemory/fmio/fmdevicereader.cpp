@@ -127,10 +127,10 @@ int fmQuickReadLimit(int maxRecordHexLength)
 FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &request)
 {
     FmReadResult out;
-    const int country = request.device.country;
-    const bool bulgaria = country == countryCode(Country::Bulgaria);
-    const bool poland = country == countryCode(Country::Poland);
-    const bool georgia = country == countryCode(Country::Georgia);
+    const Country country = request.device.country;
+    const bool bulgaria = country == Country::Bulgaria;
+    const bool poland = country == Country::Poland;
+    const bool georgia = country == Country::Georgia;
     Walk walk(session, request, out);
 
     // The memory's size: the largest top whose last block answers.

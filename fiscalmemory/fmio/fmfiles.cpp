@@ -41,7 +41,7 @@ QString deviceParts(const CEcrFirmPars &model, bool withCountry)
     if (withCountry) {
         bool ok = false;
         const int reported = upToNul(model.ident.devcountry).toInt(&ok);
-        name += safeFileNamePart(countryCode(ok ? reported : 0)) + QLatin1Char('_');
+        name += safeFileNamePart(countryFileCode(countryOfCode(ok ? reported : 0))) + QLatin1Char('_');
     }
     return name;
 }
@@ -76,11 +76,11 @@ QString fmReadDefaultName(const QString &folder, const CEcrFirmPars *selected, c
     return name + QStringLiteral("FM_") + now.toString(kStamp);
 }
 
-QString fmReportsBaseName(const QString &folder, int country, const CEcrFirmPars *selected, bool withCountry,
+QString fmReportsBaseName(const QString &folder, Country country, const CEcrFirmPars *selected, bool withCountry,
                           const QDateTime &now)
 {
     QString name = withSlashes(fmFolderPrefix(folder));
-    if (country == countryCode(Country::Romania))
+    if (country == Country::Romania)
         return name + (selected ? safeFileNamePart(upToNul(selected->ident.fiscnum)) : QStringLiteral("DevNo"));
     if (selected)
         name += deviceParts(*selected, withCountry);

@@ -3,6 +3,8 @@
 // with their companion file, the report line layout of the result table and
 // the saved report text.
 
+#include "catalogue/country.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -23,7 +25,7 @@ QString fmReadDefaultName(const QString &folder, const CEcrFirmPars *selected, c
 // The reports window's base name: the same, ending in "_", the country only
 // with withCountry; for Romania the folder and the fiscal-memory number alone
 // ("DevNo" without a device).
-QString fmReportsBaseName(const QString &folder, int country, const CEcrFirmPars *selected, bool withCountry,
+QString fmReportsBaseName(const QString &folder, Country country, const CEcrFirmPars *selected, bool withCountry,
                           const QDateTime &now);
 // Romania's report file: the base name's folder, the report name as a
 // sub-folder, then the rest of the base name and ".MF".

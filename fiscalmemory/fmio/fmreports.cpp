@@ -64,7 +64,7 @@ quint16 readFmReportText(DeviceSession &session, const FmReportRun &run, const F
     read.save = [&](const QByteArray &streamed) -> quint16 {
         QByteArray text = streamed;
         QString path;
-        if (run.device.country == countryCode(Country::Romania)) {
+        if (run.device.country == Country::Romania) {
             path = fmRomanianReportPath(run.baseName, request.reportName);
             const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
             if (!QDir(folder).exists()) {
@@ -90,7 +90,7 @@ quint16 readFmReportText(DeviceSession &session, const FmReportRun &run, const F
 }
 }
 
-bool fmReportNeedsPassword(int country)
+bool fmReportNeedsPassword(Country country)
 {
     return countryProfile(country).has(CountryFact::FmReportPassword);
 }
@@ -98,7 +98,7 @@ bool fmReportNeedsPassword(int country)
 FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevice &device, const QDate &start)
 {
     FmReportRequest r;
-    const bool romania = device.country == countryCode(Country::Romania);
+    const bool romania = device.country == Country::Romania;
     const bool special = c.xml || c.sdCard;
     const bool summary = c.summary && !special;
     const bool printOnDevice = c.printOnDevice && !special;
@@ -239,14 +239,14 @@ FmReportOutcome runFmReport(DeviceSession &session, const FmReportRun &run)
     return out;
 }
 
-QString fmReportResultText(quint16 result, bool xml, int country, bool sdCard)
+QString fmReportResultText(quint16 result, bool xml, Country country, bool sdCard)
 {
     if (result == 0 && sdCard)
         return Texts::tr("The report is written to the SD card of the device.");
     if (result == 0) {
-        const QString kind = xml                       ? QStringLiteral("XML ")
-            : country == countryCode(Country::Romania) ? QStringLiteral("MF ")
-                                                       : QStringLiteral("TXT ");
+        const QString kind = xml          ? QStringLiteral("XML ")
+            : country == Country::Romania ? QStringLiteral("MF ")
+                                          : QStringLiteral("TXT ");
         return kind + Texts::tr("is read successfully.");
     }
     if (result == ResultUserBreak)

@@ -4,6 +4,7 @@
 // file, or sent as signed files. The request is built from the window's
 // choices; the run sends it on an open session.
 
+#include "catalogue/country.h"
 #include "catalogue/firm.h"
 #include "catalogue/modeltraits.h"
 
@@ -41,7 +42,7 @@ class DeviceCodec;
 
 struct FmReportDevice
 {
-    int country = 0;
+    Country country = Country::None;
     int firm = 0;
     ModelTraits model;
     QByteArray firmwareChecksum;        // "F30B" and the like
@@ -61,7 +62,7 @@ struct FmReportRequest
 };
 
 // Armenia, Georgia and Kazakhstan ask for a password (192) before a report.
-bool fmReportNeedsPassword(int country);
+bool fmReportNeedsPassword(Country country);
 // The effective options (XML and SD card rule out summary, printing and payments).
 FmReportRequest buildFmReportRequest(const FmReportChoice &choice, const FmReportDevice &device, const QDate &start);
 
@@ -94,4 +95,4 @@ struct FmReportOutcome
 FmReportOutcome runFmReport(DeviceSession &session, const FmReportRun &run);
 // The closing text of a run not printed on the device, by its result; a
 // report onto the device's SD card says where it went.
-QString fmReportResultText(quint16 result, bool xml, int country, bool sdCard = false);
+QString fmReportResultText(quint16 result, bool xml, Country country, bool sdCard = false);

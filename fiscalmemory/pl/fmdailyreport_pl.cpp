@@ -261,7 +261,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     QString &field = m_dailyField;
     FmDateField dateText;
     const int z = dailyHead(record, cursor, field, &dateText);
-    if (record.country != countryCode(Country::Poland))
+    if (record.country != Country::Poland)
         return;
     const bool firstOfPeriod = placeInPeriod(z);
     if (st.prescanning)

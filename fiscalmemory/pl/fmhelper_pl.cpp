@@ -16,7 +16,7 @@
 namespace {
 // The families of the texts this parser composes (madeText).
 enum MadeFamily { CumulativelyLine };
-constexpr int polishCode = countryCode(Country::Poland);
+constexpr Country polishCode = Country::Poland;
 
 // The walk's own messages, shown in this parser's context, and the word the
 // base puts before the titles of the record names.
@@ -146,7 +146,7 @@ bool CFmHelperPL::parseReadImage(QByteArray &image, const QByteArray &secondBloc
 
 bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress, FmFramingMemo *framing)
 {
-    if (!image || !device().selected || device().country == countryCount)
+    if (!image || !device().selected || countryCode(device().country) == countryCount)
         return false;
     m_stats.prescanning = true;
     m_aheadLastDate = QDateTime();
@@ -183,8 +183,8 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     if (!lines || !device().selected)
         return false;
     s.setDeviceTaxGroups(device().taxGroups);
-    const int country = device().country;
-    if (country == countryCount || taxGroupCount(country) < 1)
+    const Country country = device().country;
+    if (countryCode(country) == countryCount || taxGroupCount(country) < 1)
         return s.identityFound();
     resetState();
     QByteArray secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();

@@ -48,7 +48,7 @@ protected:
     void enableControls(bool on) override;
 
 private:
-    int country() const { return device().country; }
+    Country country() const { return device().country; }
     // What the window offers for the device's country.
     const FmWindowRules &windowRules() const { return fmCountrySpec(device().country).window; }
     void rangeFields(bool numbers, bool dates, bool month, bool templ);

@@ -103,7 +103,7 @@ void DevStatusDialog::clearStatus()
 
 int DevStatusDialog::showFlags()
 {
-    for (const StatusFlag &flag : decodeStatusFlags(statusBytes, -1, nullptr)) {
+    for (const StatusFlag &flag : decodeStatusFlags(statusBytes, Country::None, nullptr)) {
         if (flag.set)
             flagLabel(this, "check_", flag.byte, flag.bit)->setPixmap(indicatorPixmap(true));
     }

@@ -9,6 +9,7 @@
 #include "link/dailylog.h"
 #include "link/prompts.h"
 #include "link/sdhelper.h"
+#include "testsupport/fetchcountry.h"
 #include "testsupport/memorysecretstore.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ public:
     bool openUrl(const QUrl &) override { return true; }
 };
 
-CDeviceSlot slotOf(int country, const QString &names, int prnline = 32)
+CDeviceSlot slotOf(Country country, const QString &names, int prnline = 32)
 {
     CDeviceSlot slot;
     slot.model.country = country;
@@ -257,7 +258,7 @@ void TestAppLogic::languageDefaultByCountry_data()
 
 void TestAppLogic::languageDefaultByCountry()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, language);
     QSettings s(m_dir.filePath("s.ini"), QSettings::IniFormat);
     QCOMPARE(loadLanguageIndex(s, "X/", country), language);
@@ -269,12 +270,12 @@ void TestAppLogic::storedLanguageWins()
     const QString file = m_dir.filePath("s.ini");
     {
         QSettings s(file, QSettings::IniFormat);
-        saveLanguageIndex(s, countryPrefix("Bulgaria", 6), 4);
+        saveLanguageIndex(s, countryPrefix("Bulgaria", Country::Bulgaria), 4);
     }
     QSettings s(file, QSettings::IniFormat);
     QCOMPARE(s.value("Bulgaria/LangIndex").toInt(), 4);
-    QCOMPARE(loadLanguageIndex(s, "Bulgaria/", 6), 4);
-    QCOMPARE(loadLanguageIndex(s, "Romania/", 9), 2);
+    QCOMPARE(loadLanguageIndex(s, "Bulgaria/", Country::Bulgaria), 4);
+    QCOMPARE(loadLanguageIndex(s, "Romania/", Country::Romania), 2);
 }
 
 void TestAppLogic::globalFoldersFillEachOther_data()
@@ -326,7 +327,7 @@ void TestAppLogic::deviceParamsDefaultsOnFirstStart()
 {
     QSettings s(m_dir.filePath("s.ini"), QSettings::IniFormat);
     s.setValue("Bulgaria/Device1/xlsFileName", ""); // a stored empty name is derived again
-    CDeviceSlot fast = slotOf(6, "QX 01\nQuorin QX");
+    CDeviceSlot fast = slotOf(Country::Bulgaria, "QX 01\nQuorin QX");
     loadDeviceParams(s, "Bulgaria/", 1, fast, true, QString());
     QCOMPARE(fast.baudIndex, 11);
     QCOMPARE(fast.blueTooth, false);
@@ -334,7 +335,7 @@ void TestAppLogic::deviceParamsDefaultsOnFirstStart()
     QCOMPARE(fast.xlsFileName, QStringLiteral("QX2.xls"));
     QCOMPARE(fast.codePageIndex, 2);
 
-    CDeviceSlot slow = slotOf(6, "QM");
+    CDeviceSlot slow = slotOf(Country::Bulgaria, "QM");
     loadDeviceParams(s, "Bulgaria/", 2, slow, false, "/x");
     QCOMPARE(slow.baudIndex, 5);
     QCOMPARE(slow.xlsFileName, QStringLiteral("/x/QM3.xls"));
@@ -345,7 +346,7 @@ void TestAppLogic::deviceParamsRoundTripWithoutPortName()
     const QString file = m_dir.filePath("s.ini");
     {
         QSettings s(file, QSettings::IniFormat);
-        CDeviceSlot slot = slotOf(9, "R");
+        CDeviceSlot slot = slotOf(Country::Romania, "R");
         slot.portName = "ttyUSB3";
         slot.baudIndex = 7;
         slot.blueTooth = true;
@@ -355,7 +356,7 @@ void TestAppLogic::deviceParamsRoundTripWithoutPortName()
     }
     QSettings s(file, QSettings::IniFormat);
     QCOMPARE(s.value("Romania/Device3/PortName").toString(), QStringLiteral("ttyUSB3"));
-    CDeviceSlot back = slotOf(9, "R");
+    CDeviceSlot back = slotOf(Country::Romania, "R");
     loadDeviceParams(s, "Romania/", 3, back, true, QString());
     QCOMPARE(back.portName, QString());
     QCOMPARE(back.baudIndex, 7);
@@ -515,7 +516,7 @@ void TestAppLogic::docHeader()
 
 void TestAppLogic::formattingNeedsSelectedSlot()
 {
-    m_shell.deviceSlots() << slotOf(6, "A", 20);
+    m_shell.deviceSlots() << slotOf(Country::Bulgaria, "A", 20);
     m_shell.setCurrentDeviceSlot(0);
     QString header = "123";
     QString line = "A  B";
@@ -562,7 +563,7 @@ void TestAppLogic::saveDecodesWithTheSlotsCodePage()
     CSdHelper latin(16);
     QCOMPARE(latin.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QString::fromLatin1("\xCE\xD2\xD7\xC5\xD2\r\n").toUtf8());
-    m_shell.deviceSlots() << slotOf(6, "QX");
+    m_shell.deviceSlots() << slotOf(Country::Bulgaria, "QX");
     m_shell.deviceSlots().first().codePageIndex = 2;
     m_prompts.answers = {Prompts::Yes};
     CSdHelper cyrillic(16);

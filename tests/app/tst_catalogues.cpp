@@ -83,7 +83,7 @@ void TestCatalogues::dialogTextsAreCatalogued()
     QTemporaryDir root;
     setDeviceRoot(root.path());
     shell().deviceSlots().clear();
-    for (int row : catalogueRowsFor(6, 0)) {
+    for (int row : catalogueRowsFor(Country::Bulgaria, 0)) {
         CDeviceSlot slot;
         slot.model = modelCatalogue().at(row);
         shell().deviceSlots().append(slot);

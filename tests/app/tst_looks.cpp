@@ -307,15 +307,15 @@ CEcrFirmPars modelOf(int modelType, int variant)
 
 using Build = std::function<std::unique_ptr<QWidget>(DialogFixture &)>;
 
-DialogHost hostOf(DialogFixture &rig, int country, int modelType = 0, int variant = 0)
+DialogHost hostOf(DialogFixture &rig, Country country, int modelType = 0, int variant = 0)
 {
     return rig.host(DeviceFixture::onPort(deviceContext(country, modelOf(modelType, variant))), countryName(country),
                     {QDir::tempPath(), QDir::tempPath(), QString()});
 }
 
-const int bulgaria = countryCode(Country::Bulgaria);
-const int kazakhstan = countryCode(Country::Kazakhstan);
-const int kenya = countryCode(Country::Kenya);
+const Country bulgaria = Country::Bulgaria;
+const Country kazakhstan = Country::Kazakhstan;
+const Country kenya = Country::Kenya;
 
 const std::pair<const char *, Build> windows[] = {
     {"connection",

@@ -19,6 +19,7 @@
 #include "link/dailylog.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "testsupport/fetchcountry.h"
 #include "testsupport/memorysecretstore.h"
 
 #include <QAction>
@@ -222,7 +223,7 @@ void TestMainWindow::init()
     setPrompts(&m_answers);
     m_shell.setDocumentHooks(&m_document);
     m_shell.setCurrentFirm(0);
-    m_shell.setCurrentCountry(6);
+    m_shell.setCurrentCountry(Country::Bulgaria);
     m_shell.setCurrentDeviceSlot(0);
     m_shell.deviceSlots().clear();
     m_shell.setRestartApplication(false);
@@ -337,7 +338,7 @@ void TestMainWindow::menusAndToolBarInOrder()
 
 void TestMainWindow::fewModelsGetSlotButtons()
 {
-    m_shell.setCurrentCountry(16); // Albania: one model of the maker's edition
+    m_shell.setCurrentCountry(Country::Albania); // Albania: one model of the maker's edition
     m_shell.setDetectedChecksumKind(std::nullopt);
     MainWindow *w = startedWindow();
     QCOMPARE(m_shell.deviceSlots().size(), 1);
@@ -675,7 +676,7 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
         w->changeCountry();
         QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
         QCOMPARE(m_answers.informations, QStringList{QString::fromLatin1(note)});
-        QCOMPARE(m_shell.currentCountry(), 6);
+        QCOMPARE(m_shell.currentCountry(), Country::Bulgaria);
         QVERIFY(!m_shell.restartApplication());
         QCOMPARE(m_shell.deviceSlots().size(), slotCount);
         QCOMPARE(QSettings().value("DontAskMe_LastCountry").toInt(), 9);
@@ -689,7 +690,7 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
     w->changeCountry();
     QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
     QVERIFY(m_answers.informations.isEmpty());
-    QCOMPARE(m_shell.currentCountry(), 9);
+    QCOMPARE(m_shell.currentCountry(), Country::Romania);
     QCOMPARE(m_shell.currentFirm(), 0);
     QVERIFY(m_shell.restartApplication());
     QVERIFY(m_shell.deviceSlots().isEmpty());
@@ -703,7 +704,7 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
     m_shell.setRestartApplication(false);
     MainWindow *next = startedWindow();
     QVERIFY(!m_shell.deviceSlots().isEmpty());
-    QCOMPARE(m_shell.firstSlotCountry(), 9);
+    QCOMPARE(m_shell.firstSlotCountry(), Country::Romania);
     QVERIFY(next->windowTitle().endsWith(" - Romania") || next->windowTitle().contains(" - Romania "));
 }
 
@@ -722,7 +723,7 @@ void TestMainWindow::sameChoiceChangesNothing()
 
 void TestMainWindow::noSlotsEndsQuietly()
 {
-    m_shell.setCurrentCountry(26); // no catalogue rows
+    m_shell.setCurrentCountry(Country::Unused26); // no catalogue rows
     MainWindow *w = new MainWindow(m_shell);
     QVERIFY(m_shell.expressExit());
     QVERIFY(m_shell.deviceSlots().isEmpty());
@@ -815,7 +816,7 @@ void TestMainWindow::notifySwallowsExceptions()
 
 void TestMainWindow::loopRestartsAfterChangeOfCountry()
 {
-    QList<int> countries;
+    QList<Country> countries;
     QTimer driver;
     driver.setInterval(10);
     connect(&driver, &QTimer::timeout, this, [&] {
@@ -836,7 +837,7 @@ void TestMainWindow::loopRestartsAfterChangeOfCountry()
     });
     driver.start();
     QCOMPARE(runWindowLoop(m_shell, 1), 0);
-    QCOMPARE(countries, (QList<int>{6, 9}));
+    QCOMPARE(countries, (QList<Country>{Country::Bulgaria, Country::Romania}));
     QVERIFY(!m_shell.restartApplication());
     QCOMPARE(logText(m_logs).count("Closing " + QString(63, '=')), 2);
     QCOMPARE(logText(m_logs).count("Starting " + QString(62, '=')), 2);
@@ -844,7 +845,7 @@ void TestMainWindow::loopRestartsAfterChangeOfCountry()
 
 void TestMainWindow::loopEndsAtExpressExit()
 {
-    m_shell.setCurrentCountry(29); // a row of the country table without models
+    m_shell.setCurrentCountry(Country::Unused29); // a row of the country table without models
     QCOMPARE(runWindowLoop(m_shell, 1), 0);
     const QString log = logText(m_logs);
     QVERIFY(log.indexOf("Closing") >= 0);
@@ -876,9 +877,9 @@ void TestMainWindow::kazakhstanReadsCatalogueSettings()
         s.setValue("NCT_ApiKey", "00112233445566778899aabbccddeeff");
         s.setValue("NCT_ProxyPort", 3128);
     }
-    m_shell.setCurrentCountry(11);
+    m_shell.setCurrentCountry(Country::Kazakhstan);
     MainWindow *w = startedWindow();
-    QCOMPARE(m_shell.firstSlotCountry(), 11);
+    QCOMPARE(m_shell.firstSlotCountry(), Country::Kazakhstan);
     QCOMPARE(w->settings().nct().ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
     QCOMPARE(m_shell.proxySettings().ProxyPort, 3128);
     QVERIFY(!QSettings().contains("NCT_ApiKey"));
@@ -924,7 +925,7 @@ void TestMainWindow::viewsFollowCountryAndModel_data()
 // the reports and the tabs' own controls of the first slot's country.
 void TestMainWindow::viewsFollowCountryAndModel()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QStringList, tabs);
     QFETCH(QStringList, reports);
     QFETCH(bool, passwords);
@@ -1088,8 +1089,8 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
 {
     MemorySecretStore memory;
     setSecretStore(&memory);
-    m_shell.setCurrentCountry(11);
-    QSettings().setValue(countryName(11) + "/LangIndex", 0);
+    m_shell.setCurrentCountry(Country::Kazakhstan);
+    QSettings().setValue(countryName(Country::Kazakhstan) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
     QStringList opened;
     const auto whenOpen = [&opened](std::function<void(QDialog *)> act) {
@@ -1132,7 +1133,7 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
 // window over the main window; other countries have no such entry.
 void TestMainWindow::polishViewerFromTheMenu()
 {
-    m_shell.setCurrentCountry(countryCode(Country::Poland));
+    m_shell.setCurrentCountry(Country::Poland);
     QSettings().setValue(countryName(m_shell.currentCountry()) + "/LangIndex", 0);
     MainWindow *w = startedWindow();
     const QStringList other = entries(w->frame().menu(WindowMenu::Other)->actions());

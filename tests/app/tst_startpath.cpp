@@ -586,7 +586,7 @@ private slots:
         DeviceFixture f;
         QVERIFY(f.startDevice(defaultCatalogueRow()));
         EmulatorIdentity id = f.device->identity();
-        id.country = 9;
+        id.country = countryCode(Country::Romania);
         f.device->setIdentity(id);
         // Both countries named, over the start dialog that is already on the screen.
         const QString warning =
@@ -621,7 +621,7 @@ private slots:
     {
         DeviceFixture f;
         const int romanian = 156; // OrbixL: no Bulgarian model answers to its name
-        QCOMPARE(modelCatalogue().at(romanian).country, 9);
+        QCOMPARE(modelCatalogue().at(romanian).country, Country::Romania);
         QVERIFY(f.startDevice(romanian));
         User user;
         user.then(
@@ -741,7 +741,7 @@ private slots:
             s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
             s.setValue(QStringLiteral("DontAskMe_LastCountry"), country);
         }
-        const QList<int> rows = catalogueRowsFor(country, firm);
+        const QList<int> rows = catalogueRowsFor(countryOfCode(country), firm);
         QVERIFY(!rows.isEmpty());
         DeviceFixture f;
         QVERIFY(f.startDevice(rows.first()));
@@ -763,7 +763,7 @@ private slots:
         workThenQuit(user, &title);
         const QString wrong = user.runThrough();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QCOMPARE(*offered, (QStringList{firmEntry(firm).fullName, countryName(country)}));
+        QCOMPARE(*offered, (QStringList{firmEntry(firm).fullName, countryName(countryOfCode(country))}));
         QVERIFY2(title.startsWith(firmEntry(firm).appName), qPrintable(title));
         QSettings s;
         QCOMPARE(s.value(QStringLiteral("DontAskMe_LastFirm")).toInt(), firm);
@@ -780,7 +780,7 @@ private slots:
         const int row = defaultCatalogueRow();
         QVERIFY(f.startDevice(row));
         auto memory = std::make_shared<EmulatedFiscalMemory>();
-        memory->setImage(fmSampleImage(modelCatalogue().at(row).country, 3000));
+        memory->setImage(fmSampleImage(countryCode(modelCatalogue().at(row).country), 3000));
         installFiscalMemoryHandlers(*f.device, memory);
         User user;
         user.then(

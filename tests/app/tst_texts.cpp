@@ -83,7 +83,7 @@ QVector<tbl::TableProgress> cancelledRead()
 
 // The lines the country's parser makes of records handed to it one by one,
 // as the walk hands them: type and payload (a four-byte date first).
-FmReportLines fmRecordLines(int country, const QList<QPair<int, QByteArray>> &records)
+FmReportLines fmRecordLines(Country country, const QList<QPair<int, QByteArray>> &records)
 {
     FmDeviceFacts device;
     device.selected = true;
@@ -127,18 +127,18 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("catalogue: language name")
         << std::function<QString()>([] { return languageName(1); }) << QStringLiteral("@Bulgarian");
     QTest::newRow("link: status flag caption")
-        << std::function<QString()>([] { return statusFlagCaption(0, 0, 6, nullptr); })
+        << std::function<QString()>([] { return statusFlagCaption(0, 0, Country::Bulgaria, nullptr); })
         << QStringLiteral("@Syntax Error");
     // A country's own captions: Kazakhstan's translated, Ethiopia Ondrik's as they stand.
     QTest::newRow("link: Kazakh status flag caption")
-        << std::function<QString()>([] { return statusFlagCaption(0, 6, countryCode(Country::Kazakhstan), nullptr); })
+        << std::function<QString()>([] { return statusFlagCaption(0, 6, Country::Kazakhstan, nullptr); })
         << QStringLiteral("@Language (Off-Russian/On-Kazakh)");
     QTest::newRow("link: Bulgarian status flag caption")
-        << std::function<QString()>([] { return statusFlagCaption(4, 6, countryCode(Country::Bulgaria), nullptr); })
+        << std::function<QString()>([] { return statusFlagCaption(4, 6, Country::Bulgaria, nullptr); })
         << QStringLiteral("@Temporary De-registration");
-    QTest::newRow("link: Ethiopia Ondrik status flag caption") << std::function<QString()>([] {
-        return statusFlagCaption(2, 4, countryCode(Country::EthiopiaOndrik), nullptr);
-    }) << QStringLiteral("EJT is near Full");
+    QTest::newRow("link: Ethiopia Ondrik status flag caption")
+        << std::function<QString()>([] { return statusFlagCaption(2, 4, Country::EthiopiaOndrik, nullptr); })
+        << QStringLiteral("EJT is near Full");
     QTest::newRow("tables: cancelled read summary")
         << std::function<QString()>([] { return tbl::cancelSummary(false, cancelledRead()); })
         << QStringLiteral("@Read All was cancelled:\n@PLU codes - @partly done");
@@ -166,18 +166,19 @@ void TestTexts::helpersFindTheirTexts_data()
                                                       {4, "@record '@CMOS Error'"},
                                                       {11, "@record '@CMOS Error'"},
                                                       {12, "@record 'RAM STER'"}};
-    for (const auto &[country, name] : cmosNames) {
-        QTest::addRow("fiscal memory: record name, country %d", country)
-            << std::function<QString()>([country = country] {
+    for (const auto &[code, name] : cmosNames) {
+        QTest::addRow("fiscal memory: record name, country %d", code)
+            << std::function<QString()>([country = countryOfCode(code)] {
                    return fmRecordLines(country, {{4, cmosRecord(0)}}).value(0).recordName;
                })
             << QString::fromLatin1(name);
     }
     QTest::newRow("fiscal memory: date check") << std::function<QString()>([] {
-        return fmRecordLines(6, {{4, cmosRecord(2)}, {4, cmosRecord(1)}}).value(3).label;
+        return fmRecordLines(Country::Bulgaria, {{4, cmosRecord(2)}, {4, cmosRecord(1)}}).value(3).label;
     }) << QStringLiteral("@The date is before the date of the previous document");
     QTest::newRow("fiscal memory: rate not used") << std::function<QString()>([] {
-        return fmRecordLines(6, {{5, QByteArray(4, '\0') + QByteArray(1, '\1') + QByteArray(8, '\xFF')}})
+        return fmRecordLines(Country::Bulgaria,
+                             {{5, QByteArray(4, '\0') + QByteArray(1, '\1') + QByteArray(8, '\xFF')}})
             .value(2)
             .value;
     }) << QStringLiteral("@Not Used");
@@ -198,13 +199,13 @@ void TestTexts::helpersFindTheirTexts_data()
         QTest::addRow("forms: buyers' tax-number title, country %d", countryCode(country))
             << std::function<QString()>([country = country] {
                    CaptionContext c;
-                   c.country = countryCode(country);
+                   c.country = country;
                    return buyersTaxNumberTitle(c);
                })
             << QString::fromLatin1(title);
     }
     QTest::newRow("app: connection info row")
-        << std::function<QString()>([] { return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia)); })
+        << std::function<QString()>([] { return infoRowName(InfoRow::TaxNumber, Country::Georgia); })
         << QStringLiteral("@Reg Number");
 }
 

@@ -14,6 +14,7 @@
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
 #include "testsupport/englishsettings.h"
+#include "testsupport/fetchcountry.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ private slots:
         m_answers = Answers();
         setPrompts(&m_answers);
         m_shell.setCurrentFirm(0);
-        m_shell.setCurrentCountry(6);
+        m_shell.setCurrentCountry(Country::Bulgaria);
         m_shell.setCurrentDeviceSlot(0);
         m_shell.deviceSlots().clear();
         m_shell.setExpressExit(false);
@@ -230,7 +231,7 @@ private slots:
     // window's tab: the cell keeps what it held, and so does the document.
     void typedOverTheTabsDropDowns()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, table);
         QFETCH(QString, caption);
         QFETCH(QString, held);
@@ -441,7 +442,7 @@ private slots:
     }
     void tabsEnableTheirActions()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QList<int>, tables);
         QFETCH(QList<QStringList>, enabled);
         m_shell.setCurrentCountry(country);
@@ -482,7 +483,7 @@ private slots:
     // after it move up and take the captions of their new places.
     void openedLinesAreCaptioned()
     {
-        m_shell.setCurrentCountry(4); // eight named header lines
+        m_shell.setCurrentCountry(Country::Poland); // eight named header lines
         startWindow();
         WTableWidget *lines = m_window->pages().table(doc::DocTable::Lines);
         QVERIFY(lines && m_window->pages().tabOf(doc::DocTable::Lines) >= 0);

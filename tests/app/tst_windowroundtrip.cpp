@@ -62,7 +62,7 @@ struct Device
             return false;
         emulator.setStatus(QByteArray::fromHex("808080808080"));
         EmulatedTableLayout layout = EmulatedTableLayout::fromModel(model);
-        if (model.country == 9 && model.firm == 0)
+        if (model.country == Country::Romania && model.firm == 0)
             layout.taxPassword = layout.linePassword = taxPassword;
         params = installParamTables(emulator, layout);
         items = installItemTables(emulator, {layout, model.firm, model.idFieldUpper().toLatin1(), false});
@@ -304,7 +304,7 @@ private slots:
     {
         QFETCH(int, catalogueRow);
         const CEcrFirmPars model = modelCatalogue().at(catalogueRow);
-        const int country = model.country;
+        const int country = countryCode(model.country);
         const int paramCount = EmulatedTableLayout::fromModel(model).paramCount;
         startFresh(model);
         const QString file = m_dir.filePath(QStringLiteral("day%1.db").arg(catalogueRow));
@@ -366,7 +366,7 @@ private slots:
         QTemporaryDir root;
         Device device;
         QVERIFY(device.start(root.filePath("ttyUSB0"), catalogueRow, model));
-        fill(device, model.country, model);
+        fill(device, countryCode(model.country), model);
         ParamTables *params = device.params.get();
         Emulator *emu = &device.emulator;
         // The header and footer lines (below the comment lines' numbers) are refused.

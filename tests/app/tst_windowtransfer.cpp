@@ -60,7 +60,7 @@ private slots:
         setPrompts(&m_answers);
         m_answers = Answers();
         m_shell.setCurrentFirm(0);
-        m_shell.setCurrentCountry(6);
+        m_shell.setCurrentCountry(Country::Bulgaria);
         m_shell.setCurrentDeviceSlot(0);
         m_shell.deviceSlots().clear();
         m_shell.setExpressExit(false);

@@ -112,7 +112,8 @@ const QList<Spelling> &spellings()
         // The Part's own rule: country 6 with family 13, or family 0 and variant 1.
         {C::ParkingTable, "tabs",
          [](const DeviceContext &c) {
-             return c.country == 6 && (c.model->modelType == 13 || (c.model->modelType == 0 && c.model->variant == 1));
+             return c.country == Country::Bulgaria
+                 && (c.model->modelType == 13 || (c.model->modelType == 0 && c.model->variant == 1));
          }},
         {C::CommModem, "all tables", [](const DeviceContext &c) { return c.has(T::CommModem); }},
         {C::ClientsLocked, "clients' actions",
@@ -236,7 +237,7 @@ const QList<Spelling> &spellings()
                  && countryProfile(c.model->country).has(CountryFact::RotatedErrorCodes);
          }},
         {C::RomanianErrorTexts, "error texts",
-         [](const DeviceContext &c) { return c.has(T::OrbixSx) && c.model->country == countryCode(Country::Romania); }},
+         [](const DeviceContext &c) { return c.has(T::OrbixSx) && c.model->country == Country::Romania; }},
         {C::AnswersWithoutSeparator, "link",
          [bg](const DeviceContext &c) { return bg(c) && listName(*c.model).contains(QLatin1String("Quorin Ruvo")); }},
         {C::FixedLimits, "connection",
@@ -344,20 +345,20 @@ private slots:
     void contextKeepsItsModel()
     {
         DeviceContext none;
-        none.country = countryCode(Country::Bulgaria);
+        none.country = Country::Bulgaria;
         for (int c = 0; c < int(C::Count); ++c)
             QVERIFY(!none.has(Capability(c)));
         QVERIFY(!ModelTraits::of(nullptr).has(C::Online));
 
         CEcrFirmPars model;
         model.modelType = 13; // Dravo S
-        model.country = countryCode(Country::Montenegro);
+        model.country = Country::Montenegro;
         DeviceContext c;
         c.country = model.country;
         c.setModel(&model);
         QVERIFY(c.has(C::NoPayments));
         QVERIFY(!c.has(C::ParkingTable));
-        model.country = countryCode(Country::Bulgaria);
+        model.country = Country::Bulgaria;
         QVERIFY(c.has(C::NoPayments));
         c.setModel(&model);
         QVERIFY(!c.has(C::NoPayments));

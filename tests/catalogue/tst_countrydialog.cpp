@@ -16,7 +16,7 @@ private slots:
     void init()
     {
         host.firm = 0;
-        host.country = 6;
+        host.country = Country::Bulgaria;
         host.applicationName = "Quorin Ledvar";
         host.scaleX = [](int v) { return v * 2; };
         host.scaleY = [](int v) { return v * 2; };
@@ -56,7 +56,7 @@ private slots:
 
     void countryNotOffered()
     {
-        host.country = 46; // Ethiopia Ondrik: not an edition-0 country
+        host.country = Country::EthiopiaOndrik; // Ethiopia Ondrik: not an edition-0 country
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->currentItem(), nullptr);
         d.btnOK->click();
@@ -66,7 +66,7 @@ private slots:
 
     void noCountryYet()
     {
-        host.country = -1;
+        host.country = Country::None;
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->currentRow(), 0);
         QCOMPARE(d.listWidget->currentItem()->text(), QString("Albania"));
@@ -75,7 +75,7 @@ private slots:
     void singleCountryIsCurrent()
     {
         host.firm = 4;
-        host.country = 6;
+        host.country = Country::Bulgaria;
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->count(), 1);
         d.btnOK->click();

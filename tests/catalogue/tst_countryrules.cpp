@@ -1,6 +1,7 @@
 // Tax-group labels and the per-country table rules.
 
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "catalogue/countryprofile.h"
@@ -31,7 +32,7 @@ QString label(const CEcrFirmPars &record, int index, bool longForm = false)
 }
 
 // A slot list of one country; selected is the 1-based selection (0 for none).
-void makeSlots(int country, int selected = 0, int variant = 0, int taxes = 4)
+void makeSlots(Country country, int selected = 0, int variant = 0, int taxes = 4)
 {
     deviceSlots.clear();
     for (int i = 0; i < 2; ++i) {
@@ -55,8 +56,8 @@ private slots:
     // country of code i the build checks itself.)
     void codesOutsideTheTable()
     {
-        QCOMPARE(countryCode(countryProfile(-1).country), -1);
-        QCOMPARE(countryCode(countryProfile(countryCount).country), -1);
+        QCOMPARE(countryCode(countryProfile(Country::None).country), -1);
+        QCOMPARE(countryCode(countryProfile(countryOfCode(countryCount)).country), -1);
     }
 
     // A country's row read through the accessors every area uses: its name,
@@ -104,13 +105,13 @@ private slots:
 
     void countryRows()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QTEST(countryName(country), "name");
-        QTEST(countryCode(country), "code");
+        QTEST(countryFileCode(country), "code");
         QTEST(countryVersionText(country), "version");
         QTEST(countryProfile(country).language, "language");
         QTEST(defaultLanguageIndex(country), "defaultLanguage");
-        QCOMPARE(countryIdByName(countryName(country)), countryName(country).isEmpty() ? 26 : country);
+        QCOMPARE(countryIdByName(countryName(country)), countryName(country).isEmpty() ? Country::Unused26 : country);
     }
 
     void cleanup()
@@ -168,7 +169,7 @@ private slots:
 
     void taxLabels()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, longForm);
         QFETCH(QStringList, labels);
         CEcrFirmPars record;
@@ -182,7 +183,7 @@ private slots:
     void bulgarianRefundGroups()
     {
         CEcrFirmPars record;
-        record.country = 6;
+        record.country = Country::Bulgaria;
         QCOMPARE(label(record, 0), QString(QChar(0x0410)));
         QCOMPARE(label(record, 7), QString(QChar(0x0417)));
         QCOMPARE(label(record, 8), QString(QChar(0x0410)) + " refund");
@@ -193,7 +194,7 @@ private slots:
     void kazakhGroups()
     {
         CEcrFirmPars record;
-        record.country = 11;
+        record.country = Country::Kazakhstan;
         QCOMPARE(label(record, 0), QString(" "));
         record.limits.firstnonedittax = "Untaxed";
         QCOMPARE(label(record, 0), QString("Untaxed"));
@@ -221,9 +222,9 @@ private slots:
         QFETCH(int, taxes);
         QFETCH(int, selected);
         QFETCH(QString, labels);
-        makeSlots(12, selected, variant, taxes);
+        makeSlots(Country::Moldova, selected, variant, taxes);
         CEcrFirmPars record; // another record: the country alone comes from it
-        record.country = 12;
+        record.country = Country::Moldova;
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(label(record, i), labels.mid(i, 1));
         QCOMPARE(label(record, int(labels.size())), QString("#"));
@@ -232,7 +233,7 @@ private slots:
     void panamaByEdition()
     {
         CEcrFirmPars record;
-        record.country = 32;
+        record.country = Country::Panama;
         currentFirm = 8;
         QCOMPARE(label(record, 0), QString("A"));
         QCOMPARE(label(record, 4), QString("E"));
@@ -273,10 +274,10 @@ private slots:
 
     void lineCounts()
     {
-        QFETCH(int, country);
-        if (country >= 0)
+        const Country country = fetchedCountry("country");
+        if (countryCode(country) >= 0)
             makeSlots(country);
-        const int c = device().country;
+        const Country c = device().country;
         QTEST(footerLineCount(device()), "footer");
         QTEST(headerLineCount(device()), "header");
         QTEST(firstEditablePaymentRow(c), "firstPayment");
@@ -303,7 +304,7 @@ private slots:
 
     void headerCaptions()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, selected);
         QFETCH(int, variant);
         QFETCH(QStringList, captions);
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(headerLineCount(device()), int(captions.size()));
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(headerLineCaption(device(), i), captions.at(i));
-        if (country == 4)
+        if (country == Country::Poland)
             QCOMPARE(headerLineCaption(device(), 8), QString("Header 9"));
     }
 
@@ -328,7 +329,7 @@ private slots:
         const int expected[][2] = {{4, 1},  {42, 1}, {0, 2}, {6, 2},  {39, 2}, {1, 4}, {15, 5},
                                    {10, 8}, {45, 8}, {3, 3}, {46, 3}, {-1, 3}, {47, 3}};
         for (const auto &e : expected)
-            QCOMPARE(defaultCodePageIndex(e[0]), e[1]);
+            QCOMPARE(defaultCodePageIndex(countryOfCode(e[0])), e[1]);
     }
 
     // Which devices send their report texts in UTF-8: the reports and the
@@ -356,7 +357,7 @@ private slots:
 
     void utf8Texts()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, checksum);
         QFETCH(bool, utf8);
         QCOMPARE(sendsUtf8Texts(country, checksum), utf8);

@@ -1,6 +1,7 @@
 // The device text codecs and the choice of code page.
 
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecodec.h"
@@ -233,7 +234,7 @@ private slots:
     void standardPagesAsTheCodec()
     {
         QFETCH(int, slotPage);
-        const DeviceCodec *codec = deviceCodecFor(6, nullptr, slotPage);
+        const DeviceCodec *codec = deviceCodecFor(Country::Bulgaria, nullptr, slotPage);
         QVERIFY(codec);
         QTextCodec *qt = QTextCodec::codecForName(codec->name());
         if (!qt)
@@ -271,7 +272,8 @@ private slots:
         QFETCH(int, slotPage);
         QFETCH(QByteArray, name);
         QFETCH(bool, cut);
-        const DeviceCodec *codec = slotPage >= 0 ? deviceCodecFor(6, nullptr, slotPage) : deviceCodecByName(name);
+        const DeviceCodec *codec =
+            slotPage >= 0 ? deviceCodecFor(Country::Bulgaria, nullptr, slotPage) : deviceCodecByName(name);
         QVERIFY(codec);
         QCOMPARE(codec->lineEndsAreBytes(), cut);
         if (!cut)
@@ -311,7 +313,7 @@ private slots:
 
     void choiceBySlots()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, selected);
         QFETCH(QByteArray, firmver);
         QCOMPARE(deviceCodecForSlots(), nullptr);
@@ -331,7 +333,7 @@ private slots:
     void unknownNameGivesLatin1()
     {
         CDeviceSlot slot;
-        slot.model.country = 6;
+        slot.model.country = Country::Bulgaria;
         slot.codePageIndex = 21; // "ISO 8859-12" names no code page
         deviceSlots.append(slot);
         QCOMPARE(deviceCodecForSlots(), latin1DeviceCodec());

@@ -1,6 +1,7 @@
 // European summer time of fiscal-memory dates.
 
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicetime.h"
 #include "link/services.h"
@@ -68,7 +69,7 @@ private slots:
 
     void adjust()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QDateTime, in);
         QFETCH(bool, apply);
         QFETCH(QDateTime, out);
@@ -85,16 +86,16 @@ private slots:
         const QDateTime record(QDate(2021, 3, 29), QTime(12, 0), Qt::UTC);
         for (int year : {2021, 2024, 2026}) {
             setCurrentDateSource([year] { return QDate(year, 1, 1); });
-            QCOMPARE(adjustSummerTime(6, record, true), record.addSecs(3600));
+            QCOMPARE(adjustSummerTime(Country::Bulgaria, record, true), record.addSecs(3600));
         }
         // 31 October 2021 was the change day: the 30th still had summer time.
         const QDateTime autumn(QDate(2021, 10, 30), QTime(12, 0), Qt::UTC);
         setCurrentDateSource([] { return QDate(2024, 1, 1); });
-        QCOMPARE(adjustSummerTime(6, autumn, true), autumn.addSecs(3600));
+        QCOMPARE(adjustSummerTime(Country::Bulgaria, autumn, true), autumn.addSecs(3600));
         // And the day before 2024's change day is winter, even when today is in 2021.
         const QDateTime winter(QDate(2024, 3, 30), QTime(12, 0), Qt::UTC);
         setCurrentDateSource([] { return QDate(2021, 1, 1); });
-        QCOMPARE(adjustSummerTime(6, winter, true), winter);
+        QCOMPARE(adjustSummerTime(Country::Bulgaria, winter, true), winter);
     }
 };
 

@@ -1,6 +1,7 @@
 // The model catalogue, the countries and the editions.
 
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "catalogue/identification.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-QList<CEcrFirmPars> rowsOf(int country, int firm)
+QList<CEcrFirmPars> rowsOf(Country country, int firm)
 {
     QList<CEcrFirmPars> list;
     for (int i : catalogueRowsFor(country, firm))
@@ -87,7 +88,7 @@ private slots:
                 QCOMPARE(r.modelCode, QString("device"));
                 QCOMPARE(r.sysParamCount, 1);
                 QCOMPARE(r.checksumKind, ChecksumKind::ByteSum);
-                QCOMPARE(r.idRegExp.pattern(), QString(r.country == 6 ? "^" : ""));
+                QCOMPARE(r.idRegExp.pattern(), QString(r.country == Country::Bulgaria ? "^" : ""));
             }
         }
         const QMap<int, int> firms{{0, 126}, {1, 29}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 26}};
@@ -116,14 +117,14 @@ private slots:
             {33, 171, 4}, {24, 175, 7}, {40, 182, 3}, {36, 185, 5}, {38, 190, 2},
         };
         for (const auto &g : groups)
-            QTest::newRow(qPrintable(countryName(g[0]))) << g[0] << g[1] << g[2];
+            QTest::newRow(qPrintable(countryName(countryOfCode(g[0])))) << g[0] << g[1] << g[2];
     }
 
     // Each country's rows are one contiguous group ending in the generic row,
     // but for the three countries with a single row.
     void countryGroups()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, first);
         QFETCH(int, count);
         const QList<int> rows = catalogueRowsFor(country, -1);
@@ -131,13 +132,14 @@ private slots:
         QCOMPARE(rows.first(), first);
         QCOMPARE(rows.last(), first + count - 1);
         const CEcrFirmPars &last = modelCatalogue().at(rows.last());
-        const bool single = country == 16 || country == 43 || country == 46;
+        const bool single =
+            country == Country::Albania || country == Country::Argentina || country == Country::EthiopiaOndrik;
         QCOMPARE(last.modelType == genericModelType, !single);
-        if (country == 6)
+        if (country == Country::Bulgaria)
             QVERIFY(last.variant == 1 && last.fiveByteDates == 1);
-        if (country == 3)
+        if (country == Country::Kenya)
             QCOMPARE(last.variant, 10);
-        if (country == 12)
+        if (country == Country::Moldova)
             QCOMPARE(last.variant, 1);
     }
 
@@ -173,7 +175,7 @@ private slots:
 
     void slotsForCountryAndFirm()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, firm);
         QTEST(catalogueRowsFor(country, firm), "rows");
     }
@@ -237,7 +239,7 @@ private slots:
 
     void identification()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, firm);
         QFETCH(int, family);
         QFETCH(QString, name);
@@ -305,28 +307,28 @@ private slots:
 
     void countryTable()
     {
-        QFETCH(int, id);
+        const Country id = fetchedCountry("id");
         QTEST(countryName(id), "name");
-        QTEST(countryCode(id), "code");
+        QTEST(countryFileCode(id), "code");
     }
 
     void countryLookups()
     {
-        QCOMPARE(countryIdByName("Bulgaria"), 6);
-        QCOMPARE(countryIdByName("Russia"), 0);
-        QCOMPARE(countryIdByName("bulgaria"), -1);
-        QCOMPARE(countryVersionText(6), QString("v 2.3.49"));
-        QCOMPARE(countryVersionText(47), QString("v 2.7.85"));
-        QCOMPARE(countryVersionText(48), QString());
+        QCOMPARE(countryIdByName("Bulgaria"), Country::Bulgaria);
+        QCOMPARE(countryIdByName("Russia"), Country::Russia);
+        QCOMPARE(countryIdByName("bulgaria"), Country::None);
+        QCOMPARE(countryVersionText(Country::Bulgaria), QString("v 2.3.49"));
+        QCOMPARE(countryVersionText(Country::All), QString("v 2.7.85"));
+        QCOMPARE(countryVersionText(countryOfCode(48)), QString());
         QCOMPARE(::countryTable().size(), 48);
         QCOMPARE(::countryTable().at(13).name, QString("Armenia"));
-        QCOMPARE(::countryTable().at(13).id, 13);
-        QCOMPARE(defaultLanguageIndex(6), 1);
-        QCOMPARE(defaultLanguageIndex(35), 10);
-        QCOMPARE(defaultLanguageIndex(8), 0);
+        QCOMPARE(::countryTable().at(13).id, Country::Armenia);
+        QCOMPARE(defaultLanguageIndex(Country::Bulgaria), 1);
+        QCOMPARE(defaultLanguageIndex(Country::Austria), 10);
+        QCOMPARE(defaultLanguageIndex(Country::Georgia), 0);
         // Their devices offer Russian and Spanish, yet they start in English.
-        QCOMPARE(defaultLanguageIndex(34), 0);
-        QCOMPARE(defaultLanguageIndex(41), 0);
+        QCOMPARE(defaultLanguageIndex(Country::Kyrgyzstan), 0);
+        QCOMPARE(defaultLanguageIndex(Country::CostaRica), 0);
     }
 
     void firms()

@@ -1,6 +1,7 @@
 // The model record, the device slots and the service settings records.
 
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
@@ -23,7 +24,7 @@ private slots:
         QCOMPARE(used, fresh);
         QCOMPARE(fresh.modelType, -1);
         QCOMPARE(fresh.variant, 0);
-        QCOMPARE(fresh.country, -1);
+        QCOMPARE(fresh.country, Country::None);
         QCOMPARE(fresh.firm, -1);
         QCOMPARE(fresh.sysParamCount, 90);
         QCOMPARE(fresh.checksumKind, ChecksumKind::ByteSum);
@@ -115,7 +116,7 @@ private slots:
 
     void deptRows()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         CEcrFirmPars r;
         r.country = country;
@@ -129,11 +130,11 @@ private slots:
     void pluTaxColumn()
     {
         CEcrFirmPars r;
-        for (int c : {11, 12, 44}) {
+        for (Country c : {Country::Kazakhstan, Country::Moldova, Country::Malta}) {
             r.country = c;
             QVERIFY(!r.pluHasTaxColumn());
         }
-        r.country = 6;
+        r.country = Country::Bulgaria;
         QVERIFY(r.pluHasTaxColumn());
     }
 
@@ -146,7 +147,7 @@ private slots:
         slot.codePageIndex = 2;
         slot.deviceFileName = "a.db";
         slot.xlsFileName = "a.xls";
-        slot.model.country = 6;
+        slot.model.country = Country::Bulgaria;
         // The slot never touches its button, so any address stands for one here.
         auto *button = reinterpret_cast<QToolButton *>(quintptr(0x1000));
         slot.toolButton = button;
@@ -182,11 +183,11 @@ private slots:
         const DeviceContext none = deviceContextOf(deviceSlots, current, DeviceContext());
         QVERIFY(!none.firstModel);
         QVERIFY(!none.model);
-        QCOMPARE(none.country, -1);
+        QCOMPARE(none.country, Country::None);
         deviceSlots.append(CDeviceSlot());
         deviceSlots.append(CDeviceSlot());
-        deviceSlots[0].model.country = 12;
-        deviceSlots[1].model.country = 4;
+        deviceSlots[0].model.country = Country::Moldova;
+        deviceSlots[1].model.country = Country::Poland;
         deviceSlots[1].portName = "ttyUSB1";
         deviceSlots[1].baudIndex = 11;
         deviceSlots[1].model.checksumKind = ChecksumKind::InvertedByteSum;
@@ -196,7 +197,7 @@ private slots:
         else
             QVERIFY(*c.model == deviceSlots[selected].model);
         QVERIFY(*c.firstModel == deviceSlots[0].model);
-        QCOMPARE(c.country, 12);
+        QCOMPARE(c.country, Country::Moldova);
         // The context holds copies of the rows: a slot changed later leaves it as it was.
         deviceSlots[0].model.limits.paymscnt = 77;
         QVERIFY(c.firstModel->limits.paymscnt != 77);

@@ -2,6 +2,7 @@
 // context answers of them.
 
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicecontext.h"
 #include "catalogue/modelcatalogue.h"
@@ -93,7 +94,7 @@ QList<Capability> capabilitiesNamed(const QString &names)
 }
 
 // The catalogue row of a country whose first display name is name.
-const CEcrFirmPars *rowNamed(int country, const QString &name)
+const CEcrFirmPars *rowNamed(Country country, const QString &name)
 {
     for (const CEcrFirmPars &r : modelCatalogue())
         if (r.country == country && r.modelName().split(QLatin1Char('\n')).first() == name)
@@ -197,7 +198,7 @@ private slots:
     }
     void rowTraits()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, name);
         QFETCH(QByteArray, firmware);
         QFETCH(QString, must);
@@ -229,7 +230,7 @@ private slots:
             QCOMPARE(r.has(T::SdCardSlot), printer || r.modelCode == QLatin1String("Kipa"));
             QCOMPARE(r.has(T::Tolvi), r.modelCode.startsWith(QLatin1String("Tolvi")));
             if (r.has(T::Tolvi))
-                QVERIFY(r.country == 6 || r.country == 8);
+                QVERIFY(r.country == Country::Bulgaria || r.country == Country::Georgia);
             printers += printer;
         }
         QVERIFY(printers > 0);
@@ -240,14 +241,14 @@ private slots:
     void contextTraits()
     {
         DeviceContext none;
-        none.country = 6;
+        none.country = Country::Bulgaria;
         QVERIFY(!none.has(T::Online));
         QVERIFY(!none.has(T::CommModem));
 
-        CEcrFirmPars model = *rowNamed(6, "Orbix SX-KL");
+        CEcrFirmPars model = *rowNamed(Country::Bulgaria, "Orbix SX-KL");
         model.infoText = QStringLiteral("Orbix with GPRS");
         DeviceContext c;
-        c.country = 6;
+        c.country = Country::Bulgaria;
         c.setModel(&model);
         QVERIFY(c.has(T::OrbixSx));
         QVERIFY(c.has(T::CommModem));

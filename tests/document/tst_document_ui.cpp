@@ -5,6 +5,7 @@
 #include "document/store/docstore.h"
 #include "document/tablecolumns.h"
 #include "document/wtablewidget.h"
+#include "testsupport/fetchcountry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,11 +129,11 @@ void TestDocumentUi::cellHelpers()
     QVERIFY(!setCellText(&t, 1, 1, "x"));
     QVERIFY(!t.item(1, 1));
     DeviceContext bulgaria;
-    bulgaria.country = 6;
+    bulgaria.country = Country::Bulgaria;
     QCOMPARE(cellText(&t, 0, 0, bulgaria), QStringLiteral("12.50"));
     QCOMPARE(cellText(&t, 0, 0), QStringLiteral("12,50"));
     DeviceContext poland;
-    poland.country = 4;
+    poland.country = Country::Poland;
     QCOMPARE(cellText(&t, 0, 0, poland), QStringLiteral("12,50"));
 }
 
@@ -370,7 +371,7 @@ void TestDocumentUi::filledRowsLookLikeAddedRows_data()
 void TestDocumentUi::filledRowsLookLikeAddedRows()
 {
     QFETCH(int, table);
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     const DocTable t = tableAt(table);
     DocRows rows;
     for (int r = 0; r < 6; ++r) {
@@ -418,7 +419,7 @@ void TestDocumentUi::largeFillsEditAndShrink()
     DocumentView v;
     WTableWidget articles;
     v.setTable(DocTable::Articles, &articles, 0);
-    v.context.country = 6;
+    v.context.country = Country::Bulgaria;
     DocRows rows(3000, emptyRow(DocTable::Articles));
     for (int r = 0; r < rows.size(); ++r)
         rows[r][1] = QStringLiteral("Article %1").arg(r);

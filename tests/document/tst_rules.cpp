@@ -6,6 +6,7 @@
 #include "document/tabactions.h"
 #include "document/tablelayouts.h"
 #include "testsupport/devicecontexts.h"
+#include "testsupport/fetchcountry.h"
 
 #include <QtTest>
 
@@ -426,7 +427,7 @@ void TestRules::decimalPointPerCountry_data()
 
 void TestRules::decimalPointPerCountry()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QString, text);
     QTEST(normaliseDecimalComma(text, country), "sent");
 }
@@ -441,25 +442,28 @@ void TestRules::newRowStates_data()
     QTest::addColumn<bool>("editable");
     CEcrFirmPars firstTaxFixed;
     firstTaxFixed.limits.firsttaxedit = 1;
-    const DeviceContext fixedTax = deviceContext(6, firstTaxFixed);
+    const DeviceContext fixedTax = deviceContext(Country::Bulgaria, firstTaxFixed);
     QTest::newRow("tax row 0 fixed") << int(DocTable::Taxes) << 0 << fixedTax << 1 << false;
     QTest::newRow("tax row 1 editable") << int(DocTable::Taxes) << 1 << fixedTax << 1 << true;
     CEcrFirmPars euro;
     euro.limits.paymscnt = 8;
     euro.ident.firmver = "ZX_EUR 1.0";
-    const DeviceContext eur = deviceContext(6, euro);
+    const DeviceContext eur = deviceContext(Country::Bulgaria, euro);
     QTest::newRow("euro: last payment fixed") << int(DocTable::Payments) << 7 << eur << 1 << false;
     QTest::newRow("euro: payment 6 editable") << int(DocTable::Payments) << 6 << eur << 1 << true;
     QTest::newRow("euro: payment 0 fixed") << int(DocTable::Payments) << 0 << eur << 3 << false;
     CEcrFirmPars twentyDepts;
     twentyDepts.limits.deptscnt = 20;
-    const DeviceContext est = deviceContext(45, twentyDepts);
+    const DeviceContext est = deviceContext(Country::Estonia, twentyDepts);
     QTest::newRow("dept 19 name editable") << int(DocTable::Depts) << 19 << est << 1 << true;
     QTest::newRow("dept 20 name fixed") << int(DocTable::Depts) << 20 << est << 1 << false;
     QTest::newRow("dept 20 tax fixed") << int(DocTable::Depts) << 20 << est << 3 << false;
-    QTest::newRow("dept 20 without device") << int(DocTable::Depts) << 20 << countryContext(45) << 1 << true;
-    QTest::newRow("article tax, Kazakhstan") << int(DocTable::Articles) << 0 << countryContext(11) << 5 << false;
-    QTest::newRow("article key column fixed") << int(DocTable::Articles) << 0 << countryContext(6) << 23 << false;
+    QTest::newRow("dept 20 without device")
+        << int(DocTable::Depts) << 20 << countryContext(Country::Estonia) << 1 << true;
+    QTest::newRow("article tax, Kazakhstan")
+        << int(DocTable::Articles) << 0 << countryContext(Country::Kazakhstan) << 5 << false;
+    QTest::newRow("article key column fixed")
+        << int(DocTable::Articles) << 0 << countryContext(Country::Bulgaria) << 23 << false;
 }
 
 void TestRules::newRowStates()
@@ -490,18 +494,19 @@ void TestRules::barcodesSortWithoutRecursion()
 
 void TestRules::tabActionsPerTab()
 {
-    const DeviceContext poland = countryContext(4);
+    const DeviceContext poland = countryContext(Country::Poland);
     QVERIFY(!tabActions(DocTable::Depts, true, poland).progTbl);
-    QVERIFY(tabActions(DocTable::Depts, true, countryContext(6)).progTbl);
+    QVERIFY(tabActions(DocTable::Depts, true, countryContext(Country::Bulgaria)).progTbl);
     QVERIFY(tabActions(DocTable::Articles, true, poland).importExport);
     QVERIFY(!tabActions(DocTable::Taxes, true, poland).readSel);
     // The communication parameters' interchange stays on while the rest is off.
     const TabActions g = tabActions(DocTable::GprsParameters, false, poland);
     QVERIFY(g.importExportGprsParameters && !g.readTbl && !g.saveSaveAs);
     // A JW1300 of the QEL edition keeps its clients.
-    const CEcrFirmPars printer = catalogueModel(
-        [](const CEcrFirmPars &r) { return r.country == 9 && r.modelName() == QLatin1String("QEL WQ40"); });
-    DeviceContext ro = deviceContext(9, printer);
+    const CEcrFirmPars printer = catalogueModel([](const CEcrFirmPars &r) {
+        return r.country == Country::Romania && r.modelName() == QLatin1String("QEL WQ40");
+    });
+    DeviceContext ro = deviceContext(Country::Romania, printer);
     ro.firm = printer.firm;
     QVERIFY(ro.isFirm(Firm::Qel));
     QVERIFY(!tabActions(DocTable::BuyersTins, true, ro).progAllReadAll);
@@ -527,7 +532,7 @@ void TestRules::tabProgrammingByCountry_data()
 
 void TestRules::tabProgrammingByCountry()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(bool, departments);
     QFETCH(bool, payments);
     const DeviceContext c = countryContext(country);
@@ -607,7 +612,7 @@ void TestRules::layoutRowsNameTheirOwnColumns()
                 for (const QString &f : found)
                     faults << QStringLiteral("%1 (country %2, edition %3, \"%4\"): ")
                                   .arg(row.modelName())
-                                  .arg(row.country)
+                                  .arg(countryCode(row.country))
                                   .arg(firm)
                                   .arg(QLatin1String(firmware))
                             + f;

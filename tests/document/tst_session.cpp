@@ -2,6 +2,7 @@
 #include "document/docsession.h"
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
+#include "testsupport/fetchcountry.h"
 
 #include "testsupport/devicecontexts.h"
 
@@ -153,7 +154,7 @@ void TestSession::newDocumentReads_data()
 
 void TestSession::newDocumentReads()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(bool, identified);
     QFETCH(QString, model);
     QFETCH(int, variant);

@@ -499,7 +499,7 @@ void TestStore::deviceRowKeepsEveryByte()
     dev.firmver = QByteArray("\xC0\xFF\x00x", 4);
     dev.bulstat = "BG123";
     dev.device = 7;
-    dev.country = 6;
+    dev.country = countryCode(Country::Bulgaria);
     dev.deptscnt = 60;
     dev.grlogo_h = 96;
     DocumentData d;
@@ -787,7 +787,7 @@ void TestStore::deviceRowOfSlots()
     d.devnum = QByteArray("DT\0x", 4);
     d.firmver = "ZX 850";
     d.device = 3;
-    d.country = 45;
+    d.country = countryCode(Country::Estonia);
     d.deptscnt = 20;
     d.grlogo_w = 384;
     CDeviceSlot slot;
@@ -796,7 +796,7 @@ void TestStore::deviceRowOfSlots()
     QList<CDeviceSlot> deviceSlots{slot};
     int currentDeviceSlot = 1;
     const DeviceContext c = deviceContextOf(deviceSlots, currentDeviceSlot, DeviceContext());
-    QCOMPARE(c.country, 45);
+    QCOMPARE(c.country, Country::Estonia);
     QVERIFY(c.hasDevice());
     QCOMPARE(c.model->limits.deptscnt, 20);
     QVERIFY(slotIdentities(deviceSlots).first().identified);

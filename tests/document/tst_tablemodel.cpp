@@ -254,7 +254,7 @@ void TestTableModel::rowsTakenOverFromAnotherTable()
 void TestTableModel::rowsLookAsTheirAddRowMadeThem()
 {
     DeviceContext c;
-    c.country = 6;
+    c.country = Country::Bulgaria;
     DocTableModel articles(DocTable::Articles);
     articles.setContext(&c);
     articles.setRows(DocRows{articleRow("1", "a"), articleRow("2", "b")});
@@ -281,7 +281,7 @@ void TestTableModel::rowsLookAsTheirAddRowMadeThem()
 void TestTableModel::resultsAndStatesColourTheCells()
 {
     DeviceContext c;
-    c.country = 6;
+    c.country = Country::Bulgaria;
     DocTableModel m(DocTable::Lines);
     m.setContext(&c);
     QSignalSpy changed(&m, &DocTableModel::cellChanged);
@@ -314,7 +314,7 @@ void TestTableModel::resultsAndStatesColourTheCells()
 void TestTableModel::sortMovesRowsWhole()
 {
     DeviceContext c;
-    c.country = 6;
+    c.country = Country::Bulgaria;
     DocTableModel m(DocTable::Articles);
     m.setContext(&c);
     m.setRows(DocRows{articleRow("1", "b"), articleRow("2", "a"), articleRow("3", "B"), articleRow("4", "a")});
@@ -348,7 +348,7 @@ void TestTableModel::sortMovesRowsWhole()
 void TestTableModel::codecsWriteIntoTheModel()
 {
     DeviceContext c;
-    c.country = 6;
+    c.country = Country::Bulgaria;
     DocTableModel m(DocTable::Params);
     m.setContext(&c);
     RowTable &t = m;
@@ -431,7 +431,7 @@ void TestTableModel::dialogTableLooksAsItsColumnsSay()
     QCOMPARE(m.headerData(1, Qt::Vertical).toInt(), 2);
     QCOMPARE(m.addRow(), 0);
     DeviceContext c;
-    c.country = 6;
+    c.country = Country::Bulgaria;
     m.setContext(&c);
     QCOMPARE(m.addRow(), 1);
     DocRows filled{DocRow{"1", "Diesel", "B", "2.45", "", "", "10", "24.50", "1", "2.45", ""}, DocRow{"2", "Petrol"}};

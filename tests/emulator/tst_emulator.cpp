@@ -668,7 +668,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("more");
         QTest::addColumn<QByteArray>("country");
-        QTest::newRow("the row's country") << QStringList() << QByteArray::number(modelCatalogue().at(57).country);
+        QTest::newRow("the row's country")
+            << QStringList() << QByteArray::number(countryCode(modelCatalogue().at(57).country));
         QTest::newRow("another country") << QStringList{QStringLiteral("--country"), QStringLiteral("9")}
                                          << QByteArray("9");
     }
@@ -761,7 +762,7 @@ private slots:
         emu.reset();
         int row = -1;
         for (int r = 0; r < int(modelCatalogue().size()) && row < 0; ++r)
-            if (modelCatalogue().at(r).country == countryCode(Country::Romania) && modelCatalogue().at(r).variant == 9)
+            if (modelCatalogue().at(r).country == Country::Romania && modelCatalogue().at(r).variant == 9)
                 row = r;
         QVERIFY(row >= 0);
         QTemporaryDir dir;
@@ -841,7 +842,7 @@ private slots:
                      qPrintable(QString::number(row)));
             QVERIFY2(model.idPattern().match(QString::fromLatin1(ident.firmver)).hasMatch(),
                      qPrintable(QStringLiteral("row %1: %2").arg(row).arg(QString::fromLatin1(ident.firmver))));
-            QCOMPARE(ident.devcountry, QByteArray::number(model.country));
+            QCOMPARE(ident.devcountry, QByteArray::number(countryCode(model.country)));
             QCOMPARE(ident.firmdate.size(), 10);
             CEcrFirmPars parsed = model;
             int type = -2;
@@ -857,9 +858,9 @@ private slots:
         const int row = defaultCatalogueRow();
         EmulatorDeviceState state;
         QVERIFY(deviceStateForCatalogueRow(row, state));
-        QCOMPARE(rows.at(row).country, 6);
+        QCOMPARE(rows.at(row).country, Country::Bulgaria);
         int matched = -1;
-        for (int candidate : catalogueRowsFor(6, rows.at(row).firm)) {
+        for (int candidate : catalogueRowsFor(Country::Bulgaria, rows.at(row).firm)) {
             if (rows.at(candidate).idPattern().match(QString::fromLatin1(state.identity.firmwareName)).hasMatch()) {
                 matched = candidate;
                 break;
@@ -869,7 +870,7 @@ private slots:
         // A device nobody chose a row for is that row too.
         const EmulatorIdentity plain;
         QCOMPARE(plain.firmwareName, state.identity.firmwareName);
-        QCOMPARE(plain.country, rows.at(row).country);
+        QCOMPARE(plain.country, countryCode(rows.at(row).country));
         QCOMPARE(plain.hardwareCode, state.identity.hardwareCode);
 
         EmulatorDeviceState untouched;

@@ -27,10 +27,10 @@ inline FmDeviceFacts device(bool refundGroups = false, int taxes = 8, bool fiveB
 {
     FmDeviceFacts d;
     d.selected = true;
-    d.country = 6;
+    d.country = Country::Bulgaria;
     d.fiveByteDates = fiveByteDates;
     d.taxGroups = taxes;
-    d.model.country = 6;
+    d.model.country = Country::Bulgaria;
     d.model.modelType = 14;
     d.model.variant = refundGroups ? 1 : 0;
     d.model.limits.taxescnt = taxes;

@@ -27,7 +27,7 @@ inline FmDeviceFacts device(Country country, int taxes = 4, int payments = 5, bo
 {
     FmDeviceFacts d;
     d.selected = true;
-    d.country = countryCode(country);
+    d.country = country;
     d.fiveByteDates = fiveByteDates;
     d.taxGroups = taxes;
     d.model.country = d.country;

@@ -45,7 +45,7 @@ inline DeviceContext fmTestContext()
 class FmDeviceScope
 {
 public:
-    explicit FmDeviceScope(int country, bool fiveByteDates = false, int taxes = 4, bool selected = true)
+    explicit FmDeviceScope(Country country, bool fiveByteDates = false, int taxes = 4, bool selected = true)
         : saved(fmTestDevice())
     {
         FmTestDevice d;

@@ -1,6 +1,7 @@
 // Decoding the daily report record, on byte-exact images.
 #include "fmimagebuilder.h"
 #include "fmparsertestaccess.h"
+#include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmhelper.h"
 
@@ -102,7 +103,7 @@ class TestDailyReport : public QObject
 private slots:
     void firstLineCarriesNumberAndDate()
     {
-        FmDeviceScope device(31, true);
+        FmDeviceScope device(Country::Slovenia, true);
         CFmHelper parser(fmFacts(true));
         const FmReportLines lines = decode(parser, daily(date5(15, 12, 24, 9, 30), 1, 2, {1234, 0, 0, 0}));
         QCOMPARE(shown(lines),
@@ -135,7 +136,7 @@ private slots:
     {
         QFETCH(QList<int>, stored);
         QFETCH(QStringList, names);
-        FmDeviceScope device(17, true); // Bosnia: 143 bytes, date and number only
+        FmDeviceScope device(Country::Bosnia, true); // Bosnia: 143 bytes, date and number only
         FmImageBuilder image;
         for (int n : stored)
             image.record(3, daily(date5(1, 3, 24, 8, 0), n, 2, {}) + QByteArray(144 - 3 - 8, '\0'));
@@ -159,7 +160,7 @@ private slots:
     // one with a date but no number takes the date and keeps the count.
     void shortRecords()
     {
-        FmDeviceScope device(31, true);
+        FmDeviceScope device(Country::Slovenia, true);
         CFmHelper parser(fmFacts(true));
         decode(parser, daily(date5(2, 2, 24, 10, 0), 1, 2, {}));
         FmReportLines lines = decode(parser, bytesOf({2, 2, 24}));
@@ -192,7 +193,7 @@ private slots:
     }
     void decimalPlaces()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(QString, firstAmount);
@@ -212,7 +213,7 @@ private slots:
     // next group is still read after it.
     void undecodableTurnoverAdvances()
     {
-        FmDeviceScope device(31, true);
+        FmDeviceScope device(Country::Slovenia, true);
         CFmHelper parser(fmFacts(true));
         const QByteArray head = hexOf(daily(date5(1, 5, 24, 12, 0), 1, 2, {}));
         FmReportLines lines;
@@ -228,7 +229,7 @@ private slots:
     }
     void dateAndNumberOnlyCountries()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         FmDeviceScope device(country, true, 8);
         CFmHelper parser(fmFacts(true));
         const FmReportLines lines = decode(parser,
@@ -250,7 +251,7 @@ private slots:
     }
     void ejtNumber()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, tailBytes);
         QFETCH(QStringList, tail);
         FmDeviceScope device(country, true);
@@ -264,7 +265,7 @@ private slots:
     // its checksum; an address at the header finds no additional data.
     void georgianRecordReadToItsEnd()
     {
-        FmDeviceScope device(8, false, 5);
+        FmDeviceScope device(Country::Georgia, false, 5);
         FmImageBuilder image;
         image.record(3, georgianDaily({100, -250, 0, 0, 99999}, 123, 0)).fill(72 - 43, '\xFF');
         QCOMPARE(image.size(), 16 + 72);
@@ -281,7 +282,7 @@ private slots:
     // read to its checksum.
     void extendedRecordReadToItsEnd()
     {
-        FmDeviceScope device(33, false, 9);
+        FmDeviceScope device(Country::Sudan, false, 9);
         QByteArray payload = daily(le(1700000000, 4), 1, 3, {100, 200, 300, 400, 500, 600, 700, 800, 900});
         for (int i = 1; i <= 9; ++i)
             payload += amount5(10 * i);
@@ -325,7 +326,7 @@ private slots:
     {
         QFETCH(qint64, cash);
         QFETCH(QStringList, check);
-        FmDeviceScope device(8, false, 5);
+        FmDeviceScope device(Country::Georgia, false, 5);
         QByteArray blocks = le(3, 4) + amount5(-150);
         blocks += amount5(cash);
         for (int slot = 2; slot <= 8; ++slot)
@@ -361,7 +362,7 @@ private slots:
     // longer fits give nothing.
     void georgianMaskBlocks()
     {
-        FmDeviceScope device(8, false, 5);
+        FmDeviceScope device(Country::Georgia, false, 5);
         const QByteArray blocks =
             le(1, 4) + amount5(100) + le(2, 4) + amount5(200) + le(5, 4) + amount5(500) + le(9, 4);
         FmImageBuilder image;
@@ -402,7 +403,7 @@ private slots:
         QFETCH(int, lengthByte);
         QFETCH(int, checksumDelta);
         QFETCH(int, keptChars);
-        FmDeviceScope device(8, false, 5);
+        FmDeviceScope device(Country::Georgia, false, 5);
         const QByteArray payload = le(1, 4) + le(100, 8) + le(0x20, 2) + QByteArray(40, '\x01');
         QCOMPARE(payload.size() + 3, 57);
         FmImageBuilder image;
@@ -422,7 +423,7 @@ private slots:
     // The checksum is compared as the record's text: a lower-case one is no match.
     void georgianLowerCaseChecksumRejected()
     {
-        FmDeviceScope device(8, false, 5);
+        FmDeviceScope device(Country::Georgia, false, 5);
         FmImageBuilder image;
         const int address = image.size();
         image.raw(additionalRecord(42, 100, 0, QByteArray()));
@@ -441,7 +442,7 @@ private slots:
 
     void withoutLinesStateStillMoves()
     {
-        FmDeviceScope device(31, true);
+        FmDeviceScope device(Country::Slovenia, true);
         CFmHelper parser(fmFacts(true));
         const QByteArray payload = hexOf(daily(date5(9, 9, 24, 18, 45), 1, 1, {5}));
         parser.parseRecord({}, payload, nullptr, nullptr, 3, true, 0);

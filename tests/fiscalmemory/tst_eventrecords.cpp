@@ -1,6 +1,7 @@
 // Decoding the event records and records 17 to 21, on byte-exact images.
 #include "fmimagebuilder.h"
 #include "fmparsertestaccess.h"
+#include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmhelper.h"
 
@@ -83,7 +84,7 @@ private slots:
         QFETCH(bool, fiveByteDates);
         QFETCH(int, type);
         QFETCH(int, bytes);
-        FmDeviceScope device(33, fiveByteDates);
+        FmDeviceScope device(Country::Sudan, fiveByteDates);
         CFmHelper parser(fmFacts(fiveByteDates));
         QStringList expected{named(type)};
         if (type == 17)
@@ -238,7 +239,7 @@ private slots:
     }
     void recordLines()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, fiveByteDates);
         QFETCH(int, type);
         QFETCH(QByteArray, payload);
@@ -278,7 +279,7 @@ private slots:
     }
     void taxRatesChange()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, arrayEntries);
         QFETCH(int, rates);
         QFETCH(QString, date);
@@ -300,7 +301,7 @@ private slots:
     // Without a list of lines the records still leave their values in the parser.
     void noLinesStillUpdates()
     {
-        FmDeviceScope device(8);
+        FmDeviceScope device(Country::Georgia);
         CFmHelper parser(fmFacts(false));
         FmParserTestAccess::state(parser).setDeviceTaxGroups(4);
         giveTaxRates(parser, 4, 0.0);
@@ -324,7 +325,7 @@ private slots:
 
     void currencyChangeKeepsOlderValues()
     {
-        FmDeviceScope device(8);
+        FmDeviceScope device(Country::Georgia);
         CFmHelper parser(fmFacts(false));
         QCOMPARE(decoded(parser, 21, seconds1 + bytesOf({1}) + QByteArray("EUR")),
                  QStringList({named(21, "Date", "14-11-2023 22:13:20"), line("Counter", "1"), line("Name", "EUR")}));
@@ -346,7 +347,7 @@ private slots:
     // tax rates land in the walk's array, and the records keep their order.
     void walkOfExtendedGroupImage()
     {
-        FmDeviceScope device(33, true, 4);
+        FmDeviceScope device(Country::Sudan, true, 4);
         const QByteArray cid(16, '\x11');
         FmImageBuilder image;
         image.record(5, fiveByte1 + bytesOf({1, 0xD0, 0x07, 0xFF, 0xFF, 0x84, 0x03, 0, 0}))

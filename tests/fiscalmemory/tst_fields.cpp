@@ -2,6 +2,7 @@
 #include "fmimagebuilder.h"
 #include "fmparsertestaccess.h"
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicetime.h"
 #include "fiscalmemory/fmclock.h"
@@ -32,8 +33,8 @@ struct ReaderRig
     {
         FmDeviceFacts device;
         device.selected = true;
-        device.country = 3;
-        device.model.country = 3;
+        device.country = Country::Kenya;
+        device.model.country = Country::Kenya;
         device.taxGroups = 4;
         return device;
     }
@@ -51,7 +52,7 @@ struct ReaderRig
                                  3,
                                  true,
                                  0,
-                                 3,
+                                 Country::Kenya,
                                  8,
                                  4,
                                  parser.countryRules(),
@@ -101,7 +102,7 @@ private slots:
     }
     void hexToText()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, codePage);
         QFETCH(QString, field);
         QFETCH(bool, filter);
@@ -234,7 +235,7 @@ private slots:
     }
     void taxRate()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(double, rate);
@@ -354,7 +355,7 @@ private slots:
     }
     void dates()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, fiveBytes);
         QFETCH(QString, field);
         QFETCH(QString, text);
@@ -376,7 +377,7 @@ private slots:
     void recordDates_data() { dates_data(); }
     void recordDates()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, fiveBytes);
         QFETCH(QString, field);
         QFETCH(QString, text);
@@ -786,15 +787,15 @@ private slots:
             at(2024, 2, 29, 23, 59, 59), at(2024, 12, 31, 23, 30),
             at(2100, 3, 1, 5),           at(2106, 2, 7, 6, 28, 15),
         };
-        for (int country : {6, 8, 25}) {
+        for (Country country : {Country::Bulgaria, Country::Georgia, Country::Montenegro}) {
             for (const QDateTime &instant : instants)
-                QTest::addRow("%d, %s", country, qPrintable(instant.toString(Qt::ISODate)))
-                    << country << instant.toSecsSinceEpoch();
+                QTest::addRow("%d, %s", countryCode(country), qPrintable(instant.toString(Qt::ISODate)))
+                    << countryCode(country) << instant.toSecsSinceEpoch();
         }
     }
     void fourByteDatesAsQtWritesThem()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(qint64, seconds);
         FmDeviceScope device(country);
         CFmHelper parser(fmFacts(false));
@@ -818,7 +819,7 @@ private slots:
     }
     void manyDaysAsQtWritesThem()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         FmDeviceScope device(country);
         CFmHelper parser(fmFacts(false));
         const QString &pattern = fmCountrySpec(country).datePattern;
@@ -848,7 +849,7 @@ private slots:
     // the caller keeps elsewhere stays as it was.
     void otherCopiesOfTheFieldStay()
     {
-        FmDeviceScope device(6);
+        FmDeviceScope device(Country::Bulgaria);
         CFmHelper parser(fmFacts(false));
         const QString stored = QStringLiteral("00F15365");
         QString field = stored;
@@ -884,7 +885,7 @@ private slots:
         QFETCH(int, alive);
         QFETCH(int, keepEvery);
         QFETCH(bool, itself);
-        FmDeviceScope device(6);
+        FmDeviceScope device(Country::Bulgaria);
         CFmHelper parser(fmFacts(false));
         QList<QPair<QString, QString>> kept; // as kept, as it must read
         quint32 seconds = 1700000000;
@@ -910,7 +911,8 @@ private slots:
                 const QString copy = field;
                 const bool asDate = n % 2 == 0;
                 const QDateTime instant = QDateTime::fromSecsSinceEpoch(values[i], Qt::UTC);
-                const QString expected = asDate ? formatFmDate(instant, true, 6) : QString::number(values[i]);
+                const QString expected =
+                    asDate ? formatFmDate(instant, true, Country::Bulgaria) : QString::number(values[i]);
                 QCOMPARE(asDate ? parser.decodeFmDateTime(field) : FmFieldReader::hexToLong(field), expected);
                 QCOMPARE(field, expected);
                 QCOMPARE(copy, hex);
@@ -924,7 +926,7 @@ private slots:
 
     void impossibleDateIsKeptInvalid()
     {
-        FmDeviceScope device(6, true);
+        FmDeviceScope device(Country::Bulgaria, true);
         CFmHelper parser(fmFacts(true));
         FmParserTestAccess::state(parser).setLastDate(at(2020, 1, 1));
         QString field = QStringLiteral("1F02180000"); // 31 February
@@ -934,7 +936,7 @@ private slots:
 
     void lastAndPreviousDates()
     {
-        FmDeviceScope device(6);
+        FmDeviceScope device(Country::Bulgaria);
         CFmHelper parser(fmFacts(false));
         QString a = QStringLiteral("00F15365");
         QString b = QStringLiteral("805ABB64");

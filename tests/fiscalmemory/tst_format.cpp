@@ -3,6 +3,7 @@
 #include "fmimagebuilder.h"
 #include "fmparsertestaccess.h"
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "fiscalmemory/fmhelper.h"
@@ -31,7 +32,7 @@ private slots:
     }
     void longestRecordPerCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, hexLength);
         FmDeviceScope device(country);
         CFmHelper parser(fmFacts(false));
@@ -53,12 +54,12 @@ private slots:
         QCOMPARE(parser.facts().recordSpecs.size(), 123);
         QCOMPARE(parser.facts().recordSpecs.first().id, 1);
         QCOMPARE(parser.facts().recordSpecs.last().id, 123);
-        const FmRecordSpec *daily = findRecordSpec(parser.facts().recordSpecs, 6, 22);
+        const FmRecordSpec *daily = findRecordSpec(parser.facts().recordSpecs, Country::Bulgaria, 22);
         QVERIFY(daily);
         QCOMPARE(int(daily->length), 12);
-        QVERIFY(!findRecordSpec(parser.facts().recordSpecs, 11, 7));
+        QVERIFY(!findRecordSpec(parser.facts().recordSpecs, Country::Kazakhstan, 7));
         // Tanzania is the last country, its type 19 the last row.
-        QCOMPARE(parser.facts().recordSpecs.last().country, 24);
+        QCOMPARE(parser.facts().recordSpecs.last().country, Country::Tanzania);
         QCOMPARE(parser.facts().recordSpecs.last().type, 19);
         QCOMPARE(int(parser.facts().recordSpecs.last().length), 18);
     }
@@ -78,7 +79,7 @@ private slots:
     }
     void taxGroupCount()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, deviceGroups);
         QFETCH(int, count);
         CFmHelper parser(fmFacts(false));

@@ -6,6 +6,7 @@
 #include "bgtest.h"
 #include "fmimagebuilder.h"
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
@@ -21,7 +22,7 @@
 #include <QTranslator>
 
 namespace {
-FmDeviceFacts deviceOf(int country, bool fiveByteDates = false)
+FmDeviceFacts deviceOf(Country country, bool fiveByteDates = false)
 {
     FmDeviceFacts device;
     device.selected = true;
@@ -69,7 +70,8 @@ public:
     {
         FmCountrySpec s;
         s.country = Country::Kenya;
-        s.recordLengths = {{3, 4, 9}, {3, 5, 9}, {3, 6, 9}, {3, 7, 9}};
+        s.recordLengths = {
+            {Country::Kenya, 4, 9}, {Country::Kenya, 5, 9}, {Country::Kenya, 6, 9}, {Country::Kenya, 7, 9}};
         s.bind({4, 6}, &BoundParser::event);
         s.bind({5}, &BoundParser::rates);
         s.bindUnknown(&BoundParser::other);
@@ -154,7 +156,7 @@ private slots:
     void cellAskedAtEveryStep()
     {
         const FmCountrySpec rules = [] {
-            FmCountrySpec s = CountryParser::makeSpec({{6, 4, 9}, {6, 21, 9}});
+            FmCountrySpec s = CountryParser::makeSpec({{Country::Bulgaria, 4, 9}, {Country::Bulgaria, 21, 9}});
             s.cellBytes = [](const CFmHelper &p) {
                 return static_cast<const CountryParser &>(p).wideCells ? 219 : 142;
             };
@@ -165,7 +167,7 @@ private slots:
         image.record(21, QByteArray(6, '\x02')).fill(219 - 9, '\xFF');
         image.record(4, QByteArray(6, '\x03')).fill(219 - 9, '\xFF');
         image.record(4, QByteArray(6, '\x04'));
-        CountryParser parser(rules, deviceOf(6));
+        CountryParser parser(rules, deviceOf(Country::Bulgaria));
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         QCOMPARE(names(lines), QStringList({"4 01", "21 02", "4 03", "4 04"}));
@@ -175,14 +177,14 @@ private slots:
     // and a fixed limit; the base table plays no part.
     void ownTableTypeMappingAndLimit()
     {
-        FmCountrySpec rules = CountryParser::makeSpec({{20, 1, 18}, {20, 20, 7}});
+        FmCountrySpec rules = CountryParser::makeSpec({{Country::Ethiopia, 1, 18}, {Country::Ethiopia, 20, 7}});
         rules.country = Country::Ethiopia;
         rules.recordTypeOf = [](int type, bool five) { return type == (five ? 16 : 6) ? 20 : type; };
         rules.skipLimit = 660;
         FmImageBuilder image;
         image.record(16, QByteArray(5, '\x05')).record(6, QByteArray(5, '\x06')).fill(700, '\x55');
         image.record(1, QByteArray(16, '\x07'));
-        CountryParser parser(rules, deviceOf(20, true));
+        CountryParser parser(rules, deviceOf(Country::Ethiopia, true));
         QCOMPARE(parser.maxRecordHexLength(), 0);
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
@@ -200,7 +202,7 @@ private slots:
         FmImageBuilder image;
         for (int type : {4, 5, 6, 7, 4})
             image.record(type, QByteArray(6, '\x01'));
-        BoundParser parser(rules, deviceOf(3));
+        BoundParser parser(rules, deviceOf(Country::Kenya));
         parser.parseImage(image.hex(), nullptr, nullptr, 0);
         QCOMPARE(parser.seen, QStringList({"event 4", "rates 5", "event 6", "other 7", "event 4"}));
     }
@@ -238,13 +240,13 @@ private slots:
     }
     void textsInTheirParsersContexts()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QStringList, shown);
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
         const QByteArray noDate(4, '\0');
         FmReportLines lines;
-        if (country == 6) {
+        if (country == Country::Bulgaria) {
             using namespace bgtest;
             CellImage image(107);
             image.record(4, date4(at(20)) + le(1, 2));
@@ -252,7 +254,7 @@ private slots:
             image.record(5, noDate + le(1, 1) + QByteArray(16, '\xFF'));
             CFmHelperBG parser(device());
             parser.parseImage(image.hex(), nullptr, &lines, 0);
-        } else if (country == 4) {
+        } else if (country == Country::Poland) {
             FmImageBuilder image;
             image.record(4, fmpl::cmosError(noDate, 3));
             image.record(5, fmpl::rates(noDate, 1, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}));
@@ -276,7 +278,7 @@ private slots:
             if (r.lines)
                 r.lines->append(FmReportLine(QStringLiteral("own %1").arg(r.type), QString(), QString()));
         };
-        CFmHelper parser(rules, deviceOf(6));
+        CFmHelper parser(rules, deviceOf(Country::Bulgaria));
         FmReportLines lines;
         parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 12, true, 0);
         parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 40, true, 0);
@@ -287,7 +289,7 @@ private slots:
     // line; the next record is decoded as usual.
     void malformedRecordIsDamagedLine()
     {
-        FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}, {3, 2, 20}});
+        FmCountrySpec rules = CountryParser::makeSpec({{Country::Kenya, 4, 9}, {Country::Kenya, 2, 20}});
         rules.decoders[2] = [](CFmHelper &parser, const FmRecordContext &r) {
             FmFieldReader cursor(parser, r, 0);
             const QString first = cursor.require(4);
@@ -297,7 +299,7 @@ private slots:
         };
         FmImageBuilder image;
         image.record(2, QByteArray(17, '\x11')).record(4, QByteArray(6, '\x02'));
-        CountryParser parser(rules, deviceOf(3));
+        CountryParser parser(rules, deviceOf(Country::Kenya));
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         QCOMPARE(names(lines), QStringList({"two", "Damaged Record", "4 02"}));
@@ -309,17 +311,17 @@ private slots:
     {
         ContextTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}});
+        FmCountrySpec rules = CountryParser::makeSpec({{Country::Kenya, 4, 9}});
         FmImageBuilder image;
         image.fill(3, '\x55').record(4, QByteArray(6, '\x02'));
         FmReportLines base;
-        CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &base, 0);
+        CountryParser(rules, deviceOf(Country::Kenya)).parseImage(image.hex(), nullptr, &base, 0);
         rules.translationContext = "TestCountry";
         FmReportLines own;
-        CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &own, 0);
+        CountryParser(rules, deviceOf(Country::Kenya)).parseImage(image.hex(), nullptr, &own, 0);
         rules.translationContext = nullptr;
         FmReportLines plain;
-        CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &plain, 0);
+        CountryParser(rules, deviceOf(Country::Kenya)).parseImage(image.hex(), nullptr, &plain, 0);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(names(base), QStringList({"Unrecognized Data", "4 02"}));
         QCOMPARE(names(own), QStringList({"Daten?", "4 02"}));
@@ -329,10 +331,10 @@ private slots:
     // A pre-scan checks every record and hands on only the types it asks for.
     void walkerDecodesOnlyWhatItIsAskedFor()
     {
-        FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}, {3, 6, 9}});
+        FmCountrySpec rules = CountryParser::makeSpec({{Country::Kenya, 4, 9}, {Country::Kenya, 6, 9}});
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).record(6, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
-        CountryParser parser(rules, deviceOf(3));
+        CountryParser parser(rules, deviceOf(Country::Kenya));
         FmReportLines lines;
         FmWalker walker(parser, rules);
         FmWalker::Options options;
@@ -348,7 +350,7 @@ private slots:
         fmTestDevice().hasSlot = false;
         FmImageBuilder image;
         image.record(4, bytesOf({0x00, 0x00, 0x00, 0x00, 0x2C, 0x01}));
-        CFmHelper parser(deviceOf(3));
+        CFmHelper parser(deviceOf(Country::Kenya));
         FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         fmTestDevice() = saved;
@@ -362,12 +364,13 @@ private slots:
     void datesAsQtWritesThem_data()
     {
         QTest::addColumn<int>("country");
-        for (int country : {3, 4, 6, 9, 10, 20, 25, 41, 99})
-            QTest::newRow(qPrintable(QString::number(country))) << country;
+        for (Country country : {Country::Kenya, Country::Poland, Country::Bulgaria, Country::Romania, Country::Latvia,
+                                Country::Ethiopia, Country::Montenegro, Country::CostaRica, countryOfCode(99)})
+            QTest::newRow(qPrintable(QString::number(countryCode(country)))) << countryCode(country);
     }
     void datesAsQtWritesThem()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         const QString pattern = fmCountrySpec(country).datePattern;
         for (const QDateTime &date : {QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC),
                                       QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC),
@@ -395,7 +398,7 @@ private slots:
     }
     void parserOfTheCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, parser);
         const std::unique_ptr<CFmHelper> made = fmParserFor(deviceOf(country));
         QVERIFY(made);
@@ -425,7 +428,7 @@ private slots:
     }
     void reportLineWidth()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, printerLine);
         QFETCH(bool, selected);
         QFETCH(int, width);
@@ -455,7 +458,7 @@ private slots:
     }
     void paymentsDataOffered()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(int, modelType);
         QFETCH(bool, selected);
@@ -483,7 +486,7 @@ private slots:
         FmImageBuilder image;
         for (int i = 0; i < records; ++i)
             image.record(4, QByteArray(6, char(i)));
-        CFmHelper parser(deviceOf(3));
+        CFmHelper parser(deviceOf(Country::Kenya));
         CountingProgress progress;
         progress.interval = interval;
         progress.sleepMs = 2;
@@ -508,7 +511,7 @@ private slots:
         FmImageBuilder image;
         for (int i = 0; i < 20000; ++i)
             image.record(4, QByteArray(6, char(i)));
-        CFmHelper parser(deviceOf(3));
+        CFmHelper parser(deviceOf(Country::Kenya));
         CountingProgress progress;
         progress.stopAt = 2;
         FmReportLines lines;

@@ -1,6 +1,7 @@
 // Decoding the initial, tax-number, identity, additional-data and end-of-use records, on byte-exact images.
 #include "fmimagebuilder.h"
 #include "fmparsertestaccess.h"
+#include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmhelper.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 // Countries of the base and the extended layout without a parser of their own.
-constexpr int baseCountry = 17;
+constexpr Country baseCountry = Country::Bosnia;
 constexpr int extendedCountry = 33;
 
 QByteArray date4(quint32 seconds)
@@ -78,14 +79,15 @@ private slots:
         QTest::addColumn<QString>("fm");
 
         const QByteArray fd8("DT000123"), fm8("FM654321");
-        QTest::newRow("base, 24 bytes") << baseCountry << false << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << true
+        QTest::newRow("base, 24 bytes") << countryCode(baseCountry) << false
+                                        << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << true
                                         << QStringList({"Initial Record|Date|" + fourByteDateText,
                                                         "|FD Number|DT000123", "|FM Number|FM654321", "|Version|7"})
                                         << "DT000123"
                                         << "FM654321";
         // The version is the byte right after the FD number; the last two bytes stay unread.
         const QByteArray short18 = cat({fourByteDate, fd8, bytesOf({5, 9, 9})});
-        QTest::newRow("base, 18 bytes") << baseCountry << false << short18 << true
+        QTest::newRow("base, 18 bytes") << countryCode(baseCountry) << false << short18 << true
                                         << QStringList({"Initial Record|Date|" + fourByteDateText,
                                                         "|FD Number|DT000123", "|Version|5"})
                                         << "DT000123"
@@ -102,23 +104,24 @@ private slots:
                                                          "|Version|2"})
                                          << "KG000000123"
                                          << "FM000000456";
-        QTest::newRow("five-byte dates") << baseCountry << true << cat({fiveByteDate, fd8, fm8, bytesOf({0x0A})})
-                                         << true
+        QTest::newRow("five-byte dates") << countryCode(baseCountry) << true
+                                         << cat({fiveByteDate, fd8, fm8, bytesOf({0x0A})}) << true
                                          << QStringList({"Initial Record|Date|" + fiveByteDateText,
                                                          "|FD Number|DT000123", "|FM Number|FM654321", "|Version|10"})
                                          << "DT000123"
                                          << "FM654321";
         QTest::newRow("filter keeps letters, digits, blanks")
-            << baseCountry << false << cat({fourByteDate, "DT-12/3 ", "fm.9_8a!", bytesOf({1})}) << true
+            << countryCode(baseCountry) << false << cat({fourByteDate, "DT-12/3 ", "fm.9_8a!", bytesOf({1})}) << true
             << QStringList(
                    {"Initial Record|Date|" + fourByteDateText, "|FD Number|DT123 ", "|FM Number|fm98a", "|Version|1"})
             << "DT123 "
             << "fm98a";
-        QTest::newRow("shorter than the date")
-            << baseCountry << false << bytesOf({1, 2, 3}) << true << QStringList({"Initial Record||"}) << ""
-            << "";
+        QTest::newRow("shorter than the date") << countryCode(baseCountry) << false << bytesOf({1, 2, 3}) << true
+                                               << QStringList({"Initial Record||"}) << ""
+                                               << "";
         // Recovered from damaged bytes: shown, but not taken as the identity.
-        QTest::newRow("checksum failed") << baseCountry << false << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << false
+        QTest::newRow("checksum failed") << countryCode(baseCountry) << false
+                                         << cat({fourByteDate, fd8, fm8, bytesOf({7})}) << false
                                          << QStringList({"Initial Record|Date|" + fourByteDateText,
                                                          "|FD Number|DT000123", "|FM Number|FM654321", "|Version|7"})
                                          << ""
@@ -126,7 +129,7 @@ private slots:
     }
     void initialRecord()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, five);
         QFETCH(QByteArray, payload);
         QFETCH(bool, checksumOk);
@@ -156,33 +159,35 @@ private slots:
         const QByteArray head = cat({fourByteDate, bytesOf({3})});
         const QStringList dateAndCounter({name + "|Date|" + fourByteDateText, "|Counter|3"});
         // The tax number and registration texts keep every character.
-        QTest::newRow("base, 24 bytes") << baseCountry << cat({head, "BG12-4567", "REG/01", bytesOf({2})}) << true
+        QTest::newRow("base, 24 bytes") << countryCode(baseCountry) << cat({head, "BG12-4567", "REG/01", bytesOf({2})})
+                                        << true
                                         << dateAndCounter
                 + QStringList({"|Vat Number|BG12-4567", "|Reg.Number|REG/01", "|Vat Type|2"})
                                         << "BG12-4567";
         // No room for the registration number: the VAT type is the byte after the tax number.
-        QTest::newRow("base, 22 bytes") << baseCountry << cat({head, "123456789", bytesOf({1, 0x41, 0x42, 0x43, 0x44})})
-                                        << true
+        QTest::newRow("base, 22 bytes") << countryCode(baseCountry)
+                                        << cat({head, "123456789", bytesOf({1, 0x41, 0x42, 0x43, 0x44})}) << true
                                         << dateAndCounter + QStringList({"|Vat Number|123456789", "|Vat Type|1"})
                                         << "123456789";
         const QByteArray long37 = cat({head, "ID-12345.7890", "VAT 20% general", bytesOf({0x55})});
-        QTest::newRow("base, 37 bytes") << baseCountry << long37 << true
+        QTest::newRow("base, 37 bytes") << countryCode(baseCountry) << long37 << true
                                         << dateAndCounter
                 + QStringList({"|Vat Number|ID-12345.", "|Reg.Number|7890VA", "|Vat Type|84"})
                                         << "ID-12345.";
         QTest::newRow("extended, 37 bytes")
             << extendedCountry << long37 << true
             << dateAndCounter + QStringList({"|ID Code|ID123457890", "|VAT|VAT 20% general"}) << "ID123457890";
-        QTest::newRow("checksum failed") << baseCountry << cat({head, "BG12-4567", "REG/01", bytesOf({2})}) << false
+        QTest::newRow("checksum failed") << countryCode(baseCountry) << cat({head, "BG12-4567", "REG/01", bytesOf({2})})
+                                         << false
                                          << dateAndCounter
                 + QStringList({"|Vat Number|BG12-4567", "|Reg.Number|REG/01", "|Vat Type|2"})
                                          << "";
         QTest::newRow("shorter than the date")
-            << baseCountry << bytesOf({1, 2}) << true << QStringList({name + "||"}) << "";
+            << countryCode(baseCountry) << bytesOf({1, 2}) << true << QStringList({name + "||"}) << "";
     }
     void taxIdentification()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, payload);
         QFETCH(bool, checksumOk);
         QFETCH(QStringList, expected);

@@ -3,6 +3,7 @@
 // outlives the parser that made it.
 #include "fmimagebuilder.h"
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
@@ -380,7 +381,7 @@ private slots:
     }
     void datesReadAsWritten()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, fiveByteDates);
         QFETCH(QString, field);
         QFETCH(bool, kept);
@@ -781,9 +782,9 @@ private slots:
     {
         FmDeviceFacts device;
         device.selected = true;
-        device.country = 3;
+        device.country = Country::Kenya;
         device.taxGroups = 4;
-        device.model.country = 3;
+        device.model.country = Country::Kenya;
         FmImageBuilder image;
         for (int i = 0; i < 3000; ++i)
             image.record(4, bytesOf({0x00, 0xF1, 0x53, 0x65, i & 0xFF, i >> 8}));

@@ -3,6 +3,7 @@
 #include "fmimagebuilder.h"
 #include "fmparsertestaccess.h"
 #include "testclasses.h"
+#include "testsupport/fetchcountry.h"
 #include "testsupport/scriptedprompts.h"
 
 #include "catalogue/countries.h"
@@ -130,7 +131,7 @@ class WalkTest : public QObject
 private slots:
     void shortImageRunsNoStep()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         RecordingParser parser(fmFacts(false));
         FmReportLines lines;
         parser.parseImage(QByteArray(33, '0'), nullptr, &lines, 0, nullptr);
@@ -140,7 +141,7 @@ private slots:
 
     void goodRecordsOneCallEach()
     {
-        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes, type 2 is 20
+        FmDeviceScope device(Country::Kenya); // Kenya: type 4 is 9 bytes, type 2 is 20
         const QByteArray four = bytesOf({1, 2, 3, 4, 5, 6});
         const QByteArray two(17, '\x11');
         FmImageBuilder image;
@@ -169,7 +170,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, payloadBytes);
-        FmDeviceScope device(3); // Kenya
+        FmDeviceScope device(Country::Kenya); // Kenya
         QRandomGenerator random(7);
         QByteArray payload;
         for (int i = 0; i < payloadBytes; ++i)
@@ -233,7 +234,7 @@ private slots:
 
     void fiveByteDatesLengthenEveryRecord()
     {
-        FmDeviceScope device(3, true);
+        FmDeviceScope device(Country::Kenya, true);
         FmImageBuilder image;
         image.record(4, QByteArray(7, '\x01')).record(4, QByteArray(7, '\x02'));
         RecordingParser parser(fmFacts(true));
@@ -243,7 +244,7 @@ private slots:
 
     void wrongLengthIsRepaired()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         FmImageBuilder image;
         // Length byte 8, checksum as for the table's length 9.
@@ -287,12 +288,12 @@ private slots:
              "17:40, 18:82, 19:18"},
         };
         for (const auto &row : table)
-            QTest::newRow(qPrintable(countryName(countryCode(row.first))))
+            QTest::newRow(qPrintable(countryName(row.first)))
                 << countryCode(row.first) << QString::fromLatin1(row.second);
     }
     void recordLengthsOfEveryCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, rows);
         QStringList table;
         for (const FmRecordLength &r : fmCountrySpec(country).recordLengths)
@@ -319,7 +320,7 @@ private slots:
 
     void wrongTypeIsRepaired()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         const QByteArray payload(17, '\x22');
         FmImageBuilder image;
         // A type-2 record (20 bytes) whose type byte reads 4 (9 bytes); the
@@ -334,7 +335,7 @@ private slots:
 
     void wrongCrcConfirmedByNextRecord()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         FmImageBuilder image;
         image.framed(4, 9, payload, +5).record(4, payload);
@@ -375,7 +376,7 @@ private slots:
         QFETCH(QByteArray, date);
         QFETCH(bool, followedAtOnce);
         QFETCH(bool, decoded);
-        FmDeviceScope device(3, fiveByteDates); // Kenya: type 4 is 9 bytes, one more with five-byte dates
+        FmDeviceScope device(Country::Kenya, fiveByteDates); // Kenya: type 4 is 9 bytes, one more with five-byte dates
         // 2024-01-01 10:00, in either form.
         const QByteArray sound =
             (fiveByteDates ? bytesOf({1, 1, 24, 10, 0}) : bytesOf({0x00, 0x2E, 0x92, 0x65})) + bytesOf({1, 0});
@@ -429,7 +430,7 @@ private slots:
         QFETCH(int, nextAfterFirst);
         QFETCH(bool, followedAtOnce);
         QFETCH(bool, decoded);
-        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
+        FmDeviceScope device(Country::Kenya); // Kenya: type 4 is 9 bytes
         // 2030-01-01 10:00: a date the machine's clock may well not have reached.
         const quint32 first = 1893492000;
         const auto dated = [](quint32 seconds) { return fmbytes::le(seconds, 4) + bytesOf({1, 0}); };
@@ -458,7 +459,7 @@ private slots:
     // from the passed-over bytes when the next good record turns up.
     void pendingRecordDecodedAtNextGoodOne()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         const QByteArray payload(6, '\0');
         FmImageBuilder image;
         image.framed(4, 9, payload, +3).raw(QByteArray(3, '\0')).record(4, bytesOf({7, 7, 7, 7, 7, 7}));
@@ -477,7 +478,7 @@ private slots:
     // checksum verdict and length, not those of the record that ended the stretch.
     void pendingRecordUnderItsOwnVerdict()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).record(2, QByteArray(17, '\x11'));
         RecordingParser parser(fmFacts(false));
@@ -491,7 +492,7 @@ private slots:
     // its bytes, and they show as passed over, not as a second record.
     void recordTakenOnItsSuccessorsWordDecodedOnce()
     {
-        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
+        FmDeviceScope device(Country::Kenya); // Kenya: type 4 is 9 bytes
         FmImageBuilder image;
         // The successor is dated after the damaged record, as the records
         // of a memory come (2015-05-15, then 2015-09-23).
@@ -508,7 +509,7 @@ private slots:
     // The same with real daily reports: the report is counted once.
     void dailyReportTakenOnItsSuccessorsWordCountedOnce()
     {
-        FmDeviceScope device(3); // Kenya: type 3 is 46 bytes
+        FmDeviceScope device(Country::Kenya); // Kenya: type 3 is 46 bytes
         // No byte of it could start a record; the stored numbers are out of
         // sequence, so the reports count 1 and 2.
         const QByteArray report(40, '\x21');
@@ -545,7 +546,7 @@ private slots:
         QFETCH(int, garbage);
         QFETCH(QStringList, expected);
         QFETCH(QString, dataLabel);
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         // The good record is dated after what the bytes before it read as a date.
         image.fill(garbage, '\x55').record(5, bytesOf({1, 1, 1, 0x56}) + QByteArray(17, '\x01'));
@@ -561,7 +562,7 @@ private slots:
 
     void truncatedLastRecordShowsAsData()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x01'));
         QByteArray hex = image.hex();
@@ -577,7 +578,7 @@ private slots:
     // pending record is decoded in front of it.
     void pendingAheadOfRepairedRecord()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         FmImageBuilder image;
         image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).framed(4, 8, payload, +1);
@@ -590,7 +591,7 @@ private slots:
 
     void typeOfAnotherCountryIsPassedOver()
     {
-        FmDeviceScope device(3); // Kenya has no type 14
+        FmDeviceScope device(Country::Kenya); // Kenya has no type 14
         FmImageBuilder image;
         image.record(14, QByteArray(4, '\x55')).record(4, QByteArray(6, '\x02'));
         RecordingParser parser(fmFacts(false));
@@ -611,7 +612,7 @@ private slots:
     {
         QFETCH(char, erased);
         QFETCH(int, count);
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(count, erased);
         RecordingParser parser(fmFacts(false));
@@ -623,7 +624,7 @@ private slots:
     // shape, nor shown as damage.
     void erasedStretchIsNoRecord()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(30, '\xFF').record(5, QByteArray(21, '\x01'));
         RecordingParser parser(fmFacts(false));
@@ -634,7 +635,7 @@ private slots:
 
     void garbageToTheStopLimit()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(1000, '\x55');
         RecordingParser parser(fmFacts(false));
@@ -646,7 +647,7 @@ private slots:
     // Bulgaria keeps records in slots of 107 bytes.
     void bulgarianSlotsAndLengthRepair()
     {
-        FmDeviceScope device(6);
+        FmDeviceScope device(Country::Bulgaria);
         const QByteArray payload(21, '\x01');
         FmImageBuilder image;
         image.framed(1, 23, payload, +1).fill(107 - 24, '\xFF');
@@ -659,7 +660,7 @@ private slots:
 
     void kazakhChainCoversAcceptedRecords()
     {
-        FmDeviceScope device(11); // type 4 is 13 bytes, type 6 is 16
+        FmDeviceScope device(Country::Kazakhstan); // type 4 is 13 bytes, type 6 is 16
         RecordingParser parser(fmFacts(false));
         quint32 chain = parser.state().runningCrc();
         FmImageBuilder image;
@@ -678,7 +679,7 @@ private slots:
 
     void kazakhChainMismatchShows()
     {
-        FmDeviceScope device(11);
+        FmDeviceScope device(Country::Kazakhstan);
         QObject owner;
         RecordingParser parser(fmFacts(false), &owner);
         quint32 chain = parser.state().runningCrc();
@@ -698,7 +699,7 @@ private slots:
 
     void secondWalkContinuesTheChain()
     {
-        FmDeviceScope device(11);
+        FmDeviceScope device(Country::Kazakhstan);
         RecordingParser parser(fmFacts(false));
         quint32 chain = parser.state().runningCrc();
         FmImageBuilder first;
@@ -716,7 +717,7 @@ private slots:
     {
         ScriptedPrompts shown;
         setPrompts(&shown);
-        FmDeviceScope device(3, false, 4, false);
+        FmDeviceScope device(Country::Kenya, false, 4, false);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01'));
         RecordingParser parser(fmFacts(false));
@@ -732,7 +733,7 @@ private slots:
 
     void country48NoWalk()
     {
-        FmDeviceScope device(48);
+        FmDeviceScope device(countryOfCode(48));
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01'));
         RecordingParser parser(fmFacts(false));
@@ -744,7 +745,7 @@ private slots:
 
     void withoutLinesStopWalkEndsAfterRecord()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
         RecordingParser parser(fmFacts(false));
@@ -756,7 +757,7 @@ private slots:
 
     void secondBlockKeptForDecoders()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         RecordingParser parser(fmFacts(false));
         const QByteArray block("A1B2");
         parser.parseImage(FmImageBuilder().hex(), &block, nullptr, 0, nullptr);
@@ -805,7 +806,7 @@ private slots:
         QFETCH(QByteArray, hex);
         QFETCH(int, notingStopsAt);
         QFETCH(int, stopAfter);
-        FmDeviceScope device(3); // Kenya
+        FmDeviceScope device(Country::Kenya); // Kenya
         FmFramingMemo framing;
         {
             // As the pre-scan: no lines, one type decoded.
@@ -832,7 +833,7 @@ private slots:
     // the walk notes that image afresh.
     void framingOfAnotherImageIsNoted()
     {
-        FmDeviceScope device(3);
+        FmDeviceScope device(Country::Kenya);
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         const QByteArray first = FmImageBuilder().record(4, payload).record(4, payload).record(4, payload).hex();
         const QByteArray second =
@@ -864,7 +865,7 @@ private slots:
     void longDamagedRuns()
     {
         QFETCH(QList<int>, runs);
-        FmDeviceScope device(3); // Kenya: type 4 is 9 bytes
+        FmDeviceScope device(Country::Kenya); // Kenya: type 4 is 9 bytes
         FmImageBuilder image;
         QStringList expected; // up to the tail
         QStringList tailFirst;
@@ -915,8 +916,9 @@ private slots:
     void randomDamageNeverCrashes()
     {
         QRandomGenerator random(20261215);
-        for (int country : {3, 6, 8, 11, 24}) {
-            FmDeviceScope device(country, country == 24, 200000);
+        for (Country country :
+             {Country::Kenya, Country::Bulgaria, Country::Georgia, Country::Kazakhstan, Country::Tanzania}) {
+            FmDeviceScope device(country, country == Country::Tanzania, 200000);
             for (int round = 0; round < 40; ++round) {
                 FmImageBuilder image;
                 for (int r = 0; r < 30; ++r) {
@@ -930,7 +932,7 @@ private slots:
                 QByteArray hex = image.hex();
                 if (round % 3 == 0)
                     hex.chop(1 + random.bounded(5));
-                CFmHelper parser(fmFacts(country == 24));
+                CFmHelper parser(fmFacts(country == Country::Tanzania));
                 FmReportLines lines;
                 parser.parseImage(hex, nullptr, &lines, 0, nullptr);
                 QVERIFY(parser.state().taxRates().empty());
@@ -989,7 +991,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, hook);
-        FmDeviceScope device(12, true);
+        FmDeviceScope device(Country::Moldova, true);
         HookParser parser(fmFacts(true));
         FmReportLines lines;
         QString text = QStringLiteral("left over");
@@ -1011,7 +1013,7 @@ private slots:
 
     void noDeviceLeavesTextAlone()
     {
-        FmDeviceScope device(3, false, 4, false);
+        FmDeviceScope device(Country::Kenya, false, 4, false);
         HookParser parser(fmFacts(false));
         FmReportLines lines;
         QString text = QStringLiteral("kept");
@@ -1023,7 +1025,7 @@ private slots:
 
     void withoutLinesDecodersStillRun()
     {
-        FmDeviceScope device(3, false, 6);
+        FmDeviceScope device(Country::Kenya, false, 6);
         HookParser parser(fmFacts(false));
         FmParserTestAccess::state(parser).setDeviceTaxGroups(6);
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 1, true, 0);

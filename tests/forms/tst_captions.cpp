@@ -4,6 +4,7 @@
 #include "catalogue/modelcatalogue.h"
 #include "forms/columncaptions.h"
 #include "forms/windowtexts.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/ecrfirmpars.h"
 
@@ -12,7 +13,7 @@
 namespace {
 // A selected model of the country with the variant and names given; its
 // family is that of the catalogue's row of those names, if the country has one.
-CaptionContext ctx(int country, int variant = -1, const QString &model = QString(), int language = 0)
+CaptionContext ctx(Country country, int variant = -1, const QString &model = QString(), int language = 0)
 {
     CaptionContext c;
     c.country = country;
@@ -34,7 +35,7 @@ CaptionContext ctx(int country, int variant = -1, const QString &model = QString
 class Slot
 {
 public:
-    explicit Slot(int country, int variant = -1, const QString &model = QString(), int language = 0)
+    explicit Slot(Country country, int variant = -1, const QString &model = QString(), int language = 0)
         : m_selected(variant >= 0)
     {
         m_model.modelType = -1;
@@ -77,15 +78,17 @@ private slots:
 void TestCaptions::everyTableHasItsColumnCount()
 {
     const int counts[captionTableCount] = {6, 18, 25, 14, 3, 3, 5, 7, 9, 3, 4, 3, 9, 24, 4, 4, 5, 6, 4};
-    for (int country : {3, 4, 6, 9, 10, 11, 24, 31, 41, 45, 0})
+    for (Country country :
+         {Country::Kenya, Country::Poland, Country::Bulgaria, Country::Romania, Country::Latvia, Country::Kazakhstan,
+          Country::Tanzania, Country::Slovenia, Country::CostaRica, Country::Estonia, Country::Russia})
         for (int variant : {-1, 2, 9})
             for (int t = 0; t < captionTableCount; ++t) {
                 const QStringList l = columnCaptions(t, Slot(country, variant).device());
                 QCOMPARE(l.size(), counts[t]);
                 QCOMPARE(l.last(), QStringLiteral("Status"));
             }
-    QVERIFY(columnCaptions(19, Slot(6).device()).isEmpty());
-    QVERIFY(columnCaptions(-1, Slot(6).device()).isEmpty());
+    QVERIFY(columnCaptions(19, Slot(Country::Bulgaria).device()).isEmpty());
+    QVERIFY(columnCaptions(-1, Slot(Country::Bulgaria).device()).isEmpty());
 }
 
 void TestCaptions::captionsByCountryAndModel_data()
@@ -140,7 +143,7 @@ void TestCaptions::captionsByCountryAndModel_data()
 void TestCaptions::captionsByCountryAndModel()
 {
     QFETCH(int, table);
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, variant);
     QFETCH(QString, model);
     QFETCH(int, first);
@@ -151,19 +154,19 @@ void TestCaptions::captionsByCountryAndModel()
 
 void TestCaptions::routeCaptions()
 {
-    const QStringList routes = columnCaptions(13, Slot(6).device());
+    const QStringList routes = columnCaptions(13, Slot(Country::Bulgaria).device());
     QCOMPARE(routes.at(2), QStringLiteral("Station 1"));
     QCOMPARE(routes.at(21), QStringLiteral("Station 20"));
     QCOMPARE(routes.at(22), QString());
-    QCOMPARE(columnCaptions(16, Slot(6, -1, {}, 1).device()).mid(0, 3),
+    QCOMPARE(columnCaptions(16, Slot(Country::Bulgaria, -1, {}, 1).device()).mid(0, 3),
              (QStringList{"Route number", "From station", "To station"}));
-    QCOMPARE(columnCaptions(16, Slot(6, -1, {}, 0).device()).mid(0, 3),
+    QCOMPARE(columnCaptions(16, Slot(Country::Bulgaria, -1, {}, 0).device()).mid(0, 3),
              (QStringList{"Route Num", "Station 1", "Station 2"}));
 }
 
 void TestCaptions::articlePatternsMatchTheirCaptions()
 {
-    for (int country : {3, 4, 6, 9, 11})
+    for (Country country : {Country::Kenya, Country::Poland, Country::Bulgaria, Country::Romania, Country::Kazakhstan})
         for (int variant : {-1, 3, 4, 8, 9}) {
             Slot slot(country, variant);
             const QStringList captions = columnCaptions(2, slot.device());
@@ -195,7 +198,7 @@ void TestCaptions::articlePatternsAlternatives()
     QFETCH(int, column);
     QFETCH(QString, header);
     QFETCH(bool, matches);
-    QCOMPARE(articleCaptionPatterns(Slot(6).device()).at(column).match(header).hasMatch(), matches);
+    QCOMPARE(articleCaptionPatterns(Slot(Country::Bulgaria).device()).at(column).match(header).hasMatch(), matches);
 }
 
 void TestCaptions::tabTextsAndBuyersTitle_data()
@@ -230,7 +233,7 @@ void TestCaptions::tabTextsAndBuyersTitle_data()
 
 void TestCaptions::tabTextsAndBuyersTitle()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, variant);
     QFETCH(QString, model);
     QFETCH(QString, taxes);
@@ -249,16 +252,17 @@ void TestCaptions::tableMenusFollowCountryAndModel()
             out << QStringLiteral("%1:%2:%3:%4").arg(s.table).arg(int(s.operation)).arg(s.action).arg(s.text);
         return out;
     };
-    const QStringList poland = describe(tableMenuSteps(ctx(4, 13), all));
+    const QStringList poland = describe(tableMenuSteps(ctx(Country::Poland, 13), all));
     QCOMPARE(poland,
              (QStringList{"2:0:1:Delete Selected PLU Codes", "2:0:5:Change Image for Selected PLU",
                           "8:0:1:Delete Selected Buyer's Data", "2:0:2:Change Price of the Selected PLU Codes",
                           "1:1:0:", "13:0:1:Delete Selected Route's Data", "13:0:3:Delete All Routes Data",
                           "14:0:1:Delete Selected Station's Data", "14:0:4:Delete All Stations Data", "5:2:0:"}));
     // Only shown tabs are touched; Romania's WQ40-HV gets its currency actions.
-    const QStringList ro = describe(tableMenuSteps(ctx(9, 1, "WQ40-HV"), [](int t) { return t == 12 || t == 6; }));
+    const QStringList ro =
+        describe(tableMenuSteps(ctx(Country::Romania, 1, "WQ40-HV"), [](int t) { return t == 12 || t == 6; }));
     QCOMPARE(ro, (QStringList{"12:0:1:Delete Selected Currency", "12:0:6:Reinitialise Currencies"}));
-    const QStringList kz = describe(tableMenuSteps(ctx(11), [](int t) { return t == 6; }));
+    const QStringList kz = describe(tableMenuSteps(ctx(Country::Kazakhstan), [](int t) { return t == 6; }));
     QCOMPARE(kz, QStringList{"6:1:0:"});
 }
 

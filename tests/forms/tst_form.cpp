@@ -417,7 +417,7 @@ void TestForm::pageControlsFollowTheRules()
         QVERIFY(shownOnItsPage(child<QPushButton>(tabs, "buttonReadAllStations")));
     }
     CaptionContext costaRica;
-    costaRica.country = 41;
+    costaRica.country = Country::CostaRica;
     for (int t = 0; t < doc::DocTableCount; ++t)
         pages.page(doc::tableAt(t))->retranslate(costaRica);
     QCOMPARE(child<QGroupBox>(tabs, "groupBox_BuyersTin")->title(), QStringLiteral("CED"));

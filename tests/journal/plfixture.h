@@ -24,8 +24,8 @@ inline DeviceContext polishDevice(int printerLine = 42, int taxGroups = 7)
     CEcrFirmPars model;
     model.limits.prnline = printerLine;
     model.limits.taxescnt = taxGroups;
-    DeviceContext c = deviceContext(4, model);
-    c.chosenCountry = 4;
+    DeviceContext c = deviceContext(Country::Poland, model);
+    c.chosenCountry = Country::Poland;
     c.codec = deviceCodecByName("CP1250");
     return c;
 }

@@ -4,6 +4,7 @@
 // past the range, the short format, a stop in the middle.
 
 #include "journal/documentwalk.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicecontext.h"
 #include "emulator/journal/journalemulator.h"
@@ -57,7 +58,7 @@ struct WalkRig
     {
         QTemporaryDir dir;
         JournalFile file(dir.filePath("walk.txt"), 0);
-        *result = walkDocuments(*fixture.link, deviceContext(countryCode(country)), w, file);
+        *result = walkDocuments(*fixture.link, deviceContext(country), w, file);
         if (file.finish() != ResultOk)
             return QByteArray();
         QFile f(file.path());
@@ -129,7 +130,7 @@ void TestDocumentWalk::walks_data()
 
 void TestDocumentWalk::walks()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, perDay);
     QFETCH(DocumentWalk, walk);
     QFETCH(QList<int>, written);

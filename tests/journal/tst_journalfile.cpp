@@ -6,6 +6,7 @@
 #include "journal/filelines.h"
 #include "journal/journalfile.h"
 #include "journal/journalnames.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicecodec.h"
 #include "emulator/replies.h"
@@ -46,7 +47,7 @@ struct StreamRig
         DeviceRequest request = receiptJournalRequest(QDate(2024, 3, 1), QDate(2024, 3, 2));
         request.streamMode = mode;
         request.sink = file.sink();
-        DeviceSession session(DeviceFixture::onPort(deviceContext(countryCode(Country::Bulgaria))));
+        DeviceSession session(DeviceFixture::onPort(deviceContext(Country::Bulgaria)));
         return session.exchange({request});
     }
     DeviceFixture fixture;
@@ -265,7 +266,7 @@ void TestJournalFile::fileNames_data()
 // chosen folder and the range.
 void TestJournalFile::fileNames()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QByteArray, devnum);
     QFETCH(QString, folder);
     QFETCH(QString, journal);
@@ -274,7 +275,7 @@ void TestJournalFile::fileNames()
     CEcrFirmPars model;
     model.ident.devnum = devnum;
     model.ident.fiscnum = "02000001";
-    model.ident.devcountry = QByteArray::number(country);
+    model.ident.devcountry = QByteArray::number(countryCode(country));
     model.setModelName(QStringLiteral("QR-FP55"));
     const DeviceContext device = deviceContext(country, model);
     JournalChoice choice;

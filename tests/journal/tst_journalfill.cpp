@@ -3,6 +3,7 @@
 // answers and refuses.
 
 #include "journal/journalfill.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "emulator/journal/journalemulator.h"
@@ -57,7 +58,7 @@ void TestJournalFill::answerFields_data()
 
 void TestJournalFill::answerFields()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QByteArray, answer);
     QFETCH(std::optional<bool>, serviceMode);
     QFETCH(QStringList, counts);
@@ -73,11 +74,11 @@ void TestJournalFill::answerFields()
 
 void TestJournalFill::limitsOfTheCountry()
 {
-    const Limits et = limits(deviceContext(int(Country::EthiopiaOndrik)));
+    const Limits et = limits(deviceContext(Country::EthiopiaOndrik));
     QCOMPARE((QList<int>{et.zReports, et.cmosErrors, et.lines}), (QList<int>{1854, 200, 80000000}));
-    const Limits bg = limits(deviceContext(int(Country::Bulgaria)));
+    const Limits bg = limits(deviceContext(Country::Bulgaria));
     QCOMPARE((QList<int>{bg.zReports, bg.cmosErrors, bg.lines}), (QList<int>{5000, 500, 3000000}));
-    QVERIFY(!linesOffered(deviceContext(int(Country::Montenegro))));
+    QVERIFY(!linesOffered(deviceContext(Country::Montenegro)));
 }
 
 // The request on the wire and the counts the device then reports; a count
@@ -112,7 +113,7 @@ void TestJournalFill::fillOnTheDevice()
     auto book = std::make_shared<EmulatedJournalBook>();
     installJournalHandlers(fixture.port.device, book);
     QVERIFY(fixture.start());
-    DeviceSession session(DeviceFixture::onPort(deviceContext(int(Country::EthiopiaOndrik))));
+    DeviceSession session(DeviceFixture::onPort(deviceContext(Country::EthiopiaOndrik)));
     const DeviceRequest request = fillRequest(Area(area), count);
     QVERIFY(request.longWait);
     const DeviceOutcome out = session.exchange({request});
@@ -132,7 +133,7 @@ void TestJournalFill::freeLines()
     book->setFill(fill);
     installJournalHandlers(fixture.port.device, book);
     QVERIFY(fixture.start());
-    DeviceSession session(DeviceFixture::onPort(deviceContext(int(Country::Bulgaria))));
+    DeviceSession session(DeviceFixture::onPort(deviceContext(Country::Bulgaria)));
     const DeviceOutcome out = session.exchange({freeLinesRequest()});
     QCOMPARE(fixture.requests(), QStringList{QStringLiteral("69:5")});
     QCOMPARE(freeLinesText(out.answer), QStringLiteral("1200,3000000"));

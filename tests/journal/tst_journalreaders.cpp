@@ -90,7 +90,7 @@ public:
         model.ident.firmver = "Kipa AZ_EUR-1.0";
         model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
-        DeviceContext d = deviceContext(countryCode(country), model);
+        DeviceContext d = deviceContext(country, model);
         d.codec = deviceCodecByName("windows-1251");
         return onPort(d);
     }

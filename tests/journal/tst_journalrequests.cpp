@@ -443,7 +443,7 @@ void TestJournalRequests::sent()
     CEcrFirmPars model;
     model.variant = c.device.variant;
     model.modelType = c.device.modelType;
-    DeviceContext context = deviceContext(countryCode(c.device.country), model);
+    DeviceContext context = deviceContext(c.device.country, model);
     context.firm = c.device.firm;
     const Made made = c.make(context);
     QCOMPARE(made.name, c.name1);
@@ -471,17 +471,15 @@ void TestJournalRequests::offered()
     for (Country c : {Country::Albania, Country::Bulgaria, Country::CostaRica, Country::Ethiopia, Country::Poland,
                       Country::Romania, Country::Turkmenistan, Country::Estonia, Country::Latvia, Country::Malta,
                       Country::Kenya, Country::EthiopiaOndrik})
-        QVERIFY2(zReportOffered(deviceContext(countryCode(c))) == zReports.contains(c),
-                 qPrintable(QString::number(countryCode(c))));
+        QVERIFY2(zReportOffered(deviceContext(c)) == zReports.contains(c), qPrintable(QString::number(countryCode(c))));
     CEcrFirmPars variant1;
     variant1.variant = 1;
-    QVERIFY(refundOffered(deviceContext(countryCode(Country::Bulgaria), variant1)));
-    QVERIFY(!refundOffered(deviceContext(countryCode(Country::Bulgaria))));
-    QVERIFY(refundOffered(deviceContext(countryCode(Country::CostaRica))));
-    QVERIFY(!refundOffered(deviceContext(countryCode(Country::Poland))));
+    QVERIFY(refundOffered(deviceContext(Country::Bulgaria, variant1)));
+    QVERIFY(!refundOffered(deviceContext(Country::Bulgaria)));
+    QVERIFY(refundOffered(deviceContext(Country::CostaRica)));
+    QVERIFY(!refundOffered(deviceContext(Country::Poland)));
     // A mode the device is not offered sends no range.
-    const JournalRead estonia =
-        journalRead(numbers(Mode::ZReport, 1, 2, true), deviceContext(countryCode(Country::Estonia)));
+    const JournalRead estonia = journalRead(numbers(Mode::ZReport, 1, 2, true), deviceContext(Country::Estonia));
     QCOMPARE(estonia.request->data, QByteArray());
     QCOMPARE(estonia.rangeName, QString());
 }

@@ -47,7 +47,7 @@ class TestDeviceSession : public QObject
 
     DeviceContext device()
     {
-        DeviceContext c = deviceContext(6);
+        DeviceContext c = deviceContext(Country::Bulgaria);
         c.port.portName = QStringLiteral("ttyUSB0");
         c.port.baudIndex = 11;
         return c;
@@ -231,7 +231,7 @@ private slots:
 
     void noDeviceSendsNothing()
     {
-        DeviceContext none = countryContext(6);
+        DeviceContext none = countryContext(Country::Bulgaria);
         none.port = device().port;
         DeviceSession session(none);
         const DeviceOutcome out = session.exchange({DeviceRequest(188, "R48")});

@@ -6,6 +6,7 @@
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
 #include "link/statusbits.h"
+#include "testsupport/fetchcountry.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ private slots:
     {
         QFETCH(int, byte);
         QFETCH(int, bit);
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, selected);
         QFETCH(CEcrFirmPars, selectedModel);
         QFETCH(QString, caption);
@@ -220,11 +221,11 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, lacksFiscalization);
 
-        const QList<StatusFlag> flags = decodeStatusFlags(status, 7, nullptr);
+        const QList<StatusFlag> flags = decodeStatusFlags(status, Country::Macedonia, nullptr);
         QCOMPARE(flags.size(), 35);
         QStringList set;
         for (const StatusFlag &flag : flags) {
-            QCOMPARE(flag.caption, statusFlagCaption(flag.byte, flag.bit, 7, nullptr));
+            QCOMPARE(flag.caption, statusFlagCaption(flag.byte, flag.bit, Country::Macedonia, nullptr));
             if (flag.set)
                 set << QStringLiteral("%1.%2").arg(flag.byte).arg(flag.bit);
         }
@@ -236,7 +237,7 @@ private slots:
     // The layout order: byte by byte, bit 6 at the top.
     void decodeOrder()
     {
-        const QList<StatusFlag> flags = decodeStatusFlags(QByteArray(), 7, nullptr);
+        const QList<StatusFlag> flags = decodeStatusFlags(QByteArray(), Country::Macedonia, nullptr);
         QCOMPARE(flags.first().byte, 0);
         QCOMPARE(flags.first().bit, 6);
         QCOMPARE(flags.at(6).bit, 0);

@@ -189,9 +189,9 @@ private slots:
     {
         // Country 6 with the chosen "Quorin Ruvo": no separator, no checksum, no status.
         CEcrFirmPars model;
-        model.country = 6;
+        model.country = Country::Bulgaria;
         DeviceContext device;
-        device.country = 6;
+        device.country = Country::Bulgaria;
         device.setModel(&model);
         device.firstModel = ModelSnapshot(model);
         CEcrFirmPars ruvo = modelCatalogue().at(30);
@@ -214,10 +214,10 @@ private slots:
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4A, 0x30)), 202);
         // A Ruvo of another country: the ordinary parse too.
-        ruvo.country = 9;
+        ruvo.country = Country::Romania;
         device.deviceName = ruvo.modelName();
         device.chosen = ruvo.traits();
-        device.country = 9;
+        device.country = Country::Romania;
         link.setDevice(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4A, 0x30)), 202);

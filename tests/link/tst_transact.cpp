@@ -539,7 +539,7 @@ private slots:
     {
         QList<CDeviceSlot> slotList;
         CDeviceSlot slot;
-        slot.model.country = 6;
+        slot.model.country = Country::Bulgaria;
         slot.codePageIndex = 2; // CP1251
         slotList << slot;
         link->setDevice(deviceContextOf(slotList, 1, DeviceContext()));

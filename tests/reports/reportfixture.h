@@ -25,14 +25,14 @@ using Request = SentRequest;
 class ReportDevice : public DeviceFixture
 {
 public:
-    explicit ReportDevice(int country, int modelType = 0, int variant = 0)
+    explicit ReportDevice(Country country, int modelType = 0, int variant = 0)
     {
         model.country = country;
         model.modelType = modelType;
         model.variant = variant;
         model.limits.prnline = 32;
         model.ident.devnum = "QT000123";
-        model.ident.devcountry = QByteArray::number(country);
+        model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
     }
 
@@ -47,7 +47,7 @@ public:
     void installPayments(const QList<QByteArray> &names)
     {
         EmulatedTableLayout layout;
-        layout.country = model.country;
+        layout.country = countryCode(model.country);
         items = installItemTables(port.device, {layout, 0, QByteArray(), false});
         for (int i = 0; i < names.size(); ++i)
             items->set(ItemTables::Payments, QByteArray::number(i), {names.at(i), "0.00"});

@@ -101,7 +101,7 @@ void TestDayInfo::paymentCountFromDevice()
 {
     QFETCH(int, rowCount);
     QFETCH(int, count);
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     device.model.limits.paymscnt = rowCount;
     QVERIFY(device.connect());
     EmulatorDeviceState state = device.port.device.state();
@@ -136,7 +136,7 @@ void TestDayInfo::paymentCountFromDevice()
 // Variant 12 (the auxiliary display) is not asked for its table sizes.
 void TestDayInfo::auxiliaryDisplayKeepsCatalogueCount()
 {
-    fixture::ReportDevice device(6, 0, 12);
+    fixture::ReportDevice device(Country::Bulgaria, 0, 12);
     device.model.limits.paymscnt = 2;
     QVERIFY(device.connect());
     device.installPayments({"Cash", "Card"});
@@ -148,7 +148,7 @@ void TestDayInfo::auxiliaryDisplayKeepsCatalogueCount()
 // A refused 110: nothing parsed; a 204 answer is still read.
 void TestDayInfo::failedReadChangesNothing()
 {
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     device.port.device.setHandler(110, [](const QByteArray &) {
         EmulatorReply r;

@@ -71,7 +71,7 @@ struct Receipt
 DeviceContext tanzania(CEcrFirmPars &model)
 {
     DeviceContext c;
-    c.country = 24;
+    c.country = Country::Tanzania;
     c.setModel(&model);
     return c;
 }
@@ -346,7 +346,7 @@ void TestReceipts::notTanzanian()
 {
     CEcrFirmPars model;
     DeviceContext c = tanzania(model);
-    c.country = 6;
+    c.country = Country::Bulgaria;
     const ReceiptRows out = parseReceipts(Receipt().text(), ReceiptReport::Customer, ReceiptFilter(), c, failed);
     QCOMPARE(out.result, quint16(202));
     QVERIFY(out.rows.isEmpty());
@@ -374,7 +374,7 @@ void TestReceipts::unfinishedReceiptEndsTheWalk()
 // generator put it, in the order of the journal.
 void TestReceipts::journalOfThousands()
 {
-    fixture::ReportDevice device(24);
+    fixture::ReportDevice device(Country::Tanzania);
     QVERIFY(device.connect());
     EmulatedJournal journal;
     journal.first = QDate(2024, 3, 1);
@@ -437,7 +437,7 @@ void TestReceipts::journalOfThousands()
 
 void TestReceipts::emptyJournal()
 {
-    fixture::ReportDevice device(24);
+    fixture::ReportDevice device(Country::Tanzania);
     QVERIFY(device.connect());
     const ReceiptRead read = readReceipts(*device.session, QDate(2025, 1, 1), QDate(2025, 1, 2),
                                           ReceiptReport::Customer, ReceiptFilter(), device.context());

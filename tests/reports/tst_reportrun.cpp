@@ -3,6 +3,7 @@
 // busy wait of 173.
 
 #include "reportfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "reports/reportrequests.h"
 #include "reports/reportrun.h"
@@ -54,7 +55,7 @@ private slots:
 // the unmarked line left out; UTF-8 with a byte-order mark; the file opened.
 void TestReportRun::readIntoFile()
 {
-    fixture::ReportDevice device(24);
+    fixture::ReportDevice device(Country::Tanzania);
     QVERIFY(device.connect());
     device.reports->setReportText(
         111,
@@ -73,8 +74,8 @@ void TestReportRun::readIntoFile()
     run.open = opened.opener();
     fixture::Lines lines;
     device.session->lines = &lines;
-    const ReportOutcome out =
-        runReport(*device.session, articleReportRequest(ArticleReport::X, true, 24), device.context(), run);
+    const ReportOutcome out = runReport(
+        *device.session, articleReportRequest(ArticleReport::X, true, Country::Tanzania), device.context(), run);
     QCOMPARE(out.result, quint16(0));
     const QString name = folder.path() + "/QT000123_QR-FP55_TZ_20240315_103005_X Report.TXT";
     QCOMPARE(out.filePath, name);
@@ -108,7 +109,7 @@ void TestReportRun::utf8Devices_data()
 // Devices that send UTF-8 get their texts into the file as they meant them.
 void TestReportRun::utf8Devices()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QByteArray, checksum);
     QFETCH(bool, utf8);
     fixture::ReportDevice device(country);
@@ -147,7 +148,7 @@ void TestReportRun::noFileWithoutText()
     QFETCH(int, refuse153);
     QFETCH(int, refuseReport);
     QFETCH(bool, emptyText);
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     if (refuse153) {
         device.port.device.setHandler(153, [refuse153](const QByteArray &) {
@@ -166,7 +167,8 @@ void TestReportRun::noFileWithoutText()
     run.outputFolder = folder.path();
     run.open = opened.opener();
     const ReportOutcome out =
-        runReport(*device.session, departmentsReportRequest(DepartmentsReport::X, true, 6), device.context(), run);
+        runReport(*device.session, departmentsReportRequest(DepartmentsReport::X, true, Country::Bulgaria),
+                  device.context(), run);
     QTEST(int(out.result), "result");
     QTEST(device.requests(), "sent");
     QVERIFY(out.filePath.isEmpty());
@@ -177,7 +179,7 @@ void TestReportRun::noFileWithoutText()
 // Stop while the text streams in: 201, nothing written, nothing opened.
 void TestReportRun::stopLeavesNoFile()
 {
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     QList<QByteArray> text;
     for (int i = 1; i <= 200; ++i)
@@ -191,7 +193,8 @@ void TestReportRun::stopLeavesNoFile()
     run.outputFolder = folder.path();
     device.session->lines = &lines;
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.session, operatorsXRequest(true, 6), device.context(), run);
+    const ReportOutcome out =
+        runReport(*device.session, operatorsXRequest(true, Country::Bulgaria), device.context(), run);
     QCOMPARE(out.result, quint16(201));
     QVERIFY(out.filePath.isEmpty());
     QVERIFY(opened.urls.isEmpty());
@@ -203,7 +206,7 @@ void TestReportRun::stopLeavesNoFile()
 // the result stays the error, with its status bytes for the status dialog.
 void TestReportRun::statusErrorKeepsTextAndResult()
 {
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     device.port.device.setHandler(111, [](const QByteArray &) {
         EmulatorReply r;
@@ -218,8 +221,8 @@ void TestReportRun::statusErrorKeepsTextAndResult()
     ReportRun run;
     run.outputFolder = folder.path();
     run.open = opened.opener();
-    const ReportOutcome out =
-        runReport(*device.session, articleReportRequest(ArticleReport::X, true, 6), device.context(), run);
+    const ReportOutcome out = runReport(
+        *device.session, articleReportRequest(ArticleReport::X, true, Country::Bulgaria), device.context(), run);
     QCOMPARE(out.result, quint16(204));
     QVERIFY(resultText(out.result, device.link->statusBytes).contains(QStringLiteral("[A08080D28080]")));
     QCOMPARE(fileBytes(out.filePath), QByteArray("\xEF\xBB\xBFPLU REPORT X\r\n"));
@@ -230,7 +233,7 @@ void TestReportRun::statusErrorKeepsTextAndResult()
 // leaves it as it was, opens nothing and says 201.
 void TestReportRun::existingFileKeptWhenDeclined()
 {
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     QTemporaryDir folder;
     ReportRun run;
@@ -245,7 +248,7 @@ void TestReportRun::existingFileKeptWhenDeclined()
         f.write("earlier report");
     }
     device.prompts.answer = Prompts::No;
-    ReportOutcome out = runReport(*device.session, operatorsXRequest(true, 6), device.context(), run);
+    ReportOutcome out = runReport(*device.session, operatorsXRequest(true, Country::Bulgaria), device.context(), run);
     QCOMPARE(out.result, quint16(201));
     QCOMPARE(device.prompts.asked.size(), 1);
     QVERIFY(device.prompts.asked.first().contains(name));
@@ -253,7 +256,7 @@ void TestReportRun::existingFileKeptWhenDeclined()
     QVERIFY(opened.urls.isEmpty());
 
     device.prompts.answer = Prompts::Yes;
-    out = runReport(*device.session, operatorsXRequest(true, 6), device.context(), run);
+    out = runReport(*device.session, operatorsXRequest(true, Country::Bulgaria), device.context(), run);
     QCOMPARE(out.result, quint16(0));
     QVERIFY(fileBytes(name).startsWith("\xEF\xBB\xBFOPERATORS REPORT X\r\n"));
     QCOMPARE(opened.urls.size(), 1);
@@ -262,7 +265,7 @@ void TestReportRun::existingFileKeptWhenDeclined()
 // 173 rides out busy bytes past the normal limit; another command stops at it.
 void TestReportRun::longBusyWait()
 {
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     const LinkTimings t = linkTimings();
     // Busy for about twice the normal limit, well within the long one.

@@ -2,6 +2,7 @@
 // each country and model offers; the report file's name.
 
 #include "reportfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "reports/reportfile.h"
 #include "reports/reportrequests.h"
@@ -270,7 +271,7 @@ void TestRequests::sent()
 {
     QFETCH(int, index);
     const Case &c = cases().at(index);
-    fixture::ReportDevice device(c.country, c.modelType, c.variant);
+    fixture::ReportDevice device(countryOfCode(c.country), c.modelType, c.variant);
     if (*c.modelName)
         device.model.setModelName(QString::fromLatin1(c.modelName));
     QVERIFY(device.connect());
@@ -344,7 +345,7 @@ void TestRequests::choices_data()
 
 void TestRequests::choices()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QStringList, articles);
     QFETCH(QStringList, operators);
     QFETCH(QStringList, departments);
@@ -381,7 +382,7 @@ void TestRequests::dailyOptions_data()
 
 void TestRequests::dailyOptions()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, modelType);
     QFETCH(int, variant);
     QFETCH(QString, modelName);
@@ -452,12 +453,13 @@ void TestRequests::fileName()
 // The log line of a request carries no password; the link keeps none after it.
 void TestRequests::passwordNotInLogText()
 {
-    fixture::ReportDevice device(6);
+    fixture::ReportDevice device(Country::Bulgaria);
     QVERIFY(device.connect());
     QStringList lines;
     device.session->log = [&lines](const QString &line) { lines << line; };
     QCOMPARE(device.session->run(operatorsZRequest("s3cr3t")).result, quint16(0));
-    QCOMPARE(device.session->run(articleReportRequest(ArticleReport::X, false, 6).request).result, quint16(0));
+    QCOMPARE(device.session->run(articleReportRequest(ArticleReport::X, false, Country::Bulgaria).request).result,
+             quint16(0));
     QCOMPARE(device.reports->lastOperatorsZData(), QByteArray("0,s3cr3t"));
     QCOMPARE(lines, (QStringList{"104 (data not logged) -> 0", "111 \"0\" -> 0"}));
     QVERIFY(!device.link->lastFrame.contains("s3cr3t"));

@@ -76,8 +76,8 @@ void TestRawCommand::escapes()
 
 void TestRawCommand::bulgarianReceiptQrCountsFromZero()
 {
-    const DeviceContext bg = deviceContext(countryCode(Country::Bulgaria));
-    const DeviceContext pl = deviceContext(countryCode(Country::Poland));
+    const DeviceContext bg = deviceContext(Country::Bulgaria);
+    const DeviceContext pl = deviceContext(Country::Poland);
     QCOMPARE(consoleData(bg, 116, "5"), QByteArray("4"));
     QCOMPARE(consoleData(bg, 116, "1"), QByteArray("0"));
     QCOMPARE(consoleData(bg, 116, "0"), QByteArray("0"));

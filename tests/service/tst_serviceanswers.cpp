@@ -123,7 +123,7 @@ void TestServiceAnswers::firmwareInfo_data()
 void TestServiceAnswers::firmwareInfo()
 {
     QFETCH(QByteArray, answer);
-    const FirmwareInfo info = parseFirmwareInfo(answer, countryContext(countryCode(Country::Bulgaria)));
+    const FirmwareInfo info = parseFirmwareInfo(answer, countryContext(Country::Bulgaria));
     const QString seen = QStringLiteral("%1 %2 %3 %4|%5")
                              .arg(int(info.hasFlags))
                              .arg(int(info.eShop))

@@ -17,7 +17,7 @@
 
 struct SettingsRig : DeviceFixture
 {
-    explicit SettingsRig(int country, int modelType = 0, int variant = 0, const QByteArray &firmver = QByteArray())
+    explicit SettingsRig(Country country, int modelType = 0, int variant = 0, const QByteArray &firmver = QByteArray())
         : DeviceFixture(fastLinkTimings(), NoPrompts)
     {
         model.country = country;
@@ -32,7 +32,7 @@ struct SettingsRig : DeviceFixture
     bool start(bool openLink = true)
     {
         EmulatedTableLayout layout;
-        layout.country = model.country;
+        layout.country = countryCode(model.country);
         layout.modelType = model.modelType;
         layout.variant = model.variant;
         params = installParamTables(port.device, layout);

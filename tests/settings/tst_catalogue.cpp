@@ -209,7 +209,7 @@ private slots:
         QFETCH(bool, inUse);
         QFETCH(QList<int>, rows);
         QFETCH(int, sessions);
-        Device d(11);
+        Device d(Country::Kazakhstan);
         QVERIFY(d.connect());
         d.answer(107, "P");
         auto &t = d.show(
@@ -245,7 +245,7 @@ private slots:
 
     void programTableOpensOneSession()
     {
-        Device d(11);
+        Device d(Country::Kazakhstan);
         QVERIFY(d.connect());
         d.answer(107, "P");
         d.show(DocTable::Articles, {kazakhArticle(1, "4600000000001"), kazakhArticle(2, "4600000000002")});

@@ -3,6 +3,7 @@
 // layout in the frame log, values written back byte for byte, and nothing
 // written that was not read or typed.
 #include "tests/settings/settingsrig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "link/commands.h"
 #include "settings/commsettings.h"
@@ -66,7 +67,7 @@ private slots:
     }
     void layoutReadAndWriteBack()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         QFETCH(int, variant);
         QFETCH(QByteArray, firmver);
@@ -96,7 +97,7 @@ private slots:
 
     void readValues()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         rig.params->setCommParam(3, "10.0.0.5,backup");
         rig.params->setCommParam(4, QByteArray("8443\r\nrest"));
@@ -113,7 +114,7 @@ private slots:
     // the device keeps its password and DNS.
     void failedReadWritesOnlyWhatWasRead()
     {
-        SettingsRig rig(8, 4);
+        SettingsRig rig(Country::Georgia, 4);
         QVERIFY(rig.start());
         const CommLayout layout = commLayout(rig.context());
         rig.device->refuse(188, "R10", SettingsDevice::Refusal::NotAllowed, 1);
@@ -142,7 +143,7 @@ private slots:
     // A status error lets the read go on, without the value it did not give.
     void statusErrorOnReadGoesOn()
     {
-        SettingsRig rig(24, 4);
+        SettingsRig rig(Country::Tanzania, 4);
         QVERIFY(rig.start());
         rig.device->refuse(188, "R11", SettingsDevice::Refusal::InvalidCommand, 1);
         const CommLayout layout = commLayout(rig.context());
@@ -167,7 +168,7 @@ private slots:
     {
         QFETCH(int, how);
         QFETCH(quint16, result);
-        SettingsRig rig(24, 4);
+        SettingsRig rig(Country::Tanzania, 4);
         QVERIFY(rig.start());
         const CommLayout layout = commLayout(rig.context());
         CommValues values;
@@ -184,7 +185,7 @@ private slots:
 
     void refusalsBeforeSending()
     {
-        SettingsRig rig(8, 4);
+        SettingsRig rig(Country::Georgia, 4);
         QVERIFY(rig.start());
         CommLayout layout = commLayout(rig.context());
         CommValues values;
@@ -196,7 +197,7 @@ private slots:
                  QStringLiteral("Please, enter data in required fields."));
         QVERIFY(box);
         // Kazakhstan takes an empty APN.
-        SettingsRig kz(11, 4);
+        SettingsRig kz(Country::Kazakhstan, 4);
         layout = commLayout(kz.context());
         QVERIFY(!layout.apnRequired);
         QCOMPARE(commWriteRefusal(layout, values, "Get", &box), QString());
@@ -217,7 +218,7 @@ private slots:
         QFETCH(int, modelType);
         QFETCH(bool, fiscalized);
         QFETCH(bool, hint);
-        SettingsRig rig(6, modelType);
+        SettingsRig rig(Country::Bulgaria, modelType);
         rig.model.ident.fiscalized = fiscalized;
         QVERIFY(rig.start());
         // A device without its service jumper refuses the write in its mode.
@@ -248,7 +249,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, caption);
         QFETCH(int, room);
-        SettingsRig rig(14, 12);
+        SettingsRig rig(Country::CzechRepublic, 12);
         QVERIFY(rig.start());
         const CommLayout layout = commLayout(rig.context());
         CommValues values;
@@ -289,7 +290,7 @@ private slots:
     {
         QFETCH(QByteArray, device);
         QFETCH(bool, known);
-        SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start());
         rig.params->setCommParam(64, device);
         rig.device->setFirstUnsentReceipt("---");
@@ -319,7 +320,7 @@ private slots:
     {
         QFETCH(QByteArray, device);
         QFETCH(QString, shown);
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         rig.params->setText(200, device);
         FieldValue url;
@@ -335,7 +336,7 @@ private slots:
 
     void urlFailedReadKeepsField()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         rig.device->refuse(149, "R200", SettingsDevice::Refusal::NotAllowed);
         FieldValue url;
@@ -346,7 +347,7 @@ private slots:
 
     void urlOverFrameLimit()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         FieldValue url;
         url.setTyped(QString(214, QLatin1Char('u')));
@@ -415,7 +416,7 @@ private slots:
 
     void geolocationRoundTrip()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         GeoValues values;
         QCOMPARE(readGeolocation(*rig.session, &values).result, quint16(0));
@@ -436,7 +437,7 @@ private slots:
 
     void geolocationWritesOnlyWhatWasRead()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         rig.device->refuse(188, "R70", SettingsDevice::Refusal::NotAllowed, 1);
         GeoValues values;
@@ -462,7 +463,7 @@ private slots:
 
     void latitudeNotWrittenAfterFailedLongitude()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         rig.device->refuse(188, "P70", SettingsDevice::Refusal::DeviceError);
         GeoValues values;

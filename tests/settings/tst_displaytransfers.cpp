@@ -2,6 +2,7 @@
 // device through the real link: the requests on the wire, what the device
 // keeps afterwards and the text each transfer ends with.
 #include "tests/settings/displayrig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicecodec.h"
 #include "emulator/refusals.h"
@@ -85,7 +86,7 @@ private slots:
     void displayProgram()
     {
         QFETCH(bool, makeDefault);
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         const QList<QPoint> dots{{0, 0}, {1, 2}, {8, 7}, {37, 13}, {100, 40}, {222, 56}, {223, 63}};
         QImage mono = monoWith(display::dots, display::rows, false);
@@ -130,7 +131,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QString, text);
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         if (answer < 0)
             rig.display->refuse(136, "C", 1);
@@ -153,7 +154,7 @@ private slots:
     // that did not all arrive is not stored.
     void displayChunkRefused()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.display->refuse(135, "10,", 1);
         display::Program p;
@@ -170,7 +171,7 @@ private slots:
     // A store the device refuses: its text, and nothing shown.
     void displayStoreRefused()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.display->refuse(136, "P", 1);
         display::Program p;
@@ -187,7 +188,7 @@ private slots:
     // whole width, blank rows below the picture.
     void printerLogo()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.setSizes(64, 5);
         printerlogo::Program p;
@@ -215,7 +216,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.setSizes(width, height);
         printerlogo::Program p;
@@ -229,7 +230,7 @@ private slots:
     // The record's size is used as it is; a refused row ends the run there.
     void printerLogoRowRefused()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.setSizes(16, 8);
         rig.display->refuse(115, "2,", 1);
@@ -283,7 +284,7 @@ private slots:
     // What each device gets for each display, in order.
     void displayChange()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, family);
         QFETCH(int, variant);
         QFETCH(int, edition);
@@ -343,7 +344,7 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, said);
         QFETCH(bool, written);
-        DisplayRig rig(6, 3, 1);
+        DisplayRig rig(Country::Bulgaria, 3, 1);
         QVERIFY(rig.start());
         QString error;
         QVERIFY2(installRefusal(rig.port.device, refusal, &error), qPrintable(error));
@@ -374,7 +375,7 @@ private slots:
     void displayChangeWrongLength()
     {
         QFETCH(QByteArray, current);
-        DisplayRig rig(6, 3, 1);
+        DisplayRig rig(Country::Bulgaria, 3, 1);
         QVERIFY(rig.start());
         rig.params->setSysParam(25, {current, "Customer display port", QByteArray()});
         const DeviceContext c = rig.dialogContext();
@@ -393,7 +394,7 @@ private slots:
     // The printer's names of the parameters, one line a parameter it names.
     void displayDescriptions()
     {
-        DisplayRig rig(6, 3, 1);
+        DisplayRig rig(Country::Bulgaria, 3, 1);
         QVERIFY(rig.start());
         rig.params->setSysParam(22, {"0", QByteArray(), QByteArray()});
         auto session = rig.session();
@@ -430,7 +431,7 @@ private slots:
     }
     void fuelProgramData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QStringList, row);
         while (row.size() < fuels::fieldCount)
             row << QString();
@@ -455,7 +456,7 @@ private slots:
     }
     void fuelAnswers()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QStringList cells;
         QFETCH(QByteArray, answer);
         QTEST(int(fuels::parseAnswer(deviceContext(country), answer, &cells)), "kind");
@@ -466,9 +467,9 @@ private slots:
     // keeps the edit, and a missing fuel leaves no gap.
     void fuelRoundTrip()
     {
-        DisplayRig rig(7, 2, 0);
+        DisplayRig rig(Country::Macedonia, 2, 0);
         rig.model = fuelModel();
-        rig.model.country = 7;
+        rig.model.country = Country::Macedonia;
         rig.model.modelType = 2;
         QVERIFY(rig.start());
         rig.setSizes(384, 96, 5);
@@ -507,9 +508,9 @@ private slots:
     // is not programmed back; the others are.
     void fuelReadFailure()
     {
-        DisplayRig rig(7, 2, 0);
+        DisplayRig rig(Country::Macedonia, 2, 0);
         rig.model = fuelModel();
-        rig.model.country = 7;
+        rig.model.country = Country::Macedonia;
         rig.model.modelType = 2;
         QVERIFY(rig.start());
         rig.setSizes(384, 96, 3);
@@ -534,12 +535,12 @@ private slots:
     void fuelTaxLabels()
     {
         CEcrFirmPars m = fuelModel(4);
-        QCOMPARE(fuels::taxLabels(deviceContext(3, m)).size(), 4);
-        QCOMPARE(fuels::taxLabels(deviceContext(7, m)).size(), 8);
+        QCOMPARE(fuels::taxLabels(deviceContext(Country::Kenya, m)).size(), 4);
+        QCOMPARE(fuels::taxLabels(deviceContext(Country::Macedonia, m)).size(), 8);
         m.limits.firsttaxedit = 1;
-        QCOMPARE(fuels::taxLabels(deviceContext(3, m)).size(), 3);
+        QCOMPARE(fuels::taxLabels(deviceContext(Country::Kenya, m)).size(), 3);
         m.limits.taxescnt = 1000000;
-        QVERIFY(fuels::taxLabels(deviceContext(3, m)).size() <= 64);
+        QVERIFY(fuels::taxLabels(deviceContext(Country::Kenya, m)).size() <= 64);
     }
 
     void qrFieldList_data()
@@ -596,7 +597,7 @@ private slots:
     // keeps them, and back byte for byte.
     void qrReadWrite()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.params->setSysParam(5, {"101", "QR", QByteArray()});
         auto session = rig.session();
@@ -625,7 +626,7 @@ private slots:
     // is written alone; nothing at all is refused before the port is used.
     void qrWriteWhatWasRead()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.display->refuse(85, "R", 1);
         auto session = rig.session();
@@ -649,7 +650,7 @@ private slots:
     // A device without command 85: said so, and nothing after it is read.
     void qrUnsupported()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.display->setQrSupported(false);
         auto session = rig.session();
@@ -664,7 +665,7 @@ private slots:
     // Parameter 5 too short to carry the flag: nothing is written.
     void qrShortParameter()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.params->setSysParam(5, {"10", "QR", QByteArray()});
         auto session = rig.session();

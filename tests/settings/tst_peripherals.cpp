@@ -1,6 +1,7 @@
 // The peripheral settings, the payment terminal's operations and the GSM data
 // against our emulated device through the real link.
 #include "tests/settings/settingsrig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "settings/gsmdata.h"
 #include "settings/peripherals.h"
@@ -50,7 +51,7 @@ private slots:
     }
     void modelsOffered()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         QFETCH(QByteArray, firmver);
         SettingsRig rig(country, modelType, 0, firmver);
@@ -63,7 +64,7 @@ private slots:
 
     void fullReadAndMyPosWrite()
     {
-        SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
@@ -99,7 +100,7 @@ private slots:
 
     void macOnlyDevice()
     {
-        SettingsRig rig(6, 4, 0, "Orbix ONL01");
+        SettingsRig rig(Country::Bulgaria, 4, 0, "Orbix ONL01");
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
@@ -113,7 +114,7 @@ private slots:
     // A MAC that was not read is never sent, whatever the field shows.
     void macNotRead()
     {
-        SettingsRig rig(6, 4);
+        SettingsRig rig(Country::Bulgaria, 4);
         QVERIFY(rig.start());
         rig.device->refuse(188, "R48", SettingsDevice::Refusal::NotAllowed, 1);
         const PeripheralModel model = peripheralModel(rig.context());
@@ -134,7 +135,7 @@ private slots:
     // Parameter 48 of a Kazakh device is its DHCP switch: never read or written here.
     void kazakhDhcpUntouched()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
@@ -166,7 +167,7 @@ private slots:
         QFETCH(int, rs232);
         QFETCH(int, device);
         QFETCH(int, payment);
-        SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
@@ -181,7 +182,7 @@ private slots:
 
     void paymentWriteFailureStops()
     {
-        SettingsRig rig(9, 13, 0, "DravoS ONL03AZ_EUR");
+        SettingsRig rig(Country::Romania, 13, 0, "DravoS ONL03AZ_EUR");
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
@@ -221,7 +222,7 @@ private slots:
     void terminalOperations()
     {
         QFETCH(QByteArray, operation);
-        SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start());
         rig.device->setTerminalReply(operation, "reply of " + operation + QByteArray("\0tail", 5));
         const FieldOutcome o = terminalOperation(*rig.session, operation);
@@ -239,7 +240,7 @@ private slots:
 
     void gsmData()
     {
-        SettingsRig rig(6, 4);
+        SettingsRig rig(Country::Bulgaria, 4);
         QVERIFY(rig.start());
         GsmData d;
         const FieldOutcome o = readGsmData(*rig.session, rig.context(), &d);
@@ -274,7 +275,7 @@ private slots:
     {
         QFETCH(QByteArray, t);
         QFETCH(bool, ownTexts);
-        SettingsRig rig(6, 4);
+        SettingsRig rig(Country::Bulgaria, 4);
         QVERIFY(rig.start());
         rig.port.device.setOwnErrorTexts(ownTexts);
         rig.device->setGsm(t, "1\t2\t3");
@@ -291,7 +292,7 @@ private slots:
 
     void gsmFailedT()
     {
-        SettingsRig rig(6, 4);
+        SettingsRig rig(Country::Bulgaria, 4);
         QVERIFY(rig.start());
         rig.device->refuse(194, "T", SettingsDevice::Refusal::NotAllowed);
         GsmData d;
@@ -303,7 +304,7 @@ private slots:
 
     void emulatorFirstUnsentReceipt()
     {
-        SettingsRig rig(6, 0);
+        SettingsRig rig(Country::Bulgaria, 0);
         QVERIFY(rig.start());
         rig.device->setFirstUnsentReceipt("0000456");
         QCOMPARE(rig.link->transact(117, QByteArray()), quint16(0));

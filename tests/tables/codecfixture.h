@@ -59,7 +59,7 @@ using Request = SentRequest;
 class Device
 {
 public:
-    Device(int country, int modelType = 0, int variant = 0)
+    Device(Country country, int modelType = 0, int variant = 0)
     {
         model.country = country;
         model.modelType = modelType;

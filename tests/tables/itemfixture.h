@@ -41,7 +41,7 @@ inline doc::DocRow cells(doc::DocTable t, const QMap<int, QString> &values)
 inline std::shared_ptr<ItemTables> emulateItems(Device &d, bool currencies = false)
 {
     EmulatedTableLayout l;
-    l.country = d.model.country;
+    l.country = countryCode(d.model.country);
     l.variant = d.model.variant;
     l.modelType = d.model.modelType;
     return installItemTables(*d.emulator, {l, d.firm, d.model.ident.firmver, currencies});

@@ -2,6 +2,7 @@
 // the programming data, and the walk, renumbering and lookup against the device.
 
 #include "itemfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/devicecodec.h"
 #include "tables/articlecodecs.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Model
 {
-    int country;
+    Country country;
     int variant = 0;
     int modelType = 0;
     int firm = 0;
@@ -124,7 +125,7 @@ private slots:
     }
     void parseLayouts()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(int, modelType);
         QFETCH(int, firm);
@@ -141,7 +142,7 @@ private slots:
 
     void noDeviceDoesNotParse()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.hasDevice = false;
         AnswerFields f;
         QVERIFY(!tbl::parseArticlesAnswer(d.codecs.context(), "P,1,0,A,1,0,0,N\n,,1,", f));
@@ -181,7 +182,7 @@ private slots:
     }
     void filledRow()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(int, firm);
         QFETCH(QByteArray, answer);
@@ -253,7 +254,7 @@ private slots:
     }
     void programData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(doc::DocRow, row);
         QFETCH(int, result);
@@ -313,7 +314,7 @@ private slots:
         QFETCH(doc::DocRow, row);
         QFETCH(int, result);
         QFETCH(QByteArray, data);
-        Device d(9, 0, variant);
+        Device d(Country::Romania, 0, variant);
         d.firm = firm;
         QByteArray sent;
         QCOMPARE(programDataOf(d, row, &sent), result);
@@ -322,7 +323,7 @@ private slots:
 
     void bulgarianTaxInCodePage()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.codec = deviceCodecByName("windows-1251");
         auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"12", "Хляб", "", "1,20"})});
         tbl::ArticleValues v;
@@ -339,7 +340,7 @@ private slots:
 
     void walkEndsAtF()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = installItemTables(*d.emulator, {EmulatedTableLayout{}, 0, {}, false});
         QByteArray data;
@@ -358,7 +359,7 @@ private slots:
 
     void readRowWithDeviceError()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Articles);
         d.answer(107, "P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10", deviceErrorStatus(5));
@@ -375,7 +376,7 @@ private slots:
 
     void readRowNotThere()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Articles);
         installItemTables(*d.emulator, {EmulatedTableLayout{}, 0, {}, false});
@@ -393,10 +394,10 @@ private slots:
     // only, moves with it.
     void renumberMovesTheArticle()
     {
-        Device d(1);
+        Device d(Country::Greece);
         QVERIFY(d.connect());
         EmulatedTableLayout l;
-        l.country = 1;
+        l.country = countryCode(Country::Greece);
         auto tables = installItemTables(*d.emulator, {l, 0, {}, false});
         QCOMPARE(tables->answer(*d.emulator, 107, "PA14,1.00,Old\n380000,2,1,5").data, QByteArray("P"));
         auto &t =
@@ -462,10 +463,10 @@ private slots:
         QFETCH(QList<QByteArray>, keys);
         QFETCH(QString, key);
         QFETCH(QString, resultEnd);
-        Device d(1);
+        Device d(Country::Greece);
         QVERIFY(d.connect());
         EmulatedTableLayout l;
-        l.country = 1;
+        l.country = countryCode(Country::Greece);
         auto tables = installItemTables(*d.emulator, {l, 0, {}, false});
         Emulator *emu = d.emulator.get();
         if (oldHeld)
@@ -499,7 +500,7 @@ private slots:
 
     void checkedBeforeAnythingIsSent()
     {
-        Device d(1);
+        Device d(Country::Greece);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"15", "Bread", "", "2", "", "A", "123"})});
         t.rows[0][23] = "14";
@@ -512,7 +513,7 @@ private slots:
 
     void failedLookupCountsWithItsText()
     {
-        Device d(11);
+        Device d(Country::Kazakhstan);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Articles,
                          {row(DocTable::Articles, {"1", "Nan", "", "5", "", "", "4600000000001", "", "1"})});
@@ -545,7 +546,7 @@ private slots:
             }
             QString asked;
         } catalogue;
-        Device d(11, 0, 3);
+        Device d(Country::Kazakhstan, 0, 3);
         d.model.limits.namelen = 10;
         QVERIFY(d.connect());
         d.answer(107, "P");
@@ -563,7 +564,7 @@ private slots:
 
     void deleteAndChangeUseDeviceKey()
     {
-        Device d(1);
+        Device d(Country::Greece);
         QVERIFY(d.connect());
         d.answer(107, "P");
         auto &t = d.show(DocTable::Articles,
@@ -625,7 +626,7 @@ private slots:
     }
     void programThenRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(doc::DocRow, typed);
         QFETCH(int, firm);

@@ -4,6 +4,7 @@
 
 #include "driverhost.h"
 #include "itemfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "link/commands.h"
 #include "link/resultcodes.h"
@@ -27,19 +28,19 @@ doc::DocRow article(const QMap<int, QString> &v)
 }
 
 // Articles the device keeps, per country.
-doc::DocRows articlesOf(int country)
+doc::DocRows articlesOf(Country country)
 {
     switch (country) {
-    case 4:
+    case Country::Poland:
         return {article({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}}),
                 article({{0, "9"}, {1, "Mleko"}, {3, "3.10"}, {5, "B"}, {6, "591"}, {8, "1"}, {9, "0"}, {12, "2"}})};
-    case 9:
+    case Country::Romania:
         return {article({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}}),
                 article({{0, "4"}, {1, "Lapte"}, {3, "6.50"}, {5, "A"}, {6, "595"}, {8, "1"}, {12, "1"}})};
-    case 11:
+    case Country::Kazakhstan:
         return {article({{0, "1"}, {1, "Nan"}, {3, "5.00"}, {5, " "}, {6, "460"}, {8, "1"}, {10, "1"}, {12, "3.000"}}),
                 article({{0, "2"}, {1, "Sut"}, {3, "7.00"}, {5, " "}, {6, "461"}, {8, "1"}, {10, "1"}, {12, "1.000"}})};
-    case 3:
+    case Country::Kenya:
         return {article({{0, "5"}, {1, "Milk"}, {3, "1.50"}, {5, "A"}, {6, "400"}, {8, "3"}, {12, "10"}, {15, "0401"}}),
                 article({{0, "6"}, {1, "Tea"}, {3, "2.50"}, {5, "A"}, {6, "401"}, {8, "3"}, {12, "4"}, {15, "0902"}})};
     default:
@@ -85,7 +86,7 @@ private slots:
     }
     void readAllThenProgramAll()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         doc::DocRows read;
         std::shared_ptr<ItemTables> first;
         {
@@ -125,7 +126,7 @@ private slots:
     // nothing more is asked, the rows read stay.
     void cancelStopsTheWalkAfterOneExchange()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         manyArticles(d, 50);
         auto &t = d.show(DocTable::Articles);
@@ -145,7 +146,7 @@ private slots:
     // box; the rows read stay.
     void silentDeviceStopsTheWalk()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         manyArticles(d, 10);
         auto &t = d.show(DocTable::Articles);
@@ -197,7 +198,7 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QStringList, sent);
         QFETCH(QStringList, labels);
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.model.limits.namelen = 24;
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
@@ -227,7 +228,7 @@ private slots:
     // Failed rows of a command are counted per table and listed in the summary.
     void failedRowsInTheSummary()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = manyArticles(d, 3);
         d.show(DocTable::Articles);
@@ -266,7 +267,7 @@ private slots:
         QFETCH(bool, endFails);
         QFETCH(int, result);
         QFETCH(QList<int>, rowResults);
-        Device d(4);
+        Device d(Country::Poland);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout{});
         d.emulator->setHandler(181, [startAnswer, endFails](const QByteArray &data) {
@@ -309,7 +310,7 @@ private slots:
     // A user break ends the whole of "Read All": no summary, later tables untouched.
     void userBreakEndsReadAll()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         manyArticles(d, 5);
         d.show(DocTable::Articles);
@@ -348,7 +349,7 @@ private slots:
         QFETCH(QString, info);
         QFETCH(int, variant);
         QFETCH(bool, applies);
-        Device d(6, 0, variant);
+        Device d(Country::Bulgaria, 0, variant);
         d.model.fiveByteDates = flag;
         d.model.infoText = info;
         Host host(d);
@@ -394,7 +395,7 @@ private slots:
         QFETCH(bool, silent);
         QFETCH(QList<QByteArray>, sent);
         QFETCH(QString, summary);
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto params = installParamTables(*d.emulator, EmulatedTableLayout{});
         for (int n = 40; n < 48; ++n)
@@ -450,7 +451,7 @@ private slots:
     // sends those rows, not the one in flight when the Stop came.
     void stopDuringReadKeepsTheRowsRead()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto params = installParamTables(*d.emulator, EmulatedTableLayout{});
         for (int n = 600; n < 610; ++n)
@@ -503,7 +504,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, summary);
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         auto &taxes = d.show(DocTable::Taxes);
@@ -537,7 +538,7 @@ private slots:
     // not a failure: it is listed with its reason, and the rest goes out.
     void operatorsWithoutPasswordAreListed()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto items = emulateItems(d);
         auto &opers = d.show(DocTable::Opers,
@@ -561,7 +562,7 @@ private slots:
     // the device's "F") stops at the first row, and the summary says why.
     void linkFailureEndsTheWalk()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         emulateItems(d);
         auto &buyers = d.show(DocTable::BuyersTins);
@@ -585,7 +586,7 @@ private slots:
     // counts nothing for it.
     void fixedPaymentIsNotAFailure()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto items = emulateItems(d);
         d.model.limits.paymscnt = 3;
@@ -626,7 +627,7 @@ private slots:
     void readLabelsEndWithZero()
     {
         QFETCH(bool, units);
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(bool, zero);
         Device d(country, 0, variant);
@@ -662,7 +663,7 @@ private slots:
     {
         QFETCH(bool, programming);
         QFETCH(QString, summary);
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.model.limits.namelen = 24;
         d.model.limits.deptscnt = 2;
         d.model.limits.deptsrows = 2;
@@ -711,7 +712,7 @@ private slots:
     // though the device allows a barcode on one article only.
     void programTableRenumbersArticlesWithBarcodes()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.model.limits.namelen = 24;
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
@@ -761,7 +762,7 @@ private slots:
         QFETCH(doc::DocRow, tooLong);
         QFETCH(doc::DocRow, fits);
         QFETCH(QString, result);
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         emulateItems(d);
         installParamTables(*d.emulator, EmulatedTableLayout{});
@@ -781,9 +782,9 @@ private slots:
 
     void noDeviceSendsNothing()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.hasDevice = false;
-        d.show(DocTable::Articles, articlesOf(6));
+        d.show(DocTable::Articles, articlesOf(Country::Bulgaria));
         Host host(d);
         tbl::TableDrivers drivers(d.codecs, host);
         QCOMPARE(drivers.readArticles(false), quint16(249));

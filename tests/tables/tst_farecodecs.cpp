@@ -4,6 +4,7 @@
 
 #include "driverhost.h"
 #include "itemfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "tables/buyercodecs.h"
 #include "tables/drivers.h"
@@ -40,7 +41,7 @@ private slots:
     }
     void buyerAnswer()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, answer);
         QFETCH(bool, ok);
         QFETCH(QStringList, fields);
@@ -61,7 +62,7 @@ private slots:
     }
     void buyerProgramData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, data);
         Device d(country);
         tbl::DocRowTable t(DocTable::BuyersTins,
@@ -74,7 +75,7 @@ private slots:
 
     void buyerWalk()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         auto &t = d.show(DocTable::BuyersTins);
@@ -101,7 +102,7 @@ private slots:
 
     void buyerBadRequests()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::BuyersTins, {doc::emptyRow(DocTable::BuyersTins)});
         d.requests();
@@ -115,7 +116,7 @@ private slots:
 
     void buyerRenumbering()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Buyers, "111", {"Old", "", "", "", "", ""});
@@ -154,7 +155,7 @@ private slots:
     }
     void buyerProgramThenRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, lastColumn);
         Device d(country);
         QVERIFY(d.connect());
@@ -175,7 +176,7 @@ private slots:
 
     void stationScanSkipsMissing()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Stations, "1", {"North"});
@@ -193,7 +194,7 @@ private slots:
 
     void stationProgramming()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         d.codecs.stationLabels = QStringList{"1 - A", "2 - B", "3 - C"};
@@ -256,7 +257,7 @@ private slots:
 
     void routeRead()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "5", {"1,12,14,20"});
@@ -284,7 +285,7 @@ private slots:
 
     void routeProgramming()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "5", {"1,12,14"});
@@ -327,7 +328,7 @@ private slots:
         QFETCH(QList<QByteArray>, sent);
         const DocTable t = DocTable(table);
         const int command = t == DocTable::Stations ? 155 : 154;
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Stations, "2", {"Market"});
@@ -359,7 +360,7 @@ private slots:
     // walk asks each route's pairs from it.
     void routeListFollowsNumbers()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "3", {"0,4,5"});
@@ -400,7 +401,7 @@ private slots:
 
     void routeProgramThenRead()
     {
-        Device d(9);
+        Device d(Country::Romania);
         QVERIFY(d.connect());
         emulateItems(d);
         doc::DocRow typed = cells(DocTable::Routes, {{0, "3"}, {1, "4"}});
@@ -435,7 +436,7 @@ private slots:
 
     void routePriceRead()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::RoutePrices, "5,12,14", {"2.50"});
@@ -452,7 +453,7 @@ private slots:
     // With no route known, the routes are read first on the caller's own link.
     void routePriceReadsRoutesOnSameLink()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "2", {"0,12,14"});
@@ -475,7 +476,7 @@ private slots:
 
     void routePriceProgramming()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         auto &t = d.show(DocTable::RoutePrices,
@@ -496,7 +497,7 @@ private slots:
 
     void discounts()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         emulateItems(d);
         auto &t = d.show(DocTable::Discounts,
@@ -544,7 +545,7 @@ private slots:
     {
         doc::DocRows read;
         {
-            Device d(6);
+            Device d(Country::Bulgaria);
             QVERIFY(d.connect());
             auto tables = emulateItems(d);
             tables->set(ItemTables::Discounts, "2", {"Students\t50.00"});
@@ -560,7 +561,7 @@ private slots:
             QCOMPARE(d.codecs.errorCount, 0);
             read = t.rows;
         }
-        Device e(6);
+        Device e(Country::Bulgaria);
         QVERIFY(e.connect());
         auto empty = emulateItems(e);
         auto &t = e.show(DocTable::Discounts, read);
@@ -600,7 +601,7 @@ private slots:
 
     void parking()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         auto &t =

@@ -1,6 +1,7 @@
 // System parameters (150) and communication parameters (188): names, answers,
 // request bytes, and reading and programming rows against the emulated device.
 #include "tests/tables/codecfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "emulator/tables/paramtables.h"
 #include "tables/commparams.h"
@@ -11,7 +12,7 @@ using namespace tbl;
 using doc::DocTable;
 
 namespace {
-DeviceContext contextOf(int country, CEcrFirmPars *model)
+DeviceContext contextOf(Country country, CEcrFirmPars *model)
 {
     DeviceContext c;
     c.country = country;
@@ -86,7 +87,7 @@ private slots:
     }
     void programData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(uint, number);
         QFETCH(QString, value);
         QFETCH(QByteArray, data);
@@ -148,7 +149,7 @@ private slots:
     void captionVariants()
     {
         QFETCH(int, language);
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         QFETCH(int, number);
         std::array<QString, 90> captions;
@@ -179,7 +180,7 @@ private slots:
     void captionIndex()
     {
         QFETCH(int, modelType);
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, number);
         QTEST(fieldCaptionIndex(deviceContext(country, familyModel(modelType, country)), number), "index");
     }
@@ -188,7 +189,7 @@ private slots:
     {
         CEcrFirmPars m;
         m.modelType = 11;
-        const DeviceContext bg = contextOf(6, &m);
+        const DeviceContext bg = contextOf(Country::Bulgaria, &m);
         QVERIFY(paramInfoText(bg, "CLICHE LINES").startsWith("Number of header lines"));
         QVERIFY(paramInfoText(bg, "Scales type").startsWith("Not used. Enter 1 digit (2 by default)"));
         QVERIFY(paramInfoText(bg, "Number ECR").startsWith("Not used. Serial FD number in the store: Enter 2 digits"));
@@ -199,17 +200,17 @@ private slots:
         QCOMPARE(paramInfoText(bg, " Decimal point"), QString()); // names are not trimmed
         m.modelType = 0;
         m.ident.firmver = "Orbix ONL03AZ_EUR 1.0";
-        const DeviceContext eur = contextOf(6, &m); // the traits come with the context
+        const DeviceContext eur = contextOf(Country::Bulgaria, &m); // the traits come with the context
         QVERIFY(paramInfoText(eur, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
         QVERIFY(paramInfoText(eur, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
         m.modelType = 13;
         QVERIFY(paramInfoText(contextOf(6, &m), "Detailed print").startsWith("Enter 3 digits"));
 
-        const DeviceContext kz = contextOf(11, &m);
+        const DeviceContext kz = contextOf(Country::Kazakhstan, &m);
         QVERIFY(paramInfoText(kz, "Dec.point").startsWith("Enter 1 digit (0 by default)"));
         QCOMPARE(paramInfoText(kz, "CLICHE LINES"), QString());
         QCOMPARE(paramInfoText(kz, "Cliche lines"), paramInfoText(bg, "Cliche lines"));
-        QCOMPARE(paramInfoText(contextOf(4, &m), "Decimal point"), QString());
+        QCOMPARE(paramInfoText(contextOf(Country::Poland, &m), "Decimal point"), QString());
 
         QCOMPARE(paramInfoToolTip("One. Two; Three"), QStringLiteral("One.\nTwo.\nThree"));
     }
@@ -231,7 +232,7 @@ private slots:
     }
     void rowEditors()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(int, number);
         const CEcrFirmPars model =
@@ -271,7 +272,7 @@ private slots:
     }
     void commNames()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, number);
         QTEST(commParamName(number, country), "name");
     }
@@ -289,7 +290,7 @@ private slots:
     {
         QFETCH(QString, value);
         CEcrFirmPars m;
-        QTEST(commParamProgramData(contextOf(6, &m), 8, value), "data");
+        QTEST(commParamProgramData(contextOf(Country::Bulgaria, &m), 8, value), "data");
     }
 
     // The program frame: a number cell that is not a number sends nothing.
@@ -307,7 +308,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(int, result);
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         auto &t = d.show(DocTable::Params, {fixture::row(DocTable::Params, {number, "", "", "4"})});
@@ -337,7 +338,7 @@ private slots:
     }
     void systemParamValues()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         fixture::Device d(country);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
@@ -354,7 +355,7 @@ private slots:
 
     void systemParamRoundTrip()
     {
-        fixture::Device d(6, 2);
+        fixture::Device d(Country::Bulgaria, 2);
         d.codec = deviceCodecByName("windows-1251");
         QVERIFY(d.connect());
         auto tables = installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
@@ -380,12 +381,12 @@ private slots:
 
     void systemParamNames()
     {
-        fixture::Device d(44, 10);
+        fixture::Device d(Country::Malta, 10);
         QVERIFY(d.connect());
         auto tables = installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         tables->setSysParam(13, {"1", "Print RA", "RA/PO"});
         tables->setSysParam(6, {"00", "", ""});
-        loadFieldCaptions(d.codecs.fieldCaptions, 0, 44, d.model.traits());
+        loadFieldCaptions(d.codecs.fieldCaptions, 0, Country::Malta, d.model.traits());
         auto &t = d.show(DocTable::Params);
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 13, true, -1)), 0);
         QCOMPARE(int(readParamsRow(d.codecs, *d.session, 6, true, -1)), 0);
@@ -412,7 +413,7 @@ private slots:
     {
         QFETCH(QByteArray, valueAnswer);
         QFETCH(QByteArray, status);
-        fixture::Device d(4);
+        fixture::Device d(Country::Poland);
         QVERIFY(d.connect());
         d.emulator->setHandler(150, [valueAnswer, status](const QByteArray &data) {
             EmulatorReply r;
@@ -428,7 +429,7 @@ private slots:
 
     void systemParamSkips()
     {
-        fixture::Device d(6, 11);
+        fixture::Device d(Country::Bulgaria, 11);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         d.show(DocTable::Params);
@@ -444,7 +445,7 @@ private slots:
 
     void systemParamCountFromDevice()
     {
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         EmulatedTableLayout layout;
         layout.paramCount = 46;
@@ -467,7 +468,7 @@ private slots:
     }
     void commParamRoundTrip()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         fixture::Device d(country);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
@@ -490,7 +491,7 @@ private slots:
     // The device gets the secret; the link's memory of the frame does not keep it.
     void commParamSecretsLeaveNoFrame()
     {
-        fixture::Device d(11);
+        fixture::Device d(Country::Kazakhstan);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         d.show(DocTable::GprsParameters,
@@ -511,7 +512,7 @@ private slots:
 
     void commParamRefused()
     {
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::GprsParameters);
         // Not allowed in this mode: the row exists with only its result.

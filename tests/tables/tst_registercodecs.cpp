@@ -3,6 +3,7 @@
 // device sees, per country and model.
 
 #include "itemfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "tables/currencycodecs.h"
 #include "tables/deptcodecs.h"
@@ -58,7 +59,7 @@ private slots:
     }
     void deptAnswer()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(int, modelType);
         QFETCH(QByteArray, id);
@@ -103,7 +104,7 @@ private slots:
     }
     void deptRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(QString, modelName);
         QFETCH(QByteArray, answer);
@@ -123,7 +124,7 @@ private slots:
 
     void deptNotThere()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Depts, {cells(DocTable::Depts, {{0, "4"}})});
         emulateItems(d);
@@ -182,7 +183,7 @@ private slots:
     }
     void deptProgramData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         QFETCH(QString, modelName);
         QFETCH(doc::DocRow, row);
@@ -222,7 +223,7 @@ private slots:
     }
     void deptProgramThenRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(doc::DocRow, typed);
         QFETCH(QList<int>, columns);
         Device d(country);
@@ -266,7 +267,7 @@ private slots:
     }
     void operAnswer()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(int, modelType);
         QFETCH(QByteArray, answer);
@@ -300,11 +301,11 @@ private slots:
     }
     void operNameData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(doc::DocRow, row);
         QFETCH(int, result);
         QFETCH(QByteArray, data);
-        Device d(country, 0, country == 6 ? 1 : 0);
+        Device d(country, 0, country == Country::Bulgaria ? 1 : 0);
         tbl::DocRowTable t(DocTable::Opers, {row});
         QByteArray sent;
         QCOMPARE(int(tbl::operNameData(d.codecs.context(), t, 0, &sent)), result);
@@ -313,7 +314,7 @@ private slots:
 
     void operPasswordChange()
     {
-        Device d(1);
+        Device d(Country::Greece);
         QVERIFY(d.connect());
         emulateItems(d);
         auto &t = d.show(DocTable::Opers, {cells(DocTable::Opers, {{0, "2"}, {1, "Eleni"}, {2, "11"}, {3, "22"}})});
@@ -367,7 +368,7 @@ private slots:
     }
     void operProgramThenRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(doc::DocRow, typed);
         QFETCH(QList<int>, columns);
@@ -406,7 +407,7 @@ private slots:
     }
     void paymentAnswer()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, firm);
         QFETCH(QByteArray, answer);
         QFETCH(bool, ok);
@@ -450,7 +451,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, result);
         QFETCH(QStringList, cells);
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.model.ident.firmver = firmver;
         d.model.limits.paymscnt = 5;
         QVERIFY(d.connect());
@@ -464,7 +465,7 @@ private slots:
 
     void paymentLabelsOfSelvan()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         d.model.displayNames = QStringLiteral("Selvan SA");
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
@@ -511,7 +512,7 @@ private slots:
     }
     void paymentProgramData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, firm);
         QFETCH(doc::DocRow, row);
         QFETCH(int, result);
@@ -529,7 +530,7 @@ private slots:
 
     void paymentNumberZero()
     {
-        Device d(1);
+        Device d(Country::Greece);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Payments, {cells(DocTable::Payments, {{0, "0"}, {1, "CASH"}})});
         d.requests();
@@ -541,7 +542,7 @@ private slots:
 
     void turkmenSession()
     {
-        Device d(36);
+        Device d(Country::Turkmenistan);
         d.model.ident.firmver = "TM-RE";
         QVERIFY(d.connect());
         emulateItems(d);
@@ -595,7 +596,7 @@ private slots:
     }
     void paymentProgramThenRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(doc::DocRow, typed);
         QFETCH(QList<int>, columns);
         Device d(country);
@@ -631,7 +632,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, ok);
         QFETCH(QStringList, fields);
-        Device d(variant == 9 ? 9 : 6, 12, variant);
+        Device d(variant == 9 ? Country::Romania : Country::Bulgaria, 12, variant);
         AnswerFields f;
         QCOMPARE(tbl::parseCurrenciesAnswer(d.codecs.context(), answer, f), ok);
         verifySlots(f, fields);
@@ -661,7 +662,7 @@ private slots:
         QFETCH(doc::DocRow, row);
         QFETCH(bool, ok);
         QFETCH(QByteArray, data);
-        Device d(variant == 9 ? 9 : 6, 12, variant);
+        Device d(variant == 9 ? Country::Romania : Country::Bulgaria, 12, variant);
         tbl::DocRowTable t(DocTable::Currencies, {row});
         QByteArray sent;
         QCOMPARE(tbl::currencyProgramData(d.codecs.context(), t, 0, &sent), ok);
@@ -670,7 +671,7 @@ private slots:
 
     void currencyRenumbering()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto tables = emulateItems(d, true);
         tables->set(ItemTables::Currencies, "3", {"EUR\t1,1,1,0,0"});
@@ -699,7 +700,7 @@ private slots:
 
     void currencyVariant9HasNoDelete()
     {
-        Device d(9, 12, 9);
+        Device d(Country::Romania, 12, 9);
         QVERIFY(d.connect());
         emulateItems(d, true);
         auto &t = d.show(DocTable::Currencies,
@@ -728,7 +729,7 @@ private slots:
     {
         QFETCH(bool, exact);
         QFETCH(bool, written);
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         d.answer(107, "1,USD\t1,1.8,1.7,0,0");
         auto &t = d.show(DocTable::Currencies);
@@ -744,7 +745,7 @@ private slots:
 
     void currencyReadWithDeviceError()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         d.answer(107, "1,USD\t1,1.8,1.7,0,0", deviceErrorStatus(3));
         auto &t = d.show(DocTable::Currencies, {doc::emptyRow(DocTable::Currencies)});
@@ -767,7 +768,7 @@ private slots:
     }
     void currencyProgramThenRead()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         Device d(country);
         QVERIFY(d.connect());
         emulateItems(d, true);

@@ -103,7 +103,7 @@ private slots:
         const DeviceContext c = codecs.context();
         QVERIFY(!c.hasDevice());
         QCOMPARE(c.modelType(), -1);
-        QCOMPARE(c.country, -1);
+        QCOMPARE(c.country, Country::None);
     }
 
     void codePageBothWays()
@@ -120,7 +120,7 @@ private slots:
     // No current device: 249, the result cell untouched, nothing on the wire.
     void noDeviceSendsNothing()
     {
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         d.hasDevice = false;
         auto &t = d.show(doc::DocTable::Params, {fixture::row(doc::DocTable::Params, {"2", "", "", "4", "", "old"})});
@@ -147,7 +147,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, refused);
         QFETCH(bool, keepNotAllowed);
-        fixture::Device d(4);
+        fixture::Device d(Country::Poland);
         QVERIFY(d.connect());
         d.answer(181, answer, refused ? fixture::deviceErrorStatus(5) : QByteArray());
         QTEST(int(RowCodecs::openTransferSession(*d.session, "S", keepNotAllowed)), "result");

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(QList<int>, selected);
         QFETCH(QList<QByteArray>, sent);
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         const DocTable t = DocTable(table);
         d.show(t, numbered(t, numbers));
@@ -82,7 +82,7 @@ private slots:
     // the read's result is the row's.
     void programmedBuyerIsReadBack()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto items = emulateItems(d);
         items->set(ItemTables::Buyers, "123456789", {"Shop Ltd", "Main St 1", "", "", "", ""});
@@ -113,7 +113,7 @@ private slots:
     // never had one, leave the tab; a failed row stays with its result.
     void deleteRemovesDoneRowsKeepsFailed()
     {
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         auto items = emulateItems(d);
         for (const char *n : {"1", "3"})
@@ -137,7 +137,7 @@ private slots:
     // A price change never drops a row: one without keys is left alone.
     void priceChangeSkipsRowsWithoutKeys()
     {
-        Device d(4);
+        Device d(Country::Poland);
         QVERIFY(d.connect());
         auto items = emulateItems(d);
         items->set(ItemTables::Articles, "8", {"A", "1.00", "", "X", "", "", "", "1", "", "", "", "", "", ""});
@@ -167,7 +167,7 @@ private slots:
         QFETCH(bool, userBreak);
         QFETCH(int, cancelAtPoll);
         QFETCH(QList<QByteArray>, sent);
-        Device d(6);
+        Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         emulateItems(d);
         d.show(DocTable::Articles, {article("1"), article("2"), article("3"), article("4")});
@@ -186,7 +186,7 @@ private slots:
 
     void currenciesOfVariant9AreNotDeleted()
     {
-        Device d(9, 0, 9);
+        Device d(Country::Romania, 0, 9);
         QVERIFY(d.connect());
         d.show(DocTable::Currencies, numbered(DocTable::Currencies, {"1"}));
         Host host(d);

@@ -1,5 +1,6 @@
 // Table sizes (128) and tax groups (97 read, 96 program), against the emulated device.
 #include "tests/tables/codecfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countryrules.h"
 #include "emulator/tables/paramtables.h"
@@ -53,7 +54,7 @@ private slots:
 
     void tableSizesIntoLimits()
     {
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         d.model.limits.deptscnt = 0;
         QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
@@ -100,7 +101,7 @@ private slots:
 
     void tableSizesVariant12AndShortAnswer()
     {
-        fixture::Device d(6, 0, 12);
+        fixture::Device d(Country::Bulgaria, 0, 12);
         QVERIFY(d.connect());
         const CEcrLimits before = d.model.limits;
         QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
@@ -183,7 +184,7 @@ private slots:
     }
     void rateData()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QStringList, rates);
         CEcrFirmPars m;
         m.country = country;
@@ -193,12 +194,13 @@ private slots:
     void labels()
     {
         CEcrFirmPars kenya;
-        kenya.country = 3;
+        kenya.country = Country::Kenya;
         const DeviceContext ke = contextOf(&kenya);
         QCOMPARE(taxGroupRowLabel(ke, 2), QStringLiteral("Tax Group ") + taxGroupLabel(ke, 2, false));
         QCOMPARE(taxGroupRowLabel(ke, 4), QStringLiteral("Catering Levy"));
-        CEcrFirmPars romania = catalogueModel(
-            [](const CEcrFirmPars &r) { return r.country == 9 && r.modelName() == QLatin1String("WQ40-HV"); });
+        CEcrFirmPars romania = catalogueModel([](const CEcrFirmPars &r) {
+            return r.country == Country::Romania && r.modelName() == QLatin1String("WQ40-HV");
+        });
         QVERIFY(taxGroupRowLabel(contextOf(&romania), 1).startsWith("Commission Tax "));
         romania.displayNames = QStringLiteral("WQ40-HV Plus");
         QVERIFY(taxGroupRowLabel(contextOf(&romania), 1).startsWith("Tax Group "));
@@ -221,13 +223,13 @@ private slots:
     }
     void readRates()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, fixedTax);
         QFETCH(int, rows);
         fixture::Device d(country);
         QVERIFY(d.connect());
         EmulatedTableLayout layout;
-        layout.country = country;
+        layout.country = countryCode(country);
         layout.fixedTaxText = fixedTax;
         auto tables = installParamTables(*d.emulator, layout);
         tables->setTaxRates({"20.00", "9.00", "0.00", "-1"});
@@ -246,7 +248,7 @@ private slots:
 
     void readRatesDeviceError()
     {
-        fixture::Device d(4);
+        fixture::Device d(Country::Poland);
         QVERIFY(d.connect());
         d.answer(97, "1,2,3,4,5,6,7,8", fixture::deviceErrorStatus(9));
         auto &t = d.show(DocTable::Taxes);
@@ -261,7 +263,7 @@ private slots:
     // and programming the rows back sends well-formed rates.
     void readRatesBeyondModelCount()
     {
-        fixture::Device d(7);
+        fixture::Device d(Country::Macedonia);
         QVERIFY(d.connect());
         d.model.limits.taxescnt = 3;
         d.answer(97, "18.00,5.00,0.00,10.50,7.00");
@@ -277,10 +279,10 @@ private slots:
 
     void programThenRead()
     {
-        fixture::Device d(7);
+        fixture::Device d(Country::Macedonia);
         QVERIFY(d.connect());
         EmulatedTableLayout layout;
-        layout.country = 7;
+        layout.country = countryCode(Country::Macedonia);
         layout.taxCount = 4;
         installParamTables(*d.emulator, layout);
         QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
@@ -296,10 +298,10 @@ private slots:
 
     void romanianPassword()
     {
-        fixture::Device d(9);
+        fixture::Device d(Country::Romania);
         QVERIFY(d.connect());
         EmulatedTableLayout layout;
-        layout.country = 9;
+        layout.country = countryCode(Country::Romania);
         layout.taxCount = 2;
         layout.taxPassword = "4321";
         installParamTables(*d.emulator, layout);
@@ -318,7 +320,7 @@ private slots:
 
     void wrongOperationPassword()
     {
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         d.model.operPassword = "0000";
         d.prompts.passwords = {"1111"};
@@ -332,7 +334,7 @@ private slots:
 
     void guards()
     {
-        fixture::Device d(6);
+        fixture::Device d(Country::Bulgaria);
         QVERIFY(d.connect());
         QCOMPARE(int(readTaxRates(d.codecs, *d.session, 0, true)), 249);
         QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 249);

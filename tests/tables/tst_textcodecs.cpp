@@ -1,6 +1,7 @@
 // Text parameters (149: header and footer lines, comment lines, additional
 // taxes), measuring units (196) and packings (132), against the emulated device.
 #include "tests/tables/codecfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "emulator/tables/paramtables.h"
 #include "tables/textcodecs.h"
@@ -13,7 +14,7 @@ using doc::DocTable;
 namespace {
 struct Connected
 {
-    explicit Connected(int country, int modelType = 0, int variant = 0) : d(country, modelType, variant)
+    explicit Connected(Country country, int modelType = 0, int variant = 0) : d(country, modelType, variant)
     {
         ok = d.connect();
         layout = EmulatedTableLayout::fromModel(d.model);
@@ -75,7 +76,7 @@ private slots:
     }
     void linesRoundTrip()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         Connected c(country, modelType);
         QVERIFY(c.ok);
@@ -95,7 +96,7 @@ private slots:
 
     void lineAfterDeviceError()
     {
-        Connected c(6);
+        Connected c(Country::Bulgaria);
         QVERIFY(c.ok);
         auto &t = c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"Header 1", "old"})});
         c.d.answer(149, "NEW", fixture::deviceErrorStatus(7));
@@ -108,7 +109,7 @@ private slots:
 
     void bulgarianFiscalText()
     {
-        Connected c(6);
+        Connected c(Country::Bulgaria);
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "a Fiscal receipt"})});
@@ -121,7 +122,7 @@ private slots:
     // Romania, maker's edition: lines 1-6 carry the password, asked once.
     void romanianPassword()
     {
-        Connected c(9);
+        Connected c(Country::Romania);
         QVERIFY(c.ok);
         c.layout.linePassword = "1234";
         c.install();
@@ -151,7 +152,7 @@ private slots:
     // A cancelled password prompt used to send the line with an empty password.
     void cancelledPasswordSendsNothing()
     {
-        Connected c(9);
+        Connected c(Country::Romania);
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "SHOP"})});
@@ -169,7 +170,7 @@ private slots:
 
     void partnerEditionSendsNoPassword()
     {
-        Connected c(9);
+        Connected c(Country::Romania);
         QVERIFY(c.ok);
         c.install();
         c.d.firm = 2;
@@ -181,7 +182,7 @@ private slots:
 
     void operationPassword()
     {
-        Connected c(6);
+        Connected c(Country::Bulgaria);
         QVERIFY(c.ok);
         c.install();
         c.d.model.operPassword = "77";
@@ -211,7 +212,7 @@ private slots:
     }
     void lineSessions()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, freeRecords);
         QFETCH(bool, acceptCodes);
         Connected c(country);
@@ -234,7 +235,7 @@ private slots:
 
     void leftoverSessionAbandoned()
     {
-        Connected c(4);
+        Connected c(Country::Poland);
         QVERIFY(c.ok);
         c.install();
         // The device reports an open session after "S".
@@ -270,7 +271,7 @@ private slots:
     }
     void commentLines()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, read);
         QFETCH(QByteArray, program);
         Connected c(country);
@@ -286,7 +287,7 @@ private slots:
 
     void commentLineFailures()
     {
-        Connected c(4);
+        Connected c(Country::Poland);
         QVERIFY(c.ok);
         // Line 0 has no device parameter outside the offset countries; "x" is no number.
         auto &t = c.d.show(DocTable::Texts,
@@ -308,7 +309,7 @@ private slots:
 
     void additionalTaxes()
     {
-        Connected c(9);
+        Connected c(Country::Romania);
         QVERIFY(c.ok);
         c.install();
         c.tables->setText(401, "Tourist tax\r\n");
@@ -342,7 +343,7 @@ private slots:
 
     void additionalTaxWithoutTab()
     {
-        Connected c(6);
+        Connected c(Country::Bulgaria);
         QVERIFY(c.ok);
         c.install();
         c.tables->setText(401, "Tourist tax");
@@ -377,7 +378,7 @@ private slots:
     }
     void measuresAnswer()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, answer);
         AnswerFields f;
         QTEST(parseMeasuresAnswer(answer, doc::measureLayout(countryContext(country)), f), "ok");
@@ -403,7 +404,7 @@ private slots:
     }
     void measureProgramBytes()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, name);
         QFETCH(QString, second);
         DeviceContext c;
@@ -421,7 +422,7 @@ private slots:
     }
     void measuresRoundTrip()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, label);
         Connected c(country);
         QVERIFY(c.ok);
@@ -431,7 +432,8 @@ private slots:
         c.d.codecs.unitLabels = QStringList({"1 - PC", "2 - old"});
         QCOMPARE(int(progMeasuresRow(c.d.codecs, *c.d.session, 1, true)), 0);
         // Romania and Kazakhstan keep the label in step on programming.
-        QCOMPARE(c.d.codecs.unitLabels.at(1), country == 3 ? QStringLiteral("2 - old") : QStringLiteral("2 - KG"));
+        QCOMPARE(c.d.codecs.unitLabels.at(1),
+                 country == Country::Kenya ? QStringLiteral("2 - old") : QStringLiteral("2 - KG"));
         auto &read =
             c.d.show(DocTable::Measures, {fixture::row(DocTable::Measures, {}), fixture::row(DocTable::Measures, {})});
         QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.session, 1, true, 1)), 0);
@@ -443,7 +445,7 @@ private slots:
 
     void measureLabels()
     {
-        Connected c(6);
+        Connected c(Country::Bulgaria);
         QVERIFY(c.ok);
         c.install();
         c.d.codecs.unitLabels = QStringList({"1 - PC", "2 - KG"});
@@ -464,7 +466,7 @@ private slots:
 
     void packings()
     {
-        Connected c(4);
+        Connected c(Country::Poland);
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Packings, {fixture::row(DocTable::Packings, {"3", "Box, large"})});
@@ -482,7 +484,7 @@ private slots:
 
     void packingsOnlyInPoland()
     {
-        Connected c(6);
+        Connected c(Country::Bulgaria);
         QVERIFY(c.ok);
         c.d.show(DocTable::Packings, {fixture::row(DocTable::Packings, {"3", "Box"})});
         QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.session, 3, true, 0)), 0);

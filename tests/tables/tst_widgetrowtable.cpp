@@ -21,7 +21,7 @@ class TestWidgetRowTable : public QObject
 private slots:
     void readIntoWidget()
     {
-        fixture::Device d(12, 0, 1);
+        fixture::Device d(Country::Moldova, 0, 1);
         QVERIFY(d.connect());
         auto device = installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         device->setSysParam(26, {"180", "Angle", ""});

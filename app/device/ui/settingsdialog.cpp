@@ -83,7 +83,7 @@ SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWi
     comboBaudRate->addItems(baudItems());
     comboBaudRate->setCurrentIndex(5);
 
-    const int country = session.shell().firstSlotCountry();
+    const Country country = session.shell().firstSlotCountry();
     const int rowHeight = int(window.rowHeight * 85.0 / 100.0);
     table->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
     table->horizontalHeader()->setFixedHeight(rowHeight);

@@ -66,7 +66,7 @@ public:
     }
 
     // The slots of a country and edition, as the window builds them.
-    void makeSlots(int country, int firm)
+    void makeSlots(Country country, int firm)
     {
         shell.deviceSlots().clear();
         for (int row : catalogueRowsFor(country, firm)) {

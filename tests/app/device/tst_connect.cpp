@@ -3,6 +3,7 @@
 
 #include "catalogue/countries.h"
 #include "devicefixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "app/device/connection.h"
 #include "app/device/identify.h"
@@ -68,7 +69,7 @@ private slots:
     {
         // Every Romanian edition-1 slot has kind 1; a kind-0 device NAKs them all.
         DeviceFixture f;
-        f.makeSlots(9, 1);
+        f.makeSlots(Country::Romania, 1);
         QVERIFY(f.startDevice(160));
         f.device->setChecksumKind(ChecksumKind::ByteSum);
         PortScanner scanner(f.shell);
@@ -81,7 +82,7 @@ private slots:
     void scanOrderAndOwnPortFirst()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12, QStringLiteral("ttyUSB0")));
         Emulator second;
         EmulatorDeviceState state;
@@ -115,7 +116,7 @@ private slots:
             bool wasCanceled() const override { return true; }
         } progress;
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         PortScanner scanner(f.shell);
         QVERIFY(!scanner.scanKnownDevices(&progress));
@@ -128,7 +129,7 @@ private slots:
     {
         // Two slots: the first of another model type with a matching pattern.
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         const CEcrFirmPars selvan = modelCatalogue().at(25); // type 1, ^SelvanS-1\.01BG
         CDeviceSlot other;
         other.model = modelCatalogue().at(12); // type 0
@@ -174,7 +175,7 @@ private slots:
     void connectShowsAndAppliesDeviceInformation()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         EmulatorDeviceState state = f.device->state();
         state.tableSizes.printerLine = 42;
@@ -221,7 +222,7 @@ private slots:
     void checksumOffStillStoresTheDevicesChecksum()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner);
@@ -235,7 +236,7 @@ private slots:
     void tableSizesAreBounded()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         QByteArray sizes;
         for (int i = 0; i < 24; ++i)
@@ -259,7 +260,7 @@ private slots:
     void shortTableSizesLeaveRows()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         f.device->setHandler(128, [](const QByteArray &) {
             EmulatorReply r;
@@ -285,7 +286,7 @@ private slots:
     void okTakesTheValuesRead()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         EmulatorIdentity id = f.device->identity();
         id.deviceNumber = "QT\x98\xFF"
@@ -330,13 +331,13 @@ private slots:
     // technician works with it after the warning.
     void deviceOfAnotherCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, warned);
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         EmulatorIdentity id = f.device->identity();
-        id.country = country;
+        id.country = countryCode(country);
         f.device->setIdentity(id);
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner);
@@ -358,7 +359,7 @@ private slots:
         QVERIFY(s.accept());
         const CEcrFirmPars &model = f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).model;
         QCOMPARE(model.ident.devnum, QByteArray("QT000001"));
-        QCOMPARE(model.ident.devcountry, QByteArray::number(country));
+        QCOMPARE(model.ident.devcountry, QByteArray::number(countryCode(country)));
         QCOMPARE(model.limits.prnline, 32);
         QCOMPARE(f.shell.deviceSlots().at(f.shell.currentDeviceSlot() - 1).portName, QStringLiteral("ttyUSB0"));
     }
@@ -366,7 +367,7 @@ private slots:
     void failedIdentificationKeepsTheRecordAndPort()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner);
@@ -390,7 +391,7 @@ private slots:
     void firstModelItemChoosesTheFirstSlot()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner);
         f.shell.setCurrentDeviceSlot(3);
@@ -415,7 +416,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(int, command);
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         setReceiptsOpen(*f.device, fiscal, !fiscal);
         PortScanner scanner(f.shell);
@@ -436,7 +437,7 @@ private slots:
     void tolviSendsNoInformationCommands()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(34));
         f.shell.setSelectedDeviceName(QStringLiteral("Quorin Tolvi "));
         PortScanner scanner(f.shell);
@@ -466,7 +467,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(bool, ruvo);
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         f.shell.setSelectedDeviceName(chosen);
         QVERIFY(f.startDevice(30));
         const EmulatorDeviceState state = f.device->state();
@@ -501,7 +502,7 @@ private slots:
     }
     void languageList()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, language);
         QFETCH(QStringList, items);
         QFETCH(int, chosen);
@@ -519,7 +520,7 @@ private slots:
     void typedPortIsListedAndOpened()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner); // nothing to scan yet
         QVERIFY(s.view.portEditable);
@@ -535,7 +536,7 @@ private slots:
     void unlistedPortIsNotOpened()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         PortScanner scanner(f.shell);
         ConnectionSession s = session(f.shell, scanner);
         QString port = QStringLiteral("ttyUSB4");

@@ -5,6 +5,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
+#include "testsupport/fetchcountry.h"
 
 #include <QtTest>
 
@@ -34,7 +35,7 @@ struct Case
     }
 };
 
-Case forRow(int country, int row)
+Case forRow(Country country, int row)
 {
     Case c;
     c.first = modelCatalogue().at(catalogueRowsFor(country, -1).first());
@@ -145,7 +146,7 @@ private slots:
     }
     void tabRows()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, row);
         QFETCH(int, firm);
         QFETCH(QString, tabs);
@@ -155,11 +156,11 @@ private slots:
 
     void tabCaptionsAndIcons()
     {
-        const Case wq = forRow(9, 165);
+        const Case wq = forRow(Country::Romania, 165);
         const QList<TabSpec> tabs = tabRow(wq.inputs(1));
         QCOMPARE(QLatin1String(tabs.at(3).caption), QLatin1String("Commission Taxes"));
         QVERIFY(tabs.at(3).icon.isEmpty());
-        const Case bg = forRow(6, -1);
+        const Case bg = forRow(Country::Bulgaria, -1);
         QCOMPARE(tabRow(bg.inputs(1)).first().icon, QStringLiteral(":images/images/configure.png"));
         QCOMPARE(tabRow(bg.inputs(0)).first().icon, QStringLiteral(":images/images/system_param_32.png"));
         QCOMPARE(tabRow(bg.inputs(1)).at(4).icon, QStringLiteral(":images/images/header.png"));
@@ -213,7 +214,7 @@ private slots:
     }
     void actions()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, row);
         QFETCH(int, firm);
         QFETCH(MenuAction, action);
@@ -261,38 +262,38 @@ private slots:
     {
         QFETCH(QString, info);
         QFETCH(bool, follows);
-        Case c = forRow(6, 12);
+        Case c = forRow(Country::Bulgaria, 12);
         c.selected.infoText = info;
         QCOMPARE(stateOf(actionDecisions(c.inputs()), MenuAction::GprsSettings) == ActionState::Follows, follows);
     }
 
     void menusAndDialogs()
     {
-        QVERIFY(reportsMenuEnabled(forRow(6, -1).inputs()));
-        QVERIFY(!reportsMenuEnabled(forRow(6, 34).inputs()));
-        QVERIFY(reportsMenuEnabled(forRow(10, 116).inputs()));
-        QVERIFY(!reportsMenuEnabled(forRow(10, 115).inputs()));
+        QVERIFY(reportsMenuEnabled(forRow(Country::Bulgaria, -1).inputs()));
+        QVERIFY(!reportsMenuEnabled(forRow(Country::Bulgaria, 34).inputs()));
+        QVERIFY(reportsMenuEnabled(forRow(Country::Latvia, 116).inputs()));
+        QVERIFY(!reportsMenuEnabled(forRow(Country::Latvia, 115).inputs()));
         QVERIFY(actionDecisions(DeviceContext()).isEmpty());
-        Case noSd = forRow(6, 12);
+        Case noSd = forRow(Country::Bulgaria, 12);
         DeviceContext in = noSd.inputs();
         in.noSdCardModels = true;
         QCOMPARE(stateOf(actionDecisions(in), MenuAction::ChangeSdCard), ActionState::Removed);
         QCOMPARE(stateOf(actionDecisions(in), MenuAction::ChangeOuterDisplay), ActionState::Removed);
 
-        QVERIFY(printerDisplayAllowed(forRow(6, 18).inputs()));
-        QVERIFY(!printerDisplayAllowed(forRow(6, 12).inputs()));
-        QVERIFY(!printerDisplayAllowed(forRow(6, -1).inputs()));
-        Case eur = forRow(6, 14);
+        QVERIFY(printerDisplayAllowed(forRow(Country::Bulgaria, 18).inputs()));
+        QVERIFY(!printerDisplayAllowed(forRow(Country::Bulgaria, 12).inputs()));
+        QVERIFY(!printerDisplayAllowed(forRow(Country::Bulgaria, -1).inputs()));
+        Case eur = forRow(Country::Bulgaria, 14);
         eur.selected.ident.firmver = "JW1200C ONL_EUR";
         QCOMPARE(journalReader(eur.inputs()), JournalReader::Bulgaria);
-        QCOMPARE(journalReader(forRow(6, 14).inputs()), JournalReader::General);
-        QCOMPARE(journalReader(forRow(46, -1).inputs()), JournalReader::Ethiopia);
+        QCOMPARE(journalReader(forRow(Country::Bulgaria, 14).inputs()), JournalReader::General);
+        QCOMPARE(journalReader(forRow(Country::EthiopiaOndrik, -1).inputs()), JournalReader::Ethiopia);
     }
 
     void columns()
     {
         // Kazakhstan without a selected slot.
-        const QList<ColumnChange> kz = neededColumns(forRow(11, -1).inputs());
+        const QList<ColumnChange> kz = neededColumns(forRow(Country::Kazakhstan, -1).inputs());
         for (int col : {13, 14})
             QCOMPARE(visibility(kz, DocTable::Articles, col), 1);
         for (int col : {2, 4, 7, 11, 17, 18, 19, 20, 21})
@@ -302,7 +303,7 @@ private slots:
         for (int col : {11, 15})
             QCOMPARE(visibility(kz, DocTable::Depts, col), 0);
         // The Marvesh models by their identification name.
-        Case marvesh = forRow(11, 98);
+        Case marvesh = forRow(Country::Kazakhstan, 98);
         marvesh.selected.ident.firmver = "SelvanM-2Pr. BE 1.0";
         const QList<ColumnChange> m = neededColumns(marvesh.inputs());
         QCOMPARE(visibility(m, DocTable::Articles, 17), 1);
@@ -310,30 +311,30 @@ private slots:
         marvesh.selected.ident.firmver = "SelvanM-2Pr. 1.0";
         QCOMPARE(visibility(neededColumns(marvesh.inputs()), DocTable::Articles, 17), 0);
         // An unlisted country takes the first row.
-        const QList<ColumnChange> other = neededColumns(forRow(43, -1).inputs());
+        const QList<ColumnChange> other = neededColumns(forRow(Country::Argentina, -1).inputs());
         QCOMPARE(visibility(other, DocTable::Payments, 3), 0);
         QCOMPARE(visibility(other, DocTable::Depts, 8), 1);
         QCOMPARE(visibility(other, DocTable::BuyersTins, 3), -1);
         // Romania: currencies left alone without a slot; hidden for variant 9.
-        QCOMPARE(visibility(neededColumns(forRow(9, -1).inputs()), DocTable::Currencies, 2), -1);
-        QCOMPARE(visibility(neededColumns(forRow(9, 161).inputs()), DocTable::Currencies, 2), 0);
-        QCOMPARE(visibility(neededColumns(forRow(9, 156).inputs(2)), DocTable::Articles, 9), 0);
-        QCOMPARE(visibility(neededColumns(forRow(9, 156).inputs(0)), DocTable::Articles, 9), 1);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Romania, -1).inputs()), DocTable::Currencies, 2), -1);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Romania, 161).inputs()), DocTable::Currencies, 2), 0);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Romania, 156).inputs(2)), DocTable::Articles, 9), 0);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Romania, 156).inputs(0)), DocTable::Articles, 9), 1);
         // Bulgaria: Selvan SA departments show price and payment type.
-        QCOMPARE(visibility(neededColumns(forRow(6, 26).inputs()), DocTable::Depts, 16), 1);
-        QCOMPARE(visibility(neededColumns(forRow(6, 12).inputs()), DocTable::Depts, 16), 0);
-        QCOMPARE(visibility(neededColumns(forRow(6, 28).inputs()), DocTable::Opers, 10), 0);
-        QCOMPARE(visibility(neededColumns(forRow(6, 34).inputs()), DocTable::Articles, 21), 1);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Bulgaria, 26).inputs()), DocTable::Depts, 16), 1);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Bulgaria, 12).inputs()), DocTable::Depts, 16), 0);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Bulgaria, 28).inputs()), DocTable::Opers, 10), 0);
+        QCOMPARE(visibility(neededColumns(forRow(Country::Bulgaria, 34).inputs()), DocTable::Articles, 21), 1);
 
-        QCOMPARE(QLatin1String(deptsLinkHeader(forRow(4, -1).inputs())), QLatin1String("PLU Link"));
-        QCOMPARE(QLatin1String(deptsLinkHeader(forRow(20, -1).inputs(1))), QLatin1String("PLU Link"));
-        QCOMPARE(QLatin1String(deptsLinkHeader(forRow(20, -1).inputs(0))), QLatin1String("Digits"));
+        QCOMPARE(QLatin1String(deptsLinkHeader(forRow(Country::Poland, -1).inputs())), QLatin1String("PLU Link"));
+        QCOMPARE(QLatin1String(deptsLinkHeader(forRow(Country::Ethiopia, -1).inputs(1))), QLatin1String("PLU Link"));
+        QCOMPARE(QLatin1String(deptsLinkHeader(forRow(Country::Ethiopia, -1).inputs(0))), QLatin1String("Digits"));
     }
 
     void rows()
     {
-        QVERIFY(!rowTargets(forRow(6, -1).inputs()));
-        Case ke = forRow(3, 106);
+        QVERIFY(!rowTargets(forRow(Country::Bulgaria, -1).inputs()));
+        Case ke = forRow(Country::Kenya, 106);
         ke.selected.limits.taxescnt = 8;
         ke.selected.limits.firsttaxedit = 0;
         const std::optional<RowTargets> t = rowTargets(ke.inputs());
@@ -346,8 +347,8 @@ private slots:
         QVERIFY(!addedTaxRowName(ke.inputs(), 3).startsWith(QStringLiteral("Tax Group")));
         ke.selected.limits.firsttaxedit = 1;
         QVERIFY(addedTaxRowName(ke.inputs(), 0).isEmpty());
-        QCOMPARE(rowTargets(forRow(32, 146).inputs())->paymentEditColumn, 1);
-        Case ro = forRow(9, 165);
+        QCOMPARE(rowTargets(forRow(Country::Panama, 146).inputs())->paymentEditColumn, 1);
+        Case ro = forRow(Country::Romania, 165);
         QVERIFY(addedTaxRowName(ro.inputs(), 1).startsWith(QStringLiteral("Commission Tax ")));
         ro.selected.displayNames = QStringLiteral("WQ40-HV 2");
         QVERIFY(addedTaxRowName(ro.inputs(), 1).startsWith(QStringLiteral("Tax Group ")));
@@ -355,7 +356,7 @@ private slots:
 
     void editorsAndWidths()
     {
-        Case ru = forRow(6, -1);
+        Case ru = forRow(Country::Bulgaria, -1);
         DeviceContext in = ru.inputs();
         in.languageIndex = 8;
         const QList<ColumnWidth> depts = columnWidths(DocTable::Depts, in);
@@ -364,18 +365,19 @@ private slots:
         in.languageIndex = 0;
         QCOMPARE(columnWidths(DocTable::Depts, in).at(4).width, 85);
         // Parameters' column 3: no editor in Moldova and Poland.
-        QVERIFY(columnEditors(DocTable::Params, forRow(12, -1).inputs()).isEmpty());
-        QCOMPARE(columnEditors(DocTable::Params, forRow(6, -1).inputs()).first().high, 9999999999LL);
+        QVERIFY(columnEditors(DocTable::Params, forRow(Country::Moldova, -1).inputs()).isEmpty());
+        QCOMPARE(columnEditors(DocTable::Params, forRow(Country::Bulgaria, -1).inputs()).first().high, 9999999999LL);
         // "Free Value" only in Poland.
-        QVERIFY(columnEditors(DocTable::Taxes, forRow(4, -1).inputs()).first().flag);
-        QVERIFY(!columnEditors(DocTable::Taxes, forRow(6, -1).inputs()).first().flag);
-        QCOMPARE(columnEditors(DocTable::Taxes, forRow(9, -1).inputs()).first().kind, EditorKind::Double);
+        QVERIFY(columnEditors(DocTable::Taxes, forRow(Country::Poland, -1).inputs()).first().flag);
+        QVERIFY(!columnEditors(DocTable::Taxes, forRow(Country::Bulgaria, -1).inputs()).first().flag);
+        QCOMPARE(columnEditors(DocTable::Taxes, forRow(Country::Romania, -1).inputs()).first().kind,
+                 EditorKind::Double);
         // Selvan SA departments: payment type even though variant 7 or 9 would take price type.
-        Case sa = forRow(6, 26);
+        Case sa = forRow(Country::Bulgaria, 26);
         sa.selected.variant = 7;
         QCOMPARE(columnEditors(DocTable::Depts, sa.inputs()).last().kind, EditorKind::TagPaymentType);
         // Kenyan article column 15.
-        const QList<EditorSpec> ke = columnEditors(DocTable::Articles, forRow(3, -1).inputs());
+        const QList<EditorSpec> ke = columnEditors(DocTable::Articles, forRow(Country::Kenya, -1).inputs());
         const auto pattern = std::find_if(ke.begin(), ke.end(), [](const EditorSpec &e) { return e.column == 15; });
         QVERIFY(pattern != ke.end());
         QVERIFY(QRegularExpression(pattern->pattern).match(QString()).hasMatch());
@@ -388,17 +390,17 @@ private slots:
                     return w.width;
             return -1;
         };
-        QCOMPARE(width11(forRow(11, -1).inputs()), 120);
-        QCOMPARE(width11(forRow(9, 161).inputs()), 110);
-        QCOMPARE(width11(forRow(6, 12).inputs()), 280);
-        QVERIFY(buyersResizeToContents(forRow(6, -1).inputs(0)));
-        QVERIFY(!buyersResizeToContents(forRow(6, -1).inputs(2)));
+        QCOMPARE(width11(forRow(Country::Kazakhstan, -1).inputs()), 120);
+        QCOMPARE(width11(forRow(Country::Romania, 161).inputs()), 110);
+        QCOMPARE(width11(forRow(Country::Bulgaria, 12).inputs()), 280);
+        QVERIFY(buyersResizeToContents(forRow(Country::Bulgaria, -1).inputs(0)));
+        QVERIFY(!buyersResizeToContents(forRow(Country::Bulgaria, -1).inputs(2)));
     }
 
     void nameLimits()
     {
-        QVERIFY(nameLimitEditors(DocTable::Depts, forRow(6, -1).inputs()).isEmpty());
-        Case kz = forRow(11, 92);
+        QVERIFY(nameLimitEditors(DocTable::Depts, forRow(Country::Bulgaria, -1).inputs()).isEmpty());
+        Case kz = forRow(Country::Kazakhstan, 92);
         kz.selected.limits.namelen = 10;
         QList<EditorSpec> a = nameLimitEditors(DocTable::Articles, kz.inputs());
         QCOMPARE(a.size(), 2);
@@ -408,13 +410,15 @@ private slots:
         QCOMPARE(a.size(), 3);
         QCOMPARE(a.at(2).column, 2);
         QCOMPARE(a.at(2).maxLength, 32);
-        QCOMPARE(nameLimitEditors(DocTable::Articles, forRow(4, 151).inputs()).first().kind, EditorKind::Packing);
-        const QList<EditorSpec> parking = nameLimitEditors(DocTable::ParkingInfo, forRow(6, 8).inputs());
+        QCOMPARE(nameLimitEditors(DocTable::Articles, forRow(Country::Poland, 151).inputs()).first().kind,
+                 EditorKind::Packing);
+        const QList<EditorSpec> parking =
+            nameLimitEditors(DocTable::ParkingInfo, forRow(Country::Bulgaria, 8).inputs());
         QCOMPARE(parking.last().low, 1);
         QCOMPARE(parking.last().high, 1440);
 
         // Bulgarian "_EUR": the first two footer rows take 4 characters less.
-        Case eur = forRow(6, 14);
+        Case eur = forRow(Country::Bulgaria, 14);
         eur.selected.limits.prnline = 32;
         eur.selected.ident.firmver = "JW1200C ONL_EUR";
         const QList<EditorSpec> lines = nameLimitEditors(DocTable::Lines, eur.inputs());
@@ -426,7 +430,7 @@ private slots:
         eur.selected.ident.firmver = "JW1200C ONL";
         QCOMPARE(nameLimitEditors(DocTable::Lines, eur.inputs()).at(1).kind, EditorKind::ClearRow);
         QVERIFY(!linesToolTip(eur.inputs()));
-        QVERIFY(nameLimitEditors(DocTable::BuyersTins, forRow(6, 12).inputs()).isEmpty());
+        QVERIFY(nameLimitEditors(DocTable::BuyersTins, forRow(Country::Bulgaria, 12).inputs()).isEmpty());
     }
 
     void slotButtons()
@@ -455,14 +459,14 @@ private slots:
     }
     void taxLetterCounts()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, taxes);
         QFETCH(int, letters);
         Case c = forRow(country, -1);
         c.first.limits.taxescnt = taxes;
         QCOMPARE(taxLetters(c.inputs()).size(), letters);
-        QVERIFY(articlesTaxEditor(forRow(6, -1).inputs()));
-        QVERIFY(!articlesTaxEditor(forRow(11, -1).inputs()));
+        QVERIFY(articlesTaxEditor(forRow(Country::Bulgaria, -1).inputs()));
+        QVERIFY(!articlesTaxEditor(forRow(Country::Kazakhstan, -1).inputs()));
     }
 };
 

@@ -70,7 +70,7 @@ struct FmDeviceFixture
 // A device of a country with the catalogue's default limits, as the read
 // window of the maker's edition hands it to a parser: its record chain
 // starts where the devices start theirs.
-inline FmDeviceFacts fmDevice(int country)
+inline FmDeviceFacts fmDevice(Country country)
 {
     FmDeviceFacts facts;
     facts.selected = true;

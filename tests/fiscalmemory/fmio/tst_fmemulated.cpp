@@ -5,6 +5,7 @@
 // reads. The expected lines are built here from the device's history, not
 // from the memory's bytes.
 #include "fmdevicefixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/modelcatalogue.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
@@ -25,7 +26,7 @@ int rowOf(Country country, const std::function<bool(const CEcrFirmPars &)> &fits
 {
     const QList<CEcrFirmPars> &rows = modelCatalogue();
     for (int i = 0; i < rows.size(); ++i)
-        if (rows.at(i).country == countryCode(country) && (!fits || fits(rows.at(i))))
+        if (rows.at(i).country == country && (!fits || fits(rows.at(i))))
             return i;
     return -1;
 }
@@ -654,7 +655,7 @@ private slots:
     }
     void fiveByteDatesOfEveryCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         CEcrFirmPars model;
         model.country = country;

@@ -62,13 +62,13 @@ private slots:
         QVERIFY(fmReadDefaultName(QStringLiteral("/f"), &fiscalOnly, stamp).startsWith(QStringLiteral("/f/F1_")));
         const CEcrFirmPars taxOnly = deviceWith("", "", "B1");
         QVERIFY(fmReadDefaultName(QStringLiteral("/f"), &taxOnly, stamp).startsWith(QStringLiteral("/f/B1_")));
-        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), 6, &plain, true, stamp),
+        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), Country::Bulgaria, &plain, true, stamp),
                  QStringLiteral("/home/u/fm/D1_") + model + QStringLiteral("_BG_FM_20240131_120000_"));
-        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), 6, &plain, false, stamp),
+        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), Country::Bulgaria, &plain, false, stamp),
                  QStringLiteral("/home/u/fm/D1_") + model + QStringLiteral("_FM_20240131_120000_"));
-        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), 9, &plain, true, stamp),
+        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), Country::Romania, &plain, true, stamp),
                  QStringLiteral("/home/u/fm/F1"));
-        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), 9, nullptr, true, stamp),
+        QCOMPARE(fmReportsBaseName(QStringLiteral("/home/u/fm"), Country::Romania, nullptr, true, stamp),
                  QStringLiteral("/home/u/fm/DevNo"));
         QCOMPARE(fmRomanianReportPath(QStringLiteral("/home/u/fm/4000123456"), QStringLiteral("D_010124_310124")),
                  QStringLiteral("/home/u/fm/D_010124_310124/4000123456.MF"));
@@ -82,7 +82,7 @@ private slots:
         QVERIFY2(!name.mid(5).contains(QLatin1Char('/')), qPrintable(name));
         QVERIFY(!name.contains(QStringLiteral("..")));
         const CEcrFirmPars romanian = deviceWith("", "../../x", "");
-        const QString base = fmReportsBaseName(QStringLiteral("/out"), 9, &romanian, true, stamp);
+        const QString base = fmReportsBaseName(QStringLiteral("/out"), Country::Romania, &romanian, true, stamp);
         QVERIFY2(!base.mid(5).contains(QLatin1Char('/')) && !base.contains(QStringLiteral("..")), qPrintable(base));
         QVERIFY(
             !fmRomanianReportPath(QStringLiteral("/out/F"), QStringLiteral("../up")).contains(QStringLiteral("..")));
@@ -90,8 +90,8 @@ private slots:
         const CEcrFirmPars hidden = deviceWith(" .x", "F1", "");
         QVERIFY2(fmReadDefaultName(QStringLiteral("/out"), &hidden, stamp).startsWith(QStringLiteral("/out/_x_")),
                  qPrintable(fmReadDefaultName(QStringLiteral("/out"), &hidden, stamp)));
-        QVERIFY(
-            fmReportsBaseName(QStringLiteral("/out"), 6, &hidden, true, stamp).startsWith(QStringLiteral("/out/_x_")));
+        QVERIFY(fmReportsBaseName(QStringLiteral("/out"), Country::Bulgaria, &hidden, true, stamp)
+                    .startsWith(QStringLiteral("/out/_x_")));
     }
 
     void companionPath_data()

@@ -1,6 +1,7 @@
 // What the read window does with an image: the Polish criteria it accepts,
 // the country's parser over the image, and the result table's rows.
 #include "fmdevicefixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "catalogue/country.h"
@@ -30,7 +31,7 @@ bool damageLine(const FmReportLine &line)
     return false;
 }
 
-FmReportLines walked(int country, bool fiveByteDates, const QByteArray &hex)
+FmReportLines walked(Country country, bool fiveByteDates, const QByteArray &hex)
 {
     FmDeviceFacts device = fmDevice(country);
     device.fiveByteDates = fiveByteDates;
@@ -136,8 +137,8 @@ private slots:
     }
     void parsesWithTheCountryParser()
     {
-        QFETCH(int, country);
-        const QByteArray image = fmSampleImage(country, 4000).toHex().toUpper();
+        const Country country = fetchedCountry("country");
+        const QByteArray image = fmSampleImage(countryCode(country), 4000).toHex().toUpper();
         FmParseJob job;
         job.device = fmDevice(country);
         job.image = image;
@@ -153,8 +154,8 @@ private slots:
     // Poland: the criteria reach the parser, whose report is the whole result.
     void polishCriteriaReachTheParser()
     {
-        const int poland = countryCode(Country::Poland);
-        const QByteArray image = fmSampleImage(poland, 6000).toHex().toUpper();
+        const Country poland = Country::Poland;
+        const QByteArray image = fmSampleImage(countryCode(poland), 6000).toHex().toUpper();
         auto viaWindow = [&](int from, int to) {
             FmParseJob job;
             job.device = fmDevice(poland);
@@ -197,9 +198,9 @@ private slots:
     }
     void damagedImagesOfEveryCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, fiveByteDates);
-        const QByteArray bytes = fmSampleImage(country, 300, fiveByteDates);
+        const QByteArray bytes = fmSampleImage(countryCode(country), 300, fiveByteDates);
         // The records' places; erased bytes fill the rest of a record's
         // slot, and a long erased stretch ends the records: the additional
         // data above it is no record of the walk.
@@ -230,7 +231,7 @@ private slots:
             if (showsRecords && cut % 2 == 0 && insideRecord(cut / 2))
                 QVERIFY2(std::any_of(lines.begin(), lines.end(), damageLine), qPrintable(QString::number(cut)));
         }
-        QRandomGenerator random(quint32(country * 2 + (fiveByteDates ? 1 : 0)));
+        QRandomGenerator random(quint32(countryCode(country) * 2 + (fiveByteDates ? 1 : 0)));
         // FM_FUZZ_ROUNDS=N damages more images for a longer hunt.
         const int rounds =
             qEnvironmentVariableIsSet("FM_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("FM_FUZZ_ROUNDS") : 100;
@@ -245,10 +246,10 @@ private slots:
 
     void stopEndsTheWalk()
     {
-        const int country = countryCode(Country::Kenya);
+        const Country country = Country::Kenya;
         FmParseJob job;
         job.device = fmDevice(country);
-        job.image = fmSampleImage(country, 200000).toHex().toUpper();
+        job.image = fmSampleImage(countryCode(country), 200000).toHex().toUpper();
         StopAfter stop;
         job.progress = &stop;
         const FmParseResult parsed = parseFmImage(job);

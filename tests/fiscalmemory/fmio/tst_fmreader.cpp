@@ -1,6 +1,7 @@
 // Reading the fiscal memory from the emulated device through the real link.
 #include "../bgtest.h"
 #include "fmdevicefixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/modelcatalogue.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
@@ -60,7 +61,7 @@ class TestFmReader : public QObject
     Q_OBJECT
     FmDeviceFixture fx;
 
-    FmReadResult read(int country, bool quick, FmReadProgress *progress = nullptr,
+    FmReadResult read(Country country, bool quick, FmReadProgress *progress = nullptr,
                       std::function<FmAdditionalDataAt(const QByteArray &)> locate = {})
     {
         FmReadRequest request;
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QList<QByteArray>, probes);
         fx.memory->setMemorySize(size);
         fx.memory->setImage(blocks(3));
-        const FmReadResult r = read(countryCode(Country::Kenya), true);
+        const FmReadResult r = read(Country::Kenya, true);
         const QList<QByteArray> sent = fx.requests(0xA0);
         QCOMPARE(sent.mid(0, probes.size()), probes);
         QCOMPARE(sent.value(probes.size()), QByteArray("F0"));
@@ -116,7 +117,7 @@ private slots:
     {
         fx.memory->setMemorySize(MiB);
         fx.memory->setImage(blocks(40));
-        const FmReadResult r = read(countryCode(Country::Kenya), false);
+        const FmReadResult r = read(Country::Kenya, false);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.image.size(), qsizetype(2 * (MiB - 128)));
         QCOMPARE(fx.requests(0xA0).last(), fmBlockRequest(MiB - 160));
@@ -133,7 +134,7 @@ private slots:
     }
     void quickReadEndsAfterTheLimit()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, limit);
         QByteArray bytes = blocks(2) + QByteArray(32 * limit, '\xFF') + blocks(1, 7);
         fx.memory->setImage(bytes);
@@ -146,7 +147,7 @@ private slots:
     {
         fx.memory->setMemorySize(MiB);
         fx.memory->setImage(blocks(1) + QByteArray(32 * 12, '\xFF') + blocks(1, 9));
-        const FmReadResult r = read(countryCode(Country::Georgia), true);
+        const FmReadResult r = read(Country::Georgia, true);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.image.size(), qsizetype(2 * (MiB - 128)));
     }
@@ -165,7 +166,7 @@ private slots:
         fx.memory->setMemorySize(16 * MiB);
         fx.memory->setImage(blocks(10));
         fx.memory->setShortBlockAt(1 + 6, missing); // the probe, then the sixth block
-        const FmReadResult r = read(countryCode(Country::Kenya), true);
+        const FmReadResult r = read(Country::Kenya, true);
         QCOMPARE(r.result, quint16(202));
         QCOMPARE(r.image, hexOf(blocks(5)));
         QCOMPARE(fx.requests(0xA0).size(), 1 + 6);
@@ -174,7 +175,7 @@ private slots:
     void emptyAnswerIsEmptyResponse()
     {
         fx.device->setHandler(0xA0, [](const QByteArray &) { return EmulatorReply(); });
-        const FmReadResult r = read(countryCode(Country::Kenya), true);
+        const FmReadResult r = read(Country::Kenya, true);
         QCOMPARE(r.result, quint16(223));
         QVERIFY(r.image.isEmpty());
     }
@@ -183,7 +184,7 @@ private slots:
     {
         fx.memory->setImage(blocks(10));
         StopAt stop(3);
-        const FmReadResult r = read(countryCode(Country::Kenya), true, &stop);
+        const FmReadResult r = read(Country::Kenya, true, &stop);
         QCOMPARE(r.result, quint16(201));
         QCOMPARE(r.image, hexOf(blocks(3)));
         QCOMPARE(stop.addresses, (QList<qint64>{0, 32, 64}));
@@ -204,7 +205,7 @@ private slots:
             }
         } events;
         QTimer::singleShot(150, [] { linkState().requestStop(); });
-        const FmReadResult r = read(countryCode(Country::Kenya), false, &events);
+        const FmReadResult r = read(Country::Kenya, false, &events);
         QCOMPARE(r.result, quint16(201));
         QVERIFY(r.image.size() > 0);
         QVERIFY(r.image.size() % 64 == 0);
@@ -219,7 +220,7 @@ private slots:
         bytes.append(QByteArray(2 * MiB - 352 - bytes.size(), '\xFF'));
         bytes.append(blocks(7, 50));
         fx.memory->setImage(bytes);
-        const FmReadResult r = read(countryCode(Country::Poland), true);
+        const FmReadResult r = read(Country::Poland, true);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.secondBlock.size(), qsizetype(402));
         QCOMPARE(r.secondBlock, hexOf(fx.memory->bytesAt(2 * MiB - 329, 201)));
@@ -232,7 +233,7 @@ private slots:
         fx.memory->setMemorySize(2 * MiB);
         fx.memory->setImage(blocks(20));
         fx.memory->setShortBlockAt(4 + 3);
-        const FmReadResult r = read(countryCode(Country::Poland), true);
+        const FmReadResult r = read(Country::Poland, true);
         QCOMPARE(r.result, quint16(202));
         QCOMPARE(r.image, hexOf(blocks(2)));
         QCOMPARE(r.secondBlock.size(), qsizetype(402));
@@ -252,7 +253,7 @@ private slots:
         QFETCH(QByteArray, firstRequest);
         fx.memory->setImage(blocks(3) + QByteArray(32 * 30, '\xFF') + blocks(3, 40));
         QByteArray seen;
-        const FmReadResult r = read(countryCode(Country::Bulgaria), true, nullptr, [&](const QByteArray &image) {
+        const FmReadResult r = read(Country::Bulgaria, true, nullptr, [&](const QByteArray &image) {
             seen = image;
             return FmAdditionalDataAt{0x123, currency};
         });
@@ -353,7 +354,7 @@ private slots:
         fx.memory->setMemorySize(MiB);
         fx.memory->setImage(blocks(3));
         bool asked = false;
-        const FmReadResult r = read(countryCode(Country::Bulgaria), false, nullptr, [&](const QByteArray &) {
+        const FmReadResult r = read(Country::Bulgaria, false, nullptr, [&](const QByteArray &) {
             asked = true;
             return FmAdditionalDataAt{0x40, -1};
         });
@@ -368,7 +369,7 @@ private slots:
         fx.memory->setImage(blocks(3));
         QStringList logged;
         fx.session->log = [&logged](const QString &line) { logged << line; };
-        const FmReadResult r = read(countryCode(Country::Kenya), true);
+        const FmReadResult r = read(Country::Kenya, true);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.outcome.sent, int(fx.requests(0xA0).size()));
         QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
@@ -378,8 +379,8 @@ private slots:
     // its reports show the dates it wrote, read over the link.
     void fiveByteDatesThroughTheDevice()
     {
-        const int country = countryCode(Country::Bulgaria);
-        fx.memory->setImage(fmSampleImage(country, 3000, true));
+        const Country country = Country::Bulgaria;
+        fx.memory->setImage(fmSampleImage(countryCode(country), 3000, true));
         FmReadRequest request;
         request.device = fmDevice(country);
         request.device.fiveByteDates = true;
@@ -411,8 +412,8 @@ private slots:
     void kazakhChainThroughTheDevice()
     {
         QFETCH(int, damaged);
-        const int country = countryCode(Country::Kazakhstan);
-        QByteArray bytes = fmSampleImage(country, 2000);
+        const Country country = Country::Kazakhstan;
+        QByteArray bytes = fmSampleImage(countryCode(country), 2000);
         // The records after the image's 16-byte header, one after another.
         QList<int> starts;
         for (int at = 16; at + 1 < bytes.size() && quint8(bytes[at + 1]) > 0; at += quint8(bytes[at + 1]))
@@ -474,8 +475,8 @@ private slots:
     }
     void imageReadGivesTheLinesOfItsBytes()
     {
-        QFETCH(int, country);
-        const QByteArray bytes = fmSampleImage(country, 6000);
+        const Country country = fetchedCountry("country");
+        const QByteArray bytes = fmSampleImage(countryCode(country), 6000);
         fx.memory->setImage(bytes);
         const FmReadResult r = read(country, true);
         QCOMPARE(r.result, quint16(0));

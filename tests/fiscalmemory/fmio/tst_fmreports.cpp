@@ -33,7 +33,7 @@ FmReportChoice byDate(const QDate &from, const QDate &to)
     return c;
 }
 
-FmReportDevice deviceOf(int country, int modelType = 1, int firm = 0)
+FmReportDevice deviceOf(Country country, int modelType = 1, int firm = 0)
 {
     FmReportDevice d;
     d.country = country;
@@ -74,7 +74,7 @@ class TestFmReports : public QObject
     FmDeviceFixture fx;
     QTemporaryDir out;
 
-    FmReportRun runOf(const FmReportChoice &choice, int country)
+    FmReportRun runOf(const FmReportChoice &choice, Country country)
     {
         FmReportRun run;
         run.choice = choice;
@@ -116,59 +116,60 @@ private slots:
         c.summary = true;
         c.payments = true;
         QTest::newRow("BG summary payments")
-            << c << deviceOf(6) << jan1 << 95 << QByteArray("1,10,PAY") << "Doc1_to_10_short" << true;
+            << c << deviceOf(Country::Bulgaria) << jan1 << 95 << QByteArray("1,10,PAY") << "Doc1_to_10_short" << true;
         c.payments = false;
         c.summary = false;
-        QTest::newRow("BG detailed") << c << deviceOf(6) << jan1 << 73 << QByteArray("1,10") << "Doc1_to_10" << true;
-        QTest::newRow("RO numbers padded") << byNumber("1", "1000000") << deviceOf(9) << jan1 << 73
+        QTest::newRow("BG detailed") << c << deviceOf(Country::Bulgaria) << jan1 << 73 << QByteArray("1,10")
+                                     << "Doc1_to_10" << true;
+        QTest::newRow("RO numbers padded") << byNumber("1", "1000000") << deviceOf(Country::Romania) << jan1 << 73
                                            << QByteArray("1,1000000") << "N_000001_1000000" << true;
         c = byDate(jan1, jan31);
         c.sha = true;
         c.printOnDevice = true;
-        QTest::newRow("RO SHA printed") << c << deviceOf(9) << jan1 << 94 << QByteArray("010124,310124,SHA")
-                                        << "D_010124_310124" << false;
-        QTest::newRow("RO PC model 2 firm 1")
-            << c << deviceOf(9, 2, 1) << jan1 << 94 << QByteArray("010124,310124,PC,SHA") << "D_010124_310124" << false;
-        QTest::newRow("RO PC needs firm 1")
-            << c << deviceOf(9, 2, 0) << jan1 << 94 << QByteArray("010124,310124,SHA") << "D_010124_310124" << false;
+        QTest::newRow("RO SHA printed") << c << deviceOf(Country::Romania) << jan1 << 94
+                                        << QByteArray("010124,310124,SHA") << "D_010124_310124" << false;
+        QTest::newRow("RO PC model 2 firm 1") << c << deviceOf(Country::Romania, 2, 1) << jan1 << 94
+                                              << QByteArray("010124,310124,PC,SHA") << "D_010124_310124" << false;
+        QTest::newRow("RO PC needs firm 1") << c << deviceOf(Country::Romania, 2, 0) << jan1 << 94
+                                            << QByteArray("010124,310124,SHA") << "D_010124_310124" << false;
         c = byNumber("3", "4");
         c.sha = true;
-        QTest::newRow("BG SHA") << c << deviceOf(6) << jan1 << 73 << QByteArray("3,4,SHA") << "Doc3_to_4_SHA256"
-                                << true;
+        QTest::newRow("BG SHA") << c << deviceOf(Country::Bulgaria) << jan1 << 73 << QByteArray("3,4,SHA")
+                                << "Doc3_to_4_SHA256" << true;
         c = byDate(jan1, jan31);
         c.xml = true;
         c.summary = true;
         c.payments = true;
-        QTest::newRow("RO signed") << c << deviceOf(9) << jan1 << 94 << QByteArray("010124,310124,SignRep") << ""
-                                   << true;
+        QTest::newRow("RO signed") << c << deviceOf(Country::Romania) << jan1 << 94
+                                   << QByteArray("010124,310124,SignRep") << "" << true;
         c = byNumber("5", "7");
         c.sdCard = true;
-        QTest::newRow("BG SD card") << c << deviceOf(6) << jan1 << 73 << QByteArray("5,7,SDCard") << "Doc5_to_7_SDcard"
-                                    << true;
+        QTest::newRow("BG SD card") << c << deviceOf(Country::Bulgaria) << jan1 << 73 << QByteArray("5,7,SDCard")
+                                    << "Doc5_to_7_SDcard" << true;
         c = byNumber("5", "7");
         c.payments = true;
         QTest::newRow("payments not on model 7")
-            << c << deviceOf(6, 7) << jan1 << 73 << QByteArray("5,7") << "Doc5_to_7" << true;
+            << c << deviceOf(Country::Bulgaria, 7) << jan1 << 73 << QByteArray("5,7") << "Doc5_to_7" << true;
         c = FmReportChoice();
         c.criterion = C::Month;
         c.month = 2;
         c.year = 2024;
         c.summary = true;
-        QTest::newRow("month leap") << c << deviceOf(6) << jan1 << 79 << QByteArray("010224,290224")
+        QTest::newRow("month leap") << c << deviceOf(Country::Bulgaria) << jan1 << 79 << QByteArray("010224,290224")
                                     << "Date010224_to_290224_short" << true;
         c.year = 2023;
-        QTest::newRow("month") << c << deviceOf(9) << jan1 << 79 << QByteArray("010223,280223") << "D_010223_280223"
-                               << true;
+        QTest::newRow("month") << c << deviceOf(Country::Romania) << jan1 << 79 << QByteArray("010223,280223")
+                               << "D_010223_280223" << true;
         c = FmReportChoice();
         c.criterion = C::Template;
         c.templateDay = 31;
-        QTest::newRow("template Feb") << c << deviceOf(9) << QDate(2024, 2, 10) << 94 << QByteArray("290224,290324")
-                                      << "D_290224_290324" << true;
-        QTest::newRow("template Apr") << c << deviceOf(9) << QDate(2024, 4, 10) << 94 << QByteArray("300424,300524")
-                                      << "D_300424_300524" << true;
+        QTest::newRow("template Feb") << c << deviceOf(Country::Romania) << QDate(2024, 2, 10) << 94
+                                      << QByteArray("290224,290324") << "D_290224_290324" << true;
+        QTest::newRow("template Apr") << c << deviceOf(Country::Romania) << QDate(2024, 4, 10) << 94
+                                      << QByteArray("300424,300524") << "D_300424_300524" << true;
         c.templateDay = 15;
-        QTest::newRow("template Dec") << c << deviceOf(9) << QDate(2024, 12, 3) << 94 << QByteArray("151224,150125")
-                                      << "D_151224_150125" << true;
+        QTest::newRow("template Dec") << c << deviceOf(Country::Romania) << QDate(2024, 12, 3) << 94
+                                      << QByteArray("151224,150125") << "D_151224_150125" << true;
     }
     void requests()
     {
@@ -191,24 +192,27 @@ private slots:
 
     void unusableCriterionIsInputError()
     {
-        QCOMPARE(buildFmReportRequest(byNumber("", "7"), deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
-        QCOMPARE(buildFmReportRequest(FmReportChoice(), deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
+        QCOMPARE(buildFmReportRequest(byNumber("", "7"), deviceOf(Country::Bulgaria), QDate(2024, 1, 1)).result,
+                 quint16(206));
+        QCOMPARE(buildFmReportRequest(FmReportChoice(), deviceOf(Country::Bulgaria), QDate(2024, 1, 1)).result,
+                 quint16(206));
         FmReportChoice month;
         month.criterion = C::Month;
-        QCOMPARE(buildFmReportRequest(month, deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
+        QCOMPARE(buildFmReportRequest(month, deviceOf(Country::Bulgaria), QDate(2024, 1, 1)).result, quint16(206));
         // Nothing goes to the device for it.
-        const FmReportOutcome o = runFmReport(*fx.session, runOf(byNumber("x", "7"), 6));
+        const FmReportOutcome o = runFmReport(*fx.session, runOf(byNumber("x", "7"), Country::Bulgaria));
         QCOMPARE(o.result, quint16(206));
         QVERIFY(fx.device->receivedFrames().isEmpty());
-        QVERIFY(fmReportNeedsPassword(13) && fmReportNeedsPassword(8) && fmReportNeedsPassword(11));
-        QVERIFY(!fmReportNeedsPassword(6));
+        QVERIFY(fmReportNeedsPassword(Country::Armenia) && fmReportNeedsPassword(Country::Georgia)
+                && fmReportNeedsPassword(Country::Kazakhstan));
+        QVERIFY(!fmReportNeedsPassword(Country::Bulgaria));
     }
 
     // 153, then the report streamed into the text file: only the lines the device marks.
     void textReportToFile()
     {
         Texts title;
-        FmReportRun run = runOf(byNumber("5", "7"), 6);
+        FmReportRun run = runOf(byNumber("5", "7"), Country::Bulgaria);
         run.title = &title;
         const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
@@ -222,7 +226,7 @@ private slots:
         QCOMPARE(fileBytes(o.filePath), expected);
         QCOMPARE(title.texts.first(), QStringLiteral("Openning file: ") + o.filePath);
         QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Streamed);
-        QCOMPARE(fmReportResultText(0, false, 6), QStringLiteral("TXT is read successfully."));
+        QCOMPARE(fmReportResultText(0, false, Country::Bulgaria), QStringLiteral("TXT is read successfully."));
     }
 
     // A device that sends its texts in UTF-8 (the Bulgarian F30B firmware)
@@ -250,7 +254,7 @@ private slots:
             r.streamItems = {"0000001\tN\t" + sent + "\r\n", "0000002\tB\tSUM  1.00\r\n"};
             return r;
         });
-        FmReportRun run = runOf(byNumber("5", "7"), 6);
+        FmReportRun run = runOf(byNumber("5", "7"), Country::Bulgaria);
         run.device.firmwareChecksum = checksum;
         run.device.codec = deviceCodecByName("CP1251");
         run.device.lineWidth = 14;
@@ -272,7 +276,7 @@ private slots:
             };
         };
         fx.device->setHandler(0x99, refusal(7));
-        FmReportOutcome o = runFmReport(*fx.session, runOf(byNumber("5", "7"), 6));
+        FmReportOutcome o = runFmReport(*fx.session, runOf(byNumber("5", "7"), Country::Bulgaria));
         QCOMPARE(o.result, quint16(204));
         QCOMPARE(fx.requests(0x49), QList<QByteArray>{"5,7"});
         QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Printed);
@@ -292,7 +296,7 @@ private slots:
             r.streamItems = EmulatedFiscalMemory::reportLines(0x49, data.left(1), data.mid(2, 1));
             return r;
         });
-        o = runFmReport(*fx.session, runOf(byNumber("5", "7"), 6));
+        o = runFmReport(*fx.session, runOf(byNumber("5", "7"), Country::Bulgaria));
         QCOMPARE(o.result, quint16(204));
         QVERIFY(o.filePath.isEmpty());
         QVERIFY(outputFiles().isEmpty());
@@ -300,7 +304,7 @@ private slots:
 
     void romanianReportInItsFolder()
     {
-        FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), 9);
+        FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), Country::Romania);
         run.choice.summary = true;
         run.baseName = out.filePath(QStringLiteral("4000123456"));
         const FmReportOutcome o = runFmReport(*fx.session, run);
@@ -313,7 +317,7 @@ private slots:
 
     void printedOnTheDevice()
     {
-        FmReportRun run = runOf(byNumber("1", "3"), 6);
+        FmReportRun run = runOf(byNumber("1", "3"), Country::Bulgaria);
         run.choice.printOnDevice = true;
         const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
@@ -326,7 +330,7 @@ private slots:
     void passwordFirst()
     {
         fx.memory->setPassword("4321");
-        FmReportRun run = runOf(byNumber("1", "2"), 11);
+        FmReportRun run = runOf(byNumber("1", "2"), Country::Kazakhstan);
         run.password = QByteArray("1234");
         FmReportOutcome o = runFmReport(*fx.session, run);
         QVERIFY(o.passwordRefused);
@@ -346,7 +350,7 @@ private slots:
         const QList<QPair<quint64, QByteArray>> files = {
             {1, signedBytes(500, 1)}, {2, signedBytes(9000, 2)}, {12345, signedBytes(4096, 3)}};
         fx.memory->setSignedFiles(files);
-        FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), 9);
+        FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), Country::Romania);
         run.choice.xml = true;
         run.baseName = out.filePath(QStringLiteral("4000123456"));
         Texts title;
@@ -359,7 +363,7 @@ private slots:
             QCOMPARE(fileBytes(o.signedFiles.at(i)), files.at(i).second);
         QCOMPARE(title.texts.last(), QStringLiteral("Reading _Z_12345... saved."));
         QCOMPARE(fx.requests(0x5E), QList<QByteArray>{"010124,310124,SignRep"});
-        QCOMPARE(fmReportResultText(0, true, 9), QStringLiteral("XML is read successfully."));
+        QCOMPARE(fmReportResultText(0, true, Country::Romania), QStringLiteral("XML is read successfully."));
     }
 
     // However the device frames its files, each is kept whole: a start with
@@ -398,7 +402,7 @@ private slots:
         const QList<QPair<quint64, QByteArray>> files =
             QList<QPair<quint64, QByteArray>>{{5, signedBytes(5000, 1)}, {9, signedBytes(700, 2)}}.mid(0, count);
         fx.memory->setSignedFiles(files, shape);
-        FmReportRun run = runOf(byNumber("5", "9"), 6);
+        FmReportRun run = runOf(byNumber("5", "9"), Country::Bulgaria);
         run.choice.xml = true;
         run.baseName = out.filePath(QStringLiteral("x"));
         Texts title;
@@ -414,20 +418,20 @@ private slots:
     void transferWithoutBytesFails()
     {
         fx.memory->setSignedFiles({{7, QByteArray()}});
-        FmReportRun run = runOf(byNumber("7", "7"), 6);
+        FmReportRun run = runOf(byNumber("7", "7"), Country::Bulgaria);
         run.choice.xml = true;
         Texts title;
         run.title = &title;
         const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(211));
         QVERIFY(title.texts.last().endsWith(QStringLiteral(" saved empty file.")));
-        QCOMPARE(fmReportResultText(211, true, 6), QStringLiteral("Creating XML failed."));
+        QCOMPARE(fmReportResultText(211, true, Country::Bulgaria), QStringLiteral("Creating XML failed."));
     }
 
     void fileThatDoesNotOpen()
     {
         fx.memory->setSignedFiles({{1, signedBytes(100, 1)}});
-        FmReportRun run = runOf(byNumber("1", "1"), 6);
+        FmReportRun run = runOf(byNumber("1", "1"), Country::Bulgaria);
         run.choice.xml = true;
         run.baseName = out.filePath(QStringLiteral("missing/folder/x_"));
         QString failedPath;
@@ -445,7 +449,7 @@ private slots:
         f.baud = 115200;
         fx.device->setFaults(f);
         fx.memory->setSignedFiles({{1, signedBytes(3000, 1)}, {2, signedBytes(40000, 2)}});
-        FmReportRun run = runOf(byNumber("1", "2"), 6);
+        FmReportRun run = runOf(byNumber("1", "2"), Country::Bulgaria);
         run.choice.xml = true;
         // Stopped at the second file's first data frame, whatever the machine's pace.
         struct StopInSecondFile : TextSink, ProgressSink
@@ -471,7 +475,7 @@ private slots:
         const QByteArray part = fileBytes(o.signedFiles.value(1));
         QVERIFY(part.size() < 40000);
         QVERIFY(signedBytes(40000, 2).startsWith(part));
-        QCOMPARE(fmReportResultText(201, true, 6), QStringLiteral("Reading FM from device stopped."));
+        QCOMPARE(fmReportResultText(201, true, Country::Bulgaria), QStringLiteral("Reading FM from device stopped."));
     }
 
     // The limit runs from the latest frame: a long file is no silence; no frame at all is.
@@ -488,7 +492,7 @@ private slots:
         fx.device->setFaults(f);
         const QByteArray big = signedBytes(25000, 5); // over two seconds on the wire
         fx.memory->setSignedFiles({{1, big}});
-        FmReportRun run = runOf(byNumber("1", "1"), 6);
+        FmReportRun run = runOf(byNumber("1", "1"), Country::Bulgaria);
         run.choice.xml = true;
         FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));

@@ -62,7 +62,7 @@ struct FmDialogRig : DialogFixture
     }
 
     // A selected device of the country on the emulated port.
-    static DeviceContext deviceOf(int country, CEcrFirmPars model = CEcrFirmPars())
+    static DeviceContext deviceOf(Country country, CEcrFirmPars model = CEcrFirmPars())
     {
         DeviceContext c = onPort(deviceContext(country, model));
         c.chosenCountry = country;

@@ -2,6 +2,7 @@
 // what it sends for its choices, Stop, the lines it shows, the files it
 // saves, the pages it prints and its settings.
 #include "fmdialogrig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/country.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
@@ -17,7 +18,7 @@
 #include <QTemporaryDir>
 
 namespace {
-const int kenya = countryCode(Country::Kenya);
+const Country kenya = Country::Kenya;
 
 CEcrFirmPars modelWith(const char *devnum, int prnline = 0)
 {
@@ -83,11 +84,11 @@ private slots:
         QTest::addColumn<bool>("criteria");
         QTest::addColumn<QString>("columns");
         QTest::newRow("Poland") << 4 << true << "3";
-        QTest::newRow("Kenya") << kenya << false << "2";
+        QTest::newRow("Kenya") << countryCode(kenya) << false << "2";
     }
     void optionsPerCountry()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, criteria);
         QFETCH(QString, columns);
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country), out.path()));
@@ -134,7 +135,7 @@ private slots:
     // the lines of the image's records; a second read appends its lines.
     void quickReadShowsTheImage()
     {
-        const QByteArray bytes = fmSampleImage(kenya, 3000);
+        const QByteArray bytes = fmSampleImage(countryCode(kenya), 3000);
         rig->memory->setMemorySize(0x200000);
         rig->memory->setImage(bytes);
         const DeviceContext device = FmDialogRig::deviceOf(kenya, modelWith("D1"));
@@ -169,7 +170,7 @@ private slots:
     // with the chain that the window's parser runs from the devices' start.
     void kazakhReadShowsTheDaysAndASoundChain()
     {
-        const int kazakhstan = countryCode(Country::Kazakhstan);
+        const Country kazakhstan = Country::Kazakhstan;
         CEcrFirmPars model = modelWith("D1");
         model.country = kazakhstan;
         const EmulatedFmMemory memory = emulatedFmMemory(emulatedFmDevice(model), 3000, true);
@@ -214,14 +215,14 @@ private slots:
         QTest::addColumn<int>("country");
         QTest::addColumn<bool>("fitted");
         QTest::newRow("Macedonia") << countryCode(Country::Macedonia) << true;
-        QTest::newRow("Kenya") << kenya << false;
+        QTest::newRow("Kenya") << countryCode(kenya) << false;
     }
     void recordColumnFitsTheLines()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(bool, fitted);
         rig->memory->setMemorySize(0x200000);
-        rig->memory->setImage(fmSampleImage(country, 3000));
+        rig->memory->setImage(fmSampleImage(countryCode(country), 3000));
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country, modelWith("D1")), out.path()));
         const int designed = dialog.tableFM->columnWidth(FmResultModel::RecordColumn);
         dialog.btnOK->click();
@@ -246,9 +247,9 @@ private slots:
         QFETCH(QString, language);
         const CatalogueInUse catalogue(language);
         QVERIFY(catalogue.loaded());
-        const int poland = countryCode(Country::Poland);
+        const Country poland = Country::Poland;
         rig->memory->setMemorySize(0x200000);
-        rig->memory->setImage(fmSampleImage(poland, 3000));
+        rig->memory->setImage(fmSampleImage(countryCode(poland), 3000));
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), out.path()));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("50"));
@@ -299,7 +300,7 @@ private slots:
     {
         QFETCH(int, baud);
         rig->memory->setMemorySize(0x100000);
-        rig->memory->setImage(fmSampleImage(kenya, 2000));
+        rig->memory->setImage(fmSampleImage(countryCode(kenya), 2000));
         EmulatorFaults paced;
         paced.baud = baud;
         rig->port.device.setFaults(paced);
@@ -366,7 +367,7 @@ private slots:
         {
             QFile f(dump);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(fmSampleImage(kenya, 4 * 1024 * 1024));
+            f.write(fmSampleImage(countryCode(kenya), 4 * 1024 * 1024));
         }
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         rig->prompts.chosenPaths << dump;
@@ -387,7 +388,7 @@ private slots:
 
     void polishMonthMustHavePassed()
     {
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(4, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(Country::Poland, modelWith("D1")), out.path()));
         dialog.radioMonth->setChecked(true);
         dialog.dateMonth->setDate(QDate::currentDate());
         dialog.btnOK->click();
@@ -408,7 +409,7 @@ private slots:
     // file framed as the rows are, and the file opened.
     void saveWritesTheRows()
     {
-        rig->memory->setImage(fmSampleImage(kenya, 1000));
+        rig->memory->setImage(fmSampleImage(countryCode(kenya), 1000));
         CEcrFirmPars model = modelWith("AB/../12");
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, model), QString()));
         dialog.btnOK->click();
@@ -432,7 +433,7 @@ private slots:
     // "No" to overwriting: a save chooser; cancelling it stops the save and the old file stays.
     void declinedOverwriteKeepsTheFile()
     {
-        rig->memory->setImage(fmSampleImage(kenya, 1000));
+        rig->memory->setImage(fmSampleImage(countryCode(kenya), 1000));
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         dialog.btnOK->click();
         // The names of this second and the next are taken.
@@ -477,7 +478,7 @@ private slots:
     {
         QFETCH(int, columns);
         QFETCH(int, fromPage);
-        rig->memory->setImage(fmSampleImage(kenya, 6000));
+        rig->memory->setImage(fmSampleImage(countryCode(kenya), 6000));
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         dialog.btnOK->click();
         dialog.comboColCount->setCurrentIndex(columns - 1);
@@ -508,7 +509,7 @@ private slots:
 
     void printCancelledPrintsNothing()
     {
-        rig->memory->setImage(fmSampleImage(kenya, 1000));
+        rig->memory->setImage(fmSampleImage(countryCode(kenya), 1000));
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         dialog.btnOK->click();
         rig->pdf.path = out.filePath(QStringLiteral("none.pdf"));
@@ -520,7 +521,7 @@ private slots:
     // A dump file (with its companion) gives the lines the device read gives.
     void dumpFileGivesTheDeviceLines()
     {
-        const QByteArray bytes = fmSampleImage(kenya, 3000);
+        const QByteArray bytes = fmSampleImage(countryCode(kenya), 3000);
         const QString dump = out.filePath(QStringLiteral("fm.bin"));
         {
             QFile f(dump);
@@ -540,7 +541,7 @@ private slots:
     // A file the parser cannot read: the window says why before it gives up.
     void unreadableDumpSaysWhy()
     {
-        const int poland = countryCode(Country::Poland);
+        const Country poland = Country::Poland;
         const QString dump = out.filePath(QStringLiteral("short.bin"));
         {
             QFile f(dump);

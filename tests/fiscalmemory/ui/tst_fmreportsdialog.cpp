@@ -2,6 +2,7 @@
 // the requests of its choices, the files it writes, the password, the signed
 // transfer, Stop, and its country rules and settings.
 #include "fmdialogrig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "fiscalmemory/ui/fmdialogs.h"
@@ -44,7 +45,7 @@ class TestFmReportsDialog : public QObject
     std::unique_ptr<FmDialogRig> rig;
     QTemporaryDir out;
 
-    DialogHost hostOf(int country, const CEcrFirmPars &model = modelOf(1))
+    DialogHost hostOf(Country country, const CEcrFirmPars &model = modelOf(1))
     {
         return rig->host(FmDialogRig::deviceOf(country, model), out.path());
     }
@@ -98,7 +99,7 @@ private slots:
     }
     void requestsOfTheChoices()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, variant);
         QFETCH(QString, range);
         QFETCH(bool, summary);
@@ -136,7 +137,7 @@ private slots:
     // modal over the main window, and nothing sent until the user acts.
     void windowOpensEachDialog()
     {
-        const DialogHost host = hostOf(6);
+        const DialogHost host = hostOf(Country::Bulgaria);
         const ModalShown read = modalShownBy([&] { runFmReadDialog(host); });
         QCOMPARE(read.className, QStringLiteral("FmReadExDialog"));
         QCOMPARE(read.parent, &rig->window);
@@ -175,7 +176,7 @@ private slots:
     }
     void statusLineTellsTheOutcome()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QString, range);
         QFETCH(bool, toFile);
         QFETCH(QString, password);
@@ -201,7 +202,7 @@ private slots:
     // Romania by template: the day of this month to the same day a month on.
     void romanianTemplate()
     {
-        FmReportsDialog dialog(hostOf(9));
+        FmReportsDialog dialog(hostOf(Country::Romania));
         QVERIFY(dialog.radioTemplate->isEnabled());
         dialog.radioTemplate->click();
         QVERIFY(dialog.comboTemplate->isEnabled());
@@ -221,7 +222,7 @@ private slots:
     // A text report: its file under the default name, the device's marked lines, the file opened.
     void textReportFile()
     {
-        FmReportsDialog dialog(hostOf(6));
+        FmReportsDialog dialog(hostOf(Country::Bulgaria));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("5"));
         dialog.editTo->setText(QStringLiteral("7"));
@@ -244,7 +245,7 @@ private slots:
 
     void romanianReportInItsFolder()
     {
-        FmReportsDialog dialog(hostOf(9));
+        FmReportsDialog dialog(hostOf(Country::Romania));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
         dialog.editTo->setText(QStringLiteral("3"));
@@ -261,7 +262,7 @@ private slots:
     {
         rig->memory->setPassword("4711");
         rig->prompts.typedPassword = QStringLiteral("4711");
-        FmReportsDialog dialog(hostOf(8));
+        FmReportsDialog dialog(hostOf(Country::Georgia));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
         dialog.editTo->setText(QStringLiteral("2"));
@@ -277,7 +278,7 @@ private slots:
     {
         rig->memory->setPassword("4711");
         rig->prompts.typedPassword = QStringLiteral("1234");
-        FmReportsDialog dialog(hostOf(11));
+        FmReportsDialog dialog(hostOf(Country::Kazakhstan));
         dialog.radioNumber->setChecked(true);
         dialog.radioReadToFile->setChecked(true);
         dialog.btnOK->click();
@@ -287,7 +288,7 @@ private slots:
 
     void cancelledPasswordSendsNothing()
     {
-        FmReportsDialog dialog(hostOf(13));
+        FmReportsDialog dialog(hostOf(Country::Armenia));
         dialog.radioNumber->setChecked(true);
         dialog.btnOK->click();
         QCOMPARE(rig->prompts.passwordsAsked, 1);
@@ -298,7 +299,7 @@ private slots:
 
     void shaOnlyByNumber()
     {
-        FmReportsDialog dialog(hostOf(9));
+        FmReportsDialog dialog(hostOf(Country::Romania));
         dialog.radioDate->setChecked(true);
         dialog.radioSHA->setChecked(true);
         dialog.btnOK->click();
@@ -309,7 +310,7 @@ private slots:
 
     void unusableNumberIsInputError()
     {
-        FmReportsDialog dialog(hostOf(6));
+        FmReportsDialog dialog(hostOf(Country::Bulgaria));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->clear();
         dialog.radioReadToFile->setChecked(true);
@@ -324,7 +325,7 @@ private slots:
     {
         const QByteArray first(700, 'a'), second = QByteArray(5000, '~') + QByteArray(100, '|');
         rig->memory->setSignedFiles({{1, first}, {2, second}});
-        FmReportsDialog dialog(hostOf(9));
+        FmReportsDialog dialog(hostOf(Country::Romania));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
         dialog.editTo->setText(QStringLiteral("2"));
@@ -343,7 +344,7 @@ private slots:
     // where the report went.
     void sdCardReport()
     {
-        FmReportsDialog dialog(hostOf(9));
+        FmReportsDialog dialog(hostOf(Country::Romania));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
         dialog.editTo->setText(QStringLiteral("2"));
@@ -362,7 +363,7 @@ private slots:
         EmulatorFaults paced;
         paced.baud = 9600;
         rig->port.device.setFaults(paced);
-        FmReportsDialog dialog(hostOf(6));
+        FmReportsDialog dialog(hostOf(Country::Bulgaria));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
         dialog.editTo->setText(QStringLiteral("200"));
@@ -381,7 +382,7 @@ private slots:
     void countryRules()
     {
         QSettings().setValue(QStringLiteral("Testland/FM/LastUsedPrintOnDevice"), false);
-        FmReportsDialog tanzania(hostOf(24));
+        FmReportsDialog tanzania(hostOf(Country::Tanzania));
         QVERIFY(tanzania.groupBox_Romania->isHidden());
         QVERIFY(tanzania.labelTitle->isHidden());
         QVERIFY(tanzania.editDir->isHidden());
@@ -390,7 +391,7 @@ private slots:
         QVERIFY(!tanzania.radioReadToFile->isEnabled());
         QVERIFY(!tanzania.radioTemplate->isEnabled());
 
-        FmReportsDialog bulgaria(hostOf(6));
+        FmReportsDialog bulgaria(hostOf(Country::Bulgaria));
         QVERIFY(bulgaria.radioReadToFile->isChecked());
         QVERIFY(!bulgaria.editDir->isHidden());
         QCOMPARE(bulgaria.editFrom->text(), QStringLiteral("0"));
@@ -406,13 +407,13 @@ private slots:
     void settingsComeBack()
     {
         {
-            FmReportsDialog dialog(hostOf(9));
+            FmReportsDialog dialog(hostOf(Country::Romania));
             dialog.radioTemplate->setChecked(true);
             dialog.radioXML->click();
             dialog.radioFull->setChecked(true);
             dialog.btnCancel->click();
         }
-        FmReportsDialog again(hostOf(9));
+        FmReportsDialog again(hostOf(Country::Romania));
         QVERIFY(again.radioTemplate->isChecked());
         QVERIFY(again.radioXML->isChecked());
         QVERIFY(again.radioReadToFile->isChecked());

@@ -5,6 +5,7 @@
 // status request, and a window that stays live under a fast device.
 
 #include "journal/ui/ejtreaddialog2.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"
@@ -51,11 +52,10 @@ public:
         model.ident.fiscnum = "02000001";
         model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
-        DeviceContext device = deviceContext(countryCode(country), model);
+        DeviceContext device = deviceContext(country, model);
         device.firm = firm;
         device.codec = deviceCodecByName("windows-1251");
-        return DialogFixture::host(onPort(device), countryName(countryCode(country)),
-                                   {documents.path(), QString(), QString()});
+        return DialogFixture::host(onPort(device), countryName(country), {documents.path(), QString(), QString()});
     }
 
     QStringList files() const { return QDir(documents.path()).entryList(QDir::Files, QDir::Name); }
@@ -180,7 +180,7 @@ void TestEjtReadDialog2::firstOpening_data()
 
 void TestEjtReadDialog2::firstOpening()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, variant);
     QFETCH(QString, mode);
     QFETCH(bool, print);
@@ -283,7 +283,7 @@ void TestEjtReadDialog2::smallestSizeHoldsTheRows_data()
 // need: at its smallest every receipt type keeps the height of its text.
 void TestEjtReadDialog2::smallestSizeHoldsTheRows()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, variant);
     JournalDevice device;
     EjtReadDialog2 d(device.host(Country(country), variant));
@@ -343,7 +343,7 @@ void TestEjtReadDialog2::receiptTypeSent_data()
 
 void TestEjtReadDialog2::receiptTypeSent()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, variant);
     QFETCH(QString, type);
     JournalDevice device;
@@ -386,7 +386,7 @@ void TestEjtReadDialog2::journalInItsFile_data()
 // that the journal may be incomplete.
 void TestEjtReadDialog2::journalInItsFile()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QString, request);
     QFETCH(QString, pattern);
     QFETCH(bool, withMark);
@@ -471,7 +471,7 @@ void TestEjtReadDialog2::stopAndKeep_data()
 // that says it was stopped.
 void TestEjtReadDialog2::stopAndKeep()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(bool, keep);
     JournalDevice device;
     QVERIFY(device.start(journalOf(Country(country), 400)));
@@ -581,7 +581,7 @@ void TestEjtReadDialog2::walkThatFailsKeepsWhatCame_data()
 // no digest claims the file whole.
 void TestEjtReadDialog2::walkThatFailsKeepsWhatCame()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     JournalDevice device;
     const EmulatedJournalSetup setup = journalOf(Country(country), 40);
     QVERIFY(device.start(setup));
@@ -700,7 +700,7 @@ void TestEjtReadDialog2::statusNotesFiscalization_data()
 
 void TestEjtReadDialog2::statusNotesFiscalization()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(bool, note);
     JournalDevice device;
     EjtReadDialog2 d(device.host(Country(country)));

@@ -8,6 +8,7 @@
 #include "journal/ui/ejtreaddialogbg.h"
 #include "journal/ui/intvalidate.h"
 #include "journal/ui/journaldialogs.h"
+#include "testsupport/fetchcountry.h"
 
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"
@@ -52,10 +53,9 @@ public:
         model.ident.firmver = "Kipa AZ_EUR-1.0";
         model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
-        DeviceContext device = deviceContext(countryCode(country), model);
+        DeviceContext device = deviceContext(country, model);
         device.codec = deviceCodecByName("windows-1251");
-        return DialogFixture::host(onPort(device), countryName(countryCode(country)),
-                                   {documents.path(), QString(), QString()});
+        return DialogFixture::host(onPort(device), countryName(country), {documents.path(), QString(), QString()});
     }
 
     QStringList files() const { return QDir(documents.path()).entryList(QDir::Files, QDir::Name); }
@@ -66,7 +66,7 @@ public:
 
 QString key(Country country, const char *k)
 {
-    return countryName(countryCode(country)) + QLatin1String(k);
+    return countryName(country) + QLatin1String(k);
 }
 
 } // namespace
@@ -588,7 +588,7 @@ void TestJournalDialogs::windowOpensTheDialogs_data()
 void TestJournalDialogs::windowOpensTheDialogs()
 {
     QFETCH(int, which);
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(QString, className);
     QFETCH(QString, title);
     JournalDevice device;

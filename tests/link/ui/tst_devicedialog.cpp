@@ -217,7 +217,7 @@ class TestDeviceDialog : public QObject
     DialogHost host(bool withDevice = true)
     {
         DialogHost h;
-        h.device = withDevice ? deviceContext(6) : countryContext(6);
+        h.device = withDevice ? deviceContext(Country::Bulgaria) : countryContext(Country::Bulgaria);
         h.device.port.portName = QStringLiteral("ttyUSB0");
         h.device.port.baudIndex = 11;
         h.settingsPrefix = QStringLiteral("Bulgaria");

@@ -16,6 +16,7 @@
 #include "link/ui/devstatusdialog.h"
 #include "link/wserial.h"
 #include "testsupport/fastlink.h"
+#include "testsupport/fetchcountry.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ class TestDevStatusDialog : public QObject
     DeviceContext context() { return deviceContextOf(deviceSlots, currentDeviceSlot, DeviceContext()); }
 
     // One slot on the emulator's port, selected.
-    void addSlot(int modelType, int variant, int country, const QString &port = QLatin1String(portName))
+    void addSlot(int modelType, int variant, Country country, const QString &port = QLatin1String(portName))
     {
         CDeviceSlot slot;
-        slot.model = CEcrFirmPars(modelType, variant, country, QStringLiteral("Test model"), 90, 0, true, 0,
-                                  QRegularExpression(), QString(), ChecksumKind::ByteSum, QString());
+        slot.model = CEcrFirmPars(modelType, variant, countryCode(country), QStringLiteral("Test model"), 90, 0, true,
+                                  0, QRegularExpression(), QString(), ChecksumKind::ByteSum, QString());
         slot.portName = port;
         slot.baudIndex = 11;
         deviceSlots.append(slot);
@@ -148,7 +149,7 @@ private slots:
 
     void emptyDialog()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Get Device Status"));
         QCOMPARE(dialog.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^check_\\d\\d$"))).size(), 35);
@@ -202,7 +203,7 @@ private slots:
 
     void relabelledForBulgaria()
     {
-        addSlot(3, 1, 6);
+        addSlot(3, 1, Country::Bulgaria);
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QCOMPARE(caption(dialog, 1, 3), QStringLiteral("EJT Changed"));
         QCOMPARE(caption(dialog, 4, 6), QStringLiteral("Temporary De-registration"));
@@ -229,7 +230,7 @@ private slots:
         QFETCH(bool, needsFiscalized);
         QFETCH(QStringList, lit);
         QFETCH(QString, box);
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         DevStatusDialog dialog(context(), status, needsFiscalized, nullptr);
         QCOMPARE(litFlags(dialog), lit);
         QCOMPARE(errorBox(dialog), box);
@@ -253,7 +254,7 @@ private slots:
     }
     void givenBytesAskTheDevice()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(QByteArray, deviceText);
         QFETCH(QString, box);
         addSlot(3, 0, country);
@@ -268,7 +269,7 @@ private slots:
     // texts serve, and only Get Status asks again.
     void deviceWithoutOwnTexts()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         device->setOwnErrorTexts(false);
         const QString builtIn = QStringLiteral("30\n\nFiscal memory is full");
         {
@@ -310,7 +311,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, lit);
         QFETCH(QString, box);
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         widget<QLineEdit>(dialog, "lineTextToBeParsed")->setText(text);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnParseText"), Qt::LeftButton);
@@ -331,7 +332,7 @@ private slots:
     void parseTypedInvalid()
     {
         QFETCH(QString, text);
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QLineEdit *line = widget<QLineEdit>(dialog, "lineTextToBeParsed");
         QPushButton *parse = widget<QPushButton>(dialog, "btnParseText");
@@ -348,7 +349,7 @@ private slots:
 
     void getStatus()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         device->setStatus(hex("A08081998088"));
         setDeviceErrorText(25, "NO RECEIPT");
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
@@ -377,7 +378,7 @@ private slots:
     // The status bytes are in every answer frame, data or not.
     void getStatusFromTheFrameWithoutData()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         device->setStatus(hex("A08081998088"));
         device->setHandler(74, [](const QByteArray &) { return EmulatorReply(); });
         setDeviceErrorText(25, "NO RECEIPT");
@@ -390,7 +391,7 @@ private slots:
 
     void getStatusNotResponding()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         EmulatorFaults faults;
         faults.silent = true;
         device->setFaults(faults);
@@ -403,7 +404,7 @@ private slots:
 
     void getStatusPortMissing()
     {
-        addSlot(3, 0, 7, QStringLiteral("ttyGONE"));
+        addSlot(3, 0, Country::Macedonia, QStringLiteral("ttyGONE"));
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(recorder.messages.size(), 1);
@@ -415,7 +416,7 @@ private slots:
 
     void getStatusWithoutSlot()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         currentDeviceSlot = 0;
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
@@ -426,7 +427,7 @@ private slots:
     // Closing the idle dialog leaves no stop behind for the next operation.
     void closingIdleLeavesNoStop()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         {
             DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
             dialog.show();
@@ -445,7 +446,7 @@ private slots:
     // Closing the window while the device keeps sending SYN ends the exchange.
     void closingDuringExchangeStopsIt()
     {
-        addSlot(3, 0, 7);
+        addSlot(3, 0, Country::Macedonia);
         EmulatorFaults faults;
         faults.synBefore = 5000;
         faults.synIntervalMs = 1;

@@ -62,27 +62,27 @@ public:
     }
 
     // The device's payments (128 and 151) in the layout of its country.
-    void setPayments(int country, const QList<QByteArray> &names)
+    void setPayments(Country country, const QList<QByteArray> &names)
     {
         EmulatorDeviceState state = port.device.state();
         state.tableSizes.payments = int(names.size());
         port.device.setState(state);
         EmulatedTableLayout layout;
-        layout.country = country;
+        layout.country = countryCode(country);
         items = installItemTables(port.device, {layout, 0, QByteArray(), false});
         for (int i = 0; i < names.size(); ++i)
             items->set(ItemTables::Payments, QByteArray::number(i), {names.at(i), "0.00"});
     }
 
     // The window's host: a selected device of the country (none with withDevice false).
-    DialogHost host(int country, int modelType = 0, int variant = 0, bool withDevice = true)
+    DialogHost host(Country country, int modelType = 0, int variant = 0, bool withDevice = true)
     {
         CEcrFirmPars model;
         model.modelType = modelType;
         model.variant = variant;
         model.limits.prnline = 32;
         model.ident.devnum = "QT000123";
-        model.ident.devcountry = QByteArray::number(country);
+        model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
         DeviceContext device = withDevice ? deviceContext(country, model) : countryContext(country);
         if (!withDevice)

@@ -56,7 +56,7 @@ private slots:
 void TestClenDialog::firstOpening()
 {
     fixture::DialogDevice device;
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     QVERIFY(!dialog.checkBoxTINNO->isChecked() && !dialog.checkTIN->isChecked());
     QVERIFY(dialog.lineTINNO->text().isEmpty() && dialog.lineTIN->text().isEmpty());
     QCOMPARE(dialog.dateBeg->date(), QDate::currentDate());
@@ -83,7 +83,7 @@ void TestClenDialog::datesShowTheirYear()
     const CatalogueInUse catalogue(language);
     QVERIFY(catalogue.loaded());
     fixture::DialogDevice device;
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     QVERIFY(language.isEmpty() || dialog.groupBoxTINNO->title() != QLatin1String("Customer TIN"));
     dialog.setWindowState(Qt::WindowNoState);
     dialog.show();
@@ -112,7 +112,7 @@ void TestClenDialog::receiptsAndItems()
     QVERIFY(device.start());
     const EmulatedJournal journal = journalOf(3, 4);
     device.reports->setJournal(journal);
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     dialog.dateBeg->setDate(QDate(2024, 3, 2));
     dialog.dateEnd->setDate(QDate(2024, 3, 3));
     dialog.btnRead->click();
@@ -148,7 +148,7 @@ void TestClenDialog::filters()
     fixture::DialogDevice device;
     QVERIFY(device.start());
     device.reports->setJournal(journalOf(2, 10));
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     dialog.dateBeg->setDate(QDate(2024, 3, 1));
     dialog.dateEnd->setDate(QDate(2024, 3, 2));
     dialog.checkBoxTINNO->setChecked(true);
@@ -169,7 +169,7 @@ void TestClenDialog::choicesRemembered()
 {
     fixture::DialogDevice device;
     {
-        ClenDialog dialog(device.host(24, 0, 0, false));
+        ClenDialog dialog(device.host(Country::Tanzania, 0, 0, false));
         dialog.checkTIN->setChecked(true);
         dialog.lineTIN->setText(QStringLiteral("ACME LTD"));
         dialog.lineTINNO->setText(QStringLiteral("999888777"));
@@ -180,7 +180,7 @@ void TestClenDialog::choicesRemembered()
     }
     QCOMPARE(QSettings().value(QStringLiteral("Tanzania/LastUsedTIN/LastUsedTIN")).toString(),
              QStringLiteral("ACME LTD"));
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     QVERIFY(dialog.checkTIN->isChecked());
     QVERIFY(!dialog.checkBoxTINNO->isChecked());
     QCOMPARE(dialog.lineTIN->text(), QStringLiteral("ACME LTD"));
@@ -199,7 +199,7 @@ void TestClenDialog::closingStopsTheRead()
     EmulatorFaults paced;
     paced.baud = 19200;
     device.port.device.setFaults(paced);
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     dialog.show();
     dialog.dateBeg->setDate(QDate(2024, 3, 1));
     dialog.dateEnd->setDate(QDate(2024, 3, 1));
@@ -217,7 +217,7 @@ void TestClenDialog::otherCountry()
     fixture::DialogDevice device;
     QVERIFY(device.start());
     device.reports->setJournal(journalOf(1, 3));
-    ClenDialog dialog(device.host(6));
+    ClenDialog dialog(device.host(Country::Bulgaria));
     dialog.dateBeg->setDate(QDate(2024, 3, 1));
     dialog.dateEnd->setDate(QDate(2024, 3, 1));
     dialog.btnRead->click();
@@ -284,7 +284,7 @@ void TestClenDialog::refusedReadIsTheDevicesAnswer()
             return reply;
         });
     }
-    ClenDialog dialog(device.host(24));
+    ClenDialog dialog(device.host(Country::Tanzania));
     dialog.dateBeg->setDate(QDate(2024, 3, 1));
     dialog.dateEnd->setDate(QDate(2024, 3, 1));
     fixture::clickAll(&dialog, {button});
@@ -302,7 +302,7 @@ void TestClenDialog::playedTanzanianDevice()
 {
     int row = -1;
     for (int r = 0; r < int(modelCatalogue().size()) && row < 0; ++r)
-        if (modelCatalogue().at(r).country == countryCode(Country::Tanzania))
+        if (modelCatalogue().at(r).country == Country::Tanzania)
             row = r;
     QVERIFY(row >= 0);
     const ChecksumKind kind = modelCatalogue().at(row).checksumKind;
@@ -335,7 +335,7 @@ void TestClenDialog::noDeviceChangesOnlyTheHeader()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    ClenDialog dialog(device.host(24, 0, 0, false));
+    ClenDialog dialog(device.host(Country::Tanzania, 0, 0, false));
     dialog.labelStatus->setText(QStringLiteral("before"));
     dialog.btnRead_Fendra->click();
     QCOMPARE(dialog.tableTIN->horizontalHeaderItem(4)->text(), QStringLiteral("PLU Price"));

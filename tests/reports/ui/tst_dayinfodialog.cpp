@@ -2,6 +2,7 @@
 // from the row's count (the device's when the row has none) and names, "Get" splitting the answer by that
 // count, the rows per country and model.
 #include "dialogfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "reports/ui/dayinfodialog.h"
 
@@ -30,9 +31,9 @@ void TestDayInfoDialog::paymentRowsFromTheDevice()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    device.setPayments(6, {"Cash", "", "Card"});
+    device.setPayments(Country::Bulgaria, {"Cash", "", "Card"});
     device.reports->setDayInfo({"12.50", "3.00", "7.25"}, "15", "16", "17", "150324");
-    DialogHost host = device.host(6);
+    DialogHost host = device.host(Country::Bulgaria);
     changeModel(host.device, [](CEcrFirmPars &m) { m.limits.paymscnt = 0; });
     DayInfoDialog dialog(host);
     QCOMPARE(device.requests(), (QStringList{"128:", "151:R0", "151:R1", "151:R2"}));
@@ -68,8 +69,8 @@ void TestDayInfoDialog::paymentRowsInTheFixedRowsFont()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    device.setPayments(6, {"Cash", "Card"});
-    DialogHost host = device.host(6);
+    device.setPayments(Country::Bulgaria, {"Cash", "Card"});
+    DialogHost host = device.host(Country::Bulgaria);
     changeModel(host.device, [](CEcrFirmPars &m) { m.limits.paymscnt = 0; });
     DayInfoDialog dialog(host);
     dialog.show();
@@ -90,8 +91,8 @@ void TestDayInfoDialog::failedGetKeepsTheFields()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    device.setPayments(6, {"Cash"});
-    DialogHost host = device.host(6);
+    device.setPayments(Country::Bulgaria, {"Cash"});
+    DialogHost host = device.host(Country::Bulgaria);
     changeModel(host.device, [](CEcrFirmPars &m) { m.limits.paymscnt = 1; });
     DayInfoDialog dialog(host);
     dialog.btnOK->click();
@@ -132,7 +133,7 @@ void TestDayInfoDialog::rowsByCountryAndModel_data()
 
 void TestDayInfoDialog::rowsByCountryAndModel()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, modelType);
     fixture::DialogDevice device;
     QVERIFY(device.start());
@@ -146,7 +147,7 @@ void TestDayInfoDialog::noDeviceSendsNothing()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    DayInfoDialog dialog(device.host(6, 0, 0, false));
+    DayInfoDialog dialog(device.host(Country::Bulgaria, 0, 0, false));
     dialog.btnOK->click();
     QVERIFY(device.requests().isEmpty());
     QCOMPARE(dialog.paymentRows(), 0);

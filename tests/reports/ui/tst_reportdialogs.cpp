@@ -2,6 +2,7 @@
 // what each choice sends, a report read into its named file and opened, a
 // failed or stopped report with its real result and no file, 173's long wait.
 #include "dialogfixture.h"
+#include "testsupport/fetchcountry.h"
 
 #include "reports/ui/articlesrepdialog.h"
 #include "reports/ui/dailyrepdialog.h"
@@ -138,7 +139,7 @@ void TestReportDialogs::choices_data()
 void TestReportDialogs::choices()
 {
     QFETCH(Kind, kind);
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, variant);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, sent);
@@ -197,7 +198,7 @@ void TestReportDialogs::shownChoices_data()
 void TestReportDialogs::shownChoices()
 {
     QFETCH(Kind, kind);
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(int, modelType);
     QFETCH(int, variant);
     QFETCH(QStringList, shown);
@@ -235,7 +236,7 @@ void TestReportDialogs::readIntoNamedFile()
     device.reports->setReportText(111,
                                   {"0000001\tN\tPLU REPORT X\r\n", "0000002\tB\tTOTAL   30.00\r\n",
                                    "---- not marked ----\r\n", "0000003\tN\tEND\r\n"});
-    ArticlesRepDialog dialog(device.host(24));
+    ArticlesRepDialog dialog(device.host(Country::Tanzania));
     dialog.show();
     dialog.radioRepX->click();
     dialog.radioReadToFile->click();
@@ -287,7 +288,7 @@ void TestReportDialogs::failedReportLeavesNoFile()
     } else {
         device.reports->setRefusal(refused, 7);
     }
-    ArticlesRepDialog dialog(device.host(6));
+    ArticlesRepDialog dialog(device.host(Country::Bulgaria));
     clickAll(&dialog, {"radioRepX", "radioReadToFile", "btnOK"});
     QCOMPARE(device.requests(), (QStringList{"153:", "111:0"}));
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" Operation failed: Status [A08080878080]"));
@@ -310,7 +311,7 @@ void TestReportDialogs::stopLeavesNoFile()
     EmulatorFaults paced;
     paced.baud = 9600;
     device.port.device.setFaults(paced);
-    DeptsRepDialog dialog(device.host(6));
+    DeptsRepDialog dialog(device.host(Country::Bulgaria));
     dialog.show();
     clickAll(&dialog, {"radioRepAll", "radioReadToFile"});
     // Closed once the text streams in (the link has asked for a second line),
@@ -337,7 +338,7 @@ void TestReportDialogs::operatorsPassword()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    OpersRepDialog dialog(device.host(6));
+    OpersRepDialog dialog(device.host(Country::Bulgaria));
     device.prompts.typedPassword = QStringLiteral("1234");
     dialog.btnOK->click();
     QCOMPARE(device.requests(), QStringList{"104:0,1234"});
@@ -372,11 +373,11 @@ void TestReportDialogs::outputFolder()
         s.setValue(QStringLiteral("Tanzania/Ejt/LastUsedFolder"), QStringLiteral("/journal/folder"));
     }
     {
-        ArticlesRepDialog dialog(device.host(24));
+        ArticlesRepDialog dialog(device.host(Country::Tanzania));
         QCOMPARE(dialog.outputFolder(), QStringLiteral("/journal/folder"));
     }
     QSettings().setValue(QStringLiteral("Tanzania/FMx/LastUsedFolder"), QStringLiteral("/fm/folder"));
-    ArticlesRepDialog dialog(device.host(24));
+    ArticlesRepDialog dialog(device.host(Country::Tanzania));
     QCOMPARE(dialog.editDir->text(), QStringLiteral("/fm/folder"));
 
     QTemporaryDir chosen;
@@ -396,7 +397,7 @@ void TestReportDialogs::outputFolder()
 void TestReportDialogs::openFolder()
 {
     fixture::DialogDevice device;
-    OpersRepDialog dialog(device.host(24));
+    OpersRepDialog dialog(device.host(Country::Tanzania));
     dialog.editDir->setText(device.documents.path());
     dialog.pushButtonOpenDir->click();
     QCOMPARE(device.prompts.opened, QList<QUrl>{QUrl::fromLocalFile(device.documents.path())});
@@ -419,7 +420,7 @@ void TestReportDialogs::dailyAnswerAndStatus()
         r.status = QByteArray::fromHex("A08080D28080");
         return r;
     });
-    DailyRepDialog dialog(device.host(6));
+    DailyRepDialog dialog(device.host(Country::Bulgaria));
     dialog.btnOK->click();
     QCOMPARE(dialog.labelTitle->text(), QStringLiteral("0001,2345.60"));
     QVERIFY(dialog.labelStatus->text().endsWith(QStringLiteral("[A08080D28080]")));
@@ -460,15 +461,16 @@ void TestReportDialogs::printouts()
     fixture::DialogDevice device;
     QVERIFY(device.start());
     const rep::PrintoutEntry e = rep::printoutEntry(printout);
-    PrintDiagInfoDialog dialog(device.host(6), e.command, QString::fromLatin1(e.data), QString::fromLatin1(e.title),
-                               QString::fromLatin1(e.button));
+    PrintDiagInfoDialog dialog(device.host(Country::Bulgaria), e.command, QString::fromLatin1(e.data),
+                               QString::fromLatin1(e.title), QString::fromLatin1(e.button));
     QTEST(dialog.windowTitle(), "title");
     QTEST(dialog.btnOK->text(), "button");
     dialog.btnOK->click();
     QCOMPARE(device.requests(), QStringList{sent});
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
     // No device selected: nothing is sent.
-    PrintDiagInfoDialog idle(device.host(6, 0, 0, false), e.command, QString::fromLatin1(e.data), QString(), QString());
+    PrintDiagInfoDialog idle(device.host(Country::Bulgaria, 0, 0, false), e.command, QString::fromLatin1(e.data),
+                             QString(), QString());
     QCOMPARE(idle.windowTitle(), QString());
     idle.btnOK->click();
     QVERIFY(device.requests().isEmpty());
@@ -487,14 +489,15 @@ void TestReportDialogs::manualTransferRidesOutTheLongWait()
     busy.synIntervalMs = 10;
     busy.synBefore = (t.busyMs * 2) / busy.synIntervalMs;
     device.port.device.setFaults(busy);
-    PrintDiagInfoDialog transfer(device.host(6), 173, QStringLiteral("1853"), QStringLiteral("Send Manual Transfer"),
-                                 QString());
+    PrintDiagInfoDialog transfer(device.host(Country::Bulgaria), 173, QStringLiteral("1853"),
+                                 QStringLiteral("Send Manual Transfer"), QString());
     transfer.btnOK->click();
     QCOMPARE(transfer.labelStatus->text(), QStringLiteral(" OK"));
     QVERIFY(device.prompts.shown.isEmpty());
     QVERIFY(transfer.lineSynCount->text().startsWith(QStringLiteral("SYN Count: ")));
 
-    PrintDiagInfoDialog diagnostic(device.host(6), 71, QString(), QStringLiteral("Print Diagnostic Info"), QString());
+    PrintDiagInfoDialog diagnostic(device.host(Country::Bulgaria), 71, QString(),
+                                   QStringLiteral("Print Diagnostic Info"), QString());
     diagnostic.btnOK->click();
     // "Do you want to wait extra time?", not answered yes.
     QCOMPARE(device.prompts.shown.size(), 1);
@@ -532,7 +535,7 @@ void TestReportDialogs::windowOpensEachDialog()
     QFETCH(QString, dialog);
     QFETCH(QString, title);
     fixture::DialogDevice device;
-    const DialogHost host = device.host(24, 0, 0, false);
+    const DialogHost host = device.host(Country::Tanzania, 0, 0, false);
     const ModalShown shown = modalShownBy([&] {
         if (kind >= 0)
             rep::runReportDialog(rep::ReportDialogKind(kind), host);

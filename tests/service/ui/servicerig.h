@@ -40,12 +40,11 @@ public:
         model.ident.devnum = "QT000123";
         model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
-        DeviceContext device =
-            withDevice ? deviceContext(countryCode(country), model) : countryContext(countryCode(country));
+        DeviceContext device = withDevice ? deviceContext(country, model) : countryContext(country);
         if (!withDevice)
             device.firstModel = ModelSnapshot(model);
         device.firm = firm;
-        return DialogFixture::host(onPort(device), countryName(countryCode(country)), {});
+        return DialogFixture::host(onPort(device), countryName(country), {});
     }
 
     std::shared_ptr<ServiceDevice> service;

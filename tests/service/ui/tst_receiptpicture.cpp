@@ -88,7 +88,7 @@ void TestReceiptPicture::consoleQrReceipt()
     model.variant = 1;
     model.ident.firmver = "QT-FP55_EUR";
     DialogHost host = rig.host(Country::Bulgaria);
-    host.device = DeviceFixture::onPort(deviceContext(countryCode(Country::Bulgaria), model));
+    host.device = DeviceFixture::onPort(deviceContext(Country::Bulgaria, model));
     CommandConsoleDialog euro(host);
     euro.checkBoxSpecialQR->setChecked(true);
     euro.editDir->setText(dir.path());
@@ -110,7 +110,7 @@ void TestReceiptPicture::consoleDataMatrixReceipt()
         payload += char((i * 37 + 11) & 0xFF);
     CEcrFirmPars model;
     model.limits.prnline = 32;
-    const DeviceContext dev = deviceContext(countryCode(Country::Sudan), model);
+    const DeviceContext dev = deviceContext(Country::Sudan, model);
     svc::ReceiptPicture picture(dev, svc::ReceiptPicture::Style::Console);
     svc::ReceiptCode code = picture.codeFromAnswer("P," + payload.toHex().toUpper() + ",XYZ");
     QCOMPARE(code.kind, svc::ReceiptCode::DataMatrix);
@@ -206,13 +206,13 @@ void TestReceiptPicture::fileBaseOfDeviceTexts()
     CEcrFirmPars model;
     model.ident.devnum = "../QT/1";
     model.setModelName(QStringLiteral("QR (AZ) FP"));
-    const DeviceContext dev = deviceContext(countryCode(Country::Bulgaria), model);
+    const DeviceContext dev = deviceContext(Country::Bulgaria, model);
     const QString base = svc::receiptFileBase(QStringLiteral("C:\\out"), dev);
     QVERIFY(base.startsWith(QStringLiteral("C:/out/")));
     QVERIFY(!base.mid(7).contains(QLatin1Char('/')));
     QVERIFY(!base.contains(QStringLiteral("..")));
     QVERIFY(base.endsWith(QLatin1Char('_')));
-    QCOMPARE(svc::receiptFileBase(QString(), countryContext(countryCode(Country::Bulgaria))), QStringLiteral("_"));
+    QCOMPARE(svc::receiptFileBase(QString(), countryContext(Country::Bulgaria)), QStringLiteral("_"));
     QCOMPARE(svc::receiptName(123), QStringLiteral("N000123"));
 }
 

@@ -3,6 +3,7 @@
 // and the clock and service date, and the status line of those and of the
 // currency dialog.
 #include "servicerig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "emulator/refusals.h"
 #include "service/ui/annualservicedialog.h"
@@ -53,7 +54,7 @@ void TestServiceDialogs::sdChange_data()
 
 void TestServiceDialogs::sdChange()
 {
-    QFETCH(int, country);
+    const Country country = fetchedCountry("country");
     QFETCH(bool, offered);
     ServiceRig rig;
     QVERIFY(rig.start());

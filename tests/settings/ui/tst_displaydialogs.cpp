@@ -86,7 +86,7 @@ DialogHost fuelHost(DisplayRig &rig)
 // shown and the table read.
 struct RefusedFuelRead
 {
-    RefusedFuelRead() : rig(7, 2, 0)
+    RefusedFuelRead() : rig(Country::Macedonia, 2, 0)
     {
         fuelStation(rig);
         started = rig.start();
@@ -149,7 +149,7 @@ private slots:
     // display: every line of every list stands whole in the window.
     void displayListsInView()
     {
-        DisplayRig rig(6, 3, 1);
+        DisplayRig rig(Country::Bulgaria, 3, 1);
         QVERIFY(rig.start());
         PrinterDisplayDialog d(hostOf(rig));
         d.show();
@@ -169,7 +169,7 @@ private slots:
     // same, and the box says what it refused rather than success.
     void displayChangeSaysWhatWasRefused()
     {
-        DisplayRig rig(6, 3, 1);
+        DisplayRig rig(Country::Bulgaria, 3, 1);
         QVERIFY(rig.start());
         rig.display->refuse(133, "R,1", 1, DisplayDevice::Refusal::NotAllowed);
         PrinterDisplayDialog d(hostOf(rig));
@@ -200,7 +200,7 @@ private slots:
     // Table sends it back; each row's Status says how its transfer went.
     void fuelReadEditProgram()
     {
-        DisplayRig rig(7, 2, 0);
+        DisplayRig rig(Country::Macedonia, 2, 0);
         fuelStation(rig);
         QVERIFY(rig.start());
         FuelDialog d(fuelHost(rig));
@@ -259,7 +259,7 @@ private slots:
     {
         QFETCH(bool, programming);
         QFETCH(QStringList, sent);
-        DisplayRig rig(7, 2, 0);
+        DisplayRig rig(Country::Macedonia, 2, 0);
         fuelStation(rig);
         QVERIFY(rig.start());
         FuelDialog d(fuelHost(rig));
@@ -329,7 +329,7 @@ private slots:
     // A port that does not open is said, not passed over in silence.
     void fuelPortThatDoesNotOpen()
     {
-        DisplayRig rig(7, 2, 0);
+        DisplayRig rig(Country::Macedonia, 2, 0);
         fuelStation(rig);
         QVERIFY(rig.start());
         DialogHost host = fuelHost(rig);
@@ -348,7 +348,7 @@ private slots:
     // the device's groups twice where fuels carry flags.
     void fuelTaxLabelsAreTheDialogs()
     {
-        DisplayRig rig(7, 2, 0);
+        DisplayRig rig(Country::Macedonia, 2, 0);
         fuelStation(rig);
         QVERIFY(rig.start());
         const QStringList expected = fuels::taxLabels(fuelHost(rig).device);
@@ -366,7 +366,7 @@ private slots:
     // last and every code once, and Set sends the list as the user left it.
     void qrFieldsThroughTheButtons()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         SpecialQrCodeDialog d(hostOf(rig));
         d.show();
@@ -423,7 +423,7 @@ private slots:
     // factory: Set writes the flag into its parameter 5 and the template.
     void qrSetOnTheServedDevice()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start(true));
         SpecialQrCodeDialog d(hostOf(rig));
         d.show();
@@ -444,7 +444,7 @@ private slots:
     // while nothing was read or typed, and then writes only what was typed.
     void qrSetAfterAFailedRead()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         EmulatorFaults refusing;
         refusing.errorCode = 7;
@@ -485,7 +485,7 @@ private slots:
     void qrPrintedBox()
     {
         QFETCH(QByteArray, value);
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.params->setSysParam(5, {value, "QR", QByteArray()});
         SpecialQrCodeDialog d(hostOf(rig));
@@ -510,7 +510,7 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(bool, taken);
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         SpecialQrCodeDialog d(hostOf(rig));
         d.show();
@@ -538,7 +538,7 @@ private slots:
     // A device without command 85: said, and Close is all that is left.
     void qrUnsupportedLeavesOnlyClose()
     {
-        DisplayRig rig(6, 2, 1);
+        DisplayRig rig(Country::Bulgaria, 2, 1);
         QVERIFY(rig.start());
         rig.display->setQrSupported(false);
         SpecialQrCodeDialog d(hostOf(rig));

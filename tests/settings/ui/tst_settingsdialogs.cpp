@@ -4,6 +4,7 @@
 // controls while an exchange runs, and the catalogue settings through the
 // secret store.
 #include "tests/settings/settingsrig.h"
+#include "testsupport/fetchcountry.h"
 
 #include "app/appsettings.h"
 #include "app/secretstore.h"
@@ -139,7 +140,7 @@ private slots:
     // for byte (commas and blanks in the values included).
     void gprsLayouts()
     {
-        QFETCH(int, country);
+        const Country country = fetchedCountry("country");
         QFETCH(int, modelType);
         QFETCH(QStringList, rows);
         QFETCH(QList<int>, reads);
@@ -170,10 +171,10 @@ private slots:
 
     void gprsKenyaAndKazakhCaptions()
     {
-        SettingsRig kenya(3, 4);
+        SettingsRig kenya(Country::Kenya, 4);
         GprsSettingsDialog k(hostOf(kenya));
         QCOMPARE(child<QLabel>(&k, "label_InterfaceType")->text(), QStringLiteral("Comm.channel (0-GPRS, 1-WiFi)"));
-        SettingsRig lan(11, 4);
+        SettingsRig lan(Country::Kazakhstan, 4);
         GprsSettingsDialog l(hostOf(lan));
         QCOMPARE(child<QLineEdit>(&l, "lineEdit_InterfaceType")->toolTip(), QStringLiteral("0 - GPRS, 1 - LAN"));
         QVERIFY(child<QLineEdit>(&l, "editMAC")->isReadOnly());
@@ -184,7 +185,7 @@ private slots:
     // shown and never written.
     void gprsDhcpSwitch()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start(false));
         rig.params->setCommParam(48, "0");
         GprsSettingsDialog d(hostOf(rig));
@@ -206,7 +207,7 @@ private slots:
     // value goes out alone, so the device keeps everything else.
     void gprsWritesOnlyWhatWasReadOrTyped()
     {
-        SettingsRig rig(8, 4);
+        SettingsRig rig(Country::Georgia, 4);
         QVERIFY(rig.start(false));
         GprsSettingsDialog d(hostOf(rig));
         d.show();
@@ -224,7 +225,7 @@ private slots:
     // write shows no value.
     void gprsLogKeepsPasswordsOut()
     {
-        SettingsRig rig(8, 4);
+        SettingsRig rig(Country::Georgia, 4);
         QVERIFY(rig.start(false));
         DialogHost host = hostOf(rig);
         host.log = rig.logger();
@@ -243,7 +244,7 @@ private slots:
     // Enter in a field runs no button: Get would read over what was typed.
     void gprsEnterKeepsWhatWasTyped()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start(false));
         GprsSettingsDialog d(hostOf(rig));
         d.show();
@@ -263,7 +264,7 @@ private slots:
     // read and stops at its first failure, naming the field.
     void gprsFailuresNameTheirField()
     {
-        SettingsRig rig(8, 4);
+        SettingsRig rig(Country::Georgia, 4);
         QVERIFY(rig.start(false));
         GprsSettingsDialog d(hostOf(rig));
         d.show();
@@ -286,7 +287,7 @@ private slots:
 
     void gprsRequiredApnAndLongValue()
     {
-        SettingsRig rig(14, 12);
+        SettingsRig rig(Country::CzechRepublic, 12);
         QVERIFY(rig.start(false));
         GprsSettingsDialog d(hostOf(rig));
         d.show();
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(rig.port.device.receivedFrames().isEmpty());
         QCOMPARE(rig.params->commParam(8), QByteArray("internet.operator"));
 
-        SettingsRig bg(6, 0);
+        SettingsRig bg(Country::Bulgaria, 0);
         QVERIFY(bg.start(false));
         GprsSettingsDialog b(hostOf(bg));
         b.show();
@@ -319,7 +320,7 @@ private slots:
     // shows the volume.
     void gprsEurModeReadsByItself()
     {
-        SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start(false));
         GprsSettingsDialog d(hostOf(rig));
         QVERIFY(d.layout().eurMode);
@@ -340,7 +341,7 @@ private slots:
     // RS232 choice and the payments, and links the chosen payment.
     void peripheralsFullDevice()
     {
-        SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start(false));
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
@@ -379,7 +380,7 @@ private slots:
     // radios had them.
     void peripheralsControlsOffDuringExchange()
     {
-        SettingsRig rig(6, 14, 0, "DravoM ONL02AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 14, 0, "DravoM ONL02AZ_EUR");
         QVERIFY(rig.start(false));
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
@@ -436,7 +437,7 @@ private slots:
     {
         QFETCH(QByteArray, button);
         QFETCH(QString, request);
-        SettingsRig rig(6, 16, 0, "R96 ONL01AZ_EUR");
+        SettingsRig rig(Country::Bulgaria, 16, 0, "R96 ONL01AZ_EUR");
         QVERIFY(rig.start(false));
         const QByteArray operation = request.mid(4).toLatin1();
         rig.device->setTerminalReply(operation, "reply to " + operation);
@@ -455,7 +456,7 @@ private slots:
     // never set, but a MAC the user typed over it is.
     void peripheralsMacOnly()
     {
-        SettingsRig rig(9, 4);
+        SettingsRig rig(Country::Romania, 4);
         QVERIFY(rig.start(false));
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
@@ -490,7 +491,7 @@ private slots:
     // On Kazakh devices 48 is the DHCP switch: no MAC is offered, nothing sent.
     void peripheralsKazakhOfferNoMac()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start(false));
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
@@ -505,7 +506,7 @@ private slots:
 
     void gsmData()
     {
-        SettingsRig rig(6, 4, 13);
+        SettingsRig rig(Country::Bulgaria, 4, 13);
         QVERIFY(rig.start(false));
         GsmDialog d(hostOf(rig));
         QVERIFY(!child<QLabel>(&d, "labelTooltip")->text().isEmpty());
@@ -527,10 +528,10 @@ private slots:
 
     void gsmKeypadHint()
     {
-        SettingsRig printer(6, 3);
+        SettingsRig printer(Country::Bulgaria, 3);
         GsmDialog d(hostOf(printer));
         QVERIFY(!child<QLabel>(&d, "labelTooltip")->isVisibleTo(&d));
-        SettingsRig keypad(6, 4);
+        SettingsRig keypad(Country::Bulgaria, 4);
         GsmDialog k(hostOf(keypad));
         QCOMPARE(child<QLabel>(&k, "labelTooltip")->text(),
                  QStringLiteral("Press 'ST' on device keypad after pressing button 'Get'."));
@@ -540,7 +541,7 @@ private slots:
     // URL); Set before a read or with a URL no frame can carry sends nothing.
     void telecomUrl()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start(false));
         const QByteArray url =
             "https://ofd.operator.kz/api/v1/receipts?device=QT 000001,format=json&x=" + QByteArray(100, 'u');
@@ -570,7 +571,7 @@ private slots:
     // comma included; a box that was not read is not written.
     void geolocation()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start(false));
         GeoLocationDialog d(hostOf(rig));
         d.show();
@@ -613,7 +614,7 @@ private slots:
     // port; closing during an exchange stops it.
     void closing()
     {
-        SettingsRig rig(11, 4);
+        SettingsRig rig(Country::Kazakhstan, 4);
         QVERIFY(rig.start(false));
         {
             GeoLocationDialog d(hostOf(rig));
@@ -638,10 +639,10 @@ private slots:
     // No device selected: the actions do nothing at all.
     void noDevice()
     {
-        SettingsRig rig(8, 4);
+        SettingsRig rig(Country::Georgia, 4);
         QVERIFY(rig.start(false));
         DialogHost h;
-        h.device = countryContext(8);
+        h.device = countryContext(Country::Georgia);
         GprsSettingsDialog d(h);
         type(&d, "editGprsAPN", "apn");
         click(&d, "btnOK");
@@ -666,7 +667,7 @@ private slots:
     {
         QFETCH(int, action);
         QFETCH(QString, dialog);
-        SettingsRig rig(6, 4);
+        SettingsRig rig(Country::Bulgaria, 4);
         QVERIFY(rig.start(false));
         QWidget window;
         DialogHost host = hostOf(rig);

@@ -114,7 +114,7 @@ private slots:
         QCoreApplication::installTranslator(&longer);
         const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         SettingsWindow window;
         SettingsDialog dialog(f.shell, QString(), nullptr, Qt::WindowFlags(), window, false);
         const QFontMetrics metrics(dialog.table->font());
@@ -128,7 +128,7 @@ private slots:
     void settingsDialogIdentifiesAndApplies()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         PortScanner scanner(f.shell);
         int saved = 0;
@@ -178,7 +178,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, voids);
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         QVERIFY(f.startDevice(12));
         setReceiptsOpen(*f.device, true, false);
         f.recorded.chosenButton = button;
@@ -201,7 +201,7 @@ private slots:
     void settingsDialogWithoutDevice()
     {
         DeviceFixture f;
-        f.makeSlots(3, 0);
+        f.makeSlots(Country::Kenya, 0);
         PortScanner scanner(f.shell);
         SettingsWindow window;
         window.scanner = &scanner;
@@ -222,7 +222,7 @@ private slots:
     void settingsDialogModelListTellsNamesApart()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         PortScanner scanner(f.shell);
         SettingsWindow window;
         window.scanner = &scanner;
@@ -242,7 +242,7 @@ private slots:
     void settingsDialogTitleAfterASuccessfulRead()
     {
         DeviceFixture f;
-        f.makeSlots(6, 0);
+        f.makeSlots(Country::Bulgaria, 0);
         f.shell.setEdition({QStringLiteral("Ledvar Test"), QString(), QString()});
         PortScanner scanner(f.shell);
         SettingsWindow window;
@@ -260,7 +260,7 @@ private slots:
     void tabRowAndRowLimits()
     {
         DeviceFixture f;
-        f.makeSlots(4, 0);
+        f.makeSlots(Country::Poland, 0);
         f.shell.setCurrentDeviceSlot(1); // Dravo M, Poland
         CDeviceSlot &slot = f.shell.deviceSlots()[0];
         slot.model.limits.operscnt = 3;
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(tabs.widget(1), pages[doc::tableIndex(DocTable::Articles)]);
 
         doc::DocumentView view;
-        view.context.country = 4;
+        view.context.country = Country::Poland;
         for (int t = 0; t < doc::DocTableCount; ++t)
             view.setTable(doc::tableAt(t), &tables[t], index[t]);
         applyRowLimits(in, view, [](int r) { return QStringLiteral("Line %1").arg(r); });
