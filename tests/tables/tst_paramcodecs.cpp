@@ -204,7 +204,7 @@ private slots:
         QVERIFY(paramInfoText(eur, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
         QVERIFY(paramInfoText(eur, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
         m.modelType = 13;
-        QVERIFY(paramInfoText(contextOf(6, &m), "Detailed print").startsWith("Enter 3 digits"));
+        QVERIFY(paramInfoText(contextOf(Country::Bulgaria, &m), "Detailed print").startsWith("Enter 3 digits"));
 
         const DeviceContext kz = contextOf(Country::Kazakhstan, &m);
         QVERIFY(paramInfoText(kz, "Dec.point").startsWith("Enter 1 digit (0 by default)"));
