@@ -506,9 +506,9 @@ void MainWindow::changeCountry()
 
     if (firm < 0)
         firm = 0;
-    // No country, or row 0, which no choice names: Bulgaria.
-    if (country <= Country::Russia)
-        country = Country::Bulgaria;
+    // No country, or row 0, which no choice names: the default one.
+    if (!namesCountryRow(country))
+        country = defaultCountry;
     if (!chosenCountry.isEmpty()) {
         const Country id = countryIdByName(chosenCountry);
         if (id != Country::None)

@@ -12,7 +12,7 @@ void ShellState::resetForStart()
     m_restartApplication = false;
     m_expressExit = false;
     m_currentFirm = 0;
-    m_currentCountry = Country::Bulgaria;
+    m_currentCountry = defaultCountry;
     m_currentDeviceSlot = 0;
     m_deviceSlots.clear();
     m_selectedDeviceName.clear();

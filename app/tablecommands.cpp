@@ -277,8 +277,8 @@ void TableCommands::readSelected()
 void TableCommands::programSelected()
 {
     runSelectedRows([this](tbl::TableDrivers &d, doc::DocTable t) {
-        // Kenya's header and footer lines go to the device all together.
-        if (t == doc::DocTable::Lines && m_window.shell().firstSlotCountry() == Country::Kenya) {
+        if (t == doc::DocTable::Lines
+            && countryProfile(m_window.shell().firstSlotCountry()).has(CountryFact::LinesProgrammedTogether)) {
             prompts()->information(m_window.shell().applicationName(),
                                    MainWindowTexts::tr("Programming a single line is not allowed."));
             return;
@@ -370,7 +370,8 @@ void TableCommands::initCurrencies()
 {
     const int tab = m_window.pages().tabOf(doc::DocTable::Currencies);
     const ShellState &shell = m_window.shell();
-    if (!shell.selectedDeviceSlot() || tab < 0 || shell.firstSlotCountry() != Country::Romania)
+    if (!shell.selectedDeviceSlot() || tab < 0
+        || !countryProfile(shell.firstSlotCountry()).has(CountryFact::CurrenciesReset))
         return;
     if (prompts()->question(
             shell.applicationName(),

@@ -46,6 +46,11 @@ static int countryRowOf(Country id)
     return code >= countryCount ? 0 : code;
 }
 
+bool namesCountryRow(Country id)
+{
+    return countryRowOf(id) >= 0;
+}
+
 QString countryName(Country id)
 {
     const int row = countryRowOf(id);

@@ -31,6 +31,8 @@ QString countryName(Country id);              // empty below 1; row 0's name fro
 QString countryFileCode(Country id);          // same bounds
 QString countryVersionText(Country id);       // empty outside 0..47
 Country countryIdByName(const QString &name); // first equal row, None if none
+// False for 0 and below, which give no row (row 0 is out of reach by design).
+bool namesCountryRow(Country id);
 
 const FirmEntry &firmEntry(int firm);          // firm 0..8; any other gives firm 0
 int firmIdByFullName(const QString &fullName); // first equal row, -1 if none

@@ -65,3 +65,6 @@ constexpr Country countryOfCode(int code)
 {
     return Country(code);
 }
+
+// The country a new shell starts with, and the one shown where none is known.
+constexpr Country defaultCountry = Country::Bulgaria;

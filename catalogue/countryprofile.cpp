@@ -60,7 +60,7 @@ constexpr CountryProfile rows[] = {
      .headerLines = 8,
      .footerLines = 3,
      .facts = NoDisplayLogo | FiscalMemoryRead | NoPaymentsTab | NoLineSelection | LinesSession | FmNumberOptional
-         | ApnOptional,
+         | ApnOptional | LinesProgrammedTogether | ClientsByModel,
      .buyerForm = BuyerForm::Kenyan,
      .hiddenTaxGroups = 2,
      .commentLines = 1,
@@ -80,7 +80,7 @@ constexpr CountryProfile rows[] = {
          | NoDeptsTab | OperatorPasswords | DeptsPluLink | TaxFreeValue | NoParamsNumberEditor | FixedDeptPrice
          | FixedDeptTax | LinesSession | LinesSessionRestart | OperatorCounters | SecondParam14Caption
          | PaymentsNameOnly | SummerTimeEU | LanguagePreselected | NoNextInvoiceNumber | NoDeptsProgramFromTab
-         | NoPaymentsProgramFromTab | ArticlePriceChange | JournalCopiesViewer,
+         | NoPaymentsProgramFromTab | ArticlePriceChange | JournalCopiesViewer | FmPrintNamesInline,
      .datePattern = u"dd-MM-yyyy HH:mm",
      .language = 6,
      .defaultLanguage = 6,
@@ -100,14 +100,17 @@ constexpr CountryProfile rows[] = {
      .decimalComma = true,
      .facts = RefundTaxGroups | BuyerFiles | NoPeriodicReport | JournalFreeLines | FirmwareTools | FiscalMemoryRead
          | OuterDisplay | ManualTransfer | CheckBarcodes | TaxValueEditor | OperatorCounters | SummerTimeEU
-         | LanguagePreselected | DamagedJournalChange,
+         | LanguagePreselected | DamagedJournalChange | BulgarianJournalReader | ClientsByModel | TextsTabWithTables
+         | ShortDeviceInfo | DailyReportFormat | Rs232DeviceParameter,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .commentBase = 600,
      .language = 1,
      .defaultLanguage = 1,
      .buyerTaxNumberTitle = {QT_TRANSLATE_NOOP("MainWindow", "BULSTAT")},
      .statusRelabels = bulgarianStatus,
-     .utf8FirmwareChecksums = bulgarianUtf8Firmware},
+     .utf8FirmwareChecksums = bulgarianUtf8Firmware,
+     .receiptPicture = ReceiptPictureKind::FiscalQr,
+     .customerDisplay = CustomerDisplayKind::Bulgarian},
     {.country = Country::Macedonia,
      .name = "Macedonia",
      .fileCode = "MK",
@@ -131,7 +134,8 @@ constexpr CountryProfile rows[] = {
      .facts = JournalFreeLines | OuterDisplay | ManualTransfer | SecondTaxDefault | FmReportPassword | Utf8Texts,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .taxNumberRowName = {QT_TRANSLATE_NOOP("SettingsDialog", "Reg Number")},
-     .commLayout = CommLayoutKind::Georgia},
+     .commLayout = CommLayoutKind::Georgia,
+     .customerDisplay = CustomerDisplayKind::Georgian},
     {.country = Country::Romania,
      .name = "Romania",
      .fileCode = "RO",
@@ -143,12 +147,14 @@ constexpr CountryProfile rows[] = {
      .defaultCodePage = 1,
      .facts = NoPeriodicReport | ServiceDate | FiscalMemoryRead | OuterDisplay | NoPaymentsTab | OperatorPasswords
          | LinesSession | LinesSessionRestart | SecondTaxDefault | DeptFields9And10 | OperatorCounters
-         | RotatedErrorCodes | SummerTimeEU | LanguagePreselected | NoPeriodicDeptReport,
+         | RotatedErrorCodes | SummerTimeEU | LanguagePreselected | NoPeriodicDeptReport | CurrenciesReset
+         | ClientsByModel | TextsTabWithTables | MeasuresBeforeModel | DeviceNumberOptional | ServicePassword,
      .datePattern = u"dd-MM-yyyy HH:mm",
      .buyerForm = BuyerForm::Romanian,
      .commentBase = 600,
      .language = 2,
-     .defaultLanguage = 2},
+     .defaultLanguage = 2,
+     .customerDisplay = CustomerDisplayKind::Romanian},
     {.country = Country::Latvia,
      .name = "Latvia",
      .fileCode = "LV",
@@ -157,7 +163,7 @@ constexpr CountryProfile rows[] = {
      .paymentsHaveRate = false,
      .defaultCodePage = 8,
      .facts = BuyerFiles | NoDiagnosticPrint | NoTaxRatesPrint | NoDisplayLogo | BuyersTab | ArticleDeptByCount
-         | DeptsBeyondCount | SummerTimeEU | FmNumberOptional,
+         | DeptsBeyondCount | SummerTimeEU | FmNumberOptional | ReportsMenuByModel,
      .datePattern = u"dd.MM.yyyy HH:mm:ss",
      .buyerForm = BuyerForm::Baltic,
      .measureNameLength = 5,
@@ -176,7 +182,7 @@ constexpr CountryProfile rows[] = {
      .facts = NoPeriodicReport | ServiceDate | CatalogueServer | NoDisplayLogo | FiscalMemoryRead | NoPaymentsTab
          | TextsTab | CheckBarcodes | TaxValueEditor | MeasureCodes | NoPaymentsProgramAll | SecondTaxDefault
          | DeptFields9And10 | RotatedErrorCodes | OperatorsXReportOnly | FmReportPassword | FmNumberOptional
-         | NoPeriodicDeptReport | NoNextInvoiceNumber | ApnOptional | NoPaymentsProgramFromTab,
+         | NoPeriodicDeptReport | NoNextInvoiceNumber | ApnOptional | NoPaymentsProgramFromTab | LanguageInStatus,
      .datePattern = u"dd-MM-yyyy HH:mm:ss",
      .measureNameLength = 6,
      .commentLines = 5,
@@ -368,7 +374,8 @@ constexpr CountryProfile rows[] = {
      .facts = NoPeriodicReport | NoPrinterLogo | FiscalMemoryRead | ManualTransfer | DeptsPluLink | FixedDeptPrice
          | FuelFlags,
      .hiddenTaxGroups = 2,
-     .deptRows = DeptRows::OneATaxButTwo},
+     .deptRows = DeptRows::OneATaxButTwo,
+     .receiptPicture = ReceiptPictureKind::ItemsDataMatrix},
     {.country = Country::Kyrgyzstan,
      .name = "Kyrgyzstan",
      .fileCode = "KG",

@@ -95,6 +95,20 @@ enum class CountryFact : int {
     JournalCopiesViewer,      // the viewer of the journal's copies, a work on files
     EthiopianJournalReader,   // the journal is read with the Ethiopian reader
     DamagedJournalChange,     // the SD-card change may tell the device that the journal is damaged
+    LinesProgrammedTogether,  // "Program Selected" on the logo lines is refused: they go to the device all together
+    CurrenciesReset,          // the currencies may be reinitialised to the device's defaults
+    LanguageInStatus,         // the identification's status bytes tell the device's language
+    ReportsMenuByModel,       // the Reports menu only on the models with the articles report only
+    BulgarianJournalReader,   // online models with the euro firmware read the journal with the Bulgarian reader
+    ClientsByModel,           // the buyers' tab as the model keeps clients, not as the row says
+    TextsTabWithTables,       // the texts' tab unless the model has few tables or commission taxes
+    MeasuresBeforeModel,      // the measuring units' tab shows before a model is selected
+    ShortDeviceInfo,          // the device information starts without fuels and first fixed tax, sizes by the model
+    DeviceNumberOptional,     // an empty device number hides its row of the device information
+    DailyReportFormat,        // online models print the daily report short or full
+    ServicePassword,          // the own edition's service commands ask for the service password
+    Rs232DeviceParameter,     // a parameter of the model's names the device on the RS-232 port
+    FmPrintNamesInline,       // the fiscal-memory printout puts a record's name on no line of its own
     Count
 };
 
@@ -158,6 +172,14 @@ struct StatusRelabel
     std::optional<Capability> selectedHas{};
 };
 
+// The picture of a receipt the device answers with its code: a fiscal QR
+// (its receipt number counted from 0, the code checked, the fiscal sign drawn,
+// the console's answer boxes making room), or a Data Matrix after the items.
+enum class ReceiptPictureKind { None, FiscalQr, ItemsDataMatrix };
+
+// The customer display's parameter changes that the country's devices take.
+enum class CustomerDisplayKind { None, Bulgarian, Georgian, Romanian };
+
 // How the communication-settings dialog lays out the device's parameters.
 enum class CommLayoutKind { Basic, Georgia, Czech, KazakhWifi, KazakhLan, Kenya, Tanzania };
 
@@ -208,6 +230,8 @@ struct CountryProfile
     std::span<const char *const> utf8FirmwareChecksums = {};
     // Firmware versions beginning so take the slot's code page, not the fixed codec.
     const char *slotCodePageFirmware = nullptr;
+    ReceiptPictureKind receiptPicture = ReceiptPictureKind::None;
+    CustomerDisplayKind customerDisplay = CustomerDisplayKind::None;
 
     constexpr bool has(CountryFact fact) const { return facts.has(fact); }
 };

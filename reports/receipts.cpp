@@ -448,8 +448,8 @@ QString twoDecimals(qint64 units, int scale)
 ReceiptRows parseReceipts(const QByteArray &journal, ReceiptReport report, const ReceiptFilter &filter,
                           const ReportDevice &device, const QString &failedText)
 {
-    // The journal's receipts in the Tanzanian layout only.
-    if (!device.isCountry(Country::Tanzania)) {
+    // The journal's receipts in the one layout of the countries with the report.
+    if (!device.has(CountryFact::ReceiptReportByCustomer)) {
         ReceiptRows out;
         out.result = ResultParse;
         return out;

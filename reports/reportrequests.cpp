@@ -170,11 +170,10 @@ DailyOptions dailyReportOptions(const ReportDevice &device)
         o.options = false;
         o.printArticles = false;
     }
-    // Model rules: the commission-tax register prints no articles with the
-    // report, and the Bulgarian online models offer the summary print.
+    // The commission-tax register prints no articles with the report.
     if (device.has(Capability::CommissionTaxes))
         o.printArticles = false;
-    o.format = device.isCountry(Country::Bulgaria) && device.has(Capability::Online);
+    o.format = device.has(CountryFact::DailyReportFormat) && device.has(Capability::Online);
     return o;
 }
 

@@ -62,7 +62,7 @@ QString hexBytes(const QByteArray &bytes)
 
 QByteArray consoleData(const DeviceContext &device, int command, const QByteArray &decoded)
 {
-    if (!device.isCountry(Country::Bulgaria) || command != cmd::ReceiptQr)
+    if (device.profile().receiptPicture != ReceiptPictureKind::FiscalQr || command != cmd::ReceiptQr)
         return decoded;
     bool ok = false;
     const int number = decoded.toInt(&ok);

@@ -29,7 +29,7 @@ QByteArray decodeEscapes(const QByteArray &typed, BadHex badHex);
 // Every byte as two lower-case hexadecimal digits and a blank: "01 2b ... 03 ".
 QString hexBytes(const QByteArray &bytes);
 
-// The console's data of the receipt QR read (116) on a Bulgarian device:
+// The console's data of the receipt QR read (116) on a device with the fiscal QR:
 // the receipt number the user typed counts from 1, the device from 0.
 QByteArray consoleData(const DeviceContext &device, int command, const QByteArray &decoded);
 

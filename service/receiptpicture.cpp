@@ -48,14 +48,14 @@ int spacingFor(int start, int charWidth, int m, int textWidth, bool divideFirst)
 
 ReceiptPicture::ReceiptPicture(const DeviceContext &device, Style style) : m_device(device), m_style(style) {}
 
-bool ReceiptPicture::bulgarian() const
+bool ReceiptPicture::fiscalQr() const
 {
-    return m_device.isCountry(Country::Bulgaria);
+    return m_device.profile().receiptPicture == ReceiptPictureKind::FiscalQr;
 }
 
-bool ReceiptPicture::sudanese() const
+bool ReceiptPicture::itemsDataMatrix() const
 {
-    return m_device.isCountry(Country::Sudan);
+    return m_device.profile().receiptPicture == ReceiptPictureKind::ItemsDataMatrix;
 }
 
 void ReceiptPicture::fail(const QString &text)
@@ -69,7 +69,7 @@ ReceiptCode ReceiptPicture::codeFromAnswer(const QByteArray &answer)
     ReceiptCode code;
     QByteArray rest = answer;
     const int last = rest.lastIndexOf(',');
-    if (m_style == Style::Console && sudanese()) {
+    if (m_style == Style::Console && itemsDataMatrix()) {
         rest = last < 0 ? QByteArray() : rest.left(last);
         const int before = rest.lastIndexOf(',');
         code.content = before < 0 ? QByteArray() : rest.mid(before + 1);
@@ -83,12 +83,12 @@ ReceiptCode ReceiptPicture::codeFromAnswer(const QByteArray &answer)
     code.kind = ReceiptCode::Qr;
     code.valid = true;
     if (m_style == Style::Sale) {
-        // Only a Bulgarian device's QR data is checked.
-        if (bulgarian() && (code.content.isEmpty() || code.content == "F" || code.content.contains("XXXXX")))
+        // Only a fiscal QR's data is checked.
+        if (fiscalQr() && (code.content.isEmpty() || code.content == "F" || code.content.contains("XXXXX")))
             code.valid = false;
         return code;
     }
-    if (bulgarian()) {
+    if (fiscalQr()) {
         if (code.content.isEmpty() || code.content == "F") {
             fail(tr("Invalid Data for QR Code. Length: ") + QString::number(code.content.size()));
             code.valid = false;
@@ -204,7 +204,7 @@ ReceiptPicture::Drawing ReceiptPicture::render(quint16 result, const QByteArray 
     const int pw = picture.isNull() ? 0 : picture.width();
     const int ph = picture.isNull() ? 0 : picture.height();
     QImage sign;
-    if (bulgarian())
+    if (fiscalQr())
         sign = fiscalSign().scaled(4 * c, 40, Qt::KeepAspectRatio, Qt::FastTransformation);
 
     int &k = d.lines;
@@ -285,9 +285,9 @@ ReceiptPicture::Drawing ReceiptPicture::render(quint16 result, const QByteArray 
         QString printable = line.size() > 6 ? line.mid(7) : QString();
         printable.remove(QStringLiteral("\r\n"));
         if (tag == QLatin1String("N ")) {
-            if ((bulgarian() || m_style == Style::Sale) && line.contains(QLatin1String("FISCAL QR CODE"))) {
+            if ((fiscalQr() || m_style == Style::Sale) && line.contains(QLatin1String("FISCAL QR CODE"))) {
                 codeBlock();
-            } else if (m_style == Style::Console && sudanese() && line.contains(QLatin1String(" item"))) {
+            } else if (m_style == Style::Console && itemsDataMatrix() && line.contains(QLatin1String(" item"))) {
                 const int at = k;
                 plainLine(printable);
                 k = at;

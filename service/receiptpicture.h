@@ -68,8 +68,8 @@ public:
     bool save(const Drawing &drawing, const QString &fileName);
 
 private:
-    bool bulgarian() const;
-    bool sudanese() const;
+    bool fiscalQr() const;
+    bool itemsDataMatrix() const;
 
     const DeviceContext &m_device;
     Style m_style;

@@ -34,7 +34,7 @@ bool hasServiceFields(const DeviceContext &device)
 
 bool asksServicePassword(const DeviceContext &device)
 {
-    return device.hasDevice() && device.isCountry(Country::Romania) && device.isFirm(Firm::Own);
+    return device.hasDevice() && device.has(CountryFact::ServicePassword) && device.isFirm(Firm::Own);
 }
 
 DeviceRequest readClock()

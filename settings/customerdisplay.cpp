@@ -28,7 +28,8 @@ Lists listsOf(const DeviceContext &d)
 {
     if (!d.has(Capability::Stm32Display))
         return {};
-    const bool bulgarianOnline = d.has(Capability::Online) && d.isCountry(Country::Bulgaria);
+    const CustomerDisplayKind kind = d.profile().customerDisplay;
+    const bool bulgarianOnline = d.has(Capability::Online) && kind == CustomerDisplayKind::Bulgarian;
     if (d.has(Capability::DisplayOnPowerBoard)) {
         const Changes characters = {{21, "4", 2}, {25, "4", 2}};
         if (bulgarianOnline)
@@ -39,9 +40,9 @@ Lists listsOf(const DeviceContext &d)
     if (bulgarianOnline)
         return {{{25, "4", 2}, {22, "1", 1}, {26, "2", -1}},
                 {{25, "4", 2}, {22, "1", 1}, {26, "4", -1}, {29, "000", -1}, {30, "30", -1}}};
-    if (d.isCountry(Country::Georgia))
+    if (kind == CustomerDisplayKind::Georgian)
         return {{{21, "4", 2}, {22, "2", -1}}, {{21, "4", 2}, {22, "4", -1}}};
-    if (d.isCountry(Country::Romania)) {
+    if (kind == CustomerDisplayKind::Romanian) {
         if (!d.isFirm(Firm::Own))
             return {{{14, "4", 2}}, {{14, "4", 2}, {15, "2", 1}}};
         return {{{17, "4", 2}}, {{17, "4", 2}, {18, "1", 1}}};

@@ -46,7 +46,7 @@ PeripheralModel peripheralModel(const DeviceContext &c)
     // The firmware that pairs a scanner or terminal is the catalogue's to know.
     m.deviceTypeSupported = c.has(Capability::MyPosTerminal);
     m.rs232Hidden = m.deviceTypeSupported && c.has(Capability::NoRs232Port);
-    if (m.deviceTypeSupported && !m.rs232Hidden && c.isCountry(Country::Bulgaria))
+    if (m.deviceTypeSupported && !m.rs232Hidden && c.has(CountryFact::Rs232DeviceParameter))
         m.rs232Parameter = c.has(Capability::Rs232OnParameter14) ? 14 : 15;
     return m;
 }

@@ -538,14 +538,14 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     if (m_shell.deviceSlots().isEmpty() || !link)
         return false;
     auto &info = view.info;
-    const Country country = m_shell.firstSlotCountry();
+    const CountryProfile &row = countryProfile(m_shell.firstSlotCountry());
     ident = identification;
     informationText = information;
     fiscalRead = -1;
     taxNumberRead = false;
     limitsRead = false;
     info[InfoRow::DeviceNumber].value = deviceText(m_shell, ident.devnum);
-    if (country == Country::Bulgaria) {
+    if (row.has(CountryFact::ShortDeviceInfo)) {
         info[InfoRow::FirstNonEditableTax].hidden = true;
         info[InfoRow::Fuels].hidden = true;
         // A device without tables has no sizes to show.
@@ -553,10 +553,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         for (int r : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20})
             info[r].hidden = noTables;
     }
-    if (ident.devnum.isEmpty() && country == Country::Romania)
+    if (ident.devnum.isEmpty() && row.has(CountryFact::DeviceNumberOptional))
         info[InfoRow::DeviceNumber].hidden = true;
     info[InfoRow::FmNumber].value = deviceText(m_shell, ident.fiscnum);
-    if (ident.fiscnum.isEmpty() && countryProfile(country).has(CountryFact::FmNumberOptional))
+    if (ident.fiscnum.isEmpty() && row.has(CountryFact::FmNumberOptional))
         info[InfoRow::FmNumber].hidden = true;
     info[InfoRow::FirmwareVersion].value = deviceText(m_shell, ident.firmver);
     info[InfoRow::FirmwareModification].value = informationText;
@@ -652,7 +652,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     if (deviceCode >= countryCount) {
         view.countryItem =
             countryComboIndex(view.countryItems,
-                              m_shell.currentCountry() == Country::None ? Country::Bulgaria : m_shell.currentCountry());
+                              m_shell.currentCountry() == Country::None ? defaultCountry : m_shell.currentCountry());
     } else if (m_shell.currentCountry() == Country::None) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
     } else if (reports

@@ -1,6 +1,6 @@
 #include "app/device/identify.h"
 
-#include "catalogue/country.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/identification.h"
 #include "catalogue/servicesettings.h"
@@ -53,7 +53,8 @@ quint16 identifyDevice(QList<CDeviceSlot> &slotList, WSerial *link, int *modelTy
     if (const quint16 stop = step(cmd::Identification, "1", result))
         return stop;
     CEcrFirmPars &first = slotList.first().model;
-    if (first.parseIdentification(link->answer, id, link->statusBytes) && nct && first.country == Country::Kazakhstan)
+    if (first.parseIdentification(link->answer, id, link->statusBytes) && nct
+        && countryProfile(first.country).has(CountryFact::LanguageInStatus))
         nct->setLangFromStatus(link->statusBytes);
     quint16 infoResult = 0;
     if (const quint16 stop = step(cmd::DeviceInfo, "S", infoResult))

@@ -126,7 +126,7 @@ bool reportsMenuEnabled(const DeviceContext &in)
 {
     if (in.has(Capability::ToolsShownDisabled) || in.has(F::NoReportsMenu))
         return false;
-    return !(in.isCountry(Country::Latvia) && !in.has(Capability::ArticlesReportOnly));
+    return !in.has(F::ReportsMenuByModel) || in.has(Capability::ArticlesReportOnly);
 }
 
 bool printerDisplayAllowed(const DeviceContext &in)
@@ -138,7 +138,7 @@ JournalReader journalReader(const DeviceContext &in)
 {
     if (in.has(F::EthiopianJournalReader))
         return JournalReader::Ethiopia;
-    if (in.isCountry(Country::Bulgaria) && in.has(Capability::Online) && in.has(Capability::EuroFirmware))
+    if (in.has(F::BulgarianJournalReader) && in.has(Capability::Online) && in.has(Capability::EuroFirmware))
         return JournalReader::Bulgaria;
     return JournalReader::General;
 }
@@ -175,8 +175,6 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         return {params, lines, taxes, payments};
 
     using C = Capability;
-    const bool bg = in.isCountry(Country::Bulgaria);
-    const bool romania = in.isCountry(Country::Romania);
     const bool noTables = in.has(C::NoTables);
     const bool linesOnly = in.has(C::LinesOnly);
     const bool fewTables = noTables || linesOnly;
@@ -203,20 +201,13 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         out << payments;
     if (p.packings)
         out << tab(DocTable::Packings, QString());
-    // Bulgaria, Kenya and Romania keep clients as the model does; Tanzania
-    // and the countries of the buyers' tab always.
-    bool withBuyers = false;
-    if (bg || romania || in.isCountry(Country::Kenya))
-        withBuyers = !in.has(C::NoClients);
-    else
-        withBuyers = p.has(F::BuyersTab);
+    const bool withBuyers = p.has(F::ClientsByModel) ? !in.has(C::NoClients) : p.has(F::BuyersTab);
     if (withBuyers)
         out << buyers;
-    const bool texts = p.has(F::TextsTab) || (bg && !fewTables) || (romania && !commission);
+    const bool texts = p.has(F::TextsTab) || (p.has(F::TextsTabWithTables) && !fewTables && !commission);
     if (texts)
         out << tab(DocTable::Texts, img("header.png"));
-    // Romania's models keep measuring units, and so does Romania before one is chosen.
-    if (in.has(C::MeasuresTable) || (romania && !in.hasDevice()))
+    if (in.has(C::MeasuresTable) || (p.has(F::MeasuresBeforeModel) && !in.hasDevice()))
         out << tab(DocTable::Measures, img("measures.png"));
     if (in.has(C::AdditionalTaxesTable))
         out << tab(DocTable::AdditionalTaxes, QString());

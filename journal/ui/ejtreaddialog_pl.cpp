@@ -892,8 +892,8 @@ void EjtReadDialog_PL::on_btnPrintFm_clicked()
 {
     if (busy() || tableFM->rowCount() == 0)
         return;
-    // The first slot's country: a Polish printout puts a record name on no line of its own.
-    const bool polish = device().isCountry(Country::Poland);
+    // The first slot's country decides whether a record's name takes a line of its own.
+    const bool namesInline = device().has(CountryFact::FmPrintNamesInline);
     const int columns = qBound(1, comboColCount->currentText().toInt(), 4);
     const QString name = defaultReportFileName();
     QPrinter printer(QPrinter::ScreenResolution);
@@ -914,7 +914,7 @@ void EjtReadDialog_PL::on_btnPrintFm_clicked()
         rows.append(FmPrintRow{tableFM->docModel()->cell(r, 0), tableFM->docModel()->cell(r, 1)});
     FmPrintJob job;
     job.layout = layout;
-    job.columns = fmPrintColumns(rows, polish, layout.linesPerColumn);
+    job.columns = fmPrintColumns(rows, namesInline, layout.linesPerColumn);
     job.header = withUnderscores(name);
     job.boxes = checkBoxPrintTable->isChecked();
     job.pageWord = tr("Page");

@@ -28,7 +28,7 @@ void DailyRepDialog::on_radioRepZ_clicked()
 {
     checkPrintArticles->setEnabled(true);
     checkSaveOpersInfo->setEnabled(true);
-    if (device().isCountry(Country::Bulgaria)) {
+    if (device().has(CountryFact::DailyReportFormat)) {
         radioShort->setEnabled(true);
         radioFull->setEnabled(true);
         showDestination();
@@ -41,7 +41,7 @@ void DailyRepDialog::on_radioRepX_clicked()
         option->setChecked(false);
         option->setEnabled(false);
     }
-    if (device().isCountry(Country::Bulgaria)) {
+    if (device().has(CountryFact::DailyReportFormat)) {
         radioShort->setEnabled(false);
         radioFull->setChecked(true);
         radioFull->setEnabled(false);

@@ -74,10 +74,11 @@ void CommandConsoleDialog::on_btnSend_clicked()
     request.checkExtended = true;
     request.repeat = checkSendAgainLastCommand->isChecked();
 
-    const bool receiptCountry = dev.countryIn({Country::Bulgaria, Country::Sudan});
+    const ReceiptPictureKind picture = dev.profile().receiptPicture;
+    const bool receiptCountry = picture != ReceiptPictureKind::None;
     const bool wholeReceipt = receiptCountry && checkBoxSpecialQR->isChecked() && code == cmd::ReceiptQr;
     if (receiptCountry) {
-        if (dev.isCountry(Country::Bulgaria))
+        if (picture == ReceiptPictureKind::FiscalQr)
             for (QWidget *box : {groupBox_Sent_Result, groupBox_Result, groupBox_Hex})
                 box->setVisible(!wholeReceipt);
         labelImage->clear();
