@@ -345,6 +345,53 @@ private slots:
         QVERIFY(m_window->frame().action(MenuAction::ProgAll)->isEnabled());
     }
 
+    // "Program Selected" on the logo lines: refused with a word where the
+    // country's lines go to the device all together, sent elsewhere.
+    void programSelectedLines_data()
+    {
+        QTest::addColumn<int>("catalogueRow"); // -1: the Bulgarian model of every test
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Bulgaria") << -1 << false;
+        QTest::newRow("Kenya, Dravo M with clients") << 105 << true;
+    }
+    void programSelectedLines()
+    {
+        QFETCH(int, catalogueRow);
+        QFETCH(bool, refused);
+        if (catalogueRow >= 0)
+            reopenAs(catalogueRow);
+        const int linesTab = m_window->pages().tabOf(doc::DocTable::Lines);
+        QVERIFY(linesTab >= 0);
+        m_window->frame().tabs()->setCurrentIndex(linesTab);
+        m_emulator.setHandler(149, [](const QByteArray &data) {
+            EmulatorReply r;
+            if (data.startsWith('R'))
+                r.data = "SHOP";
+            return r;
+        });
+        m_window->frame().action(MenuAction::ReadTbl)->trigger();
+        WTableWidget *lines = m_window->pages().table(doc::DocTable::Lines);
+        QVERIFY(lines->rowCount() > 1);
+        lines->selectRow(0);
+        m_answers = Answers();
+        m_emulator.clearLog();
+        m_window->frame().action(MenuAction::ProgSel)->trigger();
+        const QString refusal = QStringLiteral("Programming a single line is not allowed.");
+        if (refused) {
+            QCOMPARE(m_answers.shown, QStringList{refusal});
+            QVERIFY(m_emulator.receivedFrames().isEmpty());
+            return;
+        }
+        QVERIFY2(!m_answers.shown.contains(refusal), qPrintable(m_answers.shown.join('\n')));
+        QList<QByteArray> programmed;
+        for (const QByteArray &frame : m_emulator.executedFrames()) {
+            const RequestScan scan = scanRequest(frame, ChecksumKind::ByteSum);
+            if (scan.command == 149 && scan.data.startsWith('P'))
+                programmed.append(scan.data);
+        }
+        QCOMPARE(programmed, QList<QByteArray>{"P40,SHOP"});
+    }
+
     // A document of fewer header lines than the model has, after the model's
     // settings were accepted again: the lines made up to the model's count
     // were never read, and "Program All" sends only the document's own.
