@@ -453,6 +453,39 @@ private slots:
 
     // The model chosen by its name in the list decides, through its slot: a
     // chosen Ruvo shows only its firmware and keeps only its logo's sizes.
+    // A device that tells no device or fiscal-memory number: its row of the
+    // device information stays away where the country's devices may lack it.
+    void emptyNumbersHideTheirRows_data()
+    {
+        QTest::addColumn<int>("catalogueRow");
+        QTest::addColumn<bool>("deviceNumberHidden");
+        QTest::addColumn<bool>("fmNumberHidden");
+        QTest::newRow("Bulgaria") << 12 << false << false;
+        QTest::newRow("Romania") << 165 << true << false;
+        QTest::newRow("Kenya") << 105 << false << true;
+    }
+    void emptyNumbersHideTheirRows()
+    {
+        QFETCH(int, catalogueRow);
+        QFETCH(bool, deviceNumberHidden);
+        QFETCH(bool, fmNumberHidden);
+        const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
+        DeviceFixture f;
+        f.makeSlots(model.country, model.firm);
+        QVERIFY(f.startDevice(catalogueRow));
+        EmulatorDeviceState state = f.device->state();
+        state.identity.deviceNumber.clear();
+        state.identity.fiscalNumber.clear();
+        f.device->setState(state);
+        PortScanner scanner(f.shell);
+        ConnectionSession s = session(f.shell, scanner);
+        QVERIFY(s.identifyAtShow());
+        const auto &info = s.view.info;
+        QCOMPARE(info[InfoRow::DeviceNumber].hidden, deviceNumberHidden);
+        QCOMPARE(info[InfoRow::FmNumber].hidden, fmNumberHidden);
+        QVERIFY(!info[InfoRow::FirmwareVersion].hidden);
+    }
+
     void chosenRuvoKeepsItsLogoOnly_data()
     {
         QTest::addColumn<QString>("chosen");
