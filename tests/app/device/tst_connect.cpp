@@ -11,6 +11,7 @@
 #include "app/shellstate.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/identification.h"
+#include "catalogue/servicesettings.h"
 #include "link/wserial.h"
 
 class TestConnect : public QObject
@@ -169,6 +170,38 @@ private slots:
                      f.shell.deviceSlots(), &link, &type, &ident, &idText, &info, [] { return true; }, false),
                  quint16(201));
         QCOMPARE(f.device->requestCount(90), 0);
+        link.closePort();
+    }
+
+    // The product-catalogue language follows the identification's status
+    // where the country's devices tell their language there (bit 6 of byte 0
+    // clear), and stays as it was elsewhere.
+    void catalogueLanguageFromStatus_data()
+    {
+        QTest::addColumn<int>("catalogueRow");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Kazakhstan") << 92 << true;
+        QTest::newRow("Bulgaria") << 12 << false;
+    }
+    void catalogueLanguageFromStatus()
+    {
+        QFETCH(int, catalogueRow);
+        QFETCH(bool, taken);
+        const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
+        DeviceFixture f;
+        f.makeSlots(model.country, model.firm);
+        QVERIFY(f.startDevice(catalogueRow));
+        f.device->setStatus(QByteArray::fromHex("808080808080"));
+        WSerial link;
+        QVERIFY(link.openPort(QStringLiteral("ttyUSB0"), 11, false));
+        NctParams nct;
+        QVERIFY(!nct.Lang);
+        int type = -1;
+        CEcrIdent ident;
+        QString idText, info;
+        identifyDevice(f.shell.deviceSlots(), &link, &type, &ident, &idText, &info, CancelCheck(), false, &nct);
+        QVERIFY(!ident.firmver.isEmpty());
+        QCOMPARE(nct.Lang, taken);
         link.closePort();
     }
 
