@@ -78,6 +78,13 @@ public:
         shell.setCurrentCountry(country);
         shell.setCurrentFirm(firm);
     }
+    // The slots of a catalogue row's country and edition, and its device served.
+    bool startWithSlotsOf(int row)
+    {
+        const CEcrFirmPars &r = modelCatalogue().at(row);
+        makeSlots(r.country, r.firm);
+        return startDevice(row);
+    }
     // 1-based slot of a catalogue row in the slots of its country and edition.
     static int slotOfRow(int row)
     {

@@ -187,10 +187,8 @@ private slots:
     {
         QFETCH(int, catalogueRow);
         QFETCH(bool, taken);
-        const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
         DeviceFixture f;
-        f.makeSlots(model.country, model.firm);
-        QVERIFY(f.startDevice(catalogueRow));
+        QVERIFY(f.startWithSlotsOf(catalogueRow));
         f.device->setStatus(QByteArray::fromHex("808080808080"));
         WSerial link;
         QVERIFY(link.openPort(QStringLiteral("ttyUSB0"), 11, false));
@@ -502,10 +500,8 @@ private slots:
         QFETCH(int, catalogueRow);
         QFETCH(bool, deviceNumberHidden);
         QFETCH(bool, fmNumberHidden);
-        const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
         DeviceFixture f;
-        f.makeSlots(model.country, model.firm);
-        QVERIFY(f.startDevice(catalogueRow));
+        QVERIFY(f.startWithSlotsOf(catalogueRow));
         EmulatorDeviceState state = f.device->state();
         state.identity.deviceNumber.clear();
         state.identity.fiscalNumber.clear();
