@@ -650,9 +650,8 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     const int deviceCode = reports ? int(reported) : 0;
     const Country deviceCountry = countryOfCode(deviceCode);
     if (deviceCode >= countryCount) {
-        view.countryItem =
-            countryComboIndex(view.countryItems,
-                              m_shell.currentCountry() == Country::None ? defaultCountry : m_shell.currentCountry());
+        view.countryItem = countryComboIndex(
+            view.countryItems, m_shell.currentCountry() == Country::None ? defaultCountry : m_shell.currentCountry());
     } else if (m_shell.currentCountry() == Country::None) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
     } else if (reports
