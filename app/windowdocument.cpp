@@ -216,7 +216,7 @@ void openDocument(MainWindow &w)
     if (slotNumber == 0 || !discardAsked(w))
         return;
     doc::DocFolders folders = foldersOf(w);
-    const doc::ChosenFile chosen = doc::openDocFileDialog(&w, folders);
+    const doc::ChosenFile chosen = doc::openDocFileDialog(&w, folders, promptQuestions());
     if (!chosen.accepted)
         return;
     keepFolders(w, folders, slotNumber);
@@ -232,7 +232,7 @@ void openDocument(MainWindow &w)
         options.fieldCaptions.append(w.fieldCaptions()[size_t(n)]);
     const CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     options.paramCount = slot.model.sysParamCount > 0 ? slot.model.sysParamCount : 90;
-    const doc::LoadResult loaded = doc::openDocumentFile(t.view, chosen.fileName, options);
+    const doc::LoadResult loaded = doc::openDocumentFile(t.view, chosen.fileName, options, promptQuestions());
     // A file that could not be opened does not become the one Save writes.
     if (!loaded.ok)
         return;
@@ -268,7 +268,7 @@ bool saveDocument(MainWindow &w, bool askName)
             doc::dialogStartFolder(folders.datFileDir, folders), QString::fromLatin1(slot.model.ident.devnum),
             QString::fromLatin1(slot.model.ident.fiscnum), slot.model.modelShortName(),
             countryFileCode(slot.model.country));
-        const doc::ChosenFile chosen = doc::saveDocFileDialog(&w, folders, proposed);
+        const doc::ChosenFile chosen = doc::saveDocFileDialog(&w, folders, proposed, promptQuestions());
         if (!chosen.accepted)
             return false;
         slot.deviceFileName = chosen.fileName;
@@ -280,7 +280,7 @@ bool saveDocument(MainWindow &w, bool askName)
     const QString fileName = w.documentFile();
     const QString done = doc::saveDocumentFile(
         t.view, fileName, doc::deviceRowToSave(w.shell().deviceSlots(), w.shell().currentDeviceSlot()),
-        w.progressDialog());
+        promptQuestions(), w.progressDialog());
     if (done.isEmpty())
         return false;
     w.frame().statusBar()->showMessage(done);
@@ -295,7 +295,7 @@ void importTable(MainWindow &w, doc::Interchange kind)
     if (slotNumber == 0)
         return;
     doc::DocFolders folders = foldersOf(w);
-    const doc::ChosenFile chosen = doc::importFileDialog(&w, folders);
+    const doc::ChosenFile chosen = doc::importFileDialog(&w, folders, promptQuestions());
     if (!chosen.accepted)
         return;
     w.shell().deviceSlots()[slotNumber - 1].xlsFileName = chosen.fileName;
@@ -304,7 +304,7 @@ void importTable(MainWindow &w, doc::Interchange kind)
     const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
     const bool imported = doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
-                                           patternStrings(w.articleCaptionPatterns()), w.progressDialog());
+                                           patternStrings(w.articleCaptionPatterns()), promptQuestions(), w.progressDialog());
     w.updateActions(true, false);
     if (imported)
         w.docIsChanged();
@@ -328,14 +328,14 @@ void exportTable(MainWindow &w, doc::Interchange kind)
     CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     doc::DocFolders folders = foldersOf(w);
     const doc::ChosenFile chosen =
-        doc::exportFileDialog(&w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title));
+        doc::exportFileDialog(&w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title), promptQuestions());
     if (!chosen.accepted)
         return;
     slot.xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
     const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
-    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog());
+    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, promptQuestions(), w.progressDialog());
     w.updateActions(true, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "document/doctable.h"
 #include "document/wtablewidget.h"
-#include "link/prompts.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -123,11 +122,10 @@ void setResultCell(WTableWidget *table, int row, int column, const QString &resu
         setCellText(table, row, column, resultText);
 }
 
-void showCommError(QWidget *, bool userBreak)
+QString commErrorText(bool userBreak)
 {
-    prompts()->critical(messageTitle(),
-                        userBreak ? QCoreApplication::translate("MainWindow", " User break")
-                                  : QCoreApplication::translate("MainWindow", "Communication error"));
+    return userBreak ? QCoreApplication::translate("MainWindow", " User break")
+                     : QCoreApplication::translate("MainWindow", "Communication error");
 }
 
 void waitMs(int ms)

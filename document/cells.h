@@ -29,7 +29,8 @@ QTableWidgetItem *setCellState(QTableWidget *table, int row, int column, int kin
 void applyCellState(QTableWidgetItem *item, int kind, bool editable);
 // resultText: the link's text of the result (" OK" for a plain success).
 void setResultCell(QTableWidget *table, int row, int column, const QString &resultText, quint16 result);
-void showCommError(QWidget *parent, bool userBreak);
+// What a failed exchange tells the user: " User break" or "Communication error".
+QString commErrorText(bool userBreak);
 // The same on the document tabs (their model's cells).
 bool setCellText(WTableWidget *table, int row, int column, const QString &text);
 bool setCellToolTip(WTableWidget *table, int row, int column, const QString &text);

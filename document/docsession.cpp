@@ -99,35 +99,35 @@ QString dialogStartFolder(const QString &folder, const DocFolders &f)
     return usableFolder(documents) ? documents : QDir::homePath();
 }
 
-ChosenFile openDocFileDialog(QWidget *parent, DocFolders &f)
+ChosenFile openDocFileDialog(QWidget *parent, DocFolders &f, const Questions &questions)
 {
-    return remember(acceptOpenDocument(prompts()->choose(dialogSpec(parent, f, true, false))), f.datFileDir, f);
+    return remember(acceptOpenDocument(questions.chooseFile(dialogSpec(parent, f, true, false))), f.datFileDir, f);
 }
 
-ChosenFile saveDocFileDialog(QWidget *parent, DocFolders &f, const QString &defaultName)
+ChosenFile saveDocFileDialog(QWidget *parent, DocFolders &f, const QString &defaultName, const Questions &questions)
 {
     ChooserRequest s = dialogSpec(parent, f, true, true);
     s.fileName = defaultName;
-    return remember(acceptSaveDocument(prompts()->choose(s)), f.datFileDir, f);
+    return remember(acceptSaveDocument(questions.chooseFile(s)), f.datFileDir, f);
 }
 
-ChosenFile exportFileDialog(QWidget *parent, DocFolders &f, const QString &defaultName)
+ChosenFile exportFileDialog(QWidget *parent, DocFolders &f, const QString &defaultName, const Questions &questions)
 {
     ChooserRequest s = dialogSpec(parent, f, false, true);
     s.fileName = defaultName;
-    return remember(acceptExport(prompts()->choose(s)), f.xlsFileDir, f);
+    return remember(acceptExport(questions.chooseFile(s)), f.xlsFileDir, f);
 }
 
-ChosenFile importFileDialog(QWidget *parent, DocFolders &f)
+ChosenFile importFileDialog(QWidget *parent, DocFolders &f, const Questions &questions)
 {
-    const QString name = prompts()->choose(dialogSpec(parent, f, false, false));
+    const QString name = questions.chooseFile(dialogSpec(parent, f, false, false));
     if (name.isEmpty())
         return {};
     return remember(acceptImport(name), f.xlsFileDir, f);
 }
 
 QString saveDocumentFile(DocumentView &view, const QString &fileName, const std::optional<DeviceRecord> &device,
-                         QProgressDialog *progress)
+                         const Questions &questions, QProgressDialog *progress)
 {
     PackedDocument data = view.collectPacked();
     data.device = device;
@@ -137,11 +137,11 @@ QString saveDocumentFile(DocumentView &view, const QString &fileName, const std:
     // Tables of the file that were never shown here are not replaced unasked.
     const QStringList unread = unreadTablesOf(fileName, written, data.device.has_value());
     if (!unread.isEmpty()
-        && prompts()->question(messageTitle(),
-                               MainWindowTexts::tr("Saving into %1 replaces these tables, which were not read from it; "
-                                                   "what they hold is lost:\n%2\n\nSave anyway?")
-                                   .arg(fileName, unread.join(QLatin1Char('\n'))),
-                               Prompts::Yes | Prompts::No, Prompts::No)
+        && questions.ask(Questions::Box::Question, messageTitle(),
+                         MainWindowTexts::tr("Saving into %1 replaces these tables, which were not read from it; "
+                                             "what they hold is lost:\n%2\n\nSave anyway?")
+                             .arg(fileName, unread.join(QLatin1Char('\n'))),
+                         Prompts::Yes | Prompts::No, Prompts::No)
             != Prompts::Yes)
         return QString();
     StoreProgress step;
@@ -160,25 +160,26 @@ QString saveDocumentFile(DocumentView &view, const QString &fileName, const std:
     if (progress)
         progress->close();
     if (!r.ok) {
-        prompts()->critical(messageTitle(), r.error);
+        questions.warn(messageTitle(), r.error);
         return QString();
     }
     if (!r.warnings.isEmpty())
-        prompts()->information(messageTitle(), r.warnings.join(QLatin1Char('\n')));
+        questions.inform(messageTitle(), r.warnings.join(QLatin1Char('\n')));
     return MainWindowTexts::tr("Document saved") + QStringLiteral(": ") + fileName;
 }
 
-LoadResult openDocumentFile(DocumentView &view, const QString &fileName, const LoadOptions &options)
+LoadResult openDocumentFile(DocumentView &view, const QString &fileName, const LoadOptions &options,
+                            const Questions &questions)
 {
     LoadOptions packed = options;
     packed.packedOnly = true;
     LoadResult r = openDocument(fileName, packed);
     if (!r.ok) {
-        prompts()->information(messageTitle(), r.error);
+        questions.inform(messageTitle(), r.error);
         return r;
     }
     if (!r.unreadTables.isEmpty())
-        prompts()->information(messageTitle(),
+        questions.inform(messageTitle(),
                                MainWindowTexts::tr("These tables of %1 were not read; their tabs stay empty:\n%2")
                                    .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
@@ -208,14 +209,14 @@ void newDocument(DocumentView &view, NewDocumentReaders *readers, bool identifie
 }
 
 bool exportTable(DocumentView &view, Interchange kind, int format, const QString &fileName, const DocTextCodec &codec,
-                 QProgressDialog *progress)
+                 const Questions &questions, QProgressDialog *progress)
 {
     if (format != 1 && format != 2)
         return false;
     const InterchangeShape &s = interchangeShape(kind);
     const TextRows rows = view.texts(s.table);
     if (rows.isEmpty()) {
-        prompts()->information(messageTitle(), MainWindowTexts::tr(s.emptyMessage));
+        questions.inform(messageTitle(), MainWindowTexts::tr(s.emptyMessage));
         return false;
     }
     const QStringList captions = view.captions(s.table, s.fields);
@@ -225,12 +226,12 @@ bool exportTable(DocumentView &view, Interchange kind, int format, const QString
     if (progress)
         progress->close();
     if (!r.error.isEmpty())
-        prompts()->critical(messageTitle(), r.error);
+        questions.warn(messageTitle(), r.error);
     return r.ok;
 }
 
 bool importTable(DocumentView &view, Interchange kind, int format, const QString &fileName, const DocTextCodec &codec,
-                 const QStringList &articlePatterns, QProgressDialog *progress)
+                 const QStringList &articlePatterns, const Questions &questions, QProgressDialog *progress)
 {
     if (format != 1 && format != 2)
         return false;
@@ -244,7 +245,7 @@ bool importTable(DocumentView &view, Interchange kind, int format, const QString
         progress->close();
     if (!r.ok) {
         if (!r.cancelled)
-            prompts()->information(messageTitle(), r.error);
+            questions.inform(messageTitle(), r.error);
         return false;
     }
     view.delRows(s.table, true);
@@ -252,7 +253,7 @@ bool importTable(DocumentView &view, Interchange kind, int format, const QString
     if (kind == Interchange::Articles && view.table(s.table))
         view.table(s.table)->resizeColumnToContents(1);
     if (!r.warning.isEmpty())
-        prompts()->information(messageTitle(), r.warning);
+        questions.inform(messageTitle(), r.warning);
     return true;
 }
 

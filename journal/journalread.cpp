@@ -172,7 +172,7 @@ QVector<DeviceRequest> Read::requests()
 JournalReadOutcome Read::run()
 {
     if (!rangeAccepted(m_choice)) {
-        prompts()->critical(messageTitle(), tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Invalid Input Data")));
+        m_window.questions().warn(messageTitle(), tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Invalid Input Data")));
         return m_out;
     }
     m_window.showTitle(tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Please, wait...")));
@@ -227,7 +227,7 @@ void Read::afterExchange(const DeviceOutcome &outcome)
     JournalFile &file = *m_file;
     if (file.failed()) {
         result = ResultFile;
-        sayFileFailure(file, m_setup.folder, &m_fileError);
+        sayFileFailure(file, m_setup.folder, &m_fileError, m_window.questions());
         return;
     }
     // A Bulgarian journal of which no line came is an empty answer.
@@ -237,7 +237,7 @@ void Read::afterExchange(const DeviceOutcome &outcome)
         return;
     }
     if (stopResult(result) && file.journalBytes() > 0)
-        m_out.stoppedSaved = keepStoppedRead();
+        m_out.stoppedSaved = keepStoppedRead(m_window.questions());
     if (result != ResultOk && !m_out.stoppedSaved) {
         // What came before a failure stays, saying so at its end: the
         // Bulgarian journal as it streamed, the documents a walk had written.
@@ -298,7 +298,7 @@ void Read::bulgarianCopyAndRows()
         copy = std::make_unique<QFile>(copyName);
         errno = 0;
         if (!copy->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            prompts()->critical(messageTitle(), openFailureText(copyName, errno, m_setup.folder));
+            m_window.questions().warn(messageTitle(), openFailureText(copyName, errno, m_setup.folder));
             result = ResultFile;
             return;
         }
@@ -465,8 +465,8 @@ bool confirmOutput(JournalReadWindow &window, const QString &folder, QString *pa
     window.showTitle(QStringLiteral("Opening file: ") + *path);
     if (!QFileInfo::exists(*path))
         return true;
-    const Prompts::Button answer = prompts()->information(messageTitle(), tr(alreadyExists).arg(*path),
-                                                          Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+    const int answer = window.questions().ask(Questions::Box::Information, messageTitle(), tr(alreadyExists).arg(*path),
+                                              Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
     if (answer == Prompts::Yes || answer == Prompts::YesToAll)
         return true;
     const QString other = window.otherFile(folder);
@@ -476,10 +476,10 @@ bool confirmOutput(JournalReadWindow &window, const QString &folder, QString *pa
     return true;
 }
 
-void sayFileFailure(JournalFile &file, const QString &folder, QString *error)
+void sayFileFailure(JournalFile &file, const QString &folder, QString *error, const Questions &questions)
 {
     if (!file.opened())
-        prompts()->critical(messageTitle(), openFailureText(file.path(), file.errorNumber(), folder));
+        questions.warn(messageTitle(), openFailureText(file.path(), file.errorNumber(), folder));
     else
         *error = file.error();
     file.finish();
@@ -491,10 +491,10 @@ QString stoppedKeptText()
         + tr(keptBeforeStop);
 }
 
-bool keepStoppedRead()
+bool keepStoppedRead(const Questions &questions)
 {
-    const Prompts::Button keep = prompts()->information(
-        messageTitle(),
+    const int keep = questions.ask(
+        Questions::Box::Information, messageTitle(),
         QCoreApplication::translate("EjtReadDialog2", "Reading EJT from device stopped.") + QLatin1Char('\n')
             + QCoreApplication::translate("EjtReadDialog2", "Do you want to save read data before the stop?"),
         Prompts::Save | Prompts::No, Prompts::Save);

@@ -7,6 +7,7 @@
 // what it needs of its window is JournalReadWindow.
 
 #include "journal/journalrequests.h"
+#include "link/questions.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     virtual TextSink *statusSink() = 0;
     // Another file to write, its overwriting confirmed; "" when cancelled.
     virtual QString otherFile(const QString &start) = 0;
+    // What the read asks the user (overwrite, keep a stopped read) and tells.
+    virtual const Questions &questions() const = 0;
 };
 
 struct JournalReadOutcome

@@ -31,9 +31,9 @@ QString pleaseWait()
     return QCoreApplication::translate("EjtReadDialog2", "Please, wait...");
 }
 
-void refuseRange()
+void refuseRange(const Questions &questions)
 {
-    prompts()->critical(messageTitle(), QCoreApplication::translate("EjtReadDialog2", "Invalid Input Data"));
+    questions.warn(messageTitle(), QCoreApplication::translate("EjtReadDialog2", "Invalid Input Data"));
 }
 
 // The journal's request with the file taking the stream: a piece that
@@ -120,13 +120,13 @@ protected:
         JournalFile &file = *m_file;
         if (file.failed()) {
             result = ResultFile;
-            sayFileFailure(file, m_folder, &m_error);
+            sayFileFailure(file, m_folder, &m_error, m_window.questions());
             return false;
         }
         const bool stopped =
             result == ResultUserBreak || result == ResultPortRemoved || (busyStops && result == ResultBusy);
         if (stopped && file.journalBytes() > 0)
-            m_out.stoppedSaved = keepStoppedRead();
+            m_out.stoppedSaved = keepStoppedRead(m_window.questions());
         if (result == ResultOk || m_out.stoppedSaved) {
             // A stream that ended without the device's end line is kept, and said to be so.
             m_out.cutShort = !m_out.stoppedSaved && file.cutShort();
@@ -309,7 +309,7 @@ public:
     JournalReadOutcome run()
     {
         if (!rangeAccepted(m_choice)) {
-            refuseRange();
+            refuseRange(m_window.questions());
             return m_out;
         }
         m_window.showTitle(pleaseWait());
@@ -365,7 +365,7 @@ private:
         QSaveFile out(path);
         errno = 0;
         if (!out.open(QIODevice::WriteOnly)) {
-            prompts()->critical(messageTitle(), openFailureText(path, errno, m_folder));
+            m_window.questions().warn(messageTitle(), openFailureText(path, errno, m_folder));
             result = ResultFile;
             return;
         }
@@ -440,7 +440,7 @@ public:
     JournalReadOutcome run()
     {
         if (!rangeAccepted(m_choice)) {
-            refuseRange();
+            refuseRange(m_window.questions());
             return m_out;
         }
         m_window.showTitle(pleaseWait());

@@ -4,6 +4,7 @@
 // text of a file that cannot be made.
 
 #include "journal/journaltext.h"
+#include "link/questions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,9 +32,10 @@ QString openFailureText(const QString &path, int number, const QString &folder);
 
 // A file the stream could not go into: one not made is said in a message
 // box, a failure to write it goes to *error; the file is finished.
-void sayFileFailure(JournalFile &file, const QString &folder, QString *error);
+void sayFileFailure(JournalFile &file, const QString &folder, QString *error, const Questions &questions);
 // The question after a stop: keep what came before it?
-bool keepStoppedRead();
+// Nobody asked: not kept.
+bool keepStoppedRead(const Questions &questions);
 // The result of a stopped read whose data were kept.
 QString stoppedKeptText();
 

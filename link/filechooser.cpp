@@ -96,7 +96,13 @@ QStringList FileChooser::openFiles(const QString &start, const FileType &type, c
 QString FileChooser::saveFile(const QString &start, const QString &name, const FileType &type,
                               const QString &title) const
 {
+    return prompts()->choose(saveFileRequest(start, name, type, title));
+}
+
+ChooserRequest FileChooser::saveFileRequest(const QString &start, const QString &name, const FileType &type,
+                                            const QString &title) const
+{
     ChooserRequest r = fileRequest(*this, ChooserRequest::SaveFile, start, type, title);
     r.fileName = name;
-    return prompts()->choose(r);
+    return r;
 }

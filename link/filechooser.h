@@ -43,6 +43,9 @@ public:
     // A file to write, the name offered; overwriting it is confirmed.
     QString saveFile(const QString &start, const QString &name, const FileType &type,
                      const QString &title = QString()) const;
+    // What saveFile asks, for a library that asks through its caller's questions.
+    ChooserRequest saveFileRequest(const QString &start, const QString &name, const FileType &type,
+                                   const QString &title = QString()) const;
 
     // What a chooser of that kind asks of the prompts, before its title,
     // filter and name: the side bar, the start and the words.

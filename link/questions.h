@@ -9,6 +9,8 @@
 
 #include <functional>
 
+struct ChooserRequest;
+
 struct Questions
 {
     // The password the user types for the device; false when not given.
@@ -23,6 +25,13 @@ struct Questions
     // A failure the user is told of (the port that does not open); none
     // given: the debug output has it.
     std::function<void(const QString &title, const QString &text)> notice;
+    // A message box of that kind with the buttons offered and the default
+    // one (Prompts::Button values, prompts.h); the button chosen. None
+    // given: NoButton, so what it asked counts as declined.
+    enum class Box { Information, Critical, Question };
+    std::function<int(Box kind, const QString &title, const QString &text, int buttons, int defaultButton)> box;
+    // A file or folder the user chooses; "" when cancelled or none given.
+    std::function<QString(const ChooserRequest &request)> file;
 
     bool askPassword(QString *typed) const { return password && password(typed); }
     bool askCodes(QString *action, QString *control, QString *service) const
@@ -37,4 +46,17 @@ struct Questions
         else
             qDebug() << title << text;
     }
+    int ask(Box kind, const QString &title, const QString &text, int buttons, int defaultButton) const
+    {
+        if (box)
+            return box(kind, title, text, buttons, defaultButton);
+        qDebug() << title << text;
+        return 0;
+    }
+    // A message with its OK button alone.
+    void inform(const QString &title, const QString &text) const { ask(Box::Information, title, text, okButton, 0); }
+    void warn(const QString &title, const QString &text) const { ask(Box::Critical, title, text, okButton, 0); }
+    QString chooseFile(const ChooserRequest &request) const { return file ? file(request) : QString(); }
+
+    static constexpr int okButton = 0x00000400; // Prompts::Ok, held equal in prompts.cpp
 };

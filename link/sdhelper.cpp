@@ -20,9 +20,9 @@ CSdHelper::CSdHelper(int lineWidth) : m_lineWidth(lineWidth), m_decoder(latin1Te
 
 CSdHelper::~CSdHelper() = default;
 
-QString CSdHelper::selectFile(const QString &folder, QWidget *parent)
+QString CSdHelper::selectFile(const QString &folder, const Questions &questions)
 {
-    return FileChooser(parent).saveFile(folder, QString(), FileType::text);
+    return questions.chooseFile(FileChooser().saveFileRequest(folder, QString(), FileType::text));
 }
 
 void CSdHelper::formatOutputLine(QString &line) const
@@ -73,15 +73,15 @@ void CSdHelper::formatDocHeader(QString &text) const
     text.append(crlf);
 }
 
-int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder, QWidget *parent,
-                              const StatusSink &status)
+int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder,
+                              const Questions &questions, const StatusSink &status)
 {
     if (QFileInfo::exists(fileName)) {
-        const auto answer = prompts()->question(
-            tr("File location"), tr("File %1 already exists.\nDo you want to overwrite it?").arg(fileName),
-            Prompts::Yes | Prompts::No, Prompts::Yes);
+        const int answer = questions.ask(Questions::Box::Question, tr("File location"),
+                                         tr("File %1 already exists.\nDo you want to overwrite it?").arg(fileName),
+                                         Prompts::Yes | Prompts::No, Prompts::Yes);
         if (answer != Prompts::Yes) {
-            fileName = selectFile(folder, parent);
+            fileName = selectFile(folder, questions);
             if (fileName.isEmpty())
                 return 201;
         }
@@ -95,7 +95,7 @@ int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const Q
             tr("Failed to open file %1 for writing").arg(fileName) + QStringLiteral(":\n") + QString::number(error);
         if (file.error() == QFileDevice::PermissionsError)
             text += QStringLiteral("\n\n") + tr("Try to select a different folder") + QLatin1Char('.');
-        prompts()->critical(tr("File location"), text);
+        questions.warn(tr("File location"), text);
         return 211;
     }
 

@@ -3,12 +3,11 @@
 // rule for file names made of device texts).
 
 #include "catalogue/filenamepart.h"
+#include "link/questions.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 // Turns the report or journal text that a device sends into the lines of a
 // text file: only the lines marked N, B and Q are kept, B lines re-padded
@@ -29,13 +28,15 @@ public:
     // Device bytes to text: Latin-1 unless the caller gives the device's code page.
     void setDecoder(TextDecoder decoder) { m_decoder = std::move(decoder); }
 
-    // A save chooser (with overwrite confirmation) for another file.
-    QString selectFile(const QString &folder, QWidget *parent);
+    // A save chooser (with overwrite confirmation) for another file, asked
+    // through questions; "" when cancelled.
+    static QString selectFile(const QString &folder, const Questions &questions);
     void formatOutputLine(QString &line) const;
     void formatDocHeader(QString &text) const;
-    // 0 written, 201 the user gave up choosing another file, 211 the file
-    // cannot be opened (the user has been told).
-    int saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder, QWidget *parent,
+    // 0 written, 201 the user gave up choosing another file (or nobody was
+    // asked whether to overwrite), 211 the file cannot be opened (the user
+    // has been told through questions).
+    int saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder, const Questions &questions,
                        const StatusSink &status = {});
 
     static void formatOutputLine(QString &line, int width);

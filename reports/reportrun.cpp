@@ -40,7 +40,7 @@ ReportOutcome runReport(DeviceSession &session, const Report &report, const Repo
         } else {
             CSdHelper writer(device.model ? device.model->limits.prnline : 0);
             writer.setDecoder([device](const QByteArray &bytes) { return deviceText(device, bytes); });
-            r = quint16(writer.saveTextToFile(text, path, run.outputFolder, nullptr));
+            r = quint16(writer.saveTextToFile(text, path, run.outputFolder, run.questions));
         }
         saved = r == 0;
         return r;
@@ -52,8 +52,6 @@ ReportOutcome runReport(DeviceSession &session, const Report &report, const Repo
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     if (run.open)
         run.open(url);
-    else
-        prompts()->openUrl(url);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // printed on the device, or read into its named text file and opened.
 
 #include "link/devicesession.h"
+#include "link/questions.h"
 #include "reports/reportrequests.h"
 
 #include <QDateTime>
@@ -20,8 +21,10 @@ struct ReportRun
     // The text to the file, which the writer may rename after asking the user.
     // Default: CSdHelper::saveTextToFile at the device's line width.
     std::function<quint16(const QByteArray &text, QString &path)> saveText;
-    // The written file to the desktop. Default: the prompts' opener.
+    // The written file to the desktop; none: it is not opened.
     std::function<bool(const QUrl &url)> open;
+    // What the default writer asks (overwrite, another file) and tells.
+    Questions questions;
 };
 
 struct ReportOutcome

@@ -10,6 +10,7 @@
 #include "emulator/journal/journalemulator.h"
 #include "journal/journalreaders.h"
 #include "journal/sha1.h"
+#include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/devicefixture.h"
@@ -51,9 +52,11 @@ public:
     ProgressSink *progressSink() override { return nullptr; }
     TextSink *statusSink() override { return nullptr; }
     QString otherFile(const QString &) override { return QString(); }
+    const Questions &questions() const override { return m_questions; }
 
 private:
     DeviceContext m_device;
+    Questions m_questions = promptQuestions();
 };
 
 } // namespace

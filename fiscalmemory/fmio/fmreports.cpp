@@ -40,7 +40,7 @@ quint16 defaultSave(const QByteArray &text, QString &path, const FmReportRun &ru
     if (const DeviceCodec *codec = run.device.codec)
         writer.setDecoder([codec](const QByteArray &bytes) { return codec->toUnicode(bytes); });
     TextSink *title = run.title;
-    return quint16(writer.saveTextToFile(text, path, run.outputFolder, nullptr, [title](const QString &t) {
+    return quint16(writer.saveTextToFile(text, path, run.outputFolder, run.questions, [title](const QString &t) {
         if (title)
             title->setText(t);
     }));

@@ -7,6 +7,7 @@
 #include "catalogue/country.h"
 #include "catalogue/firm.h"
 #include "catalogue/modeltraits.h"
+#include "link/questions.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -79,6 +80,8 @@ struct FmReportRun
     // Default: CSdHelper::saveTextToFile at the device's line width, in its code page.
     std::function<quint16(const QByteArray &text, QString &path)> saveText;
     std::function<void(const QString &path, int errorNumber)> openFailed;
+    // What the default writer asks (overwrite, another file) and tells.
+    Questions questions;
 };
 
 struct FmReportOutcome

@@ -274,6 +274,7 @@ void FmReportsDialog::on_btnOK_clicked()
             r.baseName = baseName;
             r.outputFolder = m_output.path();
             r.title = &title;
+            r.questions = promptQuestions();
             r.openFailed = [this](const QString &path, int error) {
                 QString text = tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
                     + WSerial::errorNumberText(quint64(error));

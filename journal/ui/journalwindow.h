@@ -37,8 +37,10 @@ public:
     ProgressSink *progressSink() override;
     TextSink *statusSink() override;
     QString otherFile(const QString &start) override;
+    const Questions &questions() const override { return m_questions; }
 
 private:
+    Questions m_questions = promptQuestions();
     Exchange m_exchange;
     Work m_work;
     QLineEdit *m_title;

@@ -98,6 +98,7 @@ rep::ReportOutcome ReportDialog::runReport(const rep::Report &report)
     rep::ReportRun run;
     run.outputFolder = m_output.path();
     run.open = [](const QUrl &url) { return prompts()->openUrl(url); };
+    run.questions = promptQuestions();
     const DeviceOutcome out = exchange(rep::reportDeviceRequest(report, device(), run, &outcome));
     if (!report.toFile || !out.opened)
         outcome = rep::ReportOutcome{out.result, QString()};

@@ -124,7 +124,7 @@ QString WindowDriverHost::field(RangeField f) const
 
 void WindowDriverHost::showCommError(bool userBreak)
 {
-    ::showCommError(m_parent, userBreak);
+    prompts()->critical(messageTitle(), commErrorText(userBreak));
 }
 
 bool WindowDriverHost::rowSelected(DocTable t, int row, int column) const

@@ -107,6 +107,7 @@ private slots:
     void saveWithoutKeptLinesIsEmpty();
     void saveDecodesWithTheSlotsCodePage();
     void saveExistingFileAskedNoThenCancelled();
+    void saveExistingFileAskedNobodyKeepsIt();
     void saveExistingFileAskedNoThenOtherFile();
     void saveUnopenableFileTellsUser();
     void safeFileNames_data();
@@ -546,7 +547,7 @@ void TestAppLogic::saveKeepsMarkedLines()
     QString name = m_dir.filePath("report.txt");
     QStringList status;
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile(data, name, m_dir.path(), nullptr, [&](const QString &s) { status << s; }), 0);
+    QCOMPARE(helper.saveTextToFile(data, name, m_dir.path(), promptQuestions(), [&](const QString &s) { status << s; }), 0);
     QCOMPARE(readAll(name),
              QByteArray("\xEF\xBB\xBF"
                         "Header\r\n"
@@ -561,14 +562,14 @@ void TestAppLogic::saveDecodesWithTheSlotsCodePage()
     QString name = m_dir.filePath("bg.txt");
     const QByteArray data = "1234567\tN\t\xCE\xD2\xD7\xC5\xD2\r\n"; // "ОТЧЕТ" in windows-1251
     CSdHelper latin(16);
-    QCOMPARE(latin.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
+    QCOMPARE(latin.saveTextToFile(data, name, m_dir.path(), promptQuestions()), 0);
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QString::fromLatin1("\xCE\xD2\xD7\xC5\xD2\r\n").toUtf8());
     m_shell.deviceSlots() << slotOf(Country::Bulgaria, "QX");
     m_shell.deviceSlots().first().codePageIndex = 2;
     m_prompts.answers = {Prompts::Yes};
     CSdHelper cyrillic(16);
     cyrillic.setDecoder([this](const QByteArray &bytes) { return m_shell.deviceContext().decode(bytes); });
-    QCOMPARE(cyrillic.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
+    QCOMPARE(cyrillic.saveTextToFile(data, name, m_dir.path(), promptQuestions()), 0);
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QStringLiteral("ОТЧЕТ\r\n").toUtf8());
 }
 
@@ -576,7 +577,7 @@ void TestAppLogic::saveWithoutKeptLinesIsEmpty()
 {
     QString name = m_dir.filePath("empty.txt");
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile("1234567\tN\tno line end", name, m_dir.path(), nullptr), 0);
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tno line end", name, m_dir.path(), promptQuestions()), 0);
     QVERIFY(QFile::exists(name));
     QCOMPARE(readAll(name), QByteArray());
 }
@@ -590,7 +591,7 @@ void TestAppLogic::saveExistingFileAskedNoThenCancelled()
     f.close();
     m_prompts.answers = {Prompts::No};
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), nullptr), 201);
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), promptQuestions()), 201);
     QCOMPARE(name, QString());
     QCOMPARE(m_prompts.chooserCalls, 1);
     // A save chooser, which confirms overwriting, in the report's folder.
@@ -600,6 +601,24 @@ void TestAppLogic::saveExistingFileAskedNoThenCancelled()
     QCOMPARE(m_prompts.chooser.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(readAll(f.fileName()), QByteArray("old"));
     QVERIFY(m_prompts.asked.first().startsWith("File " + f.fileName() + " already exists.\n"));
+}
+
+void TestAppLogic::saveExistingFileAskedNobodyKeepsIt()
+{
+    QString name = m_dir.filePath("exists.txt");
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    // The prompts would overwrite; a writer given no questions does not ask them.
+    m_prompts.answers = {Prompts::Yes};
+    m_prompts.chosenFile = m_dir.filePath("other.txt");
+    CSdHelper helper(16);
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), Questions()), 201);
+    QCOMPARE(readAll(f.fileName()), QByteArray("old"));
+    QVERIFY(!QFile::exists(m_dir.filePath("other.txt")));
+    QVERIFY(m_prompts.asked.isEmpty());
+    QCOMPARE(m_prompts.chooserCalls, 0);
 }
 
 void TestAppLogic::saveExistingFileAskedNoThenOtherFile()
@@ -612,13 +631,13 @@ void TestAppLogic::saveExistingFileAskedNoThenOtherFile()
     m_prompts.answers = {Prompts::No};
     m_prompts.chosenFile = m_dir.filePath("other.txt");
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), nullptr), 0);
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), promptQuestions()), 0);
     QCOMPARE(name, m_prompts.chosenFile);
     QCOMPARE(readAll(f.fileName()), QByteArray("old"));
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBFnew\r\n"));
     // "Yes" overwrites in place.
     QString again = f.fileName();
-    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", again, m_dir.path(), nullptr), 0);
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", again, m_dir.path(), promptQuestions()), 0);
     QCOMPARE(readAll(again), QByteArray("\xEF\xBB\xBFnew\r\n"));
 }
 
@@ -626,7 +645,7 @@ void TestAppLogic::saveUnopenableFileTellsUser()
 {
     QString name = m_dir.filePath("missing/folder/r.txt");
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile("1234567\tN\tx\r\n", name, m_dir.path(), nullptr), 211);
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tx\r\n", name, m_dir.path(), promptQuestions()), 211);
     QCOMPARE(m_prompts.told.size(), 1);
     QVERIFY(m_prompts.told.first().startsWith("Failed to open file " + name + " for writing:\n"));
 }

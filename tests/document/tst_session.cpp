@@ -28,6 +28,12 @@ public:
         shown << QStringLiteral("critical: ") + text;
         return Ok;
     }
+    Button question(const QString &, const QString &text, Buttons, Button defaultButton) override
+    {
+        shown << QStringLiteral("question: ") + text;
+        return replaceAnswer ? Yes : defaultButton;
+    }
+    bool replaceAnswer = false; // of every question, else its default
     QString choose(const ChooserRequest &request) override
     {
         last = request;
@@ -57,7 +63,11 @@ class TestSession : public QObject
 private slots:
     void initTestCase() { setPrompts(&prompts_); }
     void cleanupTestCase() { setPrompts(nullptr); }
-    void init() { prompts_.shown.clear(); }
+    void init()
+    {
+        prompts_.shown.clear();
+        prompts_.replaceAnswer = false;
+    }
 
     void chosenNames_data();
     void chosenNames();
@@ -66,6 +76,7 @@ private slots:
     void newDocumentReads();
     void dialogsRememberFolders();
     void saveReportsTheRealOutcome();
+    void withoutQuestionsNothingIsChosenOrReplaced();
     void importOfBadFileKeepsTable();
     void exportOfEmptyTableWritesNothing();
     void articlesThroughTheTab();
@@ -178,18 +189,18 @@ void TestSession::dialogsRememberFolders()
 {
     DocFolders f{"/docs", "/xls", ""};
     prompts_.answer.clear();
-    QVERIFY(!saveDocFileDialog(nullptr, f, "/docs/a.db").accepted);
+    QVERIFY(!saveDocFileDialog(nullptr, f, "/docs/a.db", promptQuestions()).accepted);
     QCOMPARE(f.datFileDir, QStringLiteral("/docs"));
     QCOMPARE(prompts_.last.fileName, QStringLiteral("/docs/a.db"));
     QCOMPARE(int(prompts_.last.kind), int(ChooserRequest::SaveFile));
     prompts_.answer = "/other/shop";
-    const ChosenFile c = saveDocFileDialog(nullptr, f, QString());
+    const ChosenFile c = saveDocFileDialog(nullptr, f, QString(), promptQuestions());
     QCOMPARE(c.fileName, QStringLiteral("/other/shop.db"));
     QCOMPARE(f.datFileDir, QStringLiteral("/other"));
     QCOMPARE(f.lastUsedDir, QStringLiteral("/other"));
     f.xlsFileDir = "\\\\server\\share";
     prompts_.answer = "/x/plu.csv";
-    QCOMPARE(exportFileDialog(nullptr, f, "DT1_PLU Codes").format, 2);
+    QCOMPARE(exportFileDialog(nullptr, f, "DT1_PLU Codes", promptQuestions()).format, 2);
     QVERIFY(!prompts_.last.start.startsWith("\\\\"));
     QCOMPARE(f.xlsFileDir, QStringLiteral("/x"));
     QCOMPARE(ChooserRequest::suffixOfFilter("CSV files (*.csv)"), QStringLiteral("csv"));
@@ -206,16 +217,50 @@ void TestSession::saveReportsTheRealOutcome()
     setCellText(&payments, 0, 0, "1");
     setCellText(&payments, 1, 0, "2");
     const QString f = dir.filePath("s.db");
-    QCOMPARE(saveDocumentFile(view, f, std::nullopt), QStringLiteral("Document saved: ") + f);
+    QCOMPARE(saveDocumentFile(view, f, std::nullopt, promptQuestions()), QStringLiteral("Document saved: ") + f);
     QVERIFY(prompts_.shown.isEmpty());
     setCellText(&payments, 1, 0, "01"); // collides with "1" on the integer key
-    QCOMPARE(saveDocumentFile(view, f, std::nullopt), QString());
+    QCOMPARE(saveDocumentFile(view, f, std::nullopt, promptQuestions()), QString());
     QCOMPARE(prompts_.shown.size(), 1);
     QVERIFY(prompts_.shown.first().startsWith("critical: dbSavePayments : INSERT INTO failed"));
     LoadOptions o;
     o.shown = view.shownTables();
-    openDocumentFile(view, f, o);
+    openDocumentFile(view, f, o, promptQuestions());
     QCOMPARE(cellText(&payments, 1, 0), QStringLiteral("2")); // the old file survived
+}
+
+void TestSession::withoutQuestionsNothingIsChosenOrReplaced()
+{
+    // The prompts would choose a file; choosers given no questions choose none.
+    prompts_.answer = dir.filePath("chosen.db");
+    DocFolders folders{"/docs", "/xls", ""};
+    QVERIFY(!openDocFileDialog(nullptr, folders, Questions()).accepted);
+    QVERIFY(!saveDocFileDialog(nullptr, folders, "a.db", Questions()).accepted);
+    QVERIFY(!exportFileDialog(nullptr, folders, "DT1_PLU Codes", Questions()).accepted);
+    QVERIFY(!importFileDialog(nullptr, folders, Questions()).accepted);
+    QCOMPARE(folders.datFileDir, QStringLiteral("/docs"));
+
+    // A save that would replace tables never read from the file is
+    // declined, though the prompts would go ahead.
+    prompts_.replaceAnswer = true;
+    DocumentView paymentsView;
+    WTableWidget payments;
+    paymentsView.setTable(DocTable::Payments, &payments, 0);
+    paymentsView.addRow(DocTable::Payments, 0);
+    setCellText(&payments, 0, 0, "7");
+    const QString f = dir.filePath("unasked.db");
+    QVERIFY(!saveDocumentFile(paymentsView, f, std::nullopt, promptQuestions()).isEmpty());
+    DocumentView articlesView;
+    WTableWidget articles;
+    articlesView.setTable(DocTable::Articles, &articles, 0);
+    articlesView.addRow(DocTable::Articles, 0);
+    QCOMPARE(saveDocumentFile(articlesView, f, std::nullopt, Questions()), QString());
+    setCellText(&payments, 0, 0, "");
+    LoadOptions o;
+    o.shown = paymentsView.shownTables();
+    QVERIFY(openDocumentFile(paymentsView, f, o, Questions()).ok);
+    QCOMPARE(cellText(&payments, 0, 0), QStringLiteral("7"));
+    QVERIFY(prompts_.shown.isEmpty());
 }
 
 void TestSession::importOfBadFileKeepsTable()
@@ -229,12 +274,12 @@ void TestSession::importOfBadFileKeepsTable()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<Table><Row Col1=\"9\"/>");
     file.close();
-    QVERIFY(!importTable(view, Interchange::GprsParameters, 1, f, latin1TextCodec(), {}));
+    QVERIFY(!importTable(view, Interchange::GprsParameters, 1, f, latin1TextCodec(), {}, promptQuestions()));
     QCOMPARE(gprs.rowCount(), 1);
     QCOMPARE(cellText(&gprs, 0, 2), QStringLiteral("net"));
     QCOMPARE(prompts_.shown.size(), 1);
-    QVERIFY(exportTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec()));
-    QVERIFY(importTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), {}));
+    QVERIFY(exportTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), promptQuestions()));
+    QVERIFY(importTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), {}, promptQuestions()));
     QCOMPARE(view.rows(DocTable::GprsParameters), (DocRows{DocRow{"1", "APN", "net", ""}}));
 }
 
@@ -244,7 +289,7 @@ void TestSession::exportOfEmptyTableWritesNothing()
     WTableWidget buyers;
     view.setTable(DocTable::BuyersTins, &buyers, 0);
     const QString f = dir.filePath("empty.xml");
-    QVERIFY(!exportTable(view, Interchange::Buyers, 1, f, latin1TextCodec()));
+    QVERIFY(!exportTable(view, Interchange::Buyers, 1, f, latin1TextCodec(), promptQuestions()));
     QCOMPARE(prompts_.shown, (QStringList{"info: Clients Table is empty."}));
     QVERIFY(!QFile::exists(f));
 }
@@ -264,9 +309,9 @@ void TestSession::articlesThroughTheTab()
     view.setRows(DocTable::Articles, {r});
     for (int format : {1, 2}) {
         const QString f = dir.filePath(format == 1 ? "plu.xml" : "plu.csv");
-        QVERIFY(exportTable(view, Interchange::Articles, format, f, latin1TextCodec()));
+        QVERIFY(exportTable(view, Interchange::Articles, format, f, latin1TextCodec(), promptQuestions()));
         QVERIFY(
-            importTable(view, Interchange::Articles, format, f, latin1TextCodec(), QStringList(25, QString("^none$"))));
+            importTable(view, Interchange::Articles, format, f, latin1TextCodec(), QStringList(25, QString("^none$")), promptQuestions()));
         DocRow expect = r;
         expect[22].clear(); // no caption: not placed
         expect[23].clear(); // the device key never comes from a file

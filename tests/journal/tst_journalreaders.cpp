@@ -14,6 +14,7 @@
 #include "emulator/replies.h"
 #include "link/commands.h"
 #include "link/linkstate.h"
+#include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/devicefixture.h"
@@ -57,12 +58,14 @@ public:
     ProgressSink *progressSink() override { return nullptr; }
     TextSink *statusSink() override { return nullptr; }
     QString otherFile(const QString &) override { return other; }
+    const Questions &questions() const override { return m_questions; }
 
     QStringList titles;
     QString other;
 
 private:
     DeviceContext m_device;
+    Questions m_questions = promptQuestions();
 };
 
 class Readers : public DeviceFixture
