@@ -2,22 +2,12 @@
 
 #include "link/services.h"
 
-namespace {
-std::function<QDateTime()> &clockSource()
-{
-    static std::function<QDateTime()> source;
-    return source;
-}
-}
-
 QDateTime fmCurrentDateTime()
 {
-    if (clockSource())
-        return clockSource()();
-    return QDateTime(currentDate(), QTime::currentTime(), Qt::UTC);
+    return services().wallClock();
 }
 
 void setFmClock(std::function<QDateTime()> clock)
 {
-    clockSource() = std::move(clock);
+    services().setWallClock(std::move(clock));
 }

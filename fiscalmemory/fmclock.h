@@ -7,5 +7,5 @@
 #include <functional>
 
 QDateTime fmCurrentDateTime();
-// Tests replace the clock; an empty function restores it.
+// The services' wall clock: tests replace it; an empty function restores it.
 void setFmClock(std::function<QDateTime()> clock);

@@ -84,6 +84,11 @@ struct LinkTimings
     // often: a screen shows no more, and a repaint a line would cost more
     // than the line.
     int showEveryMs = 40;
+    // A signed fiscal-memory transfer: the pause before its first read (the
+    // device prepares its files) and the silence allowed since the start or
+    // the latest frame.
+    int fmStartPauseMs = 3000;
+    int fmFrameLimitMs = 75000;
 };
 
 // The services' timings and device root (services.h).

@@ -14,6 +14,7 @@
 #include "link/linkstate.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -44,6 +45,13 @@ public:
     // Today for the dates the program names; the system's date by default.
     QDate today() const { return m_today ? m_today() : QDate::currentDate(); }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); } // empty restores the clock
+    // Now on the wall clock, held as Qt::UTC (the fiscal-memory dates): today
+    // at the system's time by default.
+    QDateTime wallClock() const
+    {
+        return m_wallClock ? m_wallClock() : QDateTime(today(), QTime::currentTime(), Qt::UTC);
+    }
+    void setWallClock(std::function<QDateTime()> clock) { m_wallClock = std::move(clock); } // empty restores it
 
     // The day's log of this run.
     CDailyLog &log() { return m_log; }
@@ -70,6 +78,7 @@ private:
     Prompts *m_prompts = nullptr;
     QString m_messageTitle;
     std::function<QDate()> m_today;
+    std::function<QDateTime()> m_wallClock;
     CDailyLog m_log;
     SecretStore *m_secretStore = nullptr;
     QHash<QString, QString> m_sessionSecrets;

@@ -22,12 +22,6 @@ namespace {
 using namespace cmd::transfer;
 constexpr int kReadSize = 512;
 
-FmTransferTimings &timings()
-{
-    static FmTransferTimings t;
-    return t;
-}
-
 const char *operationName(quint8 operation)
 {
     switch (operation) {
@@ -58,7 +52,7 @@ public:
         if (linkState().stopRequested()) {
             out.result = ResultUserBreak;
         } else {
-            QThread::msleep(ulong(qMax(0, timings().startPauseMs)));
+            QThread::msleep(ulong(qMax(0, linkTimings().fmStartPauseMs)));
             sinceFrame.start();
             if (in.commandResult != 0)
                 out.result = in.commandResult;
@@ -104,7 +98,7 @@ private:
                         handle();
                 }
             }
-            if (out.result == 0 && !finished && sinceFrame.elapsed() > timings().frameLimitMs)
+            if (out.result == 0 && !finished && sinceFrame.elapsed() > linkTimings().fmFrameLimitMs)
                 out.result = ResultNoAnswer;
         }
     }
@@ -245,16 +239,6 @@ private:
     int frames = 1;
     bool finished = false;
 };
-}
-
-const FmTransferTimings &fmTransferTimings()
-{
-    return timings();
-}
-
-void setFmTransferTimings(const FmTransferTimings &t)
-{
-    timings() = t;
 }
 
 FmTransferOutcome runFmSignedTransfer(const FmSignedTransfer &transfer)

@@ -17,13 +17,7 @@ class WSerial;
 class ProgressSink;
 class TextSink;
 
-struct FmTransferTimings
-{
-    int startPauseMs = 3000;  // before the first read: the device prepares its files
-    int frameLimitMs = 75000; // silence allowed since the start or the latest frame
-};
-const FmTransferTimings &fmTransferTimings();
-void setFmTransferTimings(const FmTransferTimings &timings);
+// Its pauses are the link timings' (fmStartPauseMs, fmFrameLimitMs).
 
 struct FmSignedTransfer
 {

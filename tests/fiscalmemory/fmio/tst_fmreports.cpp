@@ -1,5 +1,6 @@
 // The device's fiscal-memory reports and the signed report transfer, against
 // the emulated device through the real link.
+#include "link/linkstate.h"
 #include "fmdevicefixture.h"
 
 #include "catalogue/devicecodec.h"
@@ -73,6 +74,7 @@ class TestFmReports : public QObject
     Q_OBJECT
     FmDeviceFixture fx;
     QTemporaryDir out;
+    const LinkTimings m_timings = linkTimings(); // in force before the test
 
     FmReportRun runOf(const FmReportChoice &choice, Country country)
     {
@@ -89,17 +91,17 @@ private slots:
     void init()
     {
         QVERIFY(fx.start());
-        FmTransferTimings quick;
-        quick.startPauseMs = 0;
-        quick.frameLimitMs = 2000;
-        setFmTransferTimings(quick);
+        LinkTimings quick = m_timings;
+        quick.fmStartPauseMs = 0;
+        quick.fmFrameLimitMs = 2000;
+        setLinkTimings(quick);
         for (const QString &name : outputFiles())
             QFile::remove(out.filePath(name));
     }
     void cleanup()
     {
         fx.stop();
-        setFmTransferTimings(FmTransferTimings());
+        setLinkTimings(m_timings);
     }
 
     void requests_data()
@@ -481,12 +483,12 @@ private slots:
     // The limit runs from the latest frame: a long file is no silence; no frame at all is.
     void frameLimit()
     {
-        FmTransferTimings t;
-        t.startPauseMs = 0;
+        LinkTimings t = m_timings;
+        t.fmStartPauseMs = 0;
         // Well past one data frame's wire time (a third of a second), well
         // short of the whole file's.
-        t.frameLimitMs = 1200;
-        setFmTransferTimings(t);
+        t.fmFrameLimitMs = 1200;
+        setLinkTimings(t);
         EmulatorFaults f;
         f.baud = 115200;
         fx.device->setFaults(f);

@@ -1,6 +1,7 @@
 // The "FM Report" window against the emulated device through the real link:
 // the requests of its choices, the files it writes, the password, the signed
 // transfer, Stop, and its country rules and settings.
+#include "link/linkstate.h"
 #include "fmdialogrig.h"
 #include "testsupport/fetchcountry.h"
 
@@ -44,6 +45,7 @@ class TestFmReportsDialog : public QObject
     Q_OBJECT
     std::unique_ptr<FmDialogRig> rig;
     QTemporaryDir out;
+    const LinkTimings m_timings = linkTimings(); // in force before the test
 
     DialogHost hostOf(Country country, const CEcrFirmPars &model = modelOf(1))
     {
@@ -60,16 +62,16 @@ private slots:
     {
         rig = std::make_unique<FmDialogRig>();
         QVERIFY(rig->start());
-        FmTransferTimings quick;
-        quick.startPauseMs = 0;
-        quick.frameLimitMs = 3000;
-        setFmTransferTimings(quick);
+        LinkTimings quick = m_timings;
+        quick.fmStartPauseMs = 0;
+        quick.fmFrameLimitMs = 3000;
+        setLinkTimings(quick);
         QDir(out.path()).removeRecursively();
         QDir().mkpath(out.path());
     }
     void cleanup()
     {
-        setFmTransferTimings(FmTransferTimings());
+        setLinkTimings(m_timings);
         rig.reset();
     }
 
