@@ -303,8 +303,9 @@ void importTable(MainWindow &w, doc::Interchange kind)
     WindowTransfer &t = boundView(w);
     const SlotTextCodec codec(w.shell());
     w.updateActions(false, false);
-    const bool imported = doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
-                                           patternStrings(w.articleCaptionPatterns()), promptQuestions(), w.progressDialog());
+    const bool imported =
+        doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
+                         patternStrings(w.articleCaptionPatterns()), promptQuestions(), w.progressDialog());
     w.updateActions(true, false);
     if (imported)
         w.docIsChanged();
@@ -327,8 +328,8 @@ void exportTable(MainWindow &w, doc::Interchange kind)
     const QString title = tab >= 0 ? w.frame().tabs()->tabText(tab) : QString();
     CDeviceSlot &slot = w.shell().deviceSlots()[slotNumber - 1];
     doc::DocFolders folders = foldersOf(w);
-    const doc::ChosenFile chosen =
-        doc::exportFileDialog(&w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title), promptQuestions());
+    const doc::ChosenFile chosen = doc::exportFileDialog(
+        &w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title), promptQuestions());
     if (!chosen.accepted)
         return;
     slot.xlsFileName = chosen.fileName;

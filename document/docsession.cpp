@@ -180,8 +180,8 @@ LoadResult openDocumentFile(DocumentView &view, const QString &fileName, const L
     }
     if (!r.unreadTables.isEmpty())
         questions.inform(messageTitle(),
-                               MainWindowTexts::tr("These tables of %1 were not read; their tabs stay empty:\n%2")
-                                   .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
+                         MainWindowTexts::tr("These tables of %1 were not read; their tabs stay empty:\n%2")
+                             .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
     // the caller gets the rest: the device row and the labels.
     LoadResult rest;

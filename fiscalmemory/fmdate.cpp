@@ -1,10 +1,8 @@
 #include "fiscalmemory/fmdate.h"
 
-#include "catalogue/devicetime.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 // The fields of a compiled date pattern; a separator is its own character.
@@ -21,18 +19,22 @@ constexpr std::array<quint32, 100> digitPairs = [] {
     return d;
 }();
 
-// The calendar day of a day count, with its summer time; a walk's dates
-// fall on few days, so the last two are kept.
+// The calendar day of a day count: a few integer steps, cheaper than a
+// cache of the last days would be to keep.
 struct CivilDay
 {
-    qint64 days = std::numeric_limits<qint64>::min(); // none yet
+    qint64 days = 0;
     int year = 0, month = 0, day = 0;
-    mutable int summer = -1; // European summer time; -1 until asked
+    // European summer time (isSummerTimeEU). In March and October the change
+    // falls on the Sunday in 25 to 31, so the day's own weekday tells the
+    // side without a walk through the calendar (1970-01-01 was a Thursday).
     bool inSummer() const
     {
-        if (summer < 0)
-            summer = isSummerTimeEU(month, day, year) ? 1 : 0;
-        return summer;
+        if (month != 3 && month != 10)
+            return month >= 4 && month <= 9;
+        const int weekday = int((days % 7 + 11) % 7); // 0 Sunday
+        const bool sinceChange = day - weekday >= 25;
+        return month == 3 ? sinceChange : !sinceChange;
     }
 };
 
@@ -50,20 +52,6 @@ CivilDay civilDayOf(qint64 days)
     c.month = int(shifted < 10 ? shifted + 3 : shifted - 9);
     c.year = int(qint64(yearOfEra) + era * 400 + (c.month <= 2 ? 1 : 0));
     return c;
-}
-
-const CivilDay &cachedDay(qint64 days)
-{
-    thread_local std::array<CivilDay, 2> kept;
-    thread_local unsigned next = 0;
-    if (kept[0].days == days)
-        return kept[0];
-    if (kept[1].days == days)
-        return kept[1];
-    CivilDay &slot = kept[next];
-    next ^= 1;
-    slot = civilDayOf(days);
-    return slot;
 }
 
 // Seconds on the wall clock into whole days and the seconds of the last,
@@ -161,7 +149,7 @@ FmDateParts fmDatePartsOf(qint64 seconds)
 {
     qint64 days = 0;
     const int rest = splitDays(seconds, &days);
-    return partsOf(cachedDay(days), rest);
+    return partsOf(civilDayOf(days), rest);
 }
 
 qint64 fmSecondsOf(const FmDateParts &parts)
@@ -200,16 +188,16 @@ int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out)
 {
     qint64 days = 0;
     int rest = splitDays(seconds, &days);
-    const CivilDay *c = &cachedDay(days);
+    CivilDay c = civilDayOf(days);
     // The summer hour by the day before it is added, as the device shows it.
-    if (style.summerHour && c->inSummer()) {
+    if (style.summerHour && c.inSummer()) {
         rest += 3600;
         if (rest >= 86400) {
             rest -= 86400;
-            c = &cachedDay(++days);
+            c = civilDayOf(++days);
         }
     }
-    return writeFmDate(style.pattern, partsOf(*c, rest), out);
+    return writeFmDate(style.pattern, partsOf(c, rest), out);
 }
 
 void setFmDate(QString &text, const FmDateStyle &style, qint64 seconds)

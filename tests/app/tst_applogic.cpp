@@ -547,7 +547,8 @@ void TestAppLogic::saveKeepsMarkedLines()
     QString name = m_dir.filePath("report.txt");
     QStringList status;
     CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile(data, name, m_dir.path(), promptQuestions(), [&](const QString &s) { status << s; }), 0);
+    QCOMPARE(helper.saveTextToFile(data, name, m_dir.path(), promptQuestions(), [&](const QString &s) { status << s; }),
+             0);
     QCOMPARE(readAll(name),
              QByteArray("\xEF\xBB\xBF"
                         "Header\r\n"

@@ -7,6 +7,8 @@
 #include "testsupport/devicecontexts.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -240,26 +242,32 @@ void TestSession::withoutQuestionsNothingIsChosenOrReplaced()
     QVERIFY(!importFileDialog(nullptr, folders, Questions()).accepted);
     QCOMPARE(folders.datFileDir, QStringLiteral("/docs"));
 
-    // A save that would replace tables never read from the file is
-    // declined, though the prompts would go ahead.
+    // A save that would replace a table of the file this program never read
+    // is declined, though the prompts would go ahead.
     prompts_.replaceAnswer = true;
-    DocumentView paymentsView;
-    WTableWidget payments;
-    paymentsView.setTable(DocTable::Payments, &payments, 0);
-    paymentsView.addRow(DocTable::Payments, 0);
-    setCellText(&payments, 0, 0, "7");
     const QString f = dir.filePath("unasked.db");
-    QVERIFY(!saveDocumentFile(paymentsView, f, std::nullopt, promptQuestions()).isEmpty());
-    DocumentView articlesView;
-    WTableWidget articles;
-    articlesView.setTable(DocTable::Articles, &articles, 0);
-    articlesView.addRow(DocTable::Articles, 0);
-    QCOMPARE(saveDocumentFile(articlesView, f, std::nullopt, Questions()), QString());
-    setCellText(&payments, 0, 0, "");
-    LoadOptions o;
-    o.shown = paymentsView.shownTables();
-    QVERIFY(openDocumentFile(paymentsView, f, o, Questions()).ok);
-    QCOMPARE(cellText(&payments, 0, 0), QStringLiteral("7"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(f);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE depts (id INT PRIMARY KEY, title TEXT)"));
+        QVERIFY(q.exec("INSERT INTO depts VALUES (1, 'Food')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    QFile file(f);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    DocumentView view;
+    WTableWidget depts;
+    view.setTable(DocTable::Depts, &depts, 0);
+    view.addRow(DocTable::Depts, 0);
+    setCellText(&depts, 0, 0, "2");
+    QCOMPARE(saveDocumentFile(view, f, std::nullopt, Questions()), QString());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
     QVERIFY(prompts_.shown.isEmpty());
 }
 
@@ -278,8 +286,10 @@ void TestSession::importOfBadFileKeepsTable()
     QCOMPARE(gprs.rowCount(), 1);
     QCOMPARE(cellText(&gprs, 0, 2), QStringLiteral("net"));
     QCOMPARE(prompts_.shown.size(), 1);
-    QVERIFY(exportTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), promptQuestions()));
-    QVERIFY(importTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), {}, promptQuestions()));
+    QVERIFY(
+        exportTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), promptQuestions()));
+    QVERIFY(importTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), {},
+                        promptQuestions()));
     QCOMPARE(view.rows(DocTable::GprsParameters), (DocRows{DocRow{"1", "APN", "net", ""}}));
 }
 
@@ -310,8 +320,8 @@ void TestSession::articlesThroughTheTab()
     for (int format : {1, 2}) {
         const QString f = dir.filePath(format == 1 ? "plu.xml" : "plu.csv");
         QVERIFY(exportTable(view, Interchange::Articles, format, f, latin1TextCodec(), promptQuestions()));
-        QVERIFY(
-            importTable(view, Interchange::Articles, format, f, latin1TextCodec(), QStringList(25, QString("^none$")), promptQuestions()));
+        QVERIFY(importTable(view, Interchange::Articles, format, f, latin1TextCodec(),
+                            QStringList(25, QString("^none$")), promptQuestions()));
         DocRow expect = r;
         expect[22].clear(); // no caption: not placed
         expect[23].clear(); // the device key never comes from a file

@@ -5,6 +5,7 @@
 #include "testclasses.h"
 #include "testsupport/fetchcountry.h"
 
+#include "catalogue/devicetime.h"
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
@@ -568,6 +569,26 @@ private slots:
             QCOMPARE(lines.valueAt(i), dates[i % 2].toString());
         QCOMPARE(lines.at(4), line("record", "Date", dates[1].toString(), 5));
         QVERIFY(dates[1].toString() != dates[0].toString());
+    }
+
+    // The summer hour starts on the last Sunday of March and ends on the
+    // last Sunday of October, the whole day by the date before the hour is
+    // added; also before 1970 and across a year's end.
+    void summerHourFollowsTheCalendar()
+    {
+        FmDateStyle style;
+        style.pattern = compileFmDatePattern(QStringLiteral("dd-MM-yyyy HH:mm"));
+        style.summerHour = true;
+        for (int year : {1965, 1996, 2023, 2024, 2031}) {
+            for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1)) {
+                for (int hour : {0, 22, 23}) {
+                    const QDateTime wall(day, QTime(hour, 30), Qt::UTC);
+                    const QDateTime shown =
+                        isSummerTimeEU(day.month(), day.day(), day.year()) ? wall.addSecs(3600) : wall;
+                    QCOMPARE(fmDateText(style, wall.toSecsSinceEpoch()), shown.toString("dd-MM-yyyy HH:mm"));
+                }
+            }
+        }
     }
 
     // A cleared list forgets the labels it kept: the same label again is

@@ -241,6 +241,7 @@ void TestReportRun::existingFileKeptWhenDeclined()
     run.now = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 5));
     Opened opened;
     run.open = opened.opener();
+    run.questions = promptQuestions();
     const QString name = folder.path() + "/QT000123_QR-FP55_BG_20240315_103005_X Report.TXT";
     {
         QFile f(name);

@@ -1,7 +1,7 @@
 // The device's fiscal-memory reports and the signed report transfer, against
 // the emulated device through the real link.
-#include "link/linkstate.h"
 #include "fmdevicefixture.h"
+#include "link/linkstate.h"
 
 #include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmreports.h"

@@ -1,8 +1,8 @@
 // The "FM Report" window against the emulated device through the real link:
 // the requests of its choices, the files it writes, the password, the signed
 // transfer, Stop, and its country rules and settings.
-#include "link/linkstate.h"
 #include "fmdialogrig.h"
+#include "link/linkstate.h"
 #include "testsupport/fetchcountry.h"
 
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
