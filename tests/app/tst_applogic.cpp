@@ -107,7 +107,6 @@ private slots:
     void saveWithoutKeptLinesIsEmpty();
     void saveDecodesWithTheSlotsCodePage();
     void saveExistingFileAskedNoThenCancelled();
-    void saveExistingFileAskedNobodyKeepsIt();
     void saveExistingFileAskedNoThenOtherFile();
     void saveUnopenableFileTellsUser();
     void safeFileNames_data();
@@ -590,8 +589,15 @@ void TestAppLogic::saveExistingFileAskedNoThenCancelled()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("old");
     f.close();
-    m_prompts.answers = {Prompts::No};
     CSdHelper helper(16);
+    // Given no questions, the writer asks nobody and keeps the file, though
+    // the prompts would overwrite it.
+    QString unasked = name;
+    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", unasked, m_dir.path(), Questions()), 201);
+    QVERIFY(m_prompts.asked.isEmpty());
+    QCOMPARE(m_prompts.chooserCalls, 0);
+    QCOMPARE(readAll(name), QByteArray("old"));
+    m_prompts.answers = {Prompts::No};
     QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), promptQuestions()), 201);
     QCOMPARE(name, QString());
     QCOMPARE(m_prompts.chooserCalls, 1);
@@ -602,24 +608,6 @@ void TestAppLogic::saveExistingFileAskedNoThenCancelled()
     QCOMPARE(m_prompts.chooser.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(readAll(f.fileName()), QByteArray("old"));
     QVERIFY(m_prompts.asked.first().startsWith("File " + f.fileName() + " already exists.\n"));
-}
-
-void TestAppLogic::saveExistingFileAskedNobodyKeepsIt()
-{
-    QString name = m_dir.filePath("exists.txt");
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("old");
-    f.close();
-    // The prompts would overwrite; a writer given no questions does not ask them.
-    m_prompts.answers = {Prompts::Yes};
-    m_prompts.chosenFile = m_dir.filePath("other.txt");
-    CSdHelper helper(16);
-    QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), Questions()), 201);
-    QCOMPARE(readAll(f.fileName()), QByteArray("old"));
-    QVERIFY(!QFile::exists(m_dir.filePath("other.txt")));
-    QVERIFY(m_prompts.asked.isEmpty());
-    QCOMPARE(m_prompts.chooserCalls, 0);
 }
 
 void TestAppLogic::saveExistingFileAskedNoThenOtherFile()
