@@ -173,13 +173,13 @@ void setTolviLimits(CEcrLimits &l)
 }
 
 ConnectionSession::ConnectionSession(ShellState &shell, const QString &name, bool start, PortScanner *s)
-    : deviceName(name), startMode(start), scanner(s), m_shell(shell), sink(std::make_shared<StatusSink>(this))
+    : deviceName(name), startMode(start), scanner(s), m_shell(shell), m_sink(std::make_shared<StatusSink>(this))
 {
 }
 
 TextSink *ConnectionSession::statusSink()
 {
-    return sink.get();
+    return m_sink.get();
 }
 
 void ConnectionSession::update()

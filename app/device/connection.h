@@ -179,5 +179,5 @@ private:
     void failureDisplay(int outcome);
     ShellState &m_shell;
     class StatusSink;
-    std::shared_ptr<StatusSink> sink;
+    std::shared_ptr<StatusSink> m_sink;
 };

@@ -22,7 +22,7 @@ void dropHelpButton(QDialog *dialog)
 
 } // namespace
 
-PassDialog::PassDialog(QWidget *parent, DpiScale *scale) : QDialog(parent), parentWindow(parent)
+PassDialog::PassDialog(QWidget *parent, DpiScale *scale) : QDialog(parent), m_parentWindow(parent)
 {
     setupUi(this);
     scaleToScreen(this, scale, 288, 130);
@@ -37,7 +37,7 @@ void PassDialog::on_btnOK_clicked()
     accept();
 }
 
-CodesDialog::CodesDialog(QWidget *parent, DpiScale *scale) : QDialog(parent), parentWindow(parent)
+CodesDialog::CodesDialog(QWidget *parent, DpiScale *scale) : QDialog(parent), m_parentWindow(parent)
 {
     setupUi(this);
     scaleToScreen(this, scale, 340, 175);

@@ -22,7 +22,7 @@ public slots:
     void on_btnOK_clicked();
 
 private:
-    QWidget *parentWindow;
+    QWidget *m_parentWindow;
 };
 
 class CodesDialog : public QDialog, public Ui_CodesDialog
@@ -41,7 +41,7 @@ public slots:
     void on_btnOK_clicked();
 
 private:
-    QWidget *parentWindow;
+    QWidget *m_parentWindow;
 };
 
 // The program's prompts: the widget ones, with the password and codes asked

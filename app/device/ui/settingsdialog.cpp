@@ -63,7 +63,7 @@ bool scanWithProgress(PortScanner &scanner, QWidget *parent, bool showProgress)
 
 SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWidget *parent, Qt::WindowFlags flags,
                                const SettingsWindow &w, bool startMode)
-    : QDialog(parent, flags), session(shell, deviceName, startMode, w.scanner), window(w)
+    : QDialog(parent, flags), session(shell, deviceName, startMode, w.scanner), m_window(w)
 {
     setupUi(this);
     // Drawn when the buttons first paint, by the program rather than by
@@ -72,8 +72,8 @@ SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWi
     btnClose->setIcon(drawingIcon(QStringLiteral(":/icons/exit.svg")));
     btnOK->setIcon(drawingIcon(QStringLiteral(":/icons/doneandnext.svg")));
     m_ownTitle = windowTitle();
-    if (window.dpiScale) {
-        DpiScale &dpi = *window.dpiScale;
+    if (m_window.dpiScale) {
+        DpiScale &dpi = *m_window.dpiScale;
         resize(dpi.scaleX(840), dpi.scaleY(std::min(500, dpi.screenHeight96())));
     }
     btnRestartWithAdminRights->hide();
@@ -84,7 +84,7 @@ SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWi
     comboBaudRate->setCurrentIndex(5);
 
     const Country country = session.shell().firstSlotCountry();
-    const int rowHeight = int(window.rowHeight * 85.0 / 100.0);
+    const int rowHeight = int(m_window.rowHeight * 85.0 / 100.0);
     table->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
     table->horizontalHeader()->setFixedHeight(rowHeight);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -105,7 +105,7 @@ SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWi
     table->resizeColumnToContents(0);
     table->setColumnWidth(0, std::max(190, table->columnWidth(0)));
 
-    session.nct = window.nct;
+    session.nct = m_window.nct;
     session.scan = [this](bool showProgress) {
         return session.scanner ? scanWithProgress(*session.scanner, this, showProgress) : true;
     };
@@ -113,10 +113,10 @@ SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWi
         push();
         QCoreApplication::processEvents();
     };
-    session.slotItem = window.updateDeviceSlotItem;
-    session.saveAppParams = window.saveAppParams;
-    session.saveDeviceParams = window.saveDeviceParams;
-    session.loadFieldCaptions = window.loadFieldCaptions;
+    session.slotItem = m_window.updateDeviceSlotItem;
+    session.saveAppParams = m_window.saveAppParams;
+    session.saveDeviceParams = m_window.saveDeviceParams;
+    session.loadFieldCaptions = m_window.loadFieldCaptions;
     session.openModelList = [this] { comboDeviceName->showPopup(); };
     session.openPortList = [this] { comboPort->showPopup(); };
     session.askReceipt = [this](const QString &text, const QString &first) {
@@ -140,7 +140,7 @@ SettingsDialog::SettingsDialog(ShellState &shell, const QString &deviceName, QWi
         btnClose->setText(QCoreApplication::translate("MainWindow", "Close"));
         groupBox_OtherSettings->hide();
     }
-    initialized = true;
+    m_initialized = true;
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -160,9 +160,9 @@ void SettingsDialog::pull()
 // The session's state onto the widgets.
 void SettingsDialog::push()
 {
-    if (pushing)
+    if (m_pushing)
         return;
-    pushing = true;
+    m_pushing = true;
     const ConnectionView &v = session.view;
     setItems(comboDeviceName, v.modelItems, v.modelItem);
     setItems(comboCountry, v.countryItems, v.countryItem);
@@ -188,7 +188,7 @@ void SettingsDialog::push()
             item->setData(Qt::WhatsThisRole, v.info[r].whatsThis);
         table->setRowHidden(r, v.info[r].hidden);
     }
-    pushing = false;
+    m_pushing = false;
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)
@@ -255,19 +255,19 @@ void SettingsDialog::on_btnRestartWithAdminRights_clicked()
     QThread::msleep(50);
     reject();
     session.shell().setExpressExit(true);
-    if (window.closeWindow)
-        window.closeWindow();
+    if (m_window.closeWindow)
+        m_window.closeWindow();
 }
 
 void SettingsDialog::comboPortActivated(int index)
 {
-    if (initialized)
+    if (m_initialized)
         session.portIndex = index;
 }
 
 void SettingsDialog::comboBaudRateChange(int index)
 {
-    if (initialized && !pushing) {
+    if (m_initialized && !m_pushing) {
         session.baudIndex = index;
         session.view.baudItem = index;
     }

@@ -52,10 +52,10 @@ public slots:
 private:
     void pull();
     void push();
-    SettingsWindow window;
+    SettingsWindow m_window;
     QString m_ownTitle; // the form's title, before the identification's
-    bool initialized = false;
-    bool pushing = false;
+    bool m_initialized = false;
+    bool m_pushing = false;
 };
 
 // The scan with its progress window "Scanning for known devices..".
