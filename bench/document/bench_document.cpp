@@ -53,20 +53,20 @@ public:
     Phase() { restart(); }
     void restart()
     {
-        timer_.start();
-        last_ = now(timer_);
+        m_timer.start();
+        m_last = now(m_timer);
     }
     Usage take()
     {
-        const Usage n = now(timer_);
-        const Usage d{n.wall - last_.wall, n.cpu - last_.cpu, n.pages - last_.pages};
-        last_ = n;
+        const Usage n = now(m_timer);
+        const Usage d{n.wall - m_last.wall, n.cpu - m_last.cpu, n.pages - m_last.pages};
+        m_last = n;
         return d;
     }
 
 private:
-    QElapsedTimer timer_;
-    Usage last_;
+    QElapsedTimer m_timer;
+    Usage m_last;
 };
 Usage report(const char *what, const Usage &u)
 {
