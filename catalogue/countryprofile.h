@@ -117,13 +117,13 @@ class CountryFacts
 {
 public:
     constexpr CountryFacts() = default;
-    constexpr CountryFacts(CountryFact fact) { words[word(fact)] = std::uint64_t(1) << bit(fact); }
-    constexpr bool has(CountryFact fact) const { return (words[word(fact)] >> bit(fact)) & 1u; }
+    constexpr CountryFacts(CountryFact fact) { m_words[word(fact)] = std::uint64_t(1) << bit(fact); }
+    constexpr bool has(CountryFact fact) const { return (m_words[word(fact)] >> bit(fact)) & 1u; }
     constexpr CountryFacts operator|(CountryFacts other) const
     {
         CountryFacts both;
         for (int i = 0; i < wordCount; ++i)
-            both.words[i] = words[i] | other.words[i];
+            both.m_words[i] = m_words[i] | other.m_words[i];
         return both;
     }
 
@@ -131,7 +131,7 @@ private:
     static constexpr int wordCount = 2;
     static constexpr int word(CountryFact fact) { return int(fact) / 64; }
     static constexpr int bit(CountryFact fact) { return int(fact) % 64; }
-    std::uint64_t words[wordCount] = {};
+    std::uint64_t m_words[wordCount] = {};
 };
 static_assert(int(CountryFact::Count) <= 128, "two words of facts");
 

@@ -6,38 +6,38 @@
 #include <algorithm>
 
 CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, const CountryDialogHost *host)
-    : QDialog(parent, flags), selectedFirm(""), selectedCountry(""), dontAsk(false), mainWindow(host)
+    : QDialog(parent, flags), selectedFirm(""), selectedCountry(""), dontAsk(false), m_mainWindow(host)
 {
     setupUi(this);
-    if (!mainWindow)
+    if (!m_mainWindow)
         return;
 
     int w = width();
     int h = height();
-    if (mainWindow->scaleX)
-        w = mainWindow->scaleX(w);
-    if (mainWindow->screenHeight96)
-        h = std::min(h, mainWindow->screenHeight96());
-    if (mainWindow->scaleY)
-        h = mainWindow->scaleY(h);
+    if (m_mainWindow->scaleX)
+        w = m_mainWindow->scaleX(w);
+    if (m_mainWindow->screenHeight96)
+        h = std::min(h, m_mainWindow->screenHeight96());
+    if (m_mainWindow->scaleY)
+        h = m_mainWindow->scaleY(h);
     resize(w, h);
 
-    setWindowTitle(mainWindow->applicationName + QStringLiteral(" - ") + windowTitle());
+    setWindowTitle(m_mainWindow->applicationName + QStringLiteral(" - ") + windowTitle());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // The edition in force is the one offered: the maker's own, or the
     // partner edition the program started as, which a choice keeps.
-    const int firm = mainWindow->firm > 0 && mainWindow->firm < firmCount ? mainWindow->firm : 0;
+    const int firm = m_mainWindow->firm > 0 && m_mainWindow->firm < firmCount ? m_mainWindow->firm : 0;
     listWidget_Firms->addItem(firmEntry(firm).fullName);
     listWidget_Firms->setCurrentRow(0);
 
     fillCountries(firm);
     if (listWidget->count() > 1) {
-        if (mainWindow->country == Country::None) {
+        if (m_mainWindow->country == Country::None) {
             listWidget->setCurrentRow(0);
         } else {
             const QList<QListWidgetItem *> found =
-                listWidget->findItems(countryName(mainWindow->country), Qt::MatchExactly);
+                listWidget->findItems(countryName(m_mainWindow->country), Qt::MatchExactly);
             if (!found.isEmpty())
                 listWidget->setCurrentItem(found.first());
         }

@@ -48,5 +48,5 @@ private slots:
 private:
     void fillCountries(int firm);
 
-    const CountryDialogHost *mainWindow;
+    const CountryDialogHost *m_mainWindow;
 };
