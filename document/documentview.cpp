@@ -27,14 +27,14 @@ class MaskDelegate : public QItemDelegate
 {
 public:
     MaskDelegate(QAbstractItemDelegate *inner, std::function<bool(const QModelIndex &)> masked, QObject *parent)
-        : QItemDelegate(parent), inner_(inner), masked_(std::move(masked))
+        : QItemDelegate(parent), m_inner(inner), m_masked(std::move(masked))
     {
     }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (!masked_(index)) {
-            if (inner_)
-                inner_->paint(p, option, index);
+        if (!m_masked(index)) {
+            if (m_inner)
+                m_inner->paint(p, option, index);
             else
                 QItemDelegate::paint(p, option, index);
             return;
@@ -47,20 +47,20 @@ public:
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &o, const QModelIndex &i) const override
     {
-        return inner_ ? inner_->createEditor(parent, o, i) : QItemDelegate::createEditor(parent, o, i);
+        return m_inner ? m_inner->createEditor(parent, o, i) : QItemDelegate::createEditor(parent, o, i);
     }
     void setEditorData(QWidget *e, const QModelIndex &i) const override
     {
-        inner_ ? inner_->setEditorData(e, i) : QItemDelegate::setEditorData(e, i);
+        m_inner ? m_inner->setEditorData(e, i) : QItemDelegate::setEditorData(e, i);
     }
     void setModelData(QWidget *e, QAbstractItemModel *m, const QModelIndex &i) const override
     {
-        inner_ ? inner_->setModelData(e, m, i) : QItemDelegate::setModelData(e, m, i);
+        m_inner ? m_inner->setModelData(e, m, i) : QItemDelegate::setModelData(e, m, i);
     }
 
 private:
-    QAbstractItemDelegate *inner_;
-    std::function<bool(const QModelIndex &)> masked_;
+    QAbstractItemDelegate *m_inner;
+    std::function<bool(const QModelIndex &)> m_masked;
 };
 
 } // namespace
@@ -72,13 +72,13 @@ QString delRowsName(DocTable t)
 
 DocumentView::DocumentView()
 {
-    tabIndex_.fill(-1);
+    m_tabIndex.fill(-1);
 }
 
 void DocumentView::setTable(DocTable t, WTableWidget *table, int tabIndex)
 {
-    tables_[tableIndex(t)] = table;
-    tabIndex_[tableIndex(t)] = static_cast<qint16>(tabIndex);
+    m_tables[tableIndex(t)] = table;
+    m_tabIndex[tableIndex(t)] = static_cast<qint16>(tabIndex);
     if (table) {
         table->setDocTable(t);
         table->docModel()->setContext(&context);
@@ -94,7 +94,7 @@ DocTableModel *DocumentView::model(DocTable t) const
 
 void DocumentView::resetTabIndexes()
 {
-    tabIndex_.fill(-1);
+    m_tabIndex.fill(-1);
 }
 
 std::array<bool, DocTableCount> DocumentView::shownTables() const

@@ -28,10 +28,10 @@ public:
     // The widget is made the table's (its model then holds that table's rows).
     void setTable(DocTable t, WTableWidget *table, int tabIndex);
     void resetTabIndexes();
-    WTableWidget *table(DocTable t) const { return tables_[tableIndex(t)]; }
+    WTableWidget *table(DocTable t) const { return m_tables[tableIndex(t)]; }
     // The rows of the tab; null without a widget.
     DocTableModel *model(DocTable t) const;
-    qint16 tabIndex(DocTable t) const { return tabIndex_[tableIndex(t)]; }
+    qint16 tabIndex(DocTable t) const { return m_tabIndex[tableIndex(t)]; }
     bool shown(DocTable t) const { return tabIndex(t) != -1 && table(t); }
     std::array<bool, DocTableCount> shownTables() const;
 
@@ -73,8 +73,8 @@ private:
     // The rows of the file's marks whose first column matches are unread again.
     void markUnread(DocTable t, const QVector<UnreadRow> &marks);
 
-    std::array<WTableWidget *, DocTableCount> tables_{};
-    std::array<qint16, DocTableCount> tabIndex_;
+    std::array<WTableWidget *, DocTableCount> m_tables{};
+    std::array<qint16, DocTableCount> m_tabIndex;
 };
 
 // The delete-rows function names written to the log.

@@ -72,11 +72,11 @@ const QString noText;
 
 } // namespace
 
-TextRows::TextRows(const TextRows &o) : columns_(o.columns_)
+TextRows::TextRows(const TextRows &o) : m_columns(o.m_columns)
 {
-    rows_.reserve(o.rows_.size());
-    for (const char16_t *b : o.rows_)
-        rows_.push_back(copyBlock(b, columns_));
+    m_rows.reserve(o.m_rows.size());
+    for (const char16_t *b : o.m_rows)
+        m_rows.push_back(copyBlock(b, m_columns));
 }
 
 TextRows &TextRows::operator=(const TextRows &o)
@@ -89,10 +89,10 @@ TextRows &TextRows::operator=(const TextRows &o)
 }
 
 TextRows::TextRows(TextRows &&o) noexcept
-    : rows_(std::move(o.rows_)), m_slabs(std::move(o.m_slabs)), m_slabFree(o.m_slabFree), m_slabSize(o.m_slabSize),
-      columns_(o.columns_)
+    : m_rows(std::move(o.m_rows)), m_slabs(std::move(o.m_slabs)), m_slabFree(o.m_slabFree), m_slabSize(o.m_slabSize),
+      m_columns(o.m_columns)
 {
-    o.rows_.clear();
+    o.m_rows.clear();
     o.m_slabs.clear();
     o.m_slabFree = 0;
 }
@@ -101,12 +101,12 @@ TextRows &TextRows::operator=(TextRows &&o) noexcept
 {
     if (this != &o) {
         clear();
-        rows_ = std::move(o.rows_);
+        m_rows = std::move(o.m_rows);
         m_slabs = std::move(o.m_slabs);
         m_slabFree = o.m_slabFree;
         m_slabSize = o.m_slabSize;
-        columns_ = o.columns_;
-        o.rows_.clear();
+        m_columns = o.m_columns;
+        o.m_rows.clear();
         o.m_slabs.clear();
         o.m_slabFree = 0;
     }
@@ -120,21 +120,21 @@ TextRows::~TextRows()
 
 QStringView TextRows::view(int row, int column) const
 {
-    if (row < 0 || row >= size() || column < 0 || column >= columns_)
+    if (row < 0 || row >= size() || column < 0 || column >= m_columns)
         return QStringView();
-    const char16_t *b = rows_[size_t(row)];
+    const char16_t *b = m_rows[size_t(row)];
     if (!b)
         return QStringView();
     const quint32 from = column == 0 ? 0 : endAt(b, column - 1);
     const quint32 to = endAt(b, column);
-    return QStringView(textOf(b, columns_) + from, qsizetype(to - from));
+    return QStringView(textOf(b, m_columns) + from, qsizetype(to - from));
 }
 
 DocRow TextRows::row(int r) const
 {
     DocRow out;
-    out.reserve(columns_);
-    for (int c = 0; c < columns_; ++c) {
+    out.reserve(m_columns);
+    for (int c = 0; c < m_columns; ++c) {
         const QStringView v = view(r, c);
         out.append(v.isEmpty() ? QString() : v.toString());
     }
@@ -167,12 +167,12 @@ char16_t *TextRows::slabUnits(size_t units)
 char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
 {
     size_t total = 0;
-    for (int c = 0; c < columns_; ++c)
+    for (int c = 0; c < m_columns; ++c)
         total += size_t(cells[c].size());
-    if (total == 0 || columns_ == 0)
+    if (total == 0 || m_columns == 0)
         return nullptr;
     const char16_t kind = total < 0xFF ? byteEnds : total < 0xFFFF ? unitEnds : wideEnds;
-    const size_t head = 1 + endsUnits(kind, columns_);
+    const size_t head = 1 + endsUnits(kind, m_columns);
     // A long row has a block of its own.
     inSlab = inSlab && head + total <= 2048;
     auto *b =
@@ -183,7 +183,7 @@ char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
     auto *bytes = reinterpret_cast<quint8 *>(b + 1);
     char16_t *text = b + head;
     quint32 end = 0;
-    for (int c = 0; c < columns_; ++c) {
+    for (int c = 0; c < m_columns; ++c) {
         const qsizetype n = cells[c].size();
         if (n > 0)
             std::memcpy(text + end, cells[c].utf16(), size_t(n) * sizeof(char16_t));
@@ -200,8 +200,8 @@ char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
 
 void TextRows::append(const QStringView *cells)
 {
-    rows_.push_back(nullptr);
-    rows_.back() = pack(cells, true);
+    m_rows.push_back(nullptr);
+    m_rows.back() = pack(cells, true);
 }
 
 namespace {
@@ -219,7 +219,7 @@ struct RowViews
 
 void TextRows::append(const DocRow &row)
 {
-    const RowViews views(row, columns_);
+    const RowViews views(row, m_columns);
     append(views.v.data());
 }
 
@@ -227,24 +227,24 @@ void TextRows::append(TextRows &&o)
 {
     if (&o == this)
         return;
-    if (o.columns_ != columns_) {
+    if (o.m_columns != m_columns) {
         for (int r = 0; r < o.size(); ++r)
             append(o.row(r));
         o.clear();
         return;
     }
-    if (rows_.empty() && m_slabs.empty()) {
+    if (m_rows.empty() && m_slabs.empty()) {
         *this = std::move(o);
         return;
     }
-    rows_.insert(rows_.end(), o.rows_.begin(), o.rows_.end());
+    m_rows.insert(m_rows.end(), o.m_rows.begin(), o.m_rows.end());
     if (!o.m_slabs.empty()) {
         // Its last slab goes on filling: it becomes the last one here.
         m_slabs.insert(m_slabs.end(), o.m_slabs.begin(), o.m_slabs.end());
         m_slabFree = o.m_slabFree;
         m_slabSize = o.m_slabSize;
     }
-    o.rows_.clear();
+    o.m_rows.clear();
     o.m_slabs.clear();
     o.m_slabFree = 0;
 }
@@ -252,19 +252,19 @@ void TextRows::append(TextRows &&o)
 void TextRows::insert(int pos, const DocRow &row)
 {
     pos = qBound(0, pos, size());
-    const RowViews views(row, columns_);
+    const RowViews views(row, m_columns);
     char16_t *b = pack(views.v.data(), false);
-    rows_.insert(rows_.begin() + pos, b);
+    m_rows.insert(m_rows.begin() + pos, b);
 }
 
 void TextRows::set(int row, int column, QStringView text)
 {
-    if (row < 0 || row >= size() || column < 0 || column >= columns_)
+    if (row < 0 || row >= size() || column < 0 || column >= m_columns)
         return;
     if (view(row, column) == text)
         return;
-    QVarLengthArray<QStringView, 64> cells(columns_);
-    for (int c = 0; c < columns_; ++c)
+    QVarLengthArray<QStringView, 64> cells(m_columns);
+    for (int c = 0; c < m_columns; ++c)
         cells[c] = c == column ? text : view(row, c);
     setRow(row, cells.constData());
 }
@@ -275,8 +275,8 @@ void TextRows::setRow(int row, const QStringView *cells)
         return;
     // Packed before the old block goes: the views may be into it.
     char16_t *b = pack(cells, false);
-    release(rows_[size_t(row)]);
-    rows_[size_t(row)] = b;
+    release(m_rows[size_t(row)]);
+    m_rows[size_t(row)] = b;
 }
 
 void TextRows::remove(int pos, int count)
@@ -285,15 +285,15 @@ void TextRows::remove(int pos, int count)
         return;
     count = qMin(count, size() - pos);
     for (int i = pos; i < pos + count; ++i)
-        release(rows_[size_t(i)]);
-    rows_.erase(rows_.begin() + pos, rows_.begin() + pos + count);
+        release(m_rows[size_t(i)]);
+    m_rows.erase(m_rows.begin() + pos, m_rows.begin() + pos + count);
 }
 
 void TextRows::clear()
 {
-    for (char16_t *b : rows_)
+    for (char16_t *b : m_rows)
         release(b);
-    rows_.clear();
+    m_rows.clear();
     for (char16_t *s : m_slabs)
         std::free(s);
     m_slabs.clear();
@@ -303,18 +303,18 @@ void TextRows::clear()
 void TextRows::permute(const std::vector<int> &order)
 {
     std::vector<char16_t *> moved;
-    moved.reserve(rows_.size());
+    moved.reserve(m_rows.size());
     for (int from : order)
-        moved.push_back(rows_[size_t(from)]);
-    rows_.swap(moved);
+        moved.push_back(m_rows[size_t(from)]);
+    m_rows.swap(moved);
 }
 
 qint64 TextRows::textBytes() const
 {
     qint64 n = 0;
-    for (const char16_t *r : rows_)
+    for (const char16_t *r : m_rows)
         if (const char16_t *b = r)
-            n += qint64(endAt(b, columns_ - 1)) * qint64(sizeof(char16_t));
+            n += qint64(endAt(b, m_columns - 1)) * qint64(sizeof(char16_t));
     return n;
 }
 
@@ -338,10 +338,10 @@ TextRows TextRows::fromDocRows(int columns, const DocRows &rows)
 
 bool TextRows::operator==(const TextRows &o) const
 {
-    if (columns_ != o.columns_ || size() != o.size())
+    if (m_columns != o.m_columns || size() != o.size())
         return false;
     for (int r = 0; r < size(); ++r)
-        for (int c = 0; c < columns_; ++c)
+        for (int c = 0; c < m_columns; ++c)
             if (view(r, c) != o.view(r, c))
                 return false;
     return true;

@@ -18,17 +18,17 @@ namespace doc {
 class TextRows
 {
 public:
-    explicit TextRows(int columns = 0) : columns_(columns) {}
+    explicit TextRows(int columns = 0) : m_columns(columns) {}
     TextRows(const TextRows &other);
     TextRows &operator=(const TextRows &other);
     TextRows(TextRows &&other) noexcept;
     TextRows &operator=(TextRows &&other) noexcept;
     ~TextRows();
 
-    int columns() const { return columns_; }
-    int size() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.empty(); }
-    void reserve(int n) { rows_.reserve(size_t(n)); }
+    int columns() const { return m_columns; }
+    int size() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    void reserve(int n) { m_rows.reserve(size_t(n)); }
 
     // Empty outside the table. A view lives until the row is changed or removed.
     QStringView view(int row, int column) const;
@@ -63,11 +63,11 @@ private:
     char16_t *slabUnits(size_t units);
     // A row's block; one in a slab says so in its first unit and goes with its slab.
     static void release(char16_t *row);
-    std::vector<char16_t *> rows_;
+    std::vector<char16_t *> m_rows;
     std::vector<char16_t *> m_slabs;
     size_t m_slabFree = 0; // units left in the last slab
     size_t m_slabSize = 0; // units of the last slab
-    int columns_ = 0;
+    int m_columns = 0;
 };
 
 } // namespace doc

@@ -54,7 +54,7 @@ public:
 
 WTableCell::operator bool() const
 {
-    return table_ && table_->docModel()->hasCell(row_, column_);
+    return m_table && m_table->docModel()->hasCell(m_row, m_column);
 }
 QString WTableCell::text() const
 {
@@ -62,8 +62,8 @@ QString WTableCell::text() const
 }
 void WTableCell::setText(const QString &text) const
 {
-    if (table_)
-        table_->docModel()->setCell(row_, column_, text);
+    if (m_table)
+        m_table->docModel()->setCell(m_row, m_column, text);
 }
 QBrush WTableCell::foreground() const
 {
@@ -75,7 +75,7 @@ QBrush WTableCell::background() const
 }
 Qt::ItemFlags WTableCell::flags() const
 {
-    return table_ ? table_->docModel()->flags(table_->docModel()->index(row_, column_)) : Qt::NoItemFlags;
+    return m_table ? m_table->docModel()->flags(m_table->docModel()->index(m_row, m_column)) : Qt::NoItemFlags;
 }
 QString WTableCell::toolTip() const
 {
@@ -83,16 +83,16 @@ QString WTableCell::toolTip() const
 }
 QVariant WTableCell::data(int role) const
 {
-    return table_ ? table_->docModel()->index(row_, column_).data(role) : QVariant();
+    return m_table ? m_table->docModel()->index(m_row, m_column).data(role) : QVariant();
 }
 void WTableCell::setData(int role, const QVariant &value) const
 {
-    if (table_)
-        table_->docModel()->setCellData(row_, column_, role, value);
+    if (m_table)
+        m_table->docModel()->setCellData(m_row, m_column, role, value);
 }
 bool WTableCell::isSelected() const
 {
-    return table_ && table_->isCellSelected(row_, column_);
+    return m_table && m_table->isCellSelected(m_row, m_column);
 }
 
 WTableWidget::WTableWidget(QWidget *parent) : WTableWidget(parent, doc::DocTable::Params) {}
@@ -121,8 +121,8 @@ WTableWidget::~WTableWidget() = default;
 
 void WTableWidget::bindModel(doc::DocTableModel *model)
 {
-    doc::DocTableModel *old = model_;
-    model_ = model;
+    doc::DocTableModel *old = m_model;
+    m_model = model;
     QItemSelectionModel *oldSelection = selectionModel();
     setModel(model);
     delete oldSelection;
@@ -137,27 +137,27 @@ void WTableWidget::bindModel(doc::DocTableModel *model)
 
 void WTableWidget::setDocTable(doc::DocTable t)
 {
-    if (docTable_ == t)
+    if (m_docTable == t)
         return;
     setColumns(doc::documentColumns(t));
-    docTable_ = t;
+    m_docTable = t;
 }
 
 void WTableWidget::setColumns(const doc::TableColumns &columns)
 {
-    for (int column : std::as_const(editorColumns_)) {
+    for (int column : std::as_const(m_editorColumns)) {
         QAbstractItemDelegate *editor = itemDelegateForColumn(column);
         setItemDelegateForColumn(column, nullptr);
         delete editor;
     }
-    editorColumns_.clear();
-    docTable_.reset();
+    m_editorColumns.clear();
+    m_docTable.reset();
     bindModel(new doc::DocTableModel(columns, this));
     for (int c = 0; c < columns.count(); ++c) {
         const doc::ColumnSpec &spec = columns.columns.at(c);
         if (QAbstractItemDelegate *editor = doc::makeCellEditor(spec.editor, nullptr, this)) {
             setItemDelegateForColumn(c, editor);
-            editorColumns_.append(c);
+            m_editorColumns.append(c);
         }
         if (spec.width == 0) {
             hideColumn(c);
@@ -171,18 +171,19 @@ void WTableWidget::setColumns(const doc::TableColumns &columns)
 void WTableWidget::setRowCount(int rows)
 {
     if (rows <= 0) {
-        model_->clearRows();
+        m_model->clearRows();
         return;
     }
     if (rows > rowCount())
-        model_->insertRows(rowCount(), rows - rowCount());
+        m_model->insertRows(rowCount(), rows - rowCount());
     else if (rows < rowCount())
-        model_->removeRows(rows, rowCount() - rows);
+        m_model->removeRows(rows, rowCount() - rows);
 }
 
 bool WTableWidget::isCellSelected(int row, int column) const
 {
-    return model_->hasCell(row, column) && selectionModel() && selectionModel()->isSelected(model_->index(row, column));
+    return m_model->hasCell(row, column) && selectionModel()
+        && selectionModel()->isSelected(m_model->index(row, column));
 }
 
 QList<int> WTableWidget::selectedRows(const QList<int> &columns) const
@@ -208,7 +209,7 @@ QList<int> WTableWidget::selectedRows(const QList<int> &columns) const
 
 void WTableWidget::setHeaderText(int column, const QString &text)
 {
-    model_->setHeaderData(column, Qt::Horizontal, text);
+    m_model->setHeaderData(column, Qt::Horizontal, text);
 }
 
 QAction *WTableWidget::custom(int i) const
@@ -219,37 +220,37 @@ QAction *WTableWidget::custom(int i) const
 
 void WTableWidget::setCustom(int i, const QString &text)
 {
-    customText[i] = text;
-    customShown[i] = true;
+    m_customText[i] = text;
+    m_customShown[i] = true;
     custom(i)->setText(text);
 }
 
 void WTableWidget::setSavePrintMenuOnly()
 {
-    savePrintOnly = true;
-    hideSelected = hideTable = hideProgram = true;
+    m_savePrintOnly = true;
+    m_hideSelected = m_hideTable = m_hideProgram = true;
 }
 
 QList<QAction *> WTableWidget::menuActions(int row) const
 {
-    if (menuDisabled)
+    if (m_menuDisabled)
         return {};
-    if (savePrintOnly)
+    if (m_savePrintOnly)
         return {saveAction, printAction};
     QList<QAction *> l;
-    if (customShown[0])
+    if (m_customShown[0])
         l << newRowAction;
-    if (!hideSelected) {
+    if (!m_hideSelected) {
         l << nullptr << readSelAction;
-        if (!hideProgram)
+        if (!m_hideProgram)
             l << progSelAction;
     }
     for (int i : {1, 4, 0, 2, 3, 5})
-        if (customShown[i])
+        if (m_customShown[i])
             l << custom(i);
-    if (!hideTable) {
+    if (!m_hideTable) {
         l << nullptr << readTblAction;
-        if (!hideProgram)
+        if (!m_hideProgram)
             l << progTblAction;
     }
     const QString status = cellText(const_cast<WTableWidget *>(this), row, columnCount() - 1).trimmed();
@@ -260,7 +261,7 @@ QList<QAction *> WTableWidget::menuActions(int row) const
 
 void WTableWidget::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (menuDisabled) {
+    if (m_menuDisabled) {
         event->accept();
         return;
     }
@@ -272,7 +273,7 @@ void WTableWidget::contextMenuEvent(QContextMenuEvent *event)
         else
             menu.addSeparator();
     }
-    menu.exec(event->globalPos(), savePrintOnly ? saveAction : newRowAction);
+    menu.exec(event->globalPos(), m_savePrintOnly ? saveAction : newRowAction);
 }
 
 void WTableWidget::retranslateActions()
@@ -283,7 +284,7 @@ void WTableWidget::retranslateActions()
     progTblAction->setText(tr("Program Table"));
     readTblAction->setText(tr("Read Table"));
     for (int i = 0; i < 6; ++i)
-        custom(i)->setText(customText[i]);
+        custom(i)->setText(m_customText[i]);
     parseStatusAction->setText(tr("Parse Status"));
     printAction->setText(tr("Print"));
     saveAction->setText(tr("Save"));

@@ -23,11 +23,11 @@ class WTableWidget;
 class WTableCell
 {
 public:
-    WTableCell(const WTableWidget *table, int row, int column) : table_(table), row_(row), column_(column) {}
+    WTableCell(const WTableWidget *table, int row, int column) : m_table(table), m_row(row), m_column(column) {}
     explicit operator bool() const;
     const WTableCell *operator->() const { return this; }
-    int row() const { return row_; }
-    int column() const { return column_; }
+    int row() const { return m_row; }
+    int column() const { return m_column; }
     QString text() const;
     void setText(const QString &text) const;
     QBrush foreground() const;
@@ -39,8 +39,8 @@ public:
     bool isSelected() const;
 
 private:
-    const WTableWidget *table_;
-    int row_, column_;
+    const WTableWidget *m_table;
+    int m_row, m_column;
 };
 
 class WTableWidget : public QTableView
@@ -57,21 +57,21 @@ public:
     // Empty rows of these columns: their captions, widths (0 hides a column)
     // and editors, which replace those of the columns before.
     void setColumns(const doc::TableColumns &columns);
-    doc::DocTableModel *docModel() const { return model_; }
+    doc::DocTableModel *docModel() const { return m_model; }
 
-    int rowCount() const { return model_->rowCount(); }
-    int columnCount() const { return model_->columnCount(); }
+    int rowCount() const { return m_model->rowCount(); }
+    int columnCount() const { return m_model->columnCount(); }
     // The column count is the table's; only 0 rows empties it.
     void setRowCount(int rows);
-    void insertRow(int row) { model_->insertRowAt(row); }
-    void removeRow(int row) { model_->removeRows(row, 1); }
+    void insertRow(int row) { m_model->insertRowAt(row); }
+    void removeRow(int row) { m_model->removeRows(row, 1); }
     WTableCell item(int row, int column) const { return WTableCell(this, row, column); }
     bool isCellSelected(int row, int column) const;
     // The rows, top to bottom, with a selected cell in one of these columns
     // (in any column when none are named).
     QList<int> selectedRows(const QList<int> &columns = {}) const;
-    void setHorizontalHeaderLabels(const QStringList &captions) { model_->setCaptions(captions); }
-    QString headerText(int column) const { return model_->caption(column); }
+    void setHorizontalHeaderLabels(const QStringList &captions) { m_model->setCaptions(captions); }
+    QString headerText(int column) const { return m_model->caption(column); }
     void setHeaderText(int column, const QString &text);
 
     void setCustomAction1(const QString &text) { setCustom(0, text); }
@@ -80,11 +80,11 @@ public:
     void setCustomAction4(const QString &text) { setCustom(3, text); }
     void setCustomAction5(const QString &text) { setCustom(4, text); }
     void setCustomAction6(const QString &text) { setCustom(5, text); }
-    void hideSelectedActions() { hideSelected = true; }
-    void hideTableActions() { hideTable = true; }
-    void hideProgramActions() { hideProgram = true; }
+    void hideSelectedActions() { m_hideSelected = true; }
+    void hideTableActions() { m_hideTable = true; }
+    void hideProgramActions() { m_hideProgram = true; }
     void setSavePrintMenuOnly();
-    void disableContextMenu() { menuDisabled = true; }
+    void disableContextMenu() { m_menuDisabled = true; }
 
     QAction *newRowAction;
     QAction *progSelAction;
@@ -114,18 +114,18 @@ protected:
 
 private:
     void bindModel(doc::DocTableModel *model);
-    doc::DocTableModel *model_ = nullptr;
-    std::optional<doc::DocTable> docTable_;
-    QList<int> editorColumns_;
+    doc::DocTableModel *m_model = nullptr;
+    std::optional<doc::DocTable> m_docTable;
+    QList<int> m_editorColumns;
     void setCustom(int i, const QString &text);
     void retranslateActions();
     QAction *custom(int i) const;
 
-    std::array<bool, 6> customShown{};
-    bool hideSelected = false;
-    bool hideTable = false;
-    bool hideProgram = false;
-    bool savePrintOnly = false;
-    bool menuDisabled = false;
-    std::array<QString, 6> customText;
+    std::array<bool, 6> m_customShown{};
+    bool m_hideSelected = false;
+    bool m_hideTable = false;
+    bool m_hideProgram = false;
+    bool m_savePrintOnly = false;
+    bool m_menuDisabled = false;
+    std::array<QString, 6> m_customText;
 };

@@ -53,75 +53,75 @@ QString commaToDot(QString t)
 LineRule LineRule::intRange(int bottom, int top)
 {
     LineRule r;
-    r.kind_ = Int;
+    r.m_kind = Int;
     auto v = numberValidator<QIntValidator>();
     if (bottom != top)
         v->setRange(bottom, top);
-    r.validator_ = v;
+    r.m_validator = v;
     return r;
 }
 
 LineRule LineRule::longLongRange(qint64 bottom, qint64 top)
 {
     LineRule r;
-    r.kind_ = LongLong;
+    r.m_kind = LongLong;
     auto v = numberValidator<QDoubleValidator>();
     if (bottom != top)
         v->setRange(double(bottom), double(top), 0);
-    r.validator_ = v;
+    r.m_validator = v;
     return r;
 }
 
 LineRule LineRule::doubleRange(double bottom, double top, int decimals)
 {
     LineRule r;
-    r.kind_ = Double;
+    r.m_kind = Double;
     auto v = numberValidator<QDoubleValidator>();
     if (bottom != top)
         v->setRange(bottom, top, decimals);
-    r.validator_ = v;
+    r.m_validator = v;
     return r;
 }
 
 LineRule LineRule::digits()
 {
     LineRule r;
-    r.kind_ = Digits;
-    r.validator_ = patternValidator(QStringLiteral("[0-9]+"));
+    r.m_kind = Digits;
+    r.m_validator = patternValidator(QStringLiteral("[0-9]+"));
     return r;
 }
 
 LineRule LineRule::string(int maxLength, const QString &pattern)
 {
     LineRule r;
-    r.kind_ = String;
-    r.maxLength_ = maxLength;
+    r.m_kind = String;
+    r.m_maxLength = maxLength;
     if (!pattern.isEmpty())
-        r.validator_ = patternValidator(pattern);
+        r.m_validator = patternValidator(pattern);
     return r;
 }
 
 LineRule LineRule::upperText()
 {
     LineRule r;
-    r.kind_ = UpperText;
+    r.m_kind = UpperText;
     // Capital Latin letters, digits, blanks, the listed signs and the Polish capitals.
-    r.validator_ = patternValidator(QStringLiteral("[A-Z,\\d,.,',',/,\\\\,\\x{0104},\\x{0106},\\x{0118},\\x{0141},"
-                                                   "\\x{00D3},\\x{0143},\\x{015A},\\x{0179},\\x{017B},\\s]+"));
+    r.m_validator = patternValidator(QStringLiteral("[A-Z,\\d,.,',',/,\\\\,\\x{0104},\\x{0106},\\x{0118},\\x{0141},"
+                                                    "\\x{00D3},\\x{0143},\\x{015A},\\x{0179},\\x{017B},\\s]+"));
     return r;
 }
 
 LineRule LineRule::tin(Kind kind)
 {
     LineRule r;
-    r.kind_ = kind;
+    r.m_kind = kind;
     switch (kind) {
-    case TinLV: r.validator_ = patternValidator(QStringLiteral("^[0-9]{11}|[0-9]{12}$")); break;
-    case TinSI: r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{8}|[a-zA-Z0-9]{10}$")); break;
-    case TinKE: r.validator_ = patternValidator(QStringLiteral("^[A-P]{1,1}[0-9]{9}[A-Z]{1,1}$")); break;
+    case TinLV: r.m_validator = patternValidator(QStringLiteral("^[0-9]{11}|[0-9]{12}$")); break;
+    case TinSI: r.m_validator = patternValidator(QStringLiteral("^[a-zA-Z0-9]{8}|[a-zA-Z0-9]{10}$")); break;
+    case TinKE: r.m_validator = patternValidator(QStringLiteral("^[A-P]{1,1}[0-9]{9}[A-Z]{1,1}$")); break;
     default:
-        r.kind_ = TinTZ;
-        r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{9,24}$"));
+        r.m_kind = TinTZ;
+        r.m_validator = patternValidator(QStringLiteral("^[a-zA-Z0-9]{9,24}$"));
         break;
     }
     return r;
@@ -129,45 +129,45 @@ LineRule LineRule::tin(Kind kind)
 
 int LineRule::undoSteps() const
 {
-    return kind_ >= TinLV ? 2 : 1;
+    return m_kind >= TinLV ? 2 : 1;
 }
 
 QValidator::State LineRule::check(const QString &text) const
 {
-    return run(validator_.get(), text);
+    return run(m_validator.get(), text);
 }
 
 QString LineRule::commit(const QString &original, const QStringList &given) const
 {
     QStringList candidates = given;
-    if (maxLength_ > 0)
+    if (m_maxLength > 0)
         for (QString &c : candidates)
-            c.truncate(maxLength_);
+            c.truncate(m_maxLength);
     if (candidates.isEmpty() || candidates.first() == original)
         return original;
     for (int step = 0; step < candidates.size() && step <= undoSteps(); ++step) {
         QString text = candidates.at(step);
-        if (kind_ == Double && step == 0)
+        if (m_kind == Double && step == 0)
             text = commaToDot(text);
         const QValidator::State s = check(text);
-        const bool loose = kind_ == String || kind_ == UpperText || (kind_ == Digits && step == 0);
+        const bool loose = m_kind == String || m_kind == UpperText || (m_kind == Digits && step == 0);
         if (loose ? notInvalid(s) : acceptable(s))
             return text;
     }
     return QString();
 }
 
-ComboRule::ComboRule(Kind kind, int bottom, int top) : kind_(kind)
+ComboRule::ComboRule(Kind kind, int bottom, int top) : m_kind(kind)
 {
     if (kind == Packing || kind == Department) {
         auto v = numberValidator<QIntValidator>();
         if (bottom != top)
             v->setRange(bottom, top);
-        validator_ = v;
+        m_validator = v;
     } else if (kind == TaxValue) {
-        validator_ = numberValidator<QDoubleValidator>();
+        m_validator = numberValidator<QDoubleValidator>();
     } else if (kind == VatNoSI) {
-        validator_ = patternValidator(QStringLiteral("^\\d{8,8}$"));
+        m_validator = patternValidator(QStringLiteral("^\\d{8,8}$"));
     }
 }
 
@@ -182,31 +182,31 @@ QString ComboRule::commit(const QStringList &items, const QString &original, con
         // numbers the rule also takes ("Not Used", "Free Value", "Inactive", "-").
         if (step > 0 && isItem)
             return text;
-        switch (kind_) {
+        switch (m_kind) {
         case ListOnly:
             if (isItem)
                 return text;
             break;
         case Packing:
-            if (acceptable(run(validator_.get(), text)))
+            if (acceptable(run(m_validator.get(), text)))
                 return text;
             break;
         case TaxValue:
             if (step == 0) {
                 if (isItem)
                     return text;
-                if (acceptable(run(validator_.get(), commaToDot(text))))
+                if (acceptable(run(m_validator.get(), commaToDot(text))))
                     return commaToDot(text);
-            } else if (acceptable(run(validator_.get(), text))) {
+            } else if (acceptable(run(m_validator.get(), text))) {
                 return text;
             }
             break;
         case Department:
-            if ((step == 0 && isItem) || acceptable(run(validator_.get(), text)))
+            if ((step == 0 && isItem) || acceptable(run(m_validator.get(), text)))
                 return text;
             break;
         case VatNoSI:
-            if ((step == 0 && isItem) || acceptable(run(validator_.get(), text)))
+            if ((step == 0 && isItem) || acceptable(run(m_validator.get(), text)))
                 return text;
             break;
         }

@@ -29,9 +29,9 @@ public:
     static LineRule upperText();
     static LineRule tin(Kind kind); // TinLV, TinSI, TinKE, TinTZ
 
-    Kind kind() const { return kind_; }
-    int maxLength() const { return maxLength_; } // 0: the line edit's default
-    int undoSteps() const;                       // 1, or 2 for tax numbers
+    Kind kind() const { return m_kind; }
+    int maxLength() const { return m_maxLength; } // 0: the line edit's default
+    int undoSteps() const;                        // 1, or 2 for tax numbers
 
     QValidator::State check(const QString &text) const;
     // original: the text the editor was opened with; candidates: the editor's
@@ -39,9 +39,9 @@ public:
     QString commit(const QString &original, const QStringList &candidates) const;
 
 private:
-    Kind kind_ = String;
-    int maxLength_ = 0;
-    std::shared_ptr<QValidator> validator_;
+    Kind m_kind = String;
+    int m_maxLength = 0;
+    std::shared_ptr<QValidator> m_validator;
 };
 
 class ComboRule
@@ -50,14 +50,14 @@ public:
     enum Kind { ListOnly, Packing, TaxValue, Department, VatNoSI };
     explicit ComboRule(Kind kind = ListOnly, int bottom = 0, int top = 0);
 
-    Kind kind() const { return kind_; }
-    int undoSteps() const { return kind_ == VatNoSI ? 2 : 1; }
+    Kind kind() const { return m_kind; }
+    int undoSteps() const { return m_kind == VatNoSI ? 2 : 1; }
     // As LineRule::commit; items are the editor's list at commit time.
     QString commit(const QStringList &items, const QString &original, const QStringList &candidates) const;
 
 private:
-    Kind kind_;
-    std::shared_ptr<QValidator> validator_;
+    Kind m_kind;
+    std::shared_ptr<QValidator> m_validator;
 };
 
 // What the delegate of a CellEditor is: a line edit with its rule, a

@@ -13,10 +13,10 @@ const char *const openedWith = "ledvarOpenedWith";
 
 ComboRuleDelegate::ComboRuleDelegate(doc::ComboRule rule, std::function<QStringList()> items, int visibleItems,
                                      QObject *parent)
-    : QItemDelegate(parent), rule_(std::move(rule)), items_(std::move(items)), visibleItems_(visibleItems)
+    : QItemDelegate(parent), m_rule(std::move(rule)), m_items(std::move(items)), m_visibleItems(visibleItems)
 {
-    if (!items_)
-        items_ = [] { return QStringList(); };
+    if (!m_items)
+        m_items = [] { return QStringList(); };
 }
 
 void ComboRuleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -31,12 +31,12 @@ void ComboRuleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 QWidget *ComboRuleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     auto *c = new QComboBox(parent);
-    c->addItems(items_());
+    c->addItems(m_items());
     c->setEditable(true);
     if (c->lineEdit())
         c->lineEdit()->selectAll();
-    if (visibleItems_ > 0)
-        c->setMaxVisibleItems(visibleItems_);
+    if (m_visibleItems > 0)
+        c->setMaxVisibleItems(m_visibleItems);
     return c;
 }
 
@@ -73,7 +73,7 @@ void ComboRuleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         // A refused text gives way to what the cell held when the editor
         // opened: undoing the field would land on whatever the completion
         // filled in between the keys.
-        stored = rule_.commit(items_(), original, {c->currentText(), original});
+        stored = m_rule.commit(m_items(), original, {c->currentText(), original});
         if (stored.isEmpty()) {
             e->selectAll();
             e->del();

@@ -14,7 +14,7 @@ class ComboRuleDelegate : public QItemDelegate
     Q_OBJECT
 public:
     ComboRuleDelegate(doc::ComboRule rule, std::function<QStringList()> items, int visibleItems, QObject *parent);
-    QStringList items() const { return items_(); }
+    QStringList items() const { return m_items(); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -22,9 +22,9 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 private:
-    doc::ComboRule rule_;
-    std::function<QStringList()> items_;
-    int visibleItems_;
+    doc::ComboRule m_rule;
+    std::function<QStringList()> m_items;
+    int m_visibleItems;
 };
 
 // The picture of an article cell (user role); the editor offers nothing to choose.

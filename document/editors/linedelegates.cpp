@@ -6,16 +6,16 @@ namespace {
 const char *const openedWith = "ledvarOpenedWith";
 } // namespace
 
-LineRuleDelegate::LineRuleDelegate(doc::LineRule rule, QObject *parent) : QItemDelegate(parent), rule_(std::move(rule))
+LineRuleDelegate::LineRuleDelegate(doc::LineRule rule, QObject *parent) : QItemDelegate(parent), m_rule(std::move(rule))
 {
 }
 
 QWidget *LineRuleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     auto *e = new QLineEdit(parent);
-    if (rule_.kind() == doc::LineRule::String) {
-        if (rule_.maxLength() > 0)
-            e->setMaxLength(rule_.maxLength());
+    if (m_rule.kind() == doc::LineRule::String) {
+        if (m_rule.maxLength() > 0)
+            e->setMaxLength(m_rule.maxLength());
         e->setFrame(false);
     }
     connect(e, &QLineEdit::editingFinished, this, &LineRuleDelegate::commitAndCloseEditor);
@@ -40,11 +40,11 @@ void LineRuleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     const QString original =
         e->property(openedWith).isValid() ? e->property(openedWith).toString() : index.data(Qt::DisplayRole).toString();
     QStringList candidates{e->text()};
-    for (int i = 0; i < rule_.undoSteps() && e->isUndoAvailable(); ++i) {
+    for (int i = 0; i < m_rule.undoSteps() && e->isUndoAvailable(); ++i) {
         e->undo();
         candidates << e->text();
     }
-    const QString stored = rule_.commit(original, candidates);
+    const QString stored = m_rule.commit(original, candidates);
     if (stored.isEmpty() && !e->text().isEmpty()) {
         e->selectAll();
         e->del();

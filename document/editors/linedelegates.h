@@ -12,7 +12,7 @@ class LineRuleDelegate : public QItemDelegate
     Q_OBJECT
 public:
     LineRuleDelegate(doc::LineRule rule, QObject *parent);
-    const doc::LineRule &rule() const { return rule_; }
+    const doc::LineRule &rule() const { return m_rule; }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -22,5 +22,5 @@ public slots:
     void commitAndCloseEditor();
 
 private:
-    doc::LineRule rule_;
+    doc::LineRule m_rule;
 };

@@ -156,28 +156,28 @@ bool importable(const ColumnList &columns, int column)
 class CaptionMatcher
 {
 public:
-    CaptionMatcher(const ArticleCaptions &a, int columns) : captions_(a.captions.mid(0, columns - 1))
+    CaptionMatcher(const ArticleCaptions &a, int columns) : m_captions(a.captions.mid(0, columns - 1))
     {
         for (const QString &p : a.patterns)
-            patterns_.append(QRegularExpression(p));
-        used_.fill(false, patterns_.size());
-        while (captions_.size() < columns - 1)
-            captions_.append(QString());
-        capUsed_.fill(false, captions_.size());
+            m_patterns.append(QRegularExpression(p));
+        m_used.fill(false, m_patterns.size());
+        while (m_captions.size() < columns - 1)
+            m_captions.append(QString());
+        m_capUsed.fill(false, m_captions.size());
     }
     int place(const QString &caption)
     {
         if (caption.isEmpty())
             return -1;
-        for (int h = 0; h < captions_.size(); ++h)
-            if (!capUsed_[h] && captions_.at(h) == caption) {
-                capUsed_[h] = true;
+        for (int h = 0; h < m_captions.size(); ++h)
+            if (!m_capUsed[h] && m_captions.at(h) == caption) {
+                m_capUsed[h] = true;
                 ++matches;
                 return h;
             }
-        for (int i = 1; i < patterns_.size(); ++i)
-            if (!used_[i] && patterns_.at(i).isValid() && patterns_.at(i).match(caption).hasMatch()) {
-                used_[i] = true;
+        for (int i = 1; i < m_patterns.size(); ++i)
+            if (!m_used[i] && m_patterns.at(i).isValid() && m_patterns.at(i).match(caption).hasMatch()) {
+                m_used[i] = true;
                 ++matches;
                 return i;
             }
@@ -186,10 +186,10 @@ public:
     int matches = 0;
 
 private:
-    QStringList captions_;
-    QVector<bool> capUsed_;
-    QVector<QRegularExpression> patterns_;
-    QVector<bool> used_;
+    QStringList m_captions;
+    QVector<bool> m_capUsed;
+    QVector<QRegularExpression> m_patterns;
+    QVector<bool> m_used;
 };
 
 QString quoteCsv(const QString &v)
