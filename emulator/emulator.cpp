@@ -713,7 +713,7 @@ bool EmulatorPrivate::waitTransferReply(quint8 operation)
     }
 }
 
-Emulator::Emulator() : d(std::make_unique<EmulatorPrivate>()) {}
+Emulator::Emulator() : m_d(std::make_unique<EmulatorPrivate>()) {}
 
 Emulator::~Emulator()
 {
@@ -722,7 +722,7 @@ Emulator::~Emulator()
 
 bool Emulator::start(const QString &linkPath, QString *error)
 {
-    if (d->thread.joinable()) {
+    if (m_d->thread.joinable()) {
         if (error)
             *error = QStringLiteral("The emulator is already running");
         return false;
@@ -734,28 +734,28 @@ bool Emulator::start(const QString &linkPath, QString *error)
         return false;
     };
     char name[256] = {};
-    if (openpty(&d->master, &d->slave, name, nullptr, nullptr) != 0) {
-        d->master = d->slave = -1;
+    if (openpty(&m_d->master, &m_d->slave, name, nullptr, nullptr) != 0) {
+        m_d->master = m_d->slave = -1;
         return fail(systemError("openpty"));
     }
-    d->slavePath = QString::fromLocal8Bit(name);
-    setCloseOnExec(d->master);
-    setCloseOnExec(d->slave);
-    fcntl(d->master, F_SETFL, fcntl(d->master, F_GETFL) | O_NONBLOCK);
+    m_d->slavePath = QString::fromLocal8Bit(name);
+    setCloseOnExec(m_d->master);
+    setCloseOnExec(m_d->slave);
+    fcntl(m_d->master, F_SETFL, fcntl(m_d->master, F_GETFL) | O_NONBLOCK);
     // Raw from the start, so nothing is echoed or translated before the link
     // configures the line. The emulator keeps the slave open so the master never
     // sees a hang-up between two opens by the link.
     termios raw;
-    if (tcgetattr(d->slave, &raw) != 0)
+    if (tcgetattr(m_d->slave, &raw) != 0)
         return fail(systemError("tcgetattr"));
     cfmakeraw(&raw);
-    if (tcsetattr(d->slave, TCSANOW, &raw) != 0)
+    if (tcsetattr(m_d->slave, TCSANOW, &raw) != 0)
         return fail(systemError("tcsetattr"));
     int wake[2];
     if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0)
         return fail(systemError("pipe2"));
-    d->wakeRead = wake[0];
-    d->wakeWrite = wake[1];
+    m_d->wakeRead = wake[0];
+    m_d->wakeWrite = wake[1];
 
     if (!linkPath.isEmpty()) {
         const QFileInfo info(linkPath);
@@ -765,121 +765,121 @@ bool Emulator::start(const QString &linkPath, QString *error)
             return fail(QStringLiteral("%1 exists and is not a symbolic link").arg(linkPath));
         if (symlink(name, QFile::encodeName(linkPath).constData()) != 0)
             return fail(systemError("symlink"));
-        d->linkPath = linkPath;
+        m_d->linkPath = linkPath;
     }
 
-    d->stopping = false;
-    d->input.clear();
-    d->arrivals.clear();
-    d->inputFree = d->outputFree = 0;
-    d->lastFrame.clear();
-    d->thread = std::thread([this] { d->run(); });
+    m_d->stopping = false;
+    m_d->input.clear();
+    m_d->arrivals.clear();
+    m_d->inputFree = m_d->outputFree = 0;
+    m_d->lastFrame.clear();
+    m_d->thread = std::thread([this] { m_d->run(); });
     return true;
 }
 
 void Emulator::stop()
 {
-    d->stopping = true;
-    if (d->wakeWrite >= 0) {
+    m_d->stopping = true;
+    if (m_d->wakeWrite >= 0) {
         const char byte = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(d->wakeWrite, &byte, 1);
+        [[maybe_unused]] const ssize_t ignored = ::write(m_d->wakeWrite, &byte, 1);
     }
-    if (d->thread.joinable())
-        d->thread.join();
-    for (int *fd : {&d->master, &d->slave, &d->wakeRead, &d->wakeWrite}) {
+    if (m_d->thread.joinable())
+        m_d->thread.join();
+    for (int *fd : {&m_d->master, &m_d->slave, &m_d->wakeRead, &m_d->wakeWrite}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
     }
-    if (!d->linkPath.isEmpty()) {
-        if (QFileInfo(d->linkPath).symLinkTarget() == d->slavePath)
-            QFile::remove(d->linkPath);
-        d->linkPath.clear();
+    if (!m_d->linkPath.isEmpty()) {
+        if (QFileInfo(m_d->linkPath).symLinkTarget() == m_d->slavePath)
+            QFile::remove(m_d->linkPath);
+        m_d->linkPath.clear();
     }
 }
 
 QString Emulator::portPath() const
 {
-    return d->slavePath;
+    return m_d->slavePath;
 }
 
 void Emulator::setChecksumKind(ChecksumKind kind)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->state.checksumKind = kind;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->state.checksumKind = kind;
 }
 
 void Emulator::setTimings(const EmulatorTimings &timings)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->timings = timings;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->timings = timings;
 }
 
 void Emulator::setState(const EmulatorDeviceState &state)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->state = state;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->state = state;
 }
 
 EmulatorDeviceState Emulator::state() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->state;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->state;
 }
 
 void Emulator::setIdentity(const EmulatorIdentity &identity)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->state.identity = identity;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->state.identity = identity;
 }
 
 EmulatorIdentity Emulator::identity() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->state.identity;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->state.identity;
 }
 
 void Emulator::setOwnErrorTexts(bool own)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->state.ownErrorTexts = own;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->state.ownErrorTexts = own;
 }
 
 void Emulator::setFaults(const EmulatorFaults &faults)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->faults = faults;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->faults = faults;
 }
 
 EmulatorFaults Emulator::faults() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->faults;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->faults;
 }
 
 void Emulator::setStatus(const QByteArray &sixBytes)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->state.status = normalizedStatus(sixBytes);
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->state.status = normalizedStatus(sixBytes);
 }
 
 QByteArray Emulator::status() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->state.status;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->state.status;
 }
 
 void Emulator::setHandler(int command, Handler handler)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->handlers[command & 0xFF] = std::move(handler);
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->handlers[command & 0xFF] = std::move(handler);
 }
 
 Emulator::Handler Emulator::handler(int command) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    const auto h = d->handlers.find(command & 0xFF);
-    return h == d->handlers.end() ? Handler() : h->second;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    const auto h = m_d->handlers.find(command & 0xFF);
+    return h == m_d->handlers.end() ? Handler() : h->second;
 }
 
 bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items, const EmulatorReply &finalReply)
@@ -887,8 +887,8 @@ bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items, 
     Stream stream;
     if (!linesStream(mode, items, finalReply, stream))
         return false;
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->streams[command & 0xFF] = stream;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->streams[command & 0xFF] = stream;
     return true;
 }
 
@@ -898,59 +898,59 @@ void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files, co
     for (const SignedFile &file : files)
         numbered.append({file.number, file.bytes});
     const Stream stream = transferStream(numbered, SignedTransferShape(), finalReply);
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->streams[command & 0xFF] = stream;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->streams[command & 0xFF] = stream;
 }
 
 bool Emulator::afterTextToPc() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->followsTextToPc;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->followsTextToPc;
 }
 
 QList<QByteArray> Emulator::receivedFrames() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->frames;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->frames;
 }
 
 int Emulator::requestCount(int command) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->counts.value(command & 0xFF);
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->counts.value(command & 0xFF);
 }
 
 QList<QByteArray> Emulator::executedFrames() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->executedFrames;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->executedFrames;
 }
 
 int Emulator::executionCount(int command) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->executions.value(command & 0xFF);
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->executions.value(command & 0xFF);
 }
 
 int Emulator::xonCount() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->xons;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    return m_d->xons;
 }
 
 QByteArray Emulator::lastAnswerFrame(int command) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    const auto it = d->answersSent.find(command & 0xFF);
-    return it == d->answersSent.end() ? QByteArray() : it->second;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    const auto it = m_d->answersSent.find(command & 0xFF);
+    return it == m_d->answersSent.end() ? QByteArray() : it->second;
 }
 
 void Emulator::clearLog()
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->frames.clear();
-    d->counts.clear();
-    d->executedFrames.clear();
-    d->executions.clear();
-    d->xons = 0;
+    std::lock_guard<std::mutex> lock(m_d->mutex);
+    m_d->frames.clear();
+    m_d->counts.clear();
+    m_d->executedFrames.clear();
+    m_d->executions.clear();
+    m_d->xons = 0;
 }

@@ -127,5 +127,5 @@ public:
     void clearLog();
 
 private:
-    std::unique_ptr<EmulatorPrivate> d;
+    std::unique_ptr<EmulatorPrivate> m_d;
 };

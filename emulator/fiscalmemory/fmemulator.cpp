@@ -74,26 +74,26 @@ QByteArray signedFile(quint64 number)
 
 void EmulatedFiscalMemory::setMemorySize(qint64 bytes)
 {
-    QMutexLocker lock(&mutex);
-    size = qBound<qint64>(blockBytes, bytes, largestMemory);
+    QMutexLocker lock(&m_mutex);
+    m_size = qBound<qint64>(blockBytes, bytes, largestMemory);
 }
 
 qint64 EmulatedFiscalMemory::memorySize() const
 {
-    QMutexLocker lock(&mutex);
-    return size;
+    QMutexLocker lock(&m_mutex);
+    return m_size;
 }
 
 void EmulatedFiscalMemory::setImage(const QByteArray &bytes)
 {
-    QMutexLocker lock(&mutex);
-    written = bytes.left(largestMemory);
+    QMutexLocker lock(&m_mutex);
+    m_written = bytes.left(largestMemory);
 }
 
 QByteArray EmulatedFiscalMemory::image() const
 {
-    QMutexLocker lock(&mutex);
-    return written;
+    QMutexLocker lock(&m_mutex);
+    return m_written;
 }
 
 bool EmulatedFiscalMemory::loadImage(const QString &path, QString *error)
@@ -110,57 +110,57 @@ bool EmulatedFiscalMemory::loadImage(const QString &path, QString *error)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    QMutexLocker lock(&mutex);
-    written = bytes;
+    QMutexLocker lock(&m_mutex);
+    m_written = bytes;
     // The smallest memory that holds the image, as the device's own would.
-    while (size < qint64(written.size()) + 160 && size < largestMemory)
-        size *= 2;
+    while (m_size < qint64(m_written.size()) + 160 && m_size < largestMemory)
+        m_size *= 2;
     return true;
 }
 
 QByteArray EmulatedFiscalMemory::bytesAt(qint64 address, int count) const
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&m_mutex);
     QByteArray out(count, '\xFF');
-    if (address < written.size()) {
-        const int have = int(qMin<qint64>(count, written.size() - address));
-        memcpy(out.data(), written.constData() + address, size_t(have));
+    if (address < m_written.size()) {
+        const int have = int(qMin<qint64>(count, m_written.size() - address));
+        memcpy(out.data(), m_written.constData() + address, size_t(have));
     }
     return out;
 }
 
 void EmulatedFiscalMemory::setShortBlockAt(int request, int missingDigits)
 {
-    QMutexLocker lock(&mutex);
-    shortAt = request;
-    shortBy = missingDigits;
+    QMutexLocker lock(&m_mutex);
+    m_shortAt = request;
+    m_shortBy = missingDigits;
 }
 
 void EmulatedFiscalMemory::setPassword(const QByteArray &p)
 {
-    QMutexLocker lock(&mutex);
-    password = p;
+    QMutexLocker lock(&m_mutex);
+    m_password = p;
 }
 
 QByteArray EmulatedFiscalMemory::lastPassword() const
 {
-    QMutexLocker lock(&mutex);
-    return lastPasswordSeen;
+    QMutexLocker lock(&m_mutex);
+    return m_lastPasswordSeen;
 }
 
 void EmulatedFiscalMemory::setSignedFiles(const QList<QPair<quint64, QByteArray>> &files,
                                           const SignedTransferShape &shape)
 {
-    QMutexLocker lock(&mutex);
-    signedFiles = files;
+    QMutexLocker lock(&m_mutex);
+    m_signedFiles = files;
     m_signedShape = shape;
-    customSigned = true;
+    m_customSigned = true;
 }
 
 QList<EmulatedFmReport> EmulatedFiscalMemory::reports() const
 {
-    QMutexLocker lock(&mutex);
-    return seen;
+    QMutexLocker lock(&m_mutex);
+    return m_seen;
 }
 
 QList<QByteArray> EmulatedFiscalMemory::reportLines(int command, const QByteArray &from, const QByteArray &to)
@@ -194,14 +194,14 @@ QByteArray EmulatedFiscalMemory::blockAnswer(const QByteArray &data, bool *ok)
     const qint64 address = hex.toLongLong(&parsed, 16);
     int missing = 0;
     {
-        QMutexLocker lock(&mutex);
-        ++requests;
+        QMutexLocker lock(&m_mutex);
+        ++m_requests;
         if (!parsed || hex.isEmpty() || hex != QByteArray::number(address, 16).toUpper())
             return QByteArray();
-        if (address < 0 || address + blockBytes > size)
+        if (address < 0 || address + blockBytes > m_size)
             return QByteArray();
-        if (requests == shortAt)
-            missing = shortBy;
+        if (m_requests == m_shortAt)
+            missing = m_shortBy;
     }
     *ok = true;
     QByteArray block = bytesAt(address, blockBytes).toHex().toUpper();
@@ -223,9 +223,9 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
         return ok ? reply : refused(*device, EmulatorStatus::syntaxError);
     });
     emulator.setHandler(cmd::FmReportPassword, [device, memory](const QByteArray &data) {
-        QMutexLocker lock(&memory->mutex);
-        memory->lastPasswordSeen = data;
-        if (!memory->password.isEmpty() && data != memory->password)
+        QMutexLocker lock(&memory->m_mutex);
+        memory->m_lastPasswordSeen = data;
+        if (!memory->m_password.isEmpty() && data != memory->m_password)
             return wrongPassword(*device);
         EmulatorReply reply;
         reply.data = "P";
@@ -248,9 +248,9 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
             if (options.contains("SignRep")) {
                 report.output = EmulatedFmReport::Signed;
                 reply.signedTransfer = true;
-                QMutexLocker lock(&memory->mutex);
-                if (memory->customSigned) {
-                    reply.signedFiles = memory->signedFiles;
+                QMutexLocker lock(&memory->m_mutex);
+                if (memory->m_customSigned) {
+                    reply.signedFiles = memory->m_signedFiles;
                     reply.signedShape = memory->m_signedShape;
                 } else {
                     const qint64 count = qMin<qint64>(last - first + 1, 5);
@@ -265,8 +265,8 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
                 reply.streamMode = 1;
                 reply.streamItems = EmulatedFiscalMemory::reportLines(command, fields.at(0), fields.at(1));
             }
-            QMutexLocker lock(&memory->mutex);
-            memory->seen.append(report);
+            QMutexLocker lock(&memory->m_mutex);
+            memory->m_seen.append(report);
             return reply;
         });
     }

@@ -66,18 +66,18 @@ private:
     friend void installFiscalMemoryHandlers(Emulator &, const std::shared_ptr<EmulatedFiscalMemory> &);
     QByteArray blockAnswer(const QByteArray &data, bool *ok);
 
-    mutable QMutex mutex;
-    qint64 size = 0x200000;
-    QByteArray written;
-    int requests = 0;
-    int shortAt = 0;
-    int shortBy = 2;
-    QByteArray password;
-    QByteArray lastPasswordSeen;
-    bool customSigned = false;
-    QList<QPair<quint64, QByteArray>> signedFiles;
+    mutable QMutex m_mutex;
+    qint64 m_size = 0x200000;
+    QByteArray m_written;
+    int m_requests = 0;
+    int m_shortAt = 0;
+    int m_shortBy = 2;
+    QByteArray m_password;
+    QByteArray m_lastPasswordSeen;
+    bool m_customSigned = false;
+    QList<QPair<quint64, QByteArray>> m_signedFiles;
     SignedTransferShape m_signedShape;
-    QList<EmulatedFmReport> seen;
+    QList<EmulatedFmReport> m_seen;
 };
 
 // Installs 160, 192, 73, 95, 94 and 79 on the emulator, served from memory.

@@ -113,20 +113,20 @@ void itemLines(QList<QByteArray> &lines, const EmulatedReceipt::Item &item, bool
 
 void EmulatedReports::setOperatorPassword(const QByteArray &p)
 {
-    QMutexLocker lock(&mutex);
-    password = p;
+    QMutexLocker lock(&m_mutex);
+    m_password = p;
 }
 
 QByteArray EmulatedReports::lastOperatorsZData() const
 {
-    QMutexLocker lock(&mutex);
-    return lastZData;
+    QMutexLocker lock(&m_mutex);
+    return m_lastZData;
 }
 
 void EmulatedReports::setReportText(int command, const QList<QByteArray> &lines)
 {
-    QMutexLocker lock(&mutex);
-    texts[command] = lines;
+    QMutexLocker lock(&m_mutex);
+    m_texts[command] = lines;
 }
 
 QList<QByteArray> EmulatedReports::reportLines(int command, const QByteArray &data)
@@ -146,19 +146,19 @@ QList<QByteArray> EmulatedReports::reportLines(int command, const QByteArray &da
 
 void EmulatedReports::setRefusal(int command, int errorCode)
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&m_mutex);
     if (errorCode)
-        refusals[command] = errorCode;
+        m_refusals[command] = errorCode;
     else
-        refusals.remove(command);
+        m_refusals.remove(command);
 }
 
 void EmulatedReports::setDayInfo(const QList<QByteArray> &s, const QByteArray &z, const QByteArray &doc,
                                  const QByteArray &invoice, const QByteArray &date)
 {
-    QMutexLocker lock(&mutex);
-    sums = s;
-    lastZ = z;
+    QMutexLocker lock(&m_mutex);
+    m_sums = s;
+    m_lastZ = z;
     nextDocument = doc;
     nextInvoice = invoice;
     serviceDate = date;
@@ -166,28 +166,28 @@ void EmulatedReports::setDayInfo(const QList<QByteArray> &s, const QByteArray &z
 
 void EmulatedReports::setDayInfoLastComma(bool comma)
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&m_mutex);
     m_dayInfoLastComma = comma;
 }
 
 void EmulatedReports::setJournal(const EmulatedJournal &j)
 {
-    QMutexLocker lock(&mutex);
-    journalSetup = j;
-    ownJournal = false;
+    QMutexLocker lock(&m_mutex);
+    m_journalSetup = j;
+    m_ownJournal = false;
 }
 
 EmulatedJournal EmulatedReports::journal() const
 {
-    QMutexLocker lock(&mutex);
-    return journalSetup;
+    QMutexLocker lock(&m_mutex);
+    return m_journalSetup;
 }
 
 void EmulatedReports::setJournalText(const QList<QByteArray> &lines)
 {
-    QMutexLocker lock(&mutex);
-    journalText = lines;
-    ownJournal = true;
+    QMutexLocker lock(&m_mutex);
+    m_journalText = lines;
+    m_ownJournal = true;
 }
 
 EmulatedReceipt EmulatedReports::journalReceipt(const EmulatedJournal &j, int index)
@@ -295,8 +295,8 @@ QList<QByteArray> EmulatedReports::journalLines(const QList<EmulatedReceipt> &re
 
 QList<EmulatedReport> EmulatedReports::reports() const
 {
-    QMutexLocker lock(&mutex);
-    return seen;
+    QMutexLocker lock(&m_mutex);
+    return m_seen;
 }
 
 void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedReports> &reports)
@@ -306,14 +306,14 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
     auto report = [device, reports](int command, const QByteArray &data, bool zReport, const QByteArray &answer) {
         const bool toPc = !zReport && device->afterTextToPc();
         EmulatorReply reply = answered(answer);
-        QMutexLocker lock(&reports->mutex);
-        if (const int code = reports->refusals.value(command))
+        QMutexLocker lock(&reports->m_mutex);
+        if (const int code = reports->m_refusals.value(command))
             return refused(*device, 0, code);
-        reports->seen.append({command, data, toPc});
+        reports->m_seen.append({command, data, toPc});
         if (toPc) {
             reply.streamMode = 1;
-            reply.streamItems = reports->texts.contains(command) ? reports->texts.value(command)
-                                                                 : EmulatedReports::reportLines(command, data);
+            reply.streamItems = reports->m_texts.contains(command) ? reports->m_texts.value(command)
+                                                                   : EmulatedReports::reportLines(command, data);
         }
         return reply;
     };
@@ -345,11 +345,11 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
     });
     emulator.setHandler(cmd::OperatorsZReport, [device, reports, report](const QByteArray &data) {
         {
-            QMutexLocker lock(&reports->mutex);
-            reports->lastZData = data;
+            QMutexLocker lock(&reports->m_mutex);
+            reports->m_lastZData = data;
             if (!data.startsWith("0,"))
                 return refused(*device, EmulatorStatus::syntaxError);
-            if (!reports->password.isEmpty() && data.mid(2) != reports->password)
+            if (!reports->m_password.isEmpty() && data.mid(2) != reports->m_password)
                 return wrongPassword(*device);
         }
         return report(cmd::OperatorsZReport, "0,", true, QByteArray());
@@ -359,12 +359,12 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         if (data != "A")
             return refused(*device, EmulatorStatus::syntaxError);
         const int payments = device->state().tableSizes.payments;
-        QMutexLocker lock(&reports->mutex);
+        QMutexLocker lock(&reports->m_mutex);
         QByteArray answer;
         for (int i = 0; i < payments; ++i)
-            answer += reports->sums.value(i, "0.00") + ',';
+            answer += reports->m_sums.value(i, "0.00") + ',';
         answer +=
-            reports->lastZ + ',' + reports->nextDocument + ',' + reports->nextInvoice + ',' + reports->serviceDate;
+            reports->m_lastZ + ',' + reports->nextDocument + ',' + reports->nextInvoice + ',' + reports->serviceDate;
         if (reports->m_dayInfoLastComma)
             answer += ',';
         return answered(answer);
@@ -381,9 +381,9 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         const QDate last = to.addYears(to.year() < 2000 ? 100 : 0);
         EmulatorReply reply = answered("P");
         reply.streamMode = 1;
-        QMutexLocker lock(&reports->mutex);
-        if (reports->ownJournal) {
-            reply.streamItems = reports->journalText;
+        QMutexLocker lock(&reports->m_mutex);
+        if (reports->m_ownJournal) {
+            reply.streamItems = reports->m_journalText;
             return reply;
         }
         // The receipts are made one by one as the lines go out.
@@ -395,7 +395,7 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
             int at = 0;
         };
         auto walk = std::make_shared<Walk>();
-        walk->journal = reports->journalSetup;
+        walk->journal = reports->m_journalSetup;
         const QPair<int, int> range = EmulatedReports::journalRange(walk->journal, first, last);
         walk->index = range.first;
         walk->end = range.second;

@@ -102,18 +102,18 @@ public:
 private:
     friend void installReportHandlers(Emulator &, const std::shared_ptr<EmulatedReports> &);
 
-    mutable QMutex mutex;
-    QByteArray password;
-    QByteArray lastZData;
-    QMap<int, QList<QByteArray>> texts;
-    QMap<int, int> refusals;
-    QList<QByteArray> sums;
-    QByteArray lastZ = "15", nextDocument = "16", nextInvoice = "17", serviceDate = "150324";
+    mutable QMutex m_mutex;
+    QByteArray m_password;
+    QByteArray m_lastZData;
+    QMap<int, QList<QByteArray>> m_texts;
+    QMap<int, int> m_refusals;
+    QList<QByteArray> m_sums;
+    QByteArray m_lastZ = "15", nextDocument = "16", nextInvoice = "17", serviceDate = "150324";
     bool m_dayInfoLastComma = true;
-    EmulatedJournal journalSetup;
-    bool ownJournal = false;
-    QList<QByteArray> journalText;
-    QList<EmulatedReport> seen;
+    EmulatedJournal m_journalSetup;
+    bool m_ownJournal = false;
+    QList<QByteArray> m_journalText;
+    QList<EmulatedReport> m_seen;
 };
 
 // Installs 69, 108, 111, 104, 105, 165, 110 and 195 on the emulator.
