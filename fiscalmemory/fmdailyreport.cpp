@@ -194,7 +194,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         return;
 
     FmFieldReader cursor(*this, record, dateChars + 4);
-    QString &field = scratchField;
+    QString &field = m_scratchField;
     if (const char *hex = cursor.takeChars(1)) {
         // Two hex digits are the byte; any other text as its decimal text
         // reads (a sign or a blank passes there).

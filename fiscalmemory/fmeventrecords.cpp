@@ -16,7 +16,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
     const auto line = [&record](FmLineText label, const QString &value) { addLine(record, QString(), label, value); };
-    QString &field = scratchField;
+    QString &field = m_scratchField;
     switch (record.type) {
     case 4:
         if (const char *counter = cursor.takeChars(2))
@@ -103,7 +103,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         record.state.setCurrencyChangeDateText(date.toString());
     record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
-    QString &field = scratchField;
+    QString &field = m_scratchField;
     switch (record.type) {
     case 17: {
         if (cursor.take(1, &field))

@@ -234,21 +234,21 @@ protected:
     // parser lives.
     const FmText &text(FmSource source) const
     {
-        return texts.get({source, OwnText}, [this, source] { return ownTranslation(source.text()); });
+        return m_texts.get({source, OwnText}, [this, source] { return ownTranslation(source.text()); });
     }
     // The same in the core's context "CFmHelper", for the decoders and
     // field decoders every parser shares.
     const FmText &coreText(FmSource source) const
     {
-        return texts.get({source, CoreText}, [source] { return tr(source.text()); });
+        return m_texts.get({source, CoreText}, [source] { return tr(source.text()); });
     }
     // A text shown as written (a label the device's documents give in
     // English), registered once a parser as a translated text is; source
     // is a literal, of UTF-8.
     const FmText &literal(FmSource source) const
     {
-        return texts.get({source, LiteralText},
-                         [source] { return QString::fromUtf8(source.text(), qsizetype(source.size())); });
+        return m_texts.get({source, LiteralText},
+                           [source] { return QString::fromUtf8(source.text(), qsizetype(source.size())); });
     }
     // The same in the general context "QObject".
     const FmText &generalText(FmSource source) const;
@@ -261,19 +261,19 @@ protected:
     // may ask for other texts.
     template <class Make> const FmText &madeText(FmSource source, int index, Make make) const
     {
-        return texts.get({source, MadeText, index}, make);
+        return m_texts.get({source, MadeText, index}, make);
     }
     // The same by a family of texts of the caller's (0 and up, a parser's
     // own numbering) and a number within it.
     template <class Make> const FmText &madeText(int family, int index, Make make) const
     {
         Q_ASSERT(family >= 0);
-        return texts.get({FmSource(), family, index}, make);
+        return m_texts.get({FmSource(), family, index}, make);
     }
     // A text the parser composes itself and keeps to show on many lines
     // (labels made when the parser is), registered so that its lines keep
     // its number. Each call registers one more.
-    const FmText &registerText(QString text) const { return texts.add(std::move(text)); }
+    const FmText &registerText(QString text) const { return m_texts.add(std::move(text)); }
     // recordName and recordTitle (the core's), the same way; a type's name
     // outside the record types stays only until the next such name.
     const FmText &nameOf(int type) const;
@@ -326,11 +326,11 @@ private:
     FmParseState m_state;
     bool m_walkStopped = false;
     QString m_walkFailure;
-    FmTextCache texts;
+    FmTextCache m_texts;
     mutable std::deque<std::pair<FmSource, std::vector<const FmText *>>> m_groupLabels; // by label, a text a group
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
-    QString scratchField;
+    QString m_scratchField;
 };
 
 // A record date in the country's pattern, one hour later in summer time when

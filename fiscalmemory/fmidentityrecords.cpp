@@ -36,7 +36,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
     FmFieldReader cursor(*this, record, record.dateWidth);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &FmParseState::setFdNumber);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &FmParseState::setFmNumber);
-    QString &field = scratchField;
+    QString &field = m_scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Version"), FmFieldReader::hexByteToDecimal(field));
 
@@ -55,7 +55,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
     }
 
     FmFieldReader cursor(*this, record, record.dateWidth);
-    QString &field = scratchField;
+    QString &field = m_scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Counter"), FmFieldReader::hexByteToDecimal(field));
 
@@ -81,7 +81,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
     if (hasDate && record.type == 15)
         record.state.setLastReportDate(date);
     FmFieldReader cursor(*this, record, record.dateWidth);
-    QString &counter = scratchField;
+    QString &counter = m_scratchField;
     const bool hasCounter = cursor.take(1, &counter);
 
     if (record.type == 15) {

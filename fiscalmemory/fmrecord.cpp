@@ -57,12 +57,13 @@ QString CFmHelper::ownTranslation(const char *source) const
 
 const FmText &CFmHelper::generalText(FmSource source) const
 {
-    return texts.get({source, GeneralText}, [source] { return QCoreApplication::translate("QObject", source.text()); });
+    return m_texts.get({source, GeneralText},
+                       [source] { return QCoreApplication::translate("QObject", source.text()); });
 }
 
 const FmText &CFmHelper::titledName(FmSource title) const
 {
-    return texts.get({title, TitledName}, [this, title] {
+    return m_texts.get({title, TitledName}, [this, title] {
         return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + text(title) + QLatin1Char('\'');
     });
 }
@@ -70,18 +71,18 @@ const FmText &CFmHelper::titledName(FmSource title) const
 const FmText &CFmHelper::groupLabel(int group) const
 {
     if (group < 0 || group >= maxTaxGroups)
-        return texts.get({FmSource(), GroupLabel, -1}, [] { return QStringLiteral("#"); });
-    return texts.get({FmSource(), GroupLabel, group}, [this, group] { return device().taxGroupLabel(group); });
+        return m_texts.get({FmSource(), GroupLabel, -1}, [] { return QStringLiteral("#"); });
+    return m_texts.get({FmSource(), GroupLabel, group}, [this, group] { return device().taxGroupLabel(group); });
 }
 
 const FmText &CFmHelper::nameOf(int type) const
 {
-    return texts.get({FmSource(), RecordName, qMax(0, type)}, [type] { return recordName(type); });
+    return m_texts.get({FmSource(), RecordName, qMax(0, type)}, [type] { return recordName(type); });
 }
 
 const FmText &CFmHelper::titleOf(int type) const
 {
-    return texts.get({FmSource(), RecordTitle, qMax(0, type)}, [type] { return recordTitle(type); });
+    return m_texts.get({FmSource(), RecordTitle, qMax(0, type)}, [type] { return recordTitle(type); });
 }
 
 const std::vector<const FmText *> &CFmHelper::coreGroupTexts(FmSource label, const FmRecordContext &record) const
@@ -99,7 +100,7 @@ const std::vector<const FmText *> &CFmHelper::coreGroupTexts(FmSource label, con
 
 const FmText &CFmHelper::coreGroupText(FmSource label, int group, const FmRecordContext &record) const
 {
-    return texts.get({label, CoreGroupText, qMax(0, group)}, [this, label, group, &record] {
+    return m_texts.get({label, CoreGroupText, qMax(0, group)}, [this, label, group, &record] {
         return coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
     });
 }

@@ -147,7 +147,7 @@ bool allOf(const QByteArray &text, char c)
 }
 
 FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules)
-    : parser(parser), rules(rules), m_state(parser.walkState()), m_facts(parser.facts())
+    : m_parser(parser), m_rules(rules), m_state(parser.walkState()), m_facts(parser.facts())
 {
 }
 
@@ -157,8 +157,8 @@ QString FmWalker::message(FmSource text) const
     for (const auto &known : m_messages)
         if (known.first == text)
             return known.second;
-    const QString translated = rules.translationContext
-        ? QCoreApplication::translate(rules.translationContext, text.text())
+    const QString translated = m_rules.translationContext
+        ? QCoreApplication::translate(m_rules.translationContext, text.text())
         : QString::fromLatin1(text.text(), qsizetype(text.size()));
     m_messages.append({text, translated});
     return translated;
@@ -180,33 +180,33 @@ Q_ALWAYS_INLINE void FmWalker::flushMessages(FmReportLines *lines)
 
 bool FmWalker::report(qint64 size, bool now)
 {
-    FmWalkProgress *progress = options->progress;
+    FmWalkProgress *progress = m_options->progress;
     if (!progress)
         return true;
-    const qint64 elapsed = clock.elapsed();
-    if (!now && elapsed - lastReport < progress->intervalMs())
+    const qint64 elapsed = m_clock.elapsed();
+    if (!now && elapsed - m_lastReport < progress->intervalMs())
         return true;
-    lastReport = elapsed;
-    if (progress->walked(qMin<qint64>(walk.pos, size), size))
+    m_lastReport = elapsed;
+    if (progress->walked(qMin<qint64>(m_walk.pos, size), size))
         return true;
-    walk.stopped = true;
+    m_walk.stopped = true;
     return false;
 }
 
 Q_ALWAYS_INLINE void FmWalker::decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines,
                                       int type, bool checksumOk, quint8 mode)
 {
-    if (options->decodes && !options->decodes(type))
+    if (m_options->decodes && !m_options->decodes(type))
         return;
     if (Q_LIKELY(m_state.checksumOk())) {
-        parser.parseRecord(image, payload, &scratch, lines, type, checksumOk, mode);
+        m_parser.parseRecord(image, payload, &m_scratch, lines, type, checksumOk, mode);
         return;
     }
     // A damaged record's dates are no evidence against the sound records
     // after it: the dates they are compared with stay the last sound ones.
     const FmDecodedDate soundLast = m_state.lastDate();
     const FmDecodedDate soundPrevious = m_state.previousDate();
-    parser.parseRecord(image, payload, &scratch, lines, type, checksumOk, mode);
+    m_parser.parseRecord(image, payload, &m_scratch, lines, type, checksumOk, mode);
     m_state.restoreDates(soundLast, soundPrevious);
 }
 
@@ -214,7 +214,7 @@ Q_ALWAYS_INLINE void FmWalker::decode(const QByteArray &image, const QByteArray 
 // shape, with its own checksum verdict.
 void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode, qint64 nextDate)
 {
-    FmWalkState &s = walk;
+    FmWalkState &s = m_walk;
     if (s.unrecognized.isEmpty() || s.pendingType == noPendingType || s.pendingLength < minRecordLength
         || s.unrecognized.size() < 2 * qsizetype(s.pendingLength))
         return;
@@ -251,12 +251,12 @@ void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quin
 void FmWalker::unrecognizedLine(FmReportLines *lines) const
 {
     // An erased stretch between records is no damage.
-    if (!lines || walk.unrecognized.isEmpty() || allOf(walk.unrecognized, 'F'))
+    if (!lines || m_walk.unrecognized.isEmpty() || allOf(m_walk.unrecognized, 'F'))
         return;
     // Where the first byte passed over lies: at the image's end the last
     // step may reach past it, and the position then says one byte too many.
     // The address in lower-case digits, eight places at the least, then the data.
-    quint64 address = quint64(qMax<qint64>(0, walk.unrecognizedStart / 2));
+    quint64 address = quint64(qMax<qint64>(0, m_walk.unrecognizedStart / 2));
     char text[16 + 80];
     char *end = text + 16;
     char *at = end;
@@ -266,8 +266,8 @@ void FmWalker::unrecognizedLine(FmReportLines *lines) const
     } while (address);
     while (end - at < 8)
         *--at = ' ';
-    const qsizetype data = qMin<qsizetype>(80, walk.unrecognized.size());
-    std::memcpy(end, walk.unrecognized.constData(), size_t(data));
+    const qsizetype data = qMin<qsizetype>(80, m_walk.unrecognized.size());
+    std::memcpy(end, m_walk.unrecognized.constData(), size_t(data));
     setLatin1(m_unrecognizedText, at, end - at + data);
     lines->emplaceBack(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")), m_unrecognizedText, QString());
 }
@@ -281,29 +281,29 @@ void FmWalker::prepare()
     // row of each type, and all rows in table order.
     const Country country = m_facts.device.country;
     const int dateExtra = m_facts.fiveByteDates ? 1 : 0;
-    expectedOfType.fill(-1);
-    countryRows.clear();
-    for (const FmRecordLength &row : rules.recordLengths) {
+    m_expectedOfType.fill(-1);
+    m_countryRows.clear();
+    for (const FmRecordLength &row : m_rules.recordLengths) {
         if (row.country != country)
             continue;
         const int expected = quint8(row.length + dateExtra);
-        countryRows.append({row.type, expected});
-        if (row.type >= 1 && row.type <= 22 && expectedOfType[size_t(row.type)] < 0)
-            expectedOfType[size_t(row.type)] = expected;
+        m_countryRows.append({row.type, expected});
+        if (row.type >= 1 && row.type <= 22 && m_expectedOfType[size_t(row.type)] < 0)
+            m_expectedOfType[size_t(row.type)] = expected;
     }
-    skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * m_facts.maxHexLength;
-    chained = rules.chain == FmChain::Crc32;
+    m_skipLimit = m_rules.skipLimit > 0 ? m_rules.skipLimit : 5 * m_facts.maxHexLength;
+    m_chained = m_rules.chain == FmChain::Crc32;
 }
 
 Q_ALWAYS_INLINE qsizetype FmWalker::cellChars() const
 {
-    return rules.cellBytes ? 2 * qsizetype(qMax(0, rules.cellBytes(parser))) : 0;
+    return m_rules.cellBytes ? 2 * qsizetype(qMax(0, m_rules.cellBytes(m_parser))) : 0;
 }
 
 Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
 {
     Candidate c;
-    c.pos = walk.pos;
+    c.pos = m_walk.pos;
     // The walk stands at least two characters before the image's end; the
     // length byte may be one digit there.
     const char *p = image.constData() + c.pos;
@@ -313,9 +313,9 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
     c.typeOk = readType >= 1 && readType <= 22;
     c.lengthOk = readLength >= 0;
     c.type = qMax(0, readType);
-    walk.lastType = c.type;
-    if (c.typeOk && rules.recordTypeOf)
-        c.type = rules.recordTypeOf(c.type, m_facts.fiveByteDates);
+    m_walk.lastType = c.type;
+    if (c.typeOk && m_rules.recordTypeOf)
+        c.type = m_rules.recordTypeOf(c.type, m_facts.fiveByteDates);
     c.ownLength = qMax(0, readLength);
     m_state.atRecord(c.ownLength, false);
     return c;
@@ -367,7 +367,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
         return true;
     }
     c.typeOk = false;
-    for (const auto &row : countryRows) {
+    for (const auto &row : m_countryRows) {
         if (row.first == c.type)
             continue;
         if (holds(row.second, row.first, row.first)) {
@@ -407,31 +407,31 @@ bool FmWalker::soundAfter(const QByteArray &image, qsizetype pos, int recordLeng
     // Both facts stay true as soundAfterRun moves on (it only grows, and a
     // run passes no sound record before it), but a new cell makes new runs.
     const qsizetype cell = cellChars();
-    if (walk.runDead.empty() || walk.runCell != cell) {
-        walk.runDead.assign(size_t(image.size() / 2 + 1), false);
-        walk.runThrough.assign(size_t(image.size() / 2 + 1), false);
-        walk.runTarget = walk.runMarkedFrom = walk.runMarkedTo = -1;
-        walk.runCell = cell;
+    if (m_walk.runDead.empty() || m_walk.runCell != cell) {
+        m_walk.runDead.assign(size_t(image.size() / 2 + 1), false);
+        m_walk.runThrough.assign(size_t(image.size() / 2 + 1), false);
+        m_walk.runTarget = m_walk.runMarkedFrom = m_walk.runMarkedTo = -1;
+        m_walk.runCell = cell;
     }
     const qsizetype first = nextRecordAt(pos, recordLength);
     qsizetype at = first;
     qsizetype joined = -1; // where the run met one known to pass through runTarget
     const auto noSoundRecord = [&] {
-        markRun(image, first, joined, walk.runDead);
+        markRun(image, first, joined, m_walk.runDead);
         if (joined >= 0)
-            markRun(image, walk.runTarget, -1, walk.runDead);
+            markRun(image, m_walk.runTarget, -1, m_walk.runDead);
         return false;
     };
     for (;;) {
-        if (at == walk.soundAfterRun || (at > walk.soundAfterRun && validRecordAt(image, at)))
+        if (at == m_walk.soundAfterRun || (at > m_walk.soundAfterRun && validRecordAt(image, at)))
             break;
-        if (markedIn(walk.runDead, at))
+        if (markedIn(m_walk.runDead, at))
             return noSoundRecord();
-        if (joined < 0 && markedIn(walk.runThrough, at)) {
+        if (joined < 0 && markedIn(m_walk.runThrough, at)) {
             // Nothing on the way to the target can end the run: all of it
             // lies before soundAfterRun, which is the target or after it.
             joined = at;
-            at = walk.runTarget;
+            at = m_walk.runTarget;
             continue;
         }
         const int length = tableShapeAt(image, at);
@@ -441,19 +441,19 @@ bool FmWalker::soundAfter(const QByteArray &image, qsizetype pos, int recordLeng
     }
     // The runs marked pass through this record too when this one joined
     // them; otherwise they are forgotten for this record's.
-    if (joined < 0 && at != walk.runTarget && walk.runMarkedFrom >= 0) {
-        std::fill(walk.runThrough.begin() + walk.runMarkedFrom / 2, walk.runThrough.begin() + walk.runMarkedTo / 2 + 1,
-                  false);
-        walk.runMarkedFrom = walk.runMarkedTo = -1;
+    if (joined < 0 && at != m_walk.runTarget && m_walk.runMarkedFrom >= 0) {
+        std::fill(m_walk.runThrough.begin() + m_walk.runMarkedFrom / 2,
+                  m_walk.runThrough.begin() + m_walk.runMarkedTo / 2 + 1, false);
+        m_walk.runMarkedFrom = m_walk.runMarkedTo = -1;
     }
-    const qsizetype last = qMax(markRun(image, first, joined >= 0 ? joined : at, walk.runThrough),
-                                joined >= 0 ? markRun(image, walk.runTarget, at, walk.runThrough) : -1);
+    const qsizetype last = qMax(markRun(image, first, joined >= 0 ? joined : at, m_walk.runThrough),
+                                joined >= 0 ? markRun(image, m_walk.runTarget, at, m_walk.runThrough) : -1);
     if (last >= 0) {
-        walk.runMarkedFrom = walk.runMarkedFrom < 0 ? first : qMin(walk.runMarkedFrom, first);
-        walk.runMarkedTo = qMax(walk.runMarkedTo, last);
+        m_walk.runMarkedFrom = m_walk.runMarkedFrom < 0 ? first : qMin(m_walk.runMarkedFrom, first);
+        m_walk.runMarkedTo = qMax(m_walk.runMarkedTo, last);
     }
-    walk.runTarget = at;
-    walk.soundAfterRun = at;
+    m_walk.runTarget = at;
+    m_walk.soundAfterRun = at;
     return true;
 }
 
@@ -482,9 +482,9 @@ int FmWalker::tableShapeAt(const QByteArray &image, qsizetype pos) const
     const int length = hexByteOf(p + 2);
     if (type < 1 || type > 22 || length < minRecordLength || pos + 2 * qsizetype(length) > image.size())
         return -1;
-    if (rules.recordTypeOf)
-        type = rules.recordTypeOf(type, m_facts.fiveByteDates);
-    const int expected = type >= 1 && type <= 22 ? expectedOfType[size_t(type)] : -1;
+    if (m_rules.recordTypeOf)
+        type = m_rules.recordTypeOf(type, m_facts.fiveByteDates);
+    const int expected = type >= 1 && type <= 22 ? m_expectedOfType[size_t(type)] : -1;
     return expected == length ? length : -1;
 }
 
@@ -502,7 +502,7 @@ bool FmWalker::impossibleDamage(const QByteArray &payload, int type, qint64 next
     const qint64 date = payloadDate(payload, m_facts.fiveByteDates);
     if (date < 0 || (!m_facts.fiveByteDates && date == erased))
         return true;
-    const qint64 before = walk.lastSoundDate;
+    const qint64 before = m_walk.lastSoundDate;
     const qint64 after = nextDate > 0 ? nextDate : 0;
     if (date > 0) {
         if (before > 0 && date < (after > 0 ? qMin(before, after) : before) - day)
@@ -510,14 +510,14 @@ bool FmWalker::impossibleDamage(const QByteArray &payload, int type, qint64 next
         if (after > 0 && date > qMax(before, after) + day)
             return true;
     }
-    return parser.impossibleWhenDamaged(type, payload);
+    return m_parser.impossibleWhenDamaged(type, payload);
 }
 
 qint64 FmWalker::nextSoundDate(const QByteArray &image, qsizetype from) const
 {
     // As far as the walk would pass over bytes before it stops (a position
     // it passes over is four characters at the most).
-    const qsizetype end = qMin(image.size(), from + 4 * qsizetype(skipLimit));
+    const qsizetype end = qMin(image.size(), from + 4 * qsizetype(m_skipLimit));
     for (qsizetype at = qMax<qsizetype>(from, 32); at + 1 < end; at += 2)
         if (validRecordAt(image, at))
             return dateAt(image, at);
@@ -533,31 +533,31 @@ qint64 FmWalker::dateAt(const QByteArray &image, qsizetype recordPos) const
 Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines *lines, quint8 mode,
                                           const Candidate &c, int recordLength, bool byLookAhead)
 {
-    if (chained && recordLength > 5) {
-        const int bytes = rules.chainedBytes
-            ? qBound(0, rules.chainedBytes(c.type, recordLength, m_facts.fiveByteDates), recordLength - 1)
+    if (m_chained && recordLength > 5) {
+        const int bytes = m_rules.chainedBytes
+            ? qBound(0, m_rules.chainedBytes(c.type, recordLength, m_facts.fiveByteDates), recordLength - 1)
             : recordLength - 5;
-        m_state.setRunningCrc(crc.crc32OfHexText(
+        m_state.setRunningCrc(m_crc.crc32OfHexText(
             QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
             ~m_state.runningCrc()));
     }
     const qint64 date = dateAt(image, c.pos);
-    if (!walk.unrecognized.isEmpty()) {
+    if (!m_walk.unrecognized.isEmpty()) {
         decodePending(image, lines, mode, date);
         unrecognizedLine(lines);
-        walk.unrecognized.clear();
+        m_walk.unrecognized.clear();
     }
     if (!byLookAhead && date > 0)
-        walk.lastSoundDate = date;
+        m_walk.lastSoundDate = date;
     decode(image, viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), lines, c.type, true, mode);
     if (byLookAhead) {
         const ChecksumTexts t = checksumTexts(image, c.pos, c.ownLength);
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
               readLabel(QStringView(t.read), QLatin1String("Calculated"), QStringView(t.calculated)));
     }
-    walk.unrecognizedCount = 0;
-    walk.pendingLength = -1;
-    walk.pendingType = noPendingType;
+    m_walk.unrecognizedCount = 0;
+    m_walk.pendingLength = -1;
+    m_walk.pendingType = noPendingType;
 }
 
 Q_ALWAYS_INLINE bool FmWalker::advance(int recordLength)
@@ -565,31 +565,31 @@ Q_ALWAYS_INLINE bool FmWalker::advance(int recordLength)
     // Asked after the record: a record may change the cell.
     const qsizetype cell = cellChars();
     if (cell > 0) {
-        walk.pos += cell;
+        m_walk.pos += cell;
     } else if (recordLength >= 1) {
-        walk.pos += 2 * qsizetype(recordLength);
-        walk.lastGoodLength = recordLength;
+        m_walk.pos += 2 * qsizetype(recordLength);
+        m_walk.lastGoodLength = recordLength;
     } else {
-        if (walk.lastGoodLength == 0)
+        if (m_walk.lastGoodLength == 0)
             return false;
-        walk.pos += 2 * qsizetype(walk.lastGoodLength);
+        m_walk.pos += 2 * qsizetype(m_walk.lastGoodLength);
     }
     return true;
 }
 
 Q_ALWAYS_INLINE bool FmWalker::unrecognizedPosition(const QByteArray &image, FmReportLines *lines, int step)
 {
-    if (++walk.unrecognizedCount > skipLimit) {
+    if (++m_walk.unrecognizedCount > m_skipLimit) {
         stopRule(image, lines);
         return false;
     }
-    if (walk.unrecognized.isEmpty())
-        walk.unrecognizedStart = walk.pos;
+    if (m_walk.unrecognized.isEmpty())
+        m_walk.unrecognizedStart = m_walk.pos;
     // The stretch lies whole in the image: it grows as a view, never copied.
-    const qsizetype end = qMin(walk.pos + step, image.size());
-    walk.unrecognized =
-        QByteArray::fromRawData(image.constData() + walk.unrecognizedStart, end - walk.unrecognizedStart);
-    walk.pos += step;
+    const qsizetype end = qMin(m_walk.pos + step, image.size());
+    m_walk.unrecognized =
+        QByteArray::fromRawData(image.constData() + m_walk.unrecognizedStart, end - m_walk.unrecognizedStart);
+    m_walk.pos += step;
     return true;
 }
 
@@ -597,11 +597,11 @@ void FmWalker::stopRule(const QByteArray &image, FmReportLines *lines)
 {
     if (!lines || lines->isEmpty())
         return;
-    const QByteArray ahead = hexSlice(image, walk.pos, skipLimit);
+    const QByteArray ahead = hexSlice(image, m_walk.pos, m_skipLimit);
     if (!allOf(ahead, '0') && !allOf(ahead, 'F'))
         queue(QStringLiteral("%1: %2")
                   .arg(message(QT_TRANSLATE_NOOP("CFmHelper", "unrecognized record type")))
-                  .arg(walk.lastType),
+                  .arg(m_walk.lastType),
               QString());
 }
 
@@ -611,20 +611,20 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
     if (c.typeOk && !c.lengthOk)
         return unrecognizedPosition(image, lines, 4);
 
-    const int expected = c.typeOk && c.type >= 1 && c.type <= 22 ? expectedOfType[size_t(c.type)] : -1;
+    const int expected = c.typeOk && c.type >= 1 && c.type <= 22 ? m_expectedOfType[size_t(c.type)] : -1;
     if (expected >= 0) {
         const bool repaired = repair(image, c, expected);
         const int recordLength = m_state.recordLength();
         // With no record pending, this one's shape is the pending one: data
         // in front of it is read as a record like it.
-        if (walk.pendingType == noPendingType)
-            walk.pendingType = c.type;
-        if (walk.pendingLength == -1)
-            walk.pendingLength = recordLength;
+        if (m_walk.pendingType == noPendingType)
+            m_walk.pendingType = c.type;
+        if (m_walk.pendingLength == -1)
+            m_walk.pendingLength = recordLength;
 
         const bool byLookAhead = !repaired && soundAfter(image, c.pos, recordLength)
             && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), c.type,
-                                 dateAt(image, walk.soundAfterRun));
+                                 dateAt(image, m_walk.soundAfterRun));
         if (repaired || byLookAhead) {
             takeRecord(image, lines, mode, c, recordLength, byLookAhead);
             // A record taken on its successor's word alone, without a type or
@@ -632,7 +632,7 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
             // length: the walk steps through its bytes.
             if (!(byLookAhead && (!c.typeOk || !c.lengthOk)))
                 return advance(recordLength);
-            walk.decodedAt = c.pos;
+            m_walk.decodedAt = c.pos;
         }
     }
     return unrecognizedPosition(image, lines, c.lengthOk ? 2 : 4);
@@ -640,8 +640,8 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *line
 
 void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, const Options &walkOptions)
 {
-    walk = FmWalkState();
-    options = &walkOptions;
+    m_walk = FmWalkState();
+    m_options = &walkOptions;
     m_noting = nullptr;
     m_reading = nullptr;
     if (FmFramingMemo *memo = walkOptions.framing) {
@@ -655,35 +655,35 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
             m_noting = memo;
         }
     }
-    clock.start();
-    lastReport = 0;
+    m_clock.start();
+    m_lastReport = 0;
     const qsizetype size = image.size();
     prepare();
 
     unsigned steps = 0;
     if (report(size, true)) {
-        while (!m_state.stopWalk() && walk.pos + 1 < size) {
+        while (!m_state.stopWalk() && m_walk.pos + 1 < size) {
             flushMessages(lines);
             if ((++steps & 63) == 0 && !report(size, false))
                 break;
-            scratch.clear();
+            m_scratch.clear();
             if (!step(image, lines, mode))
                 break;
         }
     }
 
     flushMessages(lines);
-    scratch.clear();
-    if (!walk.unrecognized.isEmpty()) {
+    m_scratch.clear();
+    if (!m_walk.unrecognized.isEmpty()) {
         // No record after it: only the one before it bounds its date.
         decodePending(image, lines, mode, 0);
         flushMessages(lines);
-        if (!walk.unrecognized.isEmpty() && !allOf(walk.unrecognized, '0') && !allOf(walk.unrecognized, 'F'))
+        if (!m_walk.unrecognized.isEmpty() && !allOf(m_walk.unrecognized, '0') && !allOf(m_walk.unrecognized, 'F'))
             unrecognizedLine(lines);
     }
-    if (!walk.stopped && options->progress)
-        options->progress->walked(size, size);
-    options = nullptr;
+    if (!m_walk.stopped && m_options->progress)
+        m_options->progress->walked(size, size);
+    m_options = nullptr;
     m_noting = nullptr;
     m_reading = nullptr;
 }

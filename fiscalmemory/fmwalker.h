@@ -165,7 +165,7 @@ public:
     void run(const QByteArray &image, FmReportLines *lines, quint8 mode, const Options &options);
     void run(const QByteArray &image, FmReportLines *lines, quint8 mode) { run(image, lines, mode, Options()); }
 
-    const FmWalkState &state() const { return walk; }
+    const FmWalkState &state() const { return m_walk; }
 
 private:
     // The record the walk stands at, as its type and length bytes read.
@@ -235,24 +235,24 @@ private:
     // Tells the progress how far the walk is, on its timer or now; false when it asks to stop.
     bool report(qint64 size, bool now);
 
-    CFmHelper &parser;
-    const FmCountrySpec &rules;
+    CFmHelper &m_parser;
+    const FmCountrySpec &m_rules;
     FmParseState &m_state;        // the parser's: the record at hand, the chain, the queued diagnostics
     const FmParserFacts &m_facts; // the parser's
-    FmWalkState walk;
+    FmWalkState m_walk;
     // Of the device's country: the expected length of the first row of each
     // type, and every row (type, expected length) in table order.
-    std::array<int, 23> expectedOfType{};
-    QList<QPair<int, int>> countryRows;
-    int skipLimit = 0;
-    bool chained = false;
-    CCrcParser crc;
-    const Options *options = nullptr;
+    std::array<int, 23> m_expectedOfType{};
+    QList<QPair<int, int>> m_countryRows;
+    int m_skipLimit = 0;
+    bool m_chained = false;
+    CCrcParser m_crc;
+    const Options *m_options = nullptr;
     FmFramingMemo *m_noting = nullptr;  // the memo this walk fills
     FmFramingMemo *m_reading = nullptr; // the memo of this image it reads
-    QElapsedTimer clock;
-    qint64 lastReport = 0;
-    QString scratch;
+    QElapsedTimer m_clock;
+    qint64 m_lastReport = 0;
+    QString m_scratch;
     // A passed-over stretch's text, written in place stretch after stretch.
     mutable QString m_unrecognizedText;
     mutable QList<QPair<FmSource, QString>> m_messages; // translated, by their source

@@ -157,7 +157,7 @@ class CFmHelperPL::DailyListing
 {
 public:
     DailyListing(const FmRecordContext &record, FmLineList *period, bool collected)
-        : shown(record.lines), period(period), collected(collected), record(record)
+        : shown(record.lines), period(period), collected(collected), m_record(record)
     {
     }
 
@@ -169,7 +169,7 @@ public:
 
     // Texts only for a report that is shown or collected.
     bool texts() const { return shown || collected; }
-    QString kept(const QString &text) const { return record.kept(text); }
+    QString kept(const QString &text) const { return m_record.kept(text); }
     // A label of text or a date (the report's own), and a value: a text of
     // the parser's that every report shows is stored once for all of them.
     template <class Label, class Text> void show(const Label &label, const Text &value) const
@@ -249,7 +249,7 @@ private:
             lines.emplaceBack(none, label, value);
     }
 
-    const FmRecordContext &record;
+    const FmRecordContext &m_record;
 };
 
 void CFmHelperPL::decodeDaily(const FmRecordContext &record)
@@ -274,7 +274,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
             st.taxGroups[size_t(i)].rateChanged = false;
         }
     }
-    if (!record.lines && !listingForReport) {
+    if (!record.lines && !m_listingForReport) {
         closeReport(!st.inRange);
         return;
     }

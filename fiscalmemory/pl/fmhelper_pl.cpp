@@ -43,13 +43,13 @@ const QList<FmRecordLength> &polishRecordLengths()
 class TwoWalksProgress : public FmWalkProgress
 {
 public:
-    TwoWalksProgress(FmWalkProgress *outer, int walk) : outer(outer), walk(walk) {}
-    int intervalMs() const override { return outer->intervalMs(); }
-    bool walked(qint64 position, qint64 size) override { return outer->walked(walk * size + position, 2 * size); }
+    TwoWalksProgress(FmWalkProgress *outer, int walk) : m_outer(outer), m_walk(walk) {}
+    int intervalMs() const override { return m_outer->intervalMs(); }
+    bool walked(qint64 position, qint64 size) override { return m_outer->walked(m_walk * size + position, 2 * size); }
 
 private:
-    FmWalkProgress *outer;
-    int walk;
+    FmWalkProgress *m_outer;
+    int m_walk;
 };
 
 QString twoDigits(int value)
@@ -232,10 +232,10 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     options.framing = &framing;
     // A report alone needs no record lines: the daily reports still list
     // themselves into the period, and nothing else is made to be dropped.
-    listingForReport = polish && !withRecords;
-    m_headAheadWanted = listingForReport && !m_stats.shortReport;
-    walker.run(*image, listingForReport ? nullptr : lines, 0, options);
-    listingForReport = false;
+    m_listingForReport = polish && !withRecords;
+    m_headAheadWanted = m_listingForReport && !m_stats.shortReport;
+    walker.run(*image, m_listingForReport ? nullptr : lines, 0, options);
+    m_listingForReport = false;
     m_headAheadWanted = false;
     setWalkStopped(walker.state().stopped);
 
@@ -287,9 +287,9 @@ QString CFmHelperPL::rateText(int group, double rate) const
 {
     if (group < 0 || group >= maxTaxGroups)
         return QString::number(rate, 'f', 2) + QLatin1Char('%');
-    if (rateTexts.size() <= size_t(group))
-        rateTexts.resize(size_t(group) + 1);
-    auto &[shown, text] = rateTexts[size_t(group)];
+    if (m_rateTexts.size() <= size_t(group))
+        m_rateTexts.resize(size_t(group) + 1);
+    auto &[shown, text] = m_rateTexts[size_t(group)];
     if (text.isNull() || shown != rate) {
         shown = rate;
         text = QString::number(rate, 'f', 2) + QLatin1Char('%');
@@ -299,11 +299,11 @@ QString CFmHelperPL::rateText(int group, double rate) const
 
 QString CFmHelperPL::vatNumberLine() const
 {
-    if (vatLine.isNull() || vatLineNumber != state().vatNumber()) {
-        vatLineNumber = state().vatNumber();
-        vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + state().vatNumber();
+    if (m_vatLine.isNull() || m_vatLineNumber != state().vatNumber()) {
+        m_vatLineNumber = state().vatNumber();
+        m_vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + state().vatNumber();
     }
-    return vatLine;
+    return m_vatLine;
 }
 
 QString CFmHelperPL::cumulativelyLine() const

@@ -164,10 +164,10 @@ private:
 
     // The main walk of a report without its record lines runs without a line
     // list, but its daily reports are listed for the period as if it had one.
-    bool listingForReport = false;
+    bool m_listingForReport = false;
     // The last text of each group's rate, and of the VAT number line: made
     // again only when the value changes.
-    mutable std::vector<std::pair<double, QString>> rateTexts;
-    mutable QString vatLine;
-    mutable QString vatLineNumber;
+    mutable std::vector<std::pair<double, QString>> m_rateTexts;
+    mutable QString m_vatLine;
+    mutable QString m_vatLineNumber;
 };

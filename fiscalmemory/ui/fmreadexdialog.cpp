@@ -34,11 +34,11 @@ constexpr int kEventsEveryMs = 100;
 class WalkProgress : public FmWalkProgress
 {
 public:
-    explicit WalkProgress(LocalWork &work) : work(work) {}
-    bool walked(qint64 position, qint64 size) override { return work.progress(position, size); }
+    explicit WalkProgress(LocalWork &work) : m_work(work) {}
+    bool walked(qint64 position, qint64 size) override { return m_work.progress(position, size); }
 
 private:
-    LocalWork &work;
+    LocalWork &m_work;
 };
 
 // The window painted and Stop heard on the frame's timer while a file is
@@ -53,12 +53,12 @@ std::function<bool()> stopAsked(LocalWork &work)
 class BlockProgress : public FmReadProgress
 {
 public:
-    explicit BlockProgress(QLabel *status) : status(status) { timer.start(); }
+    explicit BlockProgress(QLabel *status) : m_status(status) { m_timer.start(); }
     bool blockRead(qint64, qint64, const QByteArray &answer) override
     {
-        if (timer.elapsed() >= kEventsEveryMs) {
-            status->setText(QString::fromLatin1(answer));
-            timer.restart();
+        if (m_timer.elapsed() >= kEventsEveryMs) {
+            m_status->setText(QString::fromLatin1(answer));
+            m_timer.restart();
         }
         return true;
     }
@@ -66,16 +66,16 @@ public:
     // and Stop ends the read there too.
     bool walked(qint64, qint64) override
     {
-        if (timer.elapsed() >= kEventsEveryMs) {
+        if (m_timer.elapsed() >= kEventsEveryMs) {
             QCoreApplication::processEvents();
-            timer.restart();
+            m_timer.restart();
         }
         return !linkState().stopRequested();
     }
 
 private:
-    QLabel *status;
-    QElapsedTimer timer;
+    QLabel *m_status;
+    QElapsedTimer m_timer;
 };
 
 // The fiscal-memory windows' choosers have their words in this context.

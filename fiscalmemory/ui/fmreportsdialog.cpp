@@ -17,11 +17,11 @@ namespace {
 class LineEditText : public TextSink
 {
 public:
-    explicit LineEditText(QLineEdit *edit) : edit(edit) {}
-    void setText(const QString &text) override { edit->setText(text); }
+    explicit LineEditText(QLineEdit *edit) : m_edit(edit) {}
+    void setText(const QString &text) override { m_edit->setText(text); }
 
 private:
-    QLineEdit *edit;
+    QLineEdit *m_edit;
 };
 } // namespace
 
