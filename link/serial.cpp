@@ -130,10 +130,10 @@ int Serial::readBytes(char *buffer, int count)
 {
     if (count <= 0)
         return 0;
-    if (pendingPos < pendingLen) {
-        const int n = qMin(count, pendingLen - pendingPos);
-        std::memcpy(buffer, pending + pendingPos, size_t(n));
-        pendingPos += n;
+    if (m_pendingPos < m_pendingLen) {
+        const int n = qMin(count, m_pendingLen - m_pendingPos);
+        std::memcpy(buffer, m_pending + m_pendingPos, size_t(n));
+        m_pendingPos += n;
         return n;
     }
     const int ready = waitReadable();
@@ -149,14 +149,14 @@ int Serial::readBytes(char *buffer, int count)
 
 int Serial::readByte(char &byte)
 {
-    if (pendingPos >= pendingLen) {
-        pendingPos = pendingLen = 0;
-        const int n = readBytes(pending, int(sizeof pending));
+    if (m_pendingPos >= m_pendingLen) {
+        m_pendingPos = m_pendingLen = 0;
+        const int n = readBytes(m_pending, int(sizeof m_pending));
         if (n <= 0)
             return n;
-        pendingLen = n;
+        m_pendingLen = n;
     }
-    byte = pending[pendingPos++];
+    byte = m_pending[m_pendingPos++];
     return 1;
 }
 

@@ -42,14 +42,14 @@ protected:
     // -1 the read failed. Reads what the port holds at once and hands it out
     // byte by byte, so a burst costs one system call, not one per byte.
     int readByte(char &byte);
-    void dropPending() { pendingPos = pendingLen = 0; }
-    bool hasPending() const { return pendingPos < pendingLen; }
+    void dropPending() { m_pendingPos = m_pendingLen = 0; }
+    bool hasPending() const { return m_pendingPos < m_pendingLen; }
 
 private:
     int waitReadable();
-    char pending[256];
-    int pendingPos = 0;
-    int pendingLen = 0;
+    char m_pending[256];
+    int m_pendingPos = 0;
+    int m_pendingLen = 0;
     // The line settings the port had when it was opened, given back at close.
     std::unique_ptr<termios> m_savedTermios;
 };

@@ -88,13 +88,13 @@ WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
 
 void WSerial::setDevice(const DeviceContext &device)
 {
-    codec = device.codec;
-    separatorlessDevice = device.chosen.has(Capability::AnswersWithoutSeparator);
+    m_codec = device.codec;
+    m_separatorlessDevice = device.chosen.has(Capability::AnswersWithoutSeparator);
 }
 
 QString WSerial::deviceText(const QByteArray &bytes) const
 {
-    return (codec ? codec : latin1DeviceCodec())->toUnicode(bytes);
+    return (m_codec ? m_codec : latin1DeviceCodec())->toUnicode(bytes);
 }
 
 QByteArray WSerial::frameChecksum(const QByteArray &bytes) const
@@ -165,7 +165,7 @@ bool WSerial::otherRequestsFrame(const QByteArray &frame) const
 
 bool WSerial::answeredBySeparatorlessDevice() const
 {
-    return separatorlessDevice;
+    return m_separatorlessDevice;
 }
 
 // The state of one exchange: across its tries, and of the try that runs.

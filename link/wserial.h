@@ -159,6 +159,6 @@ private:
 
     ChecksumKind m_kind = ChecksumKind::ByteSum;
     QElapsedTimer m_sinceEvents;
-    const DeviceCodec *codec = nullptr;
-    bool separatorlessDevice = false;
+    const DeviceCodec *m_codec = nullptr;
+    bool m_separatorlessDevice = false;
 };

@@ -143,7 +143,7 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this), Sizing::WindowHeight);
-    statusNeedsFiscalized = device().has(CountryFact::FmFiscalizedOnly);
+    m_statusNeedsFiscalized = device().has(CountryFact::FmFiscalizedOnly);
     btnParseFmFromFile->hide();
 
     m_results = new FmResultModel(this);

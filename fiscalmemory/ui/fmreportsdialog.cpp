@@ -29,7 +29,7 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this), Sizing::CappedHeight);
-    statusNeedsFiscalized = device().has(CountryFact::FmFiscalizedOnly);
+    m_statusNeedsFiscalized = device().has(CountryFact::FmFiscalizedOnly);
 
     for (QLineEdit *edit : {editFrom, editTo})
         edit->setValidator(new QIntValidator(1, 1000000, edit));

@@ -6,7 +6,7 @@ EjtFillDialog::EjtFillDialog(const DialogHost &host) : DeviceDialog(host)
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     const jrn::fill::Limits limits = jrn::fill::limits(device());
     const QPair<QLineEdit *, int> counts[] = {
         {editFillZRecords, limits.zReports}, {editFillCMOS, limits.cmosErrors}, {editFillLines, limits.lines}};

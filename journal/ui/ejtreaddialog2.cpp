@@ -22,7 +22,7 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
     btnEjtDir->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
     setUpFrame(FrameWidgets::named(this));
     m_rules = jrn::dialogRules(device());
-    statusNeedsFiscalized = jrn::countryRow(device()).fiscalizedOnly;
+    m_statusNeedsFiscalized = jrn::countryRow(device()).fiscalizedOnly;
     const bool window = host.window != nullptr;
     m_output.attach(editEjtDir, chooser());
 

@@ -220,8 +220,8 @@ void DeviceDialog::showEvent(QShowEvent *event)
 
 void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size)
 {
-    frame = widgets;
-    m_statusArea = StatusArea::around(frame.status);
+    m_frame = widgets;
+    m_statusArea = StatusArea::around(m_frame.status);
     if (m_host.window) {
         DpiScale &dpi = m_host.dpi ? *m_host.dpi : m_screen;
         resize(frameSize(size, this->size(), m_host.window->height(), device().firm, dpi));
@@ -232,24 +232,24 @@ void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size
         resize(this->size().expandedTo(QSize(minimumSizeHint().width(), 0)));
     }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    if (frame.statusButton)
-        connect(frame.statusButton, &QPushButton::clicked, this, &DeviceDialog::showLastStatus);
-    if (frame.close)
-        connect(frame.close, &QPushButton::clicked, this, &QDialog::reject);
-    if (frame.stop) {
-        connect(frame.stop, &QPushButton::clicked, this, &DeviceDialog::stop);
-        frame.stop->setEnabled(false);
+    if (m_frame.statusButton)
+        connect(m_frame.statusButton, &QPushButton::clicked, this, &DeviceDialog::showLastStatus);
+    if (m_frame.close)
+        connect(m_frame.close, &QPushButton::clicked, this, &QDialog::reject);
+    if (m_frame.stop) {
+        connect(m_frame.stop, &QPushButton::clicked, this, &DeviceDialog::stop);
+        m_frame.stop->setEnabled(false);
     }
 }
 
 void DeviceDialog::enableControls(bool on)
 {
-    for (QWidget *w : frame.controls) {
+    for (QWidget *w : m_frame.controls) {
         if (w)
             w->setEnabled(on);
     }
-    if (frame.stop)
-        frame.stop->setEnabled(!on);
+    if (m_frame.stop)
+        m_frame.stop->setEnabled(!on);
 }
 
 DeviceOutcome DeviceDialog::exchange(const DeviceRequest &request)
@@ -296,30 +296,30 @@ DeviceOutcome DeviceDialog::exchange(const QVector<DeviceRequest> &requests, Dev
     session->log = m_host.log;
     session->questions = promptQuestions();
     session->logName = QString::fromLatin1(metaObject()->className());
-    session->progress = linkProgress(frame.progress);
-    session->lines = linkText(frame.status);
+    session->progress = linkProgress(m_frame.progress);
+    session->lines = linkText(m_frame.status);
     if (!session->open()) {
         enableControls(true);
         return out;
     }
     m_session = session;
-    if (frame.progress) {
-        frame.progress->reset();
-        frame.progress->setMaximum(0);
+    if (m_frame.progress) {
+        m_frame.progress->reset();
+        m_frame.progress->setMaximum(0);
     }
     m_synTotal = 0;
-    if (clearsStatusOnStart && frame.status)
-        frame.status->clear();
+    if (m_clearsStatusOnStart && m_frame.status)
+        m_frame.status->clear();
     exchangeStarts();
 
     out = session->run(requests, until);
 
-    if (frame.progress) {
-        frame.progress->setMaximum(100);
-        frame.progress->reset();
+    if (m_frame.progress) {
+        m_frame.progress->setMaximum(100);
+        m_frame.progress->reset();
     }
-    if (frame.status && out.sent > 0)
-        frame.status->setText(out.text);
+    if (m_frame.status && out.sent > 0)
+        m_frame.status->setText(out.text);
     session->close();
     m_session = nullptr;
     m_last = out;
@@ -335,15 +335,15 @@ bool DeviceDialog::runLocally(const std::function<void(LocalWork &work)> &work, 
     m_stopWork = false;
     if (controls == Controls::Off)
         enableControls(false);
-    LocalWork local(frame.progress, &m_stopWork);
+    LocalWork local(m_frame.progress, &m_stopWork);
     work(local);
     const bool stopped = m_stopWork;
     m_working = false;
     m_stopWork = false;
     if (controls == Controls::Off) {
-        if (frame.progress) {
-            frame.progress->setMaximum(100);
-            frame.progress->reset();
+        if (m_frame.progress) {
+            m_frame.progress->setMaximum(100);
+            m_frame.progress->reset();
         }
         enableControls(true);
     }
@@ -361,20 +361,20 @@ void DeviceDialog::stop()
 void DeviceDialog::synCount(int n)
 {
     m_synTotal += n;
-    if (frame.synCount)
-        frame.synCount->setText(tr("SYN Count") + QStringLiteral(": %1").arg(m_synTotal));
+    if (m_frame.synCount)
+        m_frame.synCount->setText(tr("SYN Count") + QStringLiteral(": %1").arg(m_synTotal));
 }
 
 bool DeviceDialog::lastStatusBytes(QByteArray *status) const
 {
-    return frame.status && statusOfResultText(frame.status->text(), status);
+    return m_frame.status && statusOfResultText(m_frame.status->text(), status);
 }
 
 void DeviceDialog::showLastStatus()
 {
     QByteArray status;
     if (lastStatusBytes(&status))
-        learn(prompts()->showStatus(device(), status, statusNeedsFiscalized, m_host.window));
+        learn(prompts()->showStatus(device(), status, m_statusNeedsFiscalized, m_host.window));
 }
 
 QString DeviceDialog::settingsKey(const QString &key, KeyScope scope) const

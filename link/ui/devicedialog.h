@@ -228,11 +228,11 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-    FrameWidgets frame;
+    FrameWidgets m_frame;
     // The status label is emptied as an exchange starts (the report dialogs).
-    bool clearsStatusOnStart = false;
+    bool m_clearsStatusOnStart = false;
     // The status dialog adds its note for devices that are not fiscalized.
-    bool statusNeedsFiscalized = false;
+    bool m_statusNeedsFiscalized = false;
 
 private:
     // The window as high as its layout needs with every field at its

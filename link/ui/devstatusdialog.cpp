@@ -56,20 +56,20 @@ DialogHost statusHost(const DeviceContext &device, QWidget *parent)
 
 DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &bytes, bool needsFiscalized,
                                  QWidget *parent)
-    : DeviceDialog(statusHost(device, parent)), ui(new Ui_DevStatusDialog), statusBytes(bytes),
-      needsFiscalized(needsFiscalized)
+    : DeviceDialog(statusHost(device, parent)), m_ui(new Ui_DevStatusDialog), m_statusBytes(bytes),
+      m_needsFiscalized(needsFiscalized)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     FrameWidgets widgets;
-    widgets.synCount = ui->lineSynCount;
-    widgets.close = ui->btnCancel;
-    widgets.controls = {ui->btnCancel, ui->btnOK};
+    widgets.synCount = m_ui->lineSynCount;
+    widgets.close = m_ui->btnCancel;
+    widgets.controls = {m_ui->btnCancel, m_ui->btnOK};
     setUpFrame(widgets);
 
-    if (!statusBytes.isEmpty()) {
-        ui->lineTextToBeParsed->hide();
-        ui->btnParseText->hide();
-        ui->btnOK->hide();
+    if (!m_statusBytes.isEmpty()) {
+        m_ui->lineTextToBeParsed->hide();
+        m_ui->btnParseText->hide();
+        m_ui->btnOK->hide();
         showStatus(false);
     }
 
@@ -98,16 +98,16 @@ void DevStatusDialog::clearStatus()
         for (int bit = 0; bit < 7; ++bit)
             flagLabel(this, "check_", byte, bit)->setPixmap(indicatorPixmap(false));
     }
-    ui->editErrorCode->clear();
+    m_ui->editErrorCode->clear();
 }
 
 int DevStatusDialog::showFlags()
 {
-    for (const StatusFlag &flag : decodeStatusFlags(statusBytes, Country::None, nullptr)) {
+    for (const StatusFlag &flag : decodeStatusFlags(m_statusBytes, Country::None, nullptr)) {
         if (flag.set)
             flagLabel(this, "check_", flag.byte, flag.bit)->setPixmap(indicatorPixmap(true));
     }
-    return statusErrorCode(statusBytes);
+    return statusErrorCode(m_statusBytes);
 }
 
 QString DevStatusDialog::errorBoxText(int code, const QString &deviceText) const
@@ -117,7 +117,7 @@ QString DevStatusDialog::errorBoxText(int code, const QString &deviceText) const
         text += QLatin1Char('\n') + deviceText;
     else
         text += deviceErrorText(code);
-    if (needsFiscalized && lacksFiscalization(statusBytes))
+    if (m_needsFiscalized && lacksFiscalization(m_statusBytes))
         text += QStringLiteral("\n\n") + notFiscalizedNote();
     return text;
 }
@@ -136,7 +136,7 @@ void DevStatusDialog::showStatus(bool offline)
         }));
         learn(found);
     }
-    ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
+    m_ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
 }
 
 void DevStatusDialog::on_btnOK_clicked()
@@ -145,7 +145,7 @@ void DevStatusDialog::on_btnOK_clicked()
         return;
     clearStatus();
     setWindowTitle(tr("Get Device Status"));
-    ui->labelStatus->clear();
+    m_ui->labelStatus->clear();
 
     QString shown;
     DeviceFindings found;
@@ -160,11 +160,11 @@ void DevStatusDialog::on_btnOK_clicked()
             return result;
         }
         const qsizetype zero = link.answer.indexOf('\0');
-        statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
+        m_statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
         // A device that answers 74 without data still sent its status
         // bytes in the answer frame.
-        if (statusBytes.isEmpty())
-            statusBytes = link.statusBytes;
+        if (m_statusBytes.isEmpty())
+            m_statusBytes = link.statusBytes;
         const int code = showFlags();
         const QString deviceText = code != 0 ? deviceOwnErrorText(link, device().model, code, &found) : QString();
         shown = errorBoxText(code, deviceText);
@@ -173,15 +173,15 @@ void DevStatusDialog::on_btnOK_clicked()
     learn(found);
     // Nothing when the port did not open: the link said why.
     if (!shown.isNull())
-        ui->editErrorCode->setPlainText(shown);
+        m_ui->editErrorCode->setPlainText(shown);
 }
 
 void DevStatusDialog::on_btnParseText_clicked()
 {
-    statusBytes.clear();
+    m_statusBytes.clear();
     QByteArray parsed;
-    if (parseStatusText(ui->lineTextToBeParsed->text(), &parsed)) {
-        statusBytes = parsed;
+    if (parseStatusText(m_ui->lineTextToBeParsed->text(), &parsed)) {
+        m_statusBytes = parsed;
         showStatus(true);
         setWindowTitle(tr("Parse Status From Text"));
         return;

@@ -43,7 +43,7 @@ private:
     // The error box text: the code, the device's or the program's text, the note.
     QString errorBoxText(int code, const QString &deviceText) const;
 
-    std::unique_ptr<Ui_DevStatusDialog> ui;
-    QByteArray statusBytes;
-    bool needsFiscalized;
+    std::unique_ptr<Ui_DevStatusDialog> m_ui;
+    QByteArray m_statusBytes;
+    bool m_needsFiscalized;
 };

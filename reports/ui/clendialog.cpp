@@ -46,7 +46,7 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
                                                 btnRead_Fendra, btnExport, btnExit, getLastError});
     setUpFrame(widgets);
     connect(btnExit, &QToolButton::clicked, this, &QDialog::reject);
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     for (QDateEdit *edit : {dateBeg, dateEnd}) {
         edit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
         // Squeezed by the longer titles beside it, a field would cut the year:

@@ -6,7 +6,7 @@ PeriodicRepDialog::PeriodicRepDialog(const DialogHost &host) : DeviceDialog(host
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this, {radioRepZ, radioRepX, getLastError, btnCancel, btnOK}));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     radioRepZ->setChecked(true);
     radioRepX->setChecked(false);
 }

@@ -8,7 +8,7 @@ PrintDiagInfoDialog::PrintDiagInfoDialog(const DialogHost &host, int commandCode
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this, {getLastError, btnCancel, btnOK}));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     setWindowTitle(title);
     if (!buttonText.isEmpty())
         btnOK->setText(buttonText);

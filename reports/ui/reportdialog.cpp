@@ -8,7 +8,7 @@
 
 ReportDialog::ReportDialog(const DialogHost &host) : DeviceDialog(host)
 {
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
 }
 
 void ReportDialog::setUpReportFrame(const QList<QWidget *> &controls)

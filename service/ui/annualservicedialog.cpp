@@ -9,7 +9,7 @@ AnnualServiceDialog::AnnualServiceDialog(const DialogHost &host) : DeviceDialog(
     setupUi(this);
     // Close stays usable while the device works: it stops and closes.
     setUpFrame(FrameWidgets::named(this, {btnOK, btnWrite}));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     dateService->setMinimumDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     dateService->setMaximumDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));
     dateService->setDateTime(dateService->minimumDateTime());

@@ -9,7 +9,7 @@ FirmwareInfoDialog::FirmwareInfoDialog(const DialogHost &host) : DeviceDialog(ho
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this, {getLastError, btnCancel, btnOK}));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     for (QWidget *radio : {radioEShopYes, radioEShopNo, radioEShopRegisteredYes, radioEShopRegisteredNo})
         radio->setEnabled(false);
 }

@@ -11,7 +11,7 @@ DialogTextFields::DialogTextFields(const DialogHost &host)
 {
     ui->setupUi(this);
     setUpFrame(FrameWidgets::named(this, {ui->editUrlLink, ui->getLastError, ui->btnCancel, ui->btnOK, ui->btnWrite}));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     connect(ui->editUrlLink, &QLineEdit::textEdited, this, [this](const QString &text) { m_url.setTyped(text); });
 }
 

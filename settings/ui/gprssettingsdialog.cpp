@@ -9,7 +9,7 @@ GprsSettingsDialog::GprsSettingsDialog(const DialogHost &host) : SettingsDeviceD
 {
     ui.setupUi(this);
     setUpFrame(FrameWidgets::named(this, {ui.btnWrite, ui.btnCancel, ui.btnOK}));
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
 
     m_layout = commLayout(device());
     for (CommRow r :

@@ -21,8 +21,8 @@ bool SettingsDeviceDialog::runAction(const QString &name, const Action &action, 
 
 void SettingsDeviceDialog::showStatus(const QString &text)
 {
-    if (frame.status)
-        frame.status->setText(text);
+    if (m_frame.status)
+        m_frame.status->setText(text);
 }
 
 void SettingsDeviceDialog::uncheck(QRadioButton *radio)

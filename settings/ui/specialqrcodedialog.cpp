@@ -21,7 +21,7 @@ SpecialQrCodeDialog::SpecialQrCodeDialog(const DialogHost &host) : DeviceDialog(
                                     m_ui.pushButtonRemove, m_ui.tableWidgetFields, m_ui.getLastError, m_ui.btnCancel,
                                     m_ui.btnGet, m_ui.btnSet}));
     m_ui.progressBar->hide();
-    clearsStatusOnStart = true;
+    m_clearsStatusOnStart = true;
     m_used = programIcon(QStringLiteral(":/icons/ok.svg"));
     m_unused = programIcon(QStringLiteral(":/images/images/delrow.png"));
     for (const QString &entry : qr::catalogueEntries())

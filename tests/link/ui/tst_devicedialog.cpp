@@ -45,8 +45,8 @@ public:
     }
 
     using DeviceDialog::lastOutcome;
+    using DeviceDialog::m_statusNeedsFiscalized;
     using DeviceDialog::settingsKey;
-    using DeviceDialog::statusNeedsFiscalized;
 
 public slots:
     void on_btnOK_clicked()
@@ -420,7 +420,7 @@ private slots:
         DialogHost h = host();
         h.window = &window;
         ExampleDialog dialog(h);
-        dialog.statusNeedsFiscalized = true;
+        dialog.m_statusNeedsFiscalized = true;
         dialog.labelStatus->setText(label);
         dialog.getLastError->click();
         if (status.isEmpty()) {
