@@ -15,34 +15,34 @@ bool currentIsMyPos(const QComboBox *list)
 
 BarcodeScannerSettingsDialog::BarcodeScannerSettingsDialog(const DialogHost &host) : SettingsDeviceDialog(host)
 {
-    ui.setupUi(this);
-    QList<QWidget *> controls = {ui.btnWrite,
-                                 ui.btnCancel,
-                                 ui.btnOK,
-                                 ui.editMAC,
-                                 ui.radioDeviceTypeBarcodeScanner,
-                                 ui.radioDeviceType_myPOS,
-                                 ui.comboBoxPayments,
-                                 ui.pushButtonTestMyPos,
-                                 ui.pushButtonCompleteTrans,
-                                 ui.pushButtonCancelTrans,
-                                 ui.pushButtonSendLogFromTerminal,
-                                 ui.comboBoxPayments_RS232};
+    m_ui.setupUi(this);
+    QList<QWidget *> controls = {m_ui.btnWrite,
+                                 m_ui.btnCancel,
+                                 m_ui.btnOK,
+                                 m_ui.editMAC,
+                                 m_ui.radioDeviceTypeBarcodeScanner,
+                                 m_ui.radioDeviceType_myPOS,
+                                 m_ui.comboBoxPayments,
+                                 m_ui.pushButtonTestMyPos,
+                                 m_ui.pushButtonCompleteTrans,
+                                 m_ui.pushButtonCancelTrans,
+                                 m_ui.pushButtonSendLogFromTerminal,
+                                 m_ui.comboBoxPayments_RS232};
     for (QRadioButton *r : rs232Radios())
         controls << r;
     setUpFrame(FrameWidgets::named(this, controls));
-    ui.editMAC->setToolTip(tr("Media Access Control Address (Read Only)"));
+    m_ui.editMAC->setToolTip(tr("Media Access Control Address (Read Only)"));
 
     m_model = peripheralModel(device());
     // Where 48 is no Bluetooth MAC (the Kazakh DHCP switch), it is not offered.
-    ui.frameMAC->setVisible(m_model.macOffered);
+    m_ui.frameMAC->setVisible(m_model.macOffered);
     if (!m_model.deviceTypeSupported) {
-        ui.groupBox_DeviceType->hide();
-        ui.groupBox_MyPOS->hide();
+        m_ui.groupBox_DeviceType->hide();
+        m_ui.groupBox_MyPOS->hide();
     } else {
-        ui.pushButtonSendLogFromTerminal->hide();
+        m_ui.pushButtonSendLogFromTerminal->hide();
         if (m_model.rs232Hidden)
-            ui.groupBox_MyPOS->hide();
+            m_ui.groupBox_MyPOS->hide();
         QTimer::singleShot(500, this, &BarcodeScannerSettingsDialog::on_btnOK_clicked);
     }
     if (!m_model.deviceTypeSupported && !m_model.macOffered)
@@ -55,7 +55,7 @@ BarcodeScannerSettingsDialog::~BarcodeScannerSettingsDialog() = default;
 
 QList<QRadioButton *> BarcodeScannerSettingsDialog::rs232Radios() const
 {
-    return {ui.radioRS_0, ui.radioRS_1, ui.radioRS_2, ui.radioRS_3, ui.radioRS_4};
+    return {m_ui.radioRS_0, m_ui.radioRS_1, m_ui.radioRS_2, m_ui.radioRS_3, m_ui.radioRS_4};
 }
 
 void BarcodeScannerSettingsDialog::enableControls(bool on)
@@ -67,32 +67,32 @@ void BarcodeScannerSettingsDialog::enableControls(bool on)
 
 void BarcodeScannerSettingsDialog::applyEnabling()
 {
-    for (QPushButton *b : {ui.pushButtonTestMyPos, ui.pushButtonCompleteTrans, ui.pushButtonCancelTrans,
-                           ui.pushButtonSendLogFromTerminal})
+    for (QPushButton *b : {m_ui.pushButtonTestMyPos, m_ui.pushButtonCompleteTrans, m_ui.pushButtonCancelTrans,
+                           m_ui.pushButtonSendLogFromTerminal})
         b->setEnabled(m_terminalOn);
-    ui.comboBoxPayments->setEnabled(m_paymentsOn);
-    ui.comboBoxPayments_RS232->setEnabled(m_rs232PaymentsOn);
+    m_ui.comboBoxPayments->setEnabled(m_paymentsOn);
+    m_ui.comboBoxPayments_RS232->setEnabled(m_rs232PaymentsOn);
     const bool anything = m_model.deviceTypeSupported || m_model.macOffered;
-    ui.btnOK->setEnabled(anything);
-    ui.btnWrite->setEnabled(anything);
+    m_ui.btnOK->setEnabled(anything);
+    m_ui.btnWrite->setEnabled(anything);
 }
 
 void BarcodeScannerSettingsDialog::showMac()
 {
     // The mask would wipe the "not read" mark, so it applies to a read MAC only.
     if (m_values.macRead) {
-        ui.editMAC->setInputMask(macMask);
-        ui.editMAC->setText(m_values.mac);
+        m_ui.editMAC->setInputMask(macMask);
+        m_ui.editMAC->setText(m_values.mac);
     } else {
-        ui.editMAC->setInputMask(QString());
-        ui.editMAC->setText(notReadText);
+        m_ui.editMAC->setInputMask(QString());
+        m_ui.editMAC->setText(notReadText);
     }
 }
 
 void BarcodeScannerSettingsDialog::showPayments()
 {
     const PaymentChoices &p = m_values.payments;
-    for (QComboBox *list : {ui.comboBoxPayments, ui.comboBoxPayments_RS232}) {
+    for (QComboBox *list : {m_ui.comboBoxPayments, m_ui.comboBoxPayments_RS232}) {
         list->clear();
         for (const PaymentEntry &e : p.entries)
             list->addItem(e.text, e.number);
@@ -102,20 +102,20 @@ void BarcodeScannerSettingsDialog::showPayments()
         m_paymentsOn = false;
         m_rs232PaymentsOn = false;
     }
-    ui.labelPayment->setText(p.label);
-    ui.labelPayments_RS232->setText(p.label);
-    ui.labelMyPosInfo2->setText(p.info);
+    m_ui.labelPayment->setText(p.label);
+    m_ui.labelPayments_RS232->setText(p.label);
+    m_ui.labelMyPosInfo2->setText(p.info);
     applyEnabling();
 }
 
 void BarcodeScannerSettingsDialog::showValues()
 {
     if (m_model.deviceTypeSupported) {
-        ui.radioDeviceTypeBarcodeScanner->setChecked(m_values.device == BluetoothDevice::Scanner);
-        ui.radioDeviceType_myPOS->setChecked(m_values.device == BluetoothDevice::MyPos);
+        m_ui.radioDeviceTypeBarcodeScanner->setChecked(m_values.device == BluetoothDevice::Scanner);
+        m_ui.radioDeviceType_myPOS->setChecked(m_values.device == BluetoothDevice::MyPos);
         if (m_values.device == BluetoothDevice::None) {
-            uncheck(ui.radioDeviceTypeBarcodeScanner);
-            uncheck(ui.radioDeviceType_myPOS);
+            uncheck(m_ui.radioDeviceTypeBarcodeScanner);
+            uncheck(m_ui.radioDeviceType_myPOS);
         }
         const QList<QRadioButton *> radios = rs232Radios();
         for (int i = 0; i < radios.size(); ++i) {
@@ -131,9 +131,9 @@ void BarcodeScannerSettingsDialog::showValues()
 
 void BarcodeScannerSettingsDialog::takeChoices()
 {
-    m_values.device = ui.radioDeviceTypeBarcodeScanner->isChecked() ? BluetoothDevice::Scanner
-        : ui.radioDeviceType_myPOS->isChecked()                     ? BluetoothDevice::MyPos
-                                                                    : BluetoothDevice::None;
+    m_values.device = m_ui.radioDeviceTypeBarcodeScanner->isChecked() ? BluetoothDevice::Scanner
+        : m_ui.radioDeviceType_myPOS->isChecked()                     ? BluetoothDevice::MyPos
+                                                                      : BluetoothDevice::None;
     m_values.rs232 = -1;
     const QList<QRadioButton *> radios = rs232Radios();
     for (int i = radios.size() - 1; i >= 0; --i)
@@ -143,8 +143,8 @@ void BarcodeScannerSettingsDialog::takeChoices()
         }
     // Only what the user typed replaces the MAC that was read; over the
     // mark of a failed read it is the user's own MAC.
-    if (ui.editMAC->isModified()) {
-        const QString typed = ui.editMAC->text();
+    if (m_ui.editMAC->isModified()) {
+        const QString typed = m_ui.editMAC->text();
         if (m_values.macRead) {
             m_values.mac = typed;
         } else {
@@ -168,7 +168,7 @@ void BarcodeScannerSettingsDialog::on_btnOK_clicked()
     });
     if (ran) {
         showValues();
-        ui.editMAC->setModified(false);
+        m_ui.editMAC->setModified(false);
     }
 }
 
@@ -177,12 +177,12 @@ void BarcodeScannerSettingsDialog::on_btnWrite_clicked()
     if (!device().hasDevice())
         return;
     takeChoices();
-    const QString refusal = peripheralWriteRefusal(m_model, m_values, ui.btnOK->text());
+    const QString refusal = peripheralWriteRefusal(m_model, m_values, m_ui.btnOK->text());
     if (!refusal.isEmpty()) {
         showStatus(refusal);
         return;
     }
-    const int payment = ui.comboBoxPayments->currentIndex() >= 0 ? ui.comboBoxPayments->currentData().toInt() : 0;
+    const int payment = m_ui.comboBoxPayments->currentIndex() >= 0 ? m_ui.comboBoxPayments->currentData().toInt() : 0;
     QStringList before;
     for (const PaymentEntry &e : m_values.payments.entries)
         before << e.text;
@@ -196,7 +196,7 @@ void BarcodeScannerSettingsDialog::on_btnWrite_clicked()
     if (ran && after != before)
         showPayments();
     if (ran)
-        ui.editMAC->setModified(false);
+        m_ui.editMAC->setModified(false);
 }
 
 void BarcodeScannerSettingsDialog::TestMyPos(const QString &operation)
@@ -215,7 +215,7 @@ void BarcodeScannerSettingsDialog::on_radioDeviceTypeBarcodeScanner_clicked()
 void BarcodeScannerSettingsDialog::on_radioDeviceType_myPOS_clicked()
 {
     m_terminalOn = true;
-    m_paymentsOn = !currentIsMyPos(ui.comboBoxPayments);
+    m_paymentsOn = !currentIsMyPos(m_ui.comboBoxPayments);
     applyEnabling();
 }
 
@@ -242,7 +242,7 @@ void BarcodeScannerSettingsDialog::on_radioRS_4_clicked()
 
 void BarcodeScannerSettingsDialog::on_radioRS_3_clicked()
 {
-    m_rs232PaymentsOn = !currentIsMyPos(ui.comboBoxPayments_RS232);
+    m_rs232PaymentsOn = !currentIsMyPos(m_ui.comboBoxPayments_RS232);
     applyEnabling();
 }
 

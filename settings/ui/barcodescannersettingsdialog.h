@@ -52,7 +52,7 @@ private:
     void showMac();
     void takeChoices();
 
-    Ui::BarcodeScannerSettingsDialog ui;
+    Ui::BarcodeScannerSettingsDialog m_ui;
     settings::PeripheralModel m_model;
     settings::PeripheralValues m_values;
     // What the radios have switched on, applied whenever no exchange runs.

@@ -7,12 +7,13 @@
 using namespace settings;
 
 DialogTextFields::DialogTextFields(const DialogHost &host)
-    : SettingsDeviceDialog(host), ui(std::make_unique<Ui::DialogTextFields>())
+    : SettingsDeviceDialog(host), m_ui(std::make_unique<Ui::DialogTextFields>())
 {
-    ui->setupUi(this);
-    setUpFrame(FrameWidgets::named(this, {ui->editUrlLink, ui->getLastError, ui->btnCancel, ui->btnOK, ui->btnWrite}));
+    m_ui->setupUi(this);
+    setUpFrame(FrameWidgets::named(
+        this, {m_ui->editUrlLink, m_ui->getLastError, m_ui->btnCancel, m_ui->btnOK, m_ui->btnWrite}));
     m_clearsStatusOnStart = true;
-    connect(ui->editUrlLink, &QLineEdit::textEdited, this, [this](const QString &text) { m_url.setTyped(text); });
+    connect(m_ui->editUrlLink, &QLineEdit::textEdited, this, [this](const QString &text) { m_url.setTyped(text); });
 }
 
 DialogTextFields::~DialogTextFields() = default;
@@ -22,8 +23,8 @@ void DialogTextFields::on_btnOK_clicked()
     const bool ran = runAction(QStringLiteral("read"),
                                [this](DeviceSession &session) { return readTelecomUrl(session, device(), &m_url); });
     if (ran && m_url.known) {
-        ui->editUrlLink->setText(m_url.text);
-        ui->editUrlLink->setCursorPosition(0);
+        m_ui->editUrlLink->setText(m_url.text);
+        m_ui->editUrlLink->setCursorPosition(0);
     }
 }
 
@@ -31,7 +32,7 @@ void DialogTextFields::on_btnWrite_clicked()
 {
     if (!device().hasDevice())
         return;
-    const QString refusal = telecomUrlWriteRefusal(m_url, ui->btnOK->text());
+    const QString refusal = telecomUrlWriteRefusal(m_url, m_ui->btnOK->text());
     if (!refusal.isEmpty()) {
         showStatus(refusal);
         return;

@@ -22,6 +22,6 @@ private slots:
     void on_btnWrite_clicked();
 
 private:
-    std::unique_ptr<Ui::DialogTextFields> ui;
+    std::unique_ptr<Ui::DialogTextFields> m_ui;
     settings::FieldValue m_url;
 };

@@ -21,6 +21,6 @@ private slots:
 private:
     void showBox(QLineEdit *box, const settings::FieldValue &value);
 
-    Ui::GeoLocationDialog ui;
+    Ui::GeoLocationDialog m_ui;
     settings::GeoValues m_values;
 };

@@ -7,8 +7,8 @@ using namespace settings;
 
 GprsSettingsDialog::GprsSettingsDialog(const DialogHost &host) : SettingsDeviceDialog(host)
 {
-    ui.setupUi(this);
-    setUpFrame(FrameWidgets::named(this, {ui.btnWrite, ui.btnCancel, ui.btnOK}));
+    m_ui.setupUi(this);
+    setUpFrame(FrameWidgets::named(this, {m_ui.btnWrite, m_ui.btnCancel, m_ui.btnOK}));
     m_clearsStatusOnStart = true;
 
     m_layout = commLayout(device());
@@ -17,27 +17,27 @@ GprsSettingsDialog::GprsSettingsDialog(const DialogHost &host) : SettingsDeviceD
           CommRow::Server, CommRow::Server2, CommRow::InterfaceType, CommRow::Volume, CommRow::FirstUnsent})
         rowOf(r)->setVisible(m_layout.shows(r));
     // The bank phone number and the URL are read and written by no layout.
-    ui.labelBankPhoneNo->hide();
-    ui.editBankPhoneNo->hide();
-    ui.label_HttpResource->hide();
-    ui.editHttpResource->hide();
+    m_ui.labelBankPhoneNo->hide();
+    m_ui.editBankPhoneNo->hide();
+    m_ui.label_HttpResource->hide();
+    m_ui.editHttpResource->hide();
     if (!m_layout.interfaceToolTip.isEmpty())
-        ui.lineEdit_InterfaceType->setToolTip(m_layout.interfaceToolTip);
+        m_ui.lineEdit_InterfaceType->setToolTip(m_layout.interfaceToolTip);
     if (m_layout.kind == CommLayoutKind::Kenya)
-        ui.label_InterfaceType->setText(commFieldCaption(55));
+        m_ui.label_InterfaceType->setText(commFieldCaption(55));
 
     for (int n : m_layout.reads) {
         QLineEdit *e = fieldOf(n);
         if (e && !e->isReadOnly())
             connect(e, &QLineEdit::textEdited, this, [this, n](const QString &text) { m_values[n].setTyped(text); });
     }
-    connect(ui.checkBox_DHCP, &QCheckBox::clicked, this,
+    connect(m_ui.checkBox_DHCP, &QCheckBox::clicked, this,
             [this](bool on) { m_values[dhcpParameter].setTyped(on ? QStringLiteral("1") : QStringLiteral("0")); });
 
     if (m_layout.eurMode) {
-        m_volumeCaption = ui.label_ItemsToSendNap->text();
-        ui.label_AES->setText(tr("First Not Send Receipt No"));
-        ui.lineEdit_AES->setReadOnly(true);
+        m_volumeCaption = m_ui.label_ItemsToSendNap->text();
+        m_ui.label_AES->setText(tr("First Not Send Receipt No"));
+        m_ui.lineEdit_AES->setReadOnly(true);
         // The device is read as soon as the dialog runs.
         QTimer::singleShot(500, this, &GprsSettingsDialog::on_btnOK_clicked);
     }
@@ -48,25 +48,25 @@ GprsSettingsDialog::~GprsSettingsDialog() = default;
 QLineEdit *GprsSettingsDialog::fieldOf(int number) const
 {
     switch (number) {
-    case 3: return ui.editServerIP;
-    case 4: return ui.editServerPort;
-    case 8: return ui.editGprsAPN;
-    case 10: return ui.edit_GPRS_username;
-    case 11: return ui.edit_GPRS_password;
-    case 12: return ui.edit_DNS1;
-    case 13: return ui.edit_DNS2;
-    case 49: return ui.editDeviceIP;
-    case 50: return ui.editDeviceMask;
-    case 51: return ui.editDeviceGateway;
-    case 52: return ui.editMAC;
-    case 53: return ui.edit_WiFI_SSID;
-    case 54: return ui.edit_WiFI_Password;
+    case 3: return m_ui.editServerIP;
+    case 4: return m_ui.editServerPort;
+    case 8: return m_ui.editGprsAPN;
+    case 10: return m_ui.edit_GPRS_username;
+    case 11: return m_ui.edit_GPRS_password;
+    case 12: return m_ui.edit_DNS1;
+    case 13: return m_ui.edit_DNS2;
+    case 49: return m_ui.editDeviceIP;
+    case 50: return m_ui.editDeviceMask;
+    case 51: return m_ui.editDeviceGateway;
+    case 52: return m_ui.editMAC;
+    case 53: return m_ui.edit_WiFI_SSID;
+    case 54: return m_ui.edit_WiFI_Password;
     case 55:
-    case 65: return ui.lineEdit_InterfaceType;
-    case 66: return ui.editServerToken;
-    case 67: return ui.editServerReqID;
-    case 68: return ui.editServerID;
-    case cmd::UnsentReceipts: return ui.lineEdit_AES;
+    case 65: return m_ui.lineEdit_InterfaceType;
+    case 66: return m_ui.editServerToken;
+    case 67: return m_ui.editServerReqID;
+    case 68: return m_ui.editServerID;
+    case cmd::UnsentReceipts: return m_ui.lineEdit_AES;
     default: return nullptr;
     }
 }
@@ -74,18 +74,18 @@ QLineEdit *GprsSettingsDialog::fieldOf(int number) const
 QWidget *GprsSettingsDialog::rowOf(CommRow row) const
 {
     switch (row) {
-    case CommRow::Dhcp: return ui.frameDHTP;
-    case CommRow::Device: return ui.frameDevice;
-    case CommRow::Mac: return ui.frameMAC;
-    case CommRow::Apn: return ui.frameAPN;
-    case CommRow::Gprs: return ui.frameGPRS;
-    case CommRow::Dns: return ui.frame_DNS;
-    case CommRow::Wifi: return ui.frameWiFI_Password;
-    case CommRow::Server: return ui.frameServer;
-    case CommRow::Server2: return ui.frameServer_2;
-    case CommRow::InterfaceType: return ui.frame_HTTP;
-    case CommRow::Volume: return ui.frameVolume;
-    case CommRow::FirstUnsent: return ui.frame_AES;
+    case CommRow::Dhcp: return m_ui.frameDHTP;
+    case CommRow::Device: return m_ui.frameDevice;
+    case CommRow::Mac: return m_ui.frameMAC;
+    case CommRow::Apn: return m_ui.frameAPN;
+    case CommRow::Gprs: return m_ui.frameGPRS;
+    case CommRow::Dns: return m_ui.frame_DNS;
+    case CommRow::Wifi: return m_ui.frameWiFI_Password;
+    case CommRow::Server: return m_ui.frameServer;
+    case CommRow::Server2: return m_ui.frameServer_2;
+    case CommRow::InterfaceType: return m_ui.frame_HTTP;
+    case CommRow::Volume: return m_ui.frameVolume;
+    case CommRow::FirstUnsent: return m_ui.frame_AES;
     }
     return nullptr;
 }
@@ -96,10 +96,10 @@ void GprsSettingsDialog::showValues()
     for (int n : m_layout.reads) {
         const FieldValue v = m_values.value(n);
         if (n == dhcpParameter)
-            ui.checkBox_DHCP->setChecked(v.text == QLatin1String("1"));
+            m_ui.checkBox_DHCP->setChecked(v.text == QLatin1String("1"));
         else if (n == volumeParameter) {
             if (v.known)
-                ui.horizontalSlider_ItemsToSendNap->setValue(v.text.toInt());
+                m_ui.horizontalSlider_ItemsToSendNap->setValue(v.text.toInt());
         } else if (QLineEdit *e = fieldOf(n)) {
             // A value longer than the field shows is still written back whole,
             // from the values, unless the user edits it.
@@ -124,7 +124,7 @@ void GprsSettingsDialog::on_btnWrite_clicked()
     if (!device().hasDevice())
         return;
     bool messageBox = false;
-    const QString refusal = commWriteRefusal(m_layout, m_values, ui.btnOK->text(), &messageBox);
+    const QString refusal = commWriteRefusal(m_layout, m_values, m_ui.btnOK->text(), &messageBox);
     if (!refusal.isEmpty()) {
         if (messageBox)
             information(refusal);
@@ -138,7 +138,7 @@ void GprsSettingsDialog::on_btnWrite_clicked()
 
 void GprsSettingsDialog::on_horizontalSlider_ItemsToSendNap_valueChanged(int value)
 {
-    ui.label_ItemsToSendNap->setText(m_volumeCaption + QStringLiteral(": %1").arg(value));
+    m_ui.label_ItemsToSendNap->setText(m_volumeCaption + QStringLiteral(": %1").arg(value));
     if (!m_showing && m_layout.eurMode)
         m_values[volumeParameter].setTyped(QString::number(value));
 }

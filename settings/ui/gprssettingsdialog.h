@@ -30,7 +30,7 @@ private:
     QWidget *rowOf(settings::CommRow row) const;
     void showValues();
 
-    Ui::GprsSettingsDialog ui;
+    Ui::GprsSettingsDialog m_ui;
     settings::CommLayout m_layout;
     settings::CommValues m_values;
     QString m_volumeCaption;

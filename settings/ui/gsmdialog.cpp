@@ -4,16 +4,16 @@ using namespace settings;
 
 GsmDialog::GsmDialog(const DialogHost &host) : SettingsDeviceDialog(host)
 {
-    ui.setupUi(this);
-    setUpFrame(FrameWidgets::named(this, {ui.getLastError, ui.btnCancel, ui.btnOK}));
-    ui.labelStatus->clear();
+    m_ui.setupUi(this);
+    setUpFrame(FrameWidgets::named(this, {m_ui.getLastError, m_ui.btnCancel, m_ui.btnOK}));
+    m_ui.labelStatus->clear();
     if (gsmKeypadHint(device()))
-        ui.labelTooltip->setText(tr("Press 'ST' on device keypad after pressing button") + QStringLiteral(" '")
-                                 + tr("Get") + QStringLiteral("'."));
+        m_ui.labelTooltip->setText(tr("Press 'ST' on device keypad after pressing button") + QStringLiteral(" '")
+                                   + tr("Get") + QStringLiteral("'."));
     else
-        ui.labelTooltip->hide();
-    ui.progressBar->setRange(0, 100);
-    ui.progressBar->setValue(0);
+        m_ui.labelTooltip->hide();
+    m_ui.progressBar->setRange(0, 100);
+    m_ui.progressBar->setValue(0);
 }
 
 GsmDialog::~GsmDialog() = default;
@@ -25,20 +25,20 @@ void GsmDialog::on_btnOK_clicked()
     GsmData data;
     const bool ran = runAction(QStringLiteral("read"), [this, &data](DeviceSession &session) {
         // The fields are emptied once the port is open.
-        for (QLineEdit *e :
-             {ui.edit_IMSI, ui.edit_IMEI, ui.edit_ICCID, ui.edit_Level, ui.edit_GPRS, ui.edit_MSISDN, ui.edit_OPID})
+        for (QLineEdit *e : {m_ui.edit_IMSI, m_ui.edit_IMEI, m_ui.edit_ICCID, m_ui.edit_Level, m_ui.edit_GPRS,
+                             m_ui.edit_MSISDN, m_ui.edit_OPID})
             e->clear();
-        ui.labelStatus->clear();
+        m_ui.labelStatus->clear();
         return readGsmData(session, device(), &data);
     });
     learn(data.learned);
     if (!ran)
         return;
-    ui.edit_IMSI->setText(data.imsi);
-    ui.edit_IMEI->setText(data.imei);
-    ui.edit_ICCID->setText(data.iccid);
-    ui.edit_Level->setText(data.level);
-    ui.edit_GPRS->setText(data.gprs);
-    ui.edit_MSISDN->setText(data.msisdn);
-    ui.edit_OPID->setText(data.operatorId);
+    m_ui.edit_IMSI->setText(data.imsi);
+    m_ui.edit_IMEI->setText(data.imei);
+    m_ui.edit_ICCID->setText(data.iccid);
+    m_ui.edit_Level->setText(data.level);
+    m_ui.edit_GPRS->setText(data.gprs);
+    m_ui.edit_MSISDN->setText(data.msisdn);
+    m_ui.edit_OPID->setText(data.operatorId);
 }

@@ -18,5 +18,5 @@ private slots:
     void on_btnOK_clicked();
 
 private:
-    Ui::GsmDialog ui;
+    Ui::GsmDialog m_ui;
 };

@@ -28,7 +28,7 @@ private slots:
 private:
     void applyEnabling();
 
-    Ui::ServerProxySettingsDialog ui;
+    Ui::ServerProxySettingsDialog m_ui;
     NctParams *m_nct;
     ProxySettings *m_proxy;
 };
