@@ -78,7 +78,7 @@ public:
         QTimer timer;
         timer.setInterval(20);
         connect(&timer, &QTimer::timeout, this, [this] { tick(); });
-        waited.start();
+        m_waited.start();
         timer.start();
         const int status = ::runProgram(programShell());
         timer.stop();
@@ -111,7 +111,7 @@ private:
         }
         if (done >= steps.size()) {
             // Nothing left to do: the program must end by itself.
-            if (waited.elapsed() > patienceMs) {
+            if (m_waited.elapsed() > patienceMs) {
                 failure = QStringLiteral("the program did not end, showing ") + onScreen();
                 abandon();
             }
@@ -120,12 +120,12 @@ private:
         const Step &step = steps.at(done);
         if (step.ready()) {
             ++done;
-            waited.restart();
+            m_waited.restart();
             // Acted on from the loop, not from this tick: an act may open a
             // dialog, and this timer does not fire again inside its own tick.
             if (step.act)
                 QTimer::singleShot(0, this, step.act);
-        } else if (waited.elapsed() > patienceMs) {
+        } else if (m_waited.elapsed() > patienceMs) {
             failure = QStringLiteral("waited in vain for: ") + step.what + QStringLiteral(", seeing ") + onScreen();
             abandon();
         }
@@ -155,7 +155,7 @@ private:
     }
 
     static constexpr int patienceMs = 30000;
-    QElapsedTimer waited;
+    QElapsedTimer m_waited;
 };
 
 template <typename T> T *modal()
@@ -311,13 +311,13 @@ class TestStartPath : public QObject
     Q_OBJECT
 
     QTemporaryDir home;
-    QString logs;
+    QString m_logs;
 
     QString logText() const
     {
         QString all;
-        for (const QString &name : QDir(logs).entryList({QStringLiteral("*.log")}, QDir::Files)) {
-            QFile file(QDir(logs).filePath(name));
+        for (const QString &name : QDir(m_logs).entryList({QStringLiteral("*.log")}, QDir::Files)) {
+            QFile file(QDir(m_logs).filePath(name));
             if (file.open(QIODevice::ReadOnly))
                 all += QString::fromUtf8(file.readAll());
         }
@@ -325,8 +325,8 @@ class TestStartPath : public QObject
     }
     void clearLogs() const
     {
-        for (const QString &name : QDir(logs).entryList(QDir::Files))
-            QFile::remove(QDir(logs).filePath(name));
+        for (const QString &name : QDir(m_logs).entryList(QDir::Files))
+            QFile::remove(QDir(m_logs).filePath(name));
     }
 
     // The steps after an accepted start: the window shows itself and stays,
@@ -366,14 +366,14 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
         QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
         QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
-        logs = home.filePath(QStringLiteral("logs"));
-        QVERIFY(QDir().mkpath(logs));
+        m_logs = home.filePath(QStringLiteral("logs"));
+        QVERIFY(QDir().mkpath(m_logs));
     }
     void init()
     {
         QSettings s;
         s.clear();
-        s.setValue(QStringLiteral("LogFolder"), logs);
+        s.setValue(QStringLiteral("LogFolder"), m_logs);
         s.sync();
         settleEnglishTexts();
         clearLogs();

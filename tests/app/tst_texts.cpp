@@ -33,19 +33,19 @@ class MarkingCatalogue : public QTranslator
 public:
     bool read(const QString &path)
     {
-        messages = catalogueMessages(path);
-        return !messages.isEmpty();
+        m_messages = catalogueMessages(path);
+        return !m_messages.isEmpty();
     }
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         const QString text = QString::fromUtf8(source);
-        return messages.contains(QString::fromLatin1(context) + QLatin1Char('|') + text) ? QLatin1String(mark) + text
-                                                                                         : QString();
+        return m_messages.contains(QString::fromLatin1(context) + QLatin1Char('|') + text) ? QLatin1String(mark) + text
+                                                                                           : QString();
     }
-    bool isEmpty() const override { return messages.isEmpty(); }
+    bool isEmpty() const override { return m_messages.isEmpty(); }
 
 private:
-    QSet<QString> messages;
+    QSet<QString> m_messages;
 };
 
 // A shipped catalogue's own translations, read from its source file.

@@ -60,7 +60,7 @@ class TestSession : public QObject
 {
     Q_OBJECT
     RecordingPrompts prompts_;
-    QTemporaryDir dir;
+    QTemporaryDir m_dir;
 
 private slots:
     void initTestCase() { setPrompts(&prompts_); }
@@ -218,7 +218,7 @@ void TestSession::saveReportsTheRealOutcome()
     view.addRow(DocTable::Payments, 1);
     setCellText(&payments, 0, 0, "1");
     setCellText(&payments, 1, 0, "2");
-    const QString f = dir.filePath("s.db");
+    const QString f = m_dir.filePath("s.db");
     QCOMPARE(saveDocumentFile(view, f, std::nullopt, promptQuestions()), QStringLiteral("Document saved: ") + f);
     QVERIFY(prompts_.shown.isEmpty());
     setCellText(&payments, 1, 0, "01"); // collides with "1" on the integer key
@@ -234,7 +234,7 @@ void TestSession::saveReportsTheRealOutcome()
 void TestSession::withoutQuestionsNothingIsChosenOrReplaced()
 {
     // The prompts would choose a file; choosers given no questions choose none.
-    prompts_.answer = dir.filePath("chosen.db");
+    prompts_.answer = m_dir.filePath("chosen.db");
     DocFolders folders{"/docs", "/xls", ""};
     QVERIFY(!openDocFileDialog(nullptr, folders, Questions()).accepted);
     QVERIFY(!saveDocFileDialog(nullptr, folders, "a.db", Questions()).accepted);
@@ -245,7 +245,7 @@ void TestSession::withoutQuestionsNothingIsChosenOrReplaced()
     // A save that would replace a table of the file this program never read
     // is declined, though the prompts would go ahead.
     prompts_.replaceAnswer = true;
-    const QString f = dir.filePath("unasked.db");
+    const QString f = m_dir.filePath("unasked.db");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
         db.setDatabaseName(f);
@@ -277,7 +277,7 @@ void TestSession::importOfBadFileKeepsTable()
     WTableWidget gprs;
     view.setTable(DocTable::GprsParameters, &gprs, 0);
     view.setRows(DocTable::GprsParameters, {DocRow{"1", "APN", "net", ""}});
-    const QString f = dir.filePath("bad.xml");
+    const QString f = m_dir.filePath("bad.xml");
     QFile file(f);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<Table><Row Col1=\"9\"/>");
@@ -286,9 +286,9 @@ void TestSession::importOfBadFileKeepsTable()
     QCOMPARE(gprs.rowCount(), 1);
     QCOMPARE(cellText(&gprs, 0, 2), QStringLiteral("net"));
     QCOMPARE(prompts_.shown.size(), 1);
-    QVERIFY(
-        exportTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), promptQuestions()));
-    QVERIFY(importTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), {},
+    QVERIFY(exportTable(view, Interchange::GprsParameters, 2, m_dir.filePath("g.csv"), latin1TextCodec(),
+                        promptQuestions()));
+    QVERIFY(importTable(view, Interchange::GprsParameters, 2, m_dir.filePath("g.csv"), latin1TextCodec(), {},
                         promptQuestions()));
     QCOMPARE(view.rows(DocTable::GprsParameters), (DocRows{DocRow{"1", "APN", "net", ""}}));
 }
@@ -298,7 +298,7 @@ void TestSession::exportOfEmptyTableWritesNothing()
     DocumentView view;
     WTableWidget buyers;
     view.setTable(DocTable::BuyersTins, &buyers, 0);
-    const QString f = dir.filePath("empty.xml");
+    const QString f = m_dir.filePath("empty.xml");
     QVERIFY(!exportTable(view, Interchange::Buyers, 1, f, latin1TextCodec(), promptQuestions()));
     QCOMPARE(prompts_.shown, (QStringList{"info: Clients Table is empty."}));
     QVERIFY(!QFile::exists(f));
@@ -318,7 +318,7 @@ void TestSession::articlesThroughTheTab()
         r[c] = QStringLiteral("v%1").arg(c);
     view.setRows(DocTable::Articles, {r});
     for (int format : {1, 2}) {
-        const QString f = dir.filePath(format == 1 ? "plu.xml" : "plu.csv");
+        const QString f = m_dir.filePath(format == 1 ? "plu.xml" : "plu.csv");
         QVERIFY(exportTable(view, Interchange::Articles, format, f, latin1TextCodec(), promptQuestions()));
         QVERIFY(importTable(view, Interchange::Articles, format, f, latin1TextCodec(),
                             QStringList(25, QString("^none$")), promptQuestions()));

@@ -165,13 +165,13 @@ class TestEmulator : public QObject
     Q_OBJECT
 
     std::unique_ptr<Emulator> emu;
-    PtyClient client;
-    quint8 seq = 0x20;
+    PtyClient m_client;
+    quint8 m_seq = 0x20;
 
     QByteArray next(quint8 command, const QByteArray &data = QByteArray(), int kind = 0)
     {
-        const quint8 sequence = seq;
-        seq = seq == 0xFF ? 0x20 : quint8(seq + 1);
+        const quint8 sequence = m_seq;
+        m_seq = m_seq == 0xFF ? 0x20 : quint8(m_seq + 1);
         return request(kind, sequence, command, data);
     }
 
@@ -182,8 +182,8 @@ class TestEmulator : public QObject
         f.synBefore = 1000;
         f.synIntervalMs = intervalMs;
         emu->setFaults(f);
-        client.send(next(0x4A));
-        QCOMPARE(client.readCount(seen), QByteArray(seen, '\x16'));
+        m_client.send(next(0x4A));
+        QCOMPARE(m_client.readCount(seen), QByteArray(seen, '\x16'));
     }
 
 private slots:
@@ -193,11 +193,11 @@ private slots:
         emu->setTimings(testTimings());
         QString error;
         QVERIFY2(emu->start(QString(), &error), qPrintable(error));
-        QVERIFY(client.open(emu->portPath()));
+        QVERIFY(m_client.open(emu->portPath()));
     }
     void cleanup()
     {
-        client.close();
+        m_client.close();
         emu.reset();
     }
 
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
         emu->setChecksumKind(ChecksumKind(kind));
-        QCOMPARE(client.transact(request).toHex(), answer.toHex());
+        QCOMPARE(m_client.transact(request).toHex(), answer.toHex());
     }
 
     void commandAnswers_data()
@@ -267,7 +267,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, s0);
         emu->setOwnErrorTexts(ownTexts);
-        const Answer a = parse(client.transact(request(0, 0x41, quint8(command), data)));
+        const Answer a = parse(m_client.transact(request(0, 0x41, quint8(command), data)));
         QVERIFY(a.valid);
         QVERIFY(a.checksumOk);
         QCOMPARE(a.sequence, quint8(0x41));
@@ -284,7 +284,7 @@ private slots:
         f.statusOr = hex("00000100");
         f.errorCode = 30;
         emu->setFaults(f);
-        const Answer a = parse(client.transact(next(74)));
+        const Answer a = parse(m_client.transact(next(74)));
         QCOMPARE(a.status.toHex(), QByteArray("a880c19e80b0"));
         QCOMPARE(a.data, a.status);
     }
@@ -309,12 +309,12 @@ private slots:
     void badFramesAreNaked()
     {
         QFETCH(QByteArray, frame);
-        client.send(frame);
-        QCOMPARE(client.readAnswer(), QByteArray("\x15"));
+        m_client.send(frame);
+        QCOMPARE(m_client.readAnswer(), QByteArray("\x15"));
         QCOMPARE(emu->receivedFrames().value(0), frame);
         QCOMPARE(emu->requestCount(0x4A), 0);
         // The device is in step again for the next frame.
-        const Answer a = parse(client.transact(request(0, 0x21, 0x4A)));
+        const Answer a = parse(m_client.transact(request(0, 0x21, 0x4A)));
         QVERIFY(a.valid);
         QCOMPARE(a.sequence, quint8(0x21));
     }
@@ -322,7 +322,7 @@ private slots:
     void junkBeforeRequestIsSkipped()
     {
         const QByteArray frame = request(0, 0x33, 0x4A);
-        const Answer a = parse(client.transact(hex("1111FF") + frame));
+        const Answer a = parse(m_client.transact(hex("1111FF") + frame));
         QVERIFY(a.valid);
         QCOMPARE(emu->receivedFrames(), QList<QByteArray>{frame});
         QCOMPARE(emu->xonCount(), 2);
@@ -338,12 +338,12 @@ private slots:
             return r;
         });
         const QByteArray frame = request(0, 0x50, 0x30, "X");
-        const QByteArray first = client.transact(frame);
+        const QByteArray first = m_client.transact(frame);
         QCOMPARE(parse(first).data, QByteArray("X1"));
-        QCOMPARE(client.transact(frame), first);
+        QCOMPARE(m_client.transact(frame), first);
         QCOMPARE(calls, 1);
         // A new sequence number is a new command.
-        QCOMPARE(parse(client.transact(request(0, 0x51, 0x30, "X"))).data, QByteArray("X2"));
+        QCOMPARE(parse(m_client.transact(request(0, 0x51, 0x30, "X"))).data, QByteArray("X2"));
         QCOMPARE(emu->requestCount(0x30), 3);
         // Three frames on the wire, two executions.
         QCOMPARE(emu->executionCount(0x30), 2);
@@ -361,8 +361,8 @@ private slots:
             r.status = hex("80808080");
             return r;
         });
-        QCOMPARE(parse(client.transact(next(0x31))).status.toHex(), QByteArray("808080808080"));
-        QCOMPARE(client.transact(next(0x31, "quiet"), 200), QByteArray());
+        QCOMPARE(parse(m_client.transact(next(0x31))).status.toHex(), QByteArray("808080808080"));
+        QCOMPARE(m_client.transact(next(0x31, "quiet"), 200), QByteArray());
     }
 
     void synBurst()
@@ -373,7 +373,7 @@ private slots:
         emu->setFaults(f);
         QElapsedTimer timer;
         timer.start();
-        const QByteArray got = client.transact(next(0x4A));
+        const QByteArray got = m_client.transact(next(0x4A));
         QVERIFY(timer.elapsed() >= 80);
         QCOMPARE(got.left(6), QByteArray(5, '\x16') + '\x01');
         QVERIFY(parse(got).valid);
@@ -382,7 +382,7 @@ private slots:
     // An operation on the payment terminal keeps the device busy before it answers.
     void terminalOperationIsBusyFirst()
     {
-        const QByteArray got = client.transact(request(0, 0x41, 173, "7001"));
+        const QByteArray got = m_client.transact(request(0, 0x41, 173, "7001"));
         QVERIFY2(got.startsWith(QByteArray(4, '\x16') + '\x01'), got.toHex().constData());
         QCOMPARE(parse(got).data, QByteArray("P"));
     }
@@ -391,7 +391,7 @@ private slots:
     {
         startLongBurst(10, 3);
         emu->setFaults(EmulatorFaults());
-        const QByteArray rest = client.readAnswer();
+        const QByteArray rest = m_client.readAnswer();
         QVERIFY(parse(rest).valid);
         QVERIFY(rest.count('\x16') < 10);
     }
@@ -413,10 +413,10 @@ private slots:
         f.ignoreFrames = 1;
         emu->setFaults(f);
         const QByteArray frame = next(0x4A);
-        QCOMPARE(client.transact(frame), QByteArray("\x15"));
-        QCOMPARE(client.transact(frame), QByteArray("\x15"));
-        QCOMPARE(client.transact(frame, 200), QByteArray());
-        QVERIFY(parse(client.transact(frame)).valid);
+        QCOMPARE(m_client.transact(frame), QByteArray("\x15"));
+        QCOMPARE(m_client.transact(frame), QByteArray("\x15"));
+        QCOMPARE(m_client.transact(frame, 200), QByteArray());
+        QVERIFY(parse(m_client.transact(frame)).valid);
         QCOMPARE(emu->faults().nakFirst, 0);
         QCOMPARE(emu->requestCount(0x4A), 4);
         // Neither a NAKed nor an ignored frame is run.
@@ -428,8 +428,8 @@ private slots:
         EmulatorFaults f;
         f.silent = true;
         emu->setFaults(f);
-        QCOMPARE(client.transact(next(0x4A), 200), QByteArray());
-        QCOMPARE(client.transact(hex("0124204A053030393403"), 200), QByteArray());
+        QCOMPARE(m_client.transact(next(0x4A), 200), QByteArray());
+        QCOMPARE(m_client.transact(hex("0124204A053030393403"), 200), QByteArray());
         QCOMPARE(emu->receivedFrames().size(), 2);
     }
 
@@ -448,7 +448,7 @@ private slots:
         emu->setFaults(f);
         const QByteArray frame = request(0, 0x20, 0x4A);
         for (int i = 0; i < 3; ++i) {
-            const Answer a = parse(client.transact(frame));
+            const Answer a = parse(m_client.transact(frame));
             const bool faulty = i < 2;
             QVERIFY(a.valid);
             QCOMPARE(a.checksumOk, !(faulty && fault == 0));
@@ -462,7 +462,7 @@ private slots:
         EmulatorFaults f;
         f.junkBefore = "xy\x15";
         emu->setFaults(f);
-        const QByteArray got = client.transact(next(0x4A));
+        const QByteArray got = m_client.transact(next(0x4A));
         QVERIFY(got.startsWith("xy\x15\x01"));
         QVERIFY(parse(got).valid);
     }
@@ -473,12 +473,12 @@ private slots:
         f.noEnd = 1;
         emu->setFaults(f);
         const QByteArray frame = next(0x4A);
-        client.send(frame);
-        const QByteArray got = client.readThenQuiet(300);
+        m_client.send(frame);
+        const QByteArray got = m_client.readThenQuiet(300);
         QCOMPARE(got.size(), 300);
         QVERIFY(got.startsWith('\x01'));
         QVERIFY(!got.contains('\x03'));
-        QVERIFY(parse(client.transact(frame)).valid);
+        QVERIFY(parse(m_client.transact(frame)).valid);
     }
 
     void streamLinesWaitForXon()
@@ -486,19 +486,19 @@ private slots:
         EmulatorReply final;
         final.data = "P";
         QVERIFY(emu->setStream(0x7C, 1, {"line one\n", "line two\n"}, final));
-        client.send(next(0x7C));
-        QCOMPARE(client.readThenQuiet(10),
+        m_client.send(next(0x7C));
+        QCOMPARE(m_client.readThenQuiet(10),
                  QByteArray("\x1A"
                             "line one\n"));
-        client.send("\x11");
-        QCOMPARE(client.readThenQuiet(9), QByteArray("line two\n"));
-        client.send("\x11");
-        const QByteArray tail = client.readAnswer();
+        m_client.send("\x11");
+        QCOMPARE(m_client.readThenQuiet(9), QByteArray("line two\n"));
+        m_client.send("\x11");
+        const QByteArray tail = m_client.readAnswer();
         QVERIFY(tail.startsWith(hex("1A450D0A01")));
         QCOMPARE(parse(tail).data, QByteArray("P"));
         QCOMPARE(emu->xonCount(), 2);
         // The stream was for one request only.
-        QCOMPARE(parse(client.transact(next(0x7C))).status.at(0), char(0xA2));
+        QCOMPARE(parse(m_client.transact(next(0x7C))).status.at(0), char(0xA2));
     }
 
     void streamRecordsWaitForXon()
@@ -506,33 +506,33 @@ private slots:
         QVERIFY(emu->setStream(0x7D, 2, {"abc", QByteArray(255, 'z')}));
         QVERIFY(!emu->setStream(0x7D, 2, {QByteArray(256, 'z')}));
         QVERIFY(!emu->setStream(0x7D, 3, {}));
-        client.send(next(0x7D));
-        QCOMPARE(client.readThenQuiet(5), hex("1B03") + "abc");
-        client.send("\x11");
-        QCOMPARE(client.readThenQuiet(257), hex("1BFF") + QByteArray(255, 'z'));
-        client.send("\x11");
-        QVERIFY(parse(client.readAnswer()).valid);
+        m_client.send(next(0x7D));
+        QCOMPARE(m_client.readThenQuiet(5), hex("1B03") + "abc");
+        m_client.send("\x11");
+        QCOMPARE(m_client.readThenQuiet(257), hex("1BFF") + QByteArray(255, 'z'));
+        m_client.send("\x11");
+        QVERIFY(parse(m_client.readAnswer()).valid);
     }
 
     void streamWithoutXonIsAbandoned()
     {
         QVERIFY(emu->setStream(0x7C, 1, {"one\n", "two\n"}));
-        client.send(next(0x7C));
-        QCOMPARE(client.readThenQuiet(5),
+        m_client.send(next(0x7C));
+        QCOMPARE(m_client.readThenQuiet(5),
                  QByteArray("\x1A"
                             "one\n"));
         QTest::qWait(400);
         // Too late: the device has given up the stream.
-        client.send("\x11");
-        QCOMPARE(client.readQuiet(100), QByteArray());
-        QVERIFY(parse(client.transact(next(0x4A))).valid);
+        m_client.send("\x11");
+        QCOMPARE(m_client.readQuiet(100), QByteArray());
+        QVERIFY(parse(m_client.transact(next(0x4A))).valid);
         // A request in place of an XON ends the stream and is answered.
         QVERIFY(emu->setStream(0x7C, 1, {"one\n", "two\n"}));
-        client.send(next(0x7C));
-        QCOMPARE(client.readThenQuiet(5),
+        m_client.send(next(0x7C));
+        QCOMPARE(m_client.readThenQuiet(5),
                  QByteArray("\x1A"
                             "one\n"));
-        const Answer a = parse(client.transact(next(0x4A)));
+        const Answer a = parse(m_client.transact(next(0x4A)));
         QCOMPARE(a.command, quint8(0x4A));
     }
 
@@ -543,10 +543,10 @@ private slots:
         // 7E and 7C in the data travel escaped.
         const QByteArray bytes = QByteArray(4000, 'a') + "~|}" + QByteArray(200, 'b');
         emu->setSignedTransfer(0x76, {{7, bytes}}, final);
-        client.send(next(0x76, "1,2,SignRep"));
-        auto frameOf = [this]() { return client.read(1000, [](const QByteArray &b) { return b.endsWith('|'); }); };
+        m_client.send(next(0x76, "1,2,SignRep"));
+        auto frameOf = [this]() { return m_client.read(1000, [](const QByteArray &b) { return b.endsWith('|'); }); };
         auto reply = [this](quint8 operation) {
-            client.send(hex("7E") + char(operation) + QByteArray(9, '\0') + hex("7C"));
+            m_client.send(hex("7E") + char(operation) + QByteArray(9, '\0') + hex("7C"));
         };
         QCOMPARE(frameOf().toHex(), hex("7E04070000000000000000 7C").toHex());
         reply(20);
@@ -560,14 +560,14 @@ private slots:
         QCOMPARE(second.size(), 1 + 9 + 107 + 1 + 1);
         // A reply to nothing that was sent ends the transfer: no end frame follows.
         reply(18);
-        QCOMPARE(client.readQuiet(100), QByteArray());
-        QVERIFY(parse(client.transact(next(0x4A))).valid);
+        QCOMPARE(m_client.readQuiet(100), QByteArray());
+        QVERIFY(parse(m_client.transact(next(0x4A))).valid);
 
         emu->setSignedTransfer(0x76, {}, final);
-        client.send(next(0x76));
+        m_client.send(next(0x76));
         QCOMPARE(frameOf().toHex(), hex("7E08000000000000000000 7C").toHex());
         reply(24);
-        QCOMPARE(parse(client.readAnswer()).data, QByteArray("P"));
+        QCOMPARE(parse(m_client.readAnswer()).data, QByteArray("P"));
     }
 
     void pacing_data()
@@ -590,9 +590,9 @@ private slots:
         double best = 1e9;
         for (int i = 0; i < rounds; ++i) {
             const qint64 sent = monotonicNs();
-            const QByteArray got = client.transact(next(0x4A));
+            const QByteArray got = m_client.transact(next(0x4A));
             QCOMPARE(got.size(), 23);
-            const double ms = (client.lastByteNs - sent) / 1e6;
+            const double ms = (m_client.lastByteNs - sent) / 1e6;
             QVERIFY2(ms >= wireMs - 0.05, qPrintable(QString::number(ms)));
             best = qMin(best, ms);
         }
@@ -609,13 +609,13 @@ private slots:
         double bestFirst = 1e9, bestLast = 1e9;
         for (int i = 0; i < 5 && (bestFirst >= 90 || bestLast >= 270); ++i) {
             const qint64 sent = monotonicNs();
-            client.send(next(0x4A));
-            QCOMPARE(client.readCount(1).size(), 1);
-            const double firstMs = (client.lastByteNs - sent) / 1e6;
+            m_client.send(next(0x4A));
+            QCOMPARE(m_client.readCount(1).size(), 1);
+            const double firstMs = (m_client.lastByteNs - sent) / 1e6;
             // The request's 10 bytes, then the first answer byte.
             QVERIFY2(firstMs >= 45.8 - 0.1, qPrintable(QString::number(firstMs)));
-            QCOMPARE(client.readCount(22).size(), 22);
-            const double lastMs = (client.lastByteNs - sent) / 1e6;
+            QCOMPARE(m_client.readCount(22).size(), 22);
+            const double lastMs = (m_client.lastByteNs - sent) / 1e6;
             QVERIFY2(lastMs >= 137.5 - 0.1, qPrintable(QString::number(lastMs)));
             bestFirst = qMin(bestFirst, firstMs);
             bestLast = qMin(bestLast, lastMs);
@@ -644,21 +644,21 @@ private slots:
         double bestLateMs = 1e9;
         for (int round = 0; round < 10 && bestLateMs >= 0.5; ++round) {
             const qint64 sent = monotonicNs();
-            client.send(frame);
+            m_client.send(frame);
             QByteArray got;
             while (!got.endsWith('\x03')) {
-                const QByteArray more = client.read(1000, [](const QByteArray &b) { return !b.isEmpty(); });
+                const QByteArray more = m_client.read(1000, [](const QByteArray &b) { return !b.isEmpty(); });
                 QVERIFY(!more.isEmpty());
                 got += more;
                 // The request's bytes, then every answer byte so far.
                 const double dueNs = (frame.size() + got.size()) * byteNs;
-                QVERIFY2(
-                    client.lastByteNs - sent >= dueNs - 50000,
-                    qPrintable(
-                        QStringLiteral("%1 bytes after %2 us").arg(got.size()).arg((client.lastByteNs - sent) / 1e3)));
+                QVERIFY2(m_client.lastByteNs - sent >= dueNs - 50000,
+                         qPrintable(QStringLiteral("%1 bytes after %2 us")
+                                        .arg(got.size())
+                                        .arg((m_client.lastByteNs - sent) / 1e3)));
             }
             QCOMPARE(parse(got).data, QByteArray(200, 'D'));
-            const double lateMs = (client.lastByteNs - sent - (frame.size() + got.size()) * byteNs) / 1e6;
+            const double lateMs = (m_client.lastByteNs - sent - (frame.size() + got.size()) * byteNs) / 1e6;
             bestLateMs = qMin(bestLateMs, lateMs);
         }
         QVERIFY2(bestLateMs < 2, qPrintable(QString::number(bestLateMs)));
@@ -677,7 +677,7 @@ private slots:
     {
         QFETCH(QStringList, more);
         QFETCH(QByteArray, country);
-        client.close();
+        m_client.close();
         emu.reset();
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("ttyUSB0"));
@@ -690,16 +690,16 @@ private slots:
         const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
         QVERIFY(port.startsWith(QStringLiteral("/dev/pts/")));
         QCOMPARE(QFileInfo(link).symLinkTarget(), port);
-        QVERIFY(client.open(link));
-        QCOMPARE(client.transact(hex("0124204A053F3F363C03")).toHex(),
+        QVERIFY(m_client.open(link));
+        QCOMPARE(m_client.transact(hex("0124204A053F3F363C03")).toHex(),
                  hex("0131204A8080808080B0048080808080B0053F383F3B03").toHex());
-        const QByteArray name = parse(client.transact(request(2, 0x21, 90, "1")), 2).data;
+        const QByteArray name = parse(m_client.transact(request(2, 0x21, 90, "1")), 2).data;
         QVERIFY(modelCatalogue().at(57).idPattern().match(QString::fromLatin1(name)).hasMatch());
         CEcrIdent ident;
         QVERIFY(modelCatalogue().at(57).parseIdentification(name, ident, QByteArray::fromHex("8080808080B0")));
         QCOMPARE(ident.devcountry, country);
         // As from the factory: the departments are programmed.
-        QVERIFY(parse(client.transact(request(2, 0x22, 131, "R1")), 2).data.startsWith("P,1,DEPT 1"));
+        QVERIFY(parse(m_client.transact(request(2, 0x22, 131, "R1")), 2).data.startsWith("P,1,DEPT 1"));
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -712,7 +712,7 @@ private slots:
     // firmware name and the modem's error code as asked.
     void programPlaysRefusalsAndFirmware()
     {
-        client.close();
+        m_client.close();
         emu.reset();
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("ttyUSB0"));
@@ -727,25 +727,25 @@ private slots:
                                   QStringLiteral("7"), QStringLiteral("--no-jumper")});
         QVERIFY(program.waitForReadyRead(30000));
         program.readLine();
-        QVERIFY(client.open(link));
-        const Answer code = parse(client.transact(request(2, 0x21, 131, "R1")), 2);
+        QVERIFY(m_client.open(link));
+        const Answer code = parse(m_client.transact(request(2, 0x21, 131, "R1")), 2);
         QCOMPARE(quint8(code.status.at(3)), quint8(0x80 | 44));
         QVERIFY(code.status.at(0) & 0x20);
-        const Answer syntax = parse(client.transact(request(2, 0x22, 131, "R2")), 2);
+        const Answer syntax = parse(m_client.transact(request(2, 0x22, 131, "R2")), 2);
         QCOMPARE(quint8(syntax.status.at(0)) & 0x21, 0x21);
         QCOMPARE(quint8(syntax.status.at(3)), quint8(0x80));
-        const Answer other = parse(client.transact(request(2, 0x23, 131, "R3")), 2);
+        const Answer other = parse(m_client.transact(request(2, 0x23, 131, "R3")), 2);
         QVERIFY2(other.data.startsWith("P,3,"), other.data.constData());
         QCOMPARE(quint8(other.status.at(0)) & 0x20, 0);
-        const Answer mode = parse(client.transact(request(2, 0x24, 150, "P14,1")), 2);
+        const Answer mode = parse(m_client.transact(request(2, 0x24, 150, "P14,1")), 2);
         QCOMPARE(quint8(mode.status.at(1)) & 0x02, 0x02);
-        QVERIFY(parse(client.transact(request(2, 0x25, 90, "1")), 2).data.contains("Orbix ONL01AZ_EUR"));
-        QVERIFY(parse(client.transact(request(2, 0x26, 194, "T")), 2).data.startsWith("7,"));
+        QVERIFY(parse(m_client.transact(request(2, 0x25, 90, "1")), 2).data.contains("Orbix ONL01AZ_EUR"));
+        QVERIFY(parse(m_client.transact(request(2, 0x26, 194, "T")), 2).data.startsWith("7,"));
         // Without the service jumper: the reset of passwords and the
         // communication settings refused in the device's mode, their reads not.
-        QCOMPARE(quint8(parse(client.transact(request(2, 0x27, 229)), 2).status.at(1)) & 0x02, 0x02);
-        QCOMPARE(quint8(parse(client.transact(request(2, 0x28, 188, "P8,apn")), 2).status.at(1)) & 0x02, 0x02);
-        const Answer apn = parse(client.transact(request(2, 0x29, 188, "R8")), 2);
+        QCOMPARE(quint8(parse(m_client.transact(request(2, 0x27, 229)), 2).status.at(1)) & 0x02, 0x02);
+        QCOMPARE(quint8(parse(m_client.transact(request(2, 0x28, 188, "P8,apn")), 2).status.at(1)) & 0x02, 0x02);
+        const Answer apn = parse(m_client.transact(request(2, 0x29, 188, "R8")), 2);
         QCOMPARE(quint8(apn.status.at(1)) & 0x02, 0);
         QVERIFY2(apn.data.startsWith("8,"), apn.data.constData());
         program.terminate();
@@ -758,7 +758,7 @@ private slots:
     // variant 9 the service date with its block fields and password.
     void programKeepsWhatItsDialogsRead()
     {
-        client.close();
+        m_client.close();
         emu.reset();
         int row = -1;
         for (int r = 0; r < int(modelCatalogue().size()) && row < 0; ++r)
@@ -773,10 +773,10 @@ private slots:
                                   QStringLiteral("--row"), QString::number(row)});
         QVERIFY(program.waitForReadyRead(30000));
         program.readLine();
-        QVERIFY(client.open(link));
-        const QByteArray qr = parse(client.transact(request(2, 0x21, 150, "R5")), 2).data;
+        QVERIFY(m_client.open(link));
+        const QByteArray qr = parse(m_client.transact(request(2, 0x21, 150, "R5")), 2).data;
         QVERIFY2(qr.startsWith("5,") && qr.size() >= 5, qr.constData());
-        const QByteArray service = parse(client.transact(request(2, 0x22, 193, "R")), 2).data;
+        const QByteArray service = parse(m_client.transact(request(2, 0x22, 193, "R")), 2).data;
         QVERIFY2(service.startsWith('P') && service.count(',') == 3, service.constData());
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
@@ -884,7 +884,7 @@ private slots:
         QString error;
         QVERIFY(!emu->start(QString(), &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(parse(client.transact(next(0x4A))).valid);
+        QVERIFY(parse(m_client.transact(next(0x4A))).valid);
     }
 
     void linkPathDoesNotReplaceAFile()

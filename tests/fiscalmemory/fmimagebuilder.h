@@ -46,7 +46,7 @@ class FmDeviceScope
 {
 public:
     explicit FmDeviceScope(Country country, bool fiveByteDates = false, int taxes = 4, bool selected = true)
-        : saved(fmTestDevice())
+        : m_saved(fmTestDevice())
     {
         FmTestDevice d;
         d.model.country = country;
@@ -54,13 +54,13 @@ public:
         d.model.limits.taxescnt = taxes;
         d.hasSlot = true;
         d.selected = selected;
-        d.firm = saved.firm;
+        d.firm = m_saved.firm;
         fmTestDevice() = d;
     }
-    ~FmDeviceScope() { fmTestDevice() = saved; }
+    ~FmDeviceScope() { fmTestDevice() = m_saved; }
 
 private:
-    FmTestDevice saved;
+    FmTestDevice m_saved;
 };
 
 // The device's facts with the date layout a test gives its parser.

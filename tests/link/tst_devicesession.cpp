@@ -43,7 +43,7 @@ class TestDeviceSession : public QObject
     Q_OBJECT
 
     std::unique_ptr<EmulatedPort> port;
-    PasswordPrompts answers;
+    PasswordPrompts m_answers;
 
     DeviceContext device()
     {
@@ -67,8 +67,8 @@ private slots:
         QVERIFY2(port->start(&error), qPrintable(error));
         port->device.setStatus(plainStatus);
         installExampleParameters(port->device);
-        answers = PasswordPrompts();
-        setPrompts(&answers);
+        m_answers = PasswordPrompts();
+        setPrompts(&m_answers);
     }
     void cleanup()
     {
@@ -320,7 +320,7 @@ private slots:
         session.logName = QStringLiteral("GprsSettingsDialog");
         DeviceRequest secret(188, "P48,4321");
         secret.secret = true;
-        answers.typed = QStringLiteral("7777");
+        m_answers.typed = QStringLiteral("7777");
         DeviceRequest prompted(188);
         prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
         session.exchange({DeviceRequest(188, "R48"), secret, prompted});
@@ -339,7 +339,7 @@ private slots:
         QStringList lines;
         session.log = [&lines](const QString &line) { lines << line; };
         const DeviceOutcome out = session.exchange({prompted, DeviceRequest(188, "R48")}, DeviceSession::Until::End);
-        QCOMPARE(answers.asked, 1);
+        QCOMPARE(m_answers.asked, 1);
         QCOMPARE(int(out.result), 201);
         QCOMPARE(out.sent, 1);
         QVERIFY(port->device.receivedFrames().isEmpty());
@@ -351,12 +351,12 @@ private slots:
     // password request is not sent, and the ones after it neither.
     void passwordNobodyAsksSendsNothing()
     {
-        answers.typed = QStringLiteral("7777");
+        m_answers.typed = QStringLiteral("7777");
         DeviceRequest prompted(188);
         prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
         DeviceSession session(device());
         const DeviceOutcome out = session.exchange({prompted, DeviceRequest(188, "R48")}, DeviceSession::Until::End);
-        QCOMPARE(answers.asked, 0);
+        QCOMPARE(m_answers.asked, 0);
         QCOMPARE(int(out.result), 201);
         QVERIFY(port->device.receivedFrames().isEmpty());
     }

@@ -36,15 +36,15 @@ class TestPort : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir root;
-    RecordingPrompts answers;
+    QTemporaryDir m_root;
+    RecordingPrompts m_answers;
 
 private slots:
     void init()
     {
-        setDeviceRoot(root.path());
-        setPrompts(&answers);
-        answers.asked.clear();
+        setDeviceRoot(m_root.path());
+        setPrompts(&m_answers);
+        m_answers.asked.clear();
         linkState().setLogPortErrors(true);
         linkState().clearStop();
     }
@@ -58,8 +58,8 @@ private slots:
     {
         // Symbolic links to a character device stand for the device nodes.
         for (const char *name : {"ttyS0", "ttyUSB0", "ttyACM1", "rfcomm0", "ttyUSB1", "tty0", "ttys9"})
-            QVERIFY(QFile::link(QStringLiteral("/dev/null"), root.filePath(QString::fromLatin1(name))));
-        QFile plain(root.filePath(QStringLiteral("ttyUSB7"))); // a plain file is no device
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_root.filePath(QString::fromLatin1(name))));
+        QFile plain(m_root.filePath(QStringLiteral("ttyUSB7"))); // a plain file is no device
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
 
@@ -75,24 +75,24 @@ private slots:
     {
         const QString expected =
             QStringLiteral("Could not open communication device: \nttyUSB9\n%1/ttyUSB9\n\n - Error 2 (2).")
-                .arg(root.path());
+                .arg(m_root.path());
         RecordingSink log;
         WSerial viewed(ChecksumKind::ByteSum, nullptr, &log);
         QVERIFY(!viewed.openPort(QStringLiteral("ttyUSB9"), 5, false));
         QCOMPARE(viewed.errorText, expected);
         QCOMPARE(log.texts, QStringList{QStringLiteral("Error: ") + expected});
-        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(m_answers.asked.isEmpty());
         QVERIFY(!viewed.isOpen());
 
         WSerial boxed;
         boxed.questions = promptQuestions();
         QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
-        QCOMPARE(answers.asked, QStringList{QStringLiteral("Error|") + expected});
+        QCOMPARE(m_answers.asked, QStringList{QStringLiteral("Error|") + expected});
 
         linkState().setLogPortErrors(false);
-        answers.asked.clear();
+        m_answers.asked.clear();
         QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
-        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(m_answers.asked.isEmpty());
         QCOMPARE(boxed.errorText, expected);
     }
 
@@ -123,7 +123,7 @@ private slots:
         WSerial silent;
         QVERIFY(!silent.openPort(QStringLiteral("ttyUSB0"), -1, false));
         QVERIFY(silent.errorText.isEmpty());
-        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(m_answers.asked.isEmpty());
     }
 
     void stopBeforeOpening()
@@ -131,12 +131,12 @@ private slots:
         int master = -1, slave = -1;
         char name[256] = {};
         QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
-        QVERIFY(QFile::link(QString::fromLatin1(name), root.filePath(QStringLiteral("ttyACM0"))));
+        QVERIFY(QFile::link(QString::fromLatin1(name), m_root.filePath(QStringLiteral("ttyACM0"))));
         WSerial link;
         linkState().requestStop();
         QVERIFY(!link.openPort(QStringLiteral("ttyACM0"), 11, false));
         QVERIFY(!linkState().stopRequested());
-        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(m_answers.asked.isEmpty());
         QVERIFY(link.openPort(QStringLiteral("ttyACM0"), 11, false));
         QVERIFY(link.isOpen());
         link.closePort();
@@ -150,7 +150,7 @@ private slots:
     {
         WSerial link{DeviceContext()};
         QVERIFY(!link.openSelected());
-        QVERIFY(link.errorText.contains(QStringLiteral("\n\n%1/\n\n").arg(root.path())));
+        QVERIFY(link.errorText.contains(QStringLiteral("\n\n%1/\n\n").arg(m_root.path())));
     }
 
     void rpcFramesGoToTheBoundPort()
@@ -158,7 +158,7 @@ private slots:
         int master = -1, slave = -1;
         char name[256] = {};
         QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
-        QVERIFY(QFile::link(QString::fromLatin1(name), root.filePath(QStringLiteral("rfcomm1"))));
+        QVERIFY(QFile::link(QString::fromLatin1(name), m_root.filePath(QStringLiteral("rfcomm1"))));
         WSerial link;
         QVERIFY(link.openPort(QStringLiteral("rfcomm1"), 11, false));
         RpcLink codec;

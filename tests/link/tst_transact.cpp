@@ -68,13 +68,13 @@ class TestTransact : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<EmulatedPort> port;
-    Emulator *device = nullptr;
-    std::unique_ptr<WSerial> link;
-    ScriptedPrompts answers;
+    std::unique_ptr<EmulatedPort> m_port;
+    Emulator *m_device = nullptr;
+    std::unique_ptr<WSerial> m_link;
+    ScriptedPrompts m_answers;
 
     // Every request frame the device got, once the link is done with it.
-    QList<QByteArray> frames() { return device->receivedFrames(); }
+    QList<QByteArray> frames() { return m_device->receivedFrames(); }
     void verifyAllSame(const QList<QByteArray> &list)
     {
         for (const QByteArray &f : list)
@@ -82,36 +82,36 @@ private:
     }
     void setFaults(const std::function<void(EmulatorFaults &)> &change)
     {
-        EmulatorFaults f = device->faults();
+        EmulatorFaults f = m_device->faults();
         change(f);
-        device->setFaults(f);
+        m_device->setFaults(f);
     }
 
 private slots:
     void init()
     {
         setLinkTimings(fastTimings());
-        setPrompts(&answers);
-        answers.replies.clear();
-        answers.asked.clear();
+        setPrompts(&m_answers);
+        m_answers.replies.clear();
+        m_answers.asked.clear();
         resetLinkState();
         streamed.clear();
-        port = std::make_unique<EmulatedPort>();
-        device = &port->device;
+        m_port = std::make_unique<EmulatedPort>();
+        m_device = &m_port->device;
         QString error;
-        QVERIFY2(port->start(&error), qPrintable(error));
-        device->setStatus(plainStatus);
-        link = std::make_unique<WSerial>();
-        link->questions = promptQuestions();
-        QVERIFY(link->openPort(QStringLiteral("ttyUSB0"), 11, false));
+        QVERIFY2(m_port->start(&error), qPrintable(error));
+        m_device->setStatus(plainStatus);
+        m_link = std::make_unique<WSerial>();
+        m_link->questions = promptQuestions();
+        QVERIFY(m_link->openPort(QStringLiteral("ttyUSB0"), 11, false));
     }
     void cleanup()
     {
-        if (link)
-            link->closePort();
-        link.reset();
-        device = nullptr;
-        port.reset();
+        if (m_link)
+            m_link->closePort();
+        m_link.reset();
+        m_device = nullptr;
+        m_port.reset();
         setPrompts(nullptr);
         setLinkTimings(LinkTimings());
     }
@@ -137,14 +137,14 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, previous);
         QFETCH(QByteArray, frame);
-        device->setChecksumKind(ChecksumKind(kind));
-        link->setChecksumKind(ChecksumKind(kind));
+        m_device->setChecksumKind(ChecksumKind(kind));
+        m_link->setChecksumKind(ChecksumKind(kind));
         linkState().setFrameSequence(quint8(previous));
-        QCOMPARE(int(link->transact(command, data)), 0);
-        QCOMPARE(link->lastFrame.toHex(), frame.toHex());
+        QCOMPARE(int(m_link->transact(command, data)), 0);
+        QCOMPARE(m_link->lastFrame.toHex(), frame.toHex());
         QCOMPARE(frames().size(), 1);
         QCOMPARE(frames().first().toHex(), frame.toHex());
-        QCOMPARE(link->statusBytes, plainStatus);
+        QCOMPARE(m_link->statusBytes, plainStatus);
     }
 
     void answerChecks_data()
@@ -197,7 +197,7 @@ private slots:
             f.statusOr = statusOr;
         });
         if (noBit7)
-            device->setHandler(0x4A, [](const QByteArray &) {
+            m_device->setHandler(0x4A, [](const QByteArray &) {
                 EmulatorReply r;
                 r.data = "1";
                 r.status = QByteArray::fromHex("808000808080");
@@ -206,38 +206,38 @@ private slots:
         const quint8 before = linkState().frameSequence();
         TransactOptions options;
         options.needP = needP;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), result);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray(), options)), result);
         const QList<QByteArray> sent = frames();
         QCOMPARE(sent.size(), frameCount);
         verifyAllSame(sent);
-        QCOMPARE(quint8(sent.first()[2]), link->sequence);
+        QCOMPARE(quint8(sent.first()[2]), m_link->sequence);
         const quint8 next = quint8(before + 1);
-        QCOMPARE(link->sequence, next <= 0x1F ? quint8(0x20) : next);
+        QCOMPARE(m_link->sequence, next <= 0x1F ? quint8(0x20) : next);
         if (result == 217 || result == 218)
             QVERIFY(linkState().carryOverAnswer().isEmpty());
         if (result == 0 || (result >= 204 && result <= 207))
             QVERIFY(linkState().carryOverAnswer().isEmpty());
-        QVERIFY(link->isOpen());
+        QVERIFY(m_link->isOpen());
     }
 
     void statusFlags()
     {
         setFaults([](EmulatorFaults &f) { f.statusOr = QByteArray::fromHex("000008000048"); });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        QVERIFY(link->fiscalReceiptOpen());
-        QVERIFY(!link->nonFiscalReceiptOpen());
-        QVERIFY(link->isFiscalized());
-        QVERIFY(link->transferSessionOpen());
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
+        QVERIFY(m_link->fiscalReceiptOpen());
+        QVERIFY(!m_link->nonFiscalReceiptOpen());
+        QVERIFY(m_link->isFiscalized());
+        QVERIFY(m_link->transferSessionOpen());
     }
 
     void paperOnlyWhenAsked()
     {
         setFaults([](EmulatorFaults &f) { f.statusOr = QByteArray::fromHex("200001"); });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         TransactOptions paper;
         paper.checkPaper = true;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), paper)), 204);
-        QCOMPARE(resultText(204, link->statusBytes), QStringLiteral(" Operation failed: Status [A08081808080]"));
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray(), paper)), 204);
+        QCOMPARE(resultText(204, m_link->statusBytes), QStringLiteral(" Operation failed: Status [A08081808080]"));
     }
 
     void nakResends()
@@ -245,7 +245,7 @@ private slots:
         setFaults([](EmulatorFaults &f) { f.nakFirst = 2; });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         QVERIFY(clock.elapsed() >= 2 * fastTimings().nakPauseMs);
         QCOMPARE(frames().size(), 3);
         verifyAllSame(frames());
@@ -255,7 +255,7 @@ private slots:
     {
         // Two resends in the first try, then each further try ends at its first NAK.
         setFaults([](EmulatorFaults &f) { f.nakFirst = 100; });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 216);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 216);
         QCOMPARE(frames().size(), 5);
         verifyAllSame(frames());
     }
@@ -263,21 +263,21 @@ private slots:
     void silenceResendsFiveTimes()
     {
         RecordingText log;
-        link->logView = &log;
+        m_link->logView = &log;
         setFaults([](EmulatorFaults &f) { f.silent = true; });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 212);
-        link->logView = nullptr;
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 212);
+        m_link->logView = nullptr;
         QCOMPARE(frames().size(), 6);
         verifyAllSame(frames());
         QVERIFY(!log.texts.isEmpty());
         QVERIFY(log.texts.count(QStringLiteral("Tryout 1")) == log.texts.size());
-        QCOMPARE(resultText(212, link->statusBytes, true), QStringLiteral(" Not responding"));
+        QCOMPARE(resultText(212, m_link->statusBytes, true), QStringLiteral(" Not responding"));
     }
 
     void silenceThenAnswer()
     {
         setFaults([](EmulatorFaults &f) { f.ignoreFrames = 2; });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(frames().size(), 3);
         verifyAllSame(frames());
     }
@@ -286,7 +286,7 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0, QByteArray())), 212);
+        QCOMPARE(int(m_link->transact(0, QByteArray())), 212);
         QVERIFY(clock.elapsed() < 3 * fastTimings().selectWaitMs);
         QTest::qWait(20);
         QVERIFY(frames().isEmpty());
@@ -295,22 +295,22 @@ private slots:
     void probeMode()
     {
         setFaults([](EmulatorFaults &f) { f.silent = true; });
-        link->probeMode = true;
+        m_link->probeMode = true;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 212);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 212);
         QVERIFY(clock.elapsed() < 2 * fastTimings().selectWaitMs);
         QCOMPARE(frames().size(), 1);
 
         // On Bluetooth the silence limit is longer: the third silent read ends it.
-        device->clearLog();
-        link->blueTooth = true;
+        m_device->clearLog();
+        m_link->blueTooth = true;
         clock.restart();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 212);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 212);
         QVERIFY(clock.elapsed() >= 3 * fastTimings().selectWaitMs - 10);
         QCOMPARE(frames().size(), 1);
-        link->blueTooth = false;
-        link->probeMode = false;
+        m_link->blueTooth = false;
+        m_link->probeMode = false;
     }
 
     void probeModeEndsWithAnAnswer_data()
@@ -336,22 +336,22 @@ private slots:
             f.wrongSequence = wrongSequence;
             f.statusOr = statusOr;
         });
-        link->probeMode = true;
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), result);
+        m_link->probeMode = true;
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), result);
         QCOMPARE(frames().size(), frameCount);
         verifyAllSame(frames());
-        QVERIFY(!link->probeMode);
+        QVERIFY(!m_link->probeMode);
     }
 
     void sequenceAdvances()
     {
         linkState().setFrameSequence(0xFE);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+            QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         TransactOptions again;
         again.repeat = true;
         // A repeat sends the stored command 74 with the same sequence.
-        QCOMPARE(int(link->transact(0x5A, QByteArray("1"), again)), 0);
+        QCOMPARE(int(m_link->transact(0x5A, QByteArray("1"), again)), 0);
         QList<int> seqs;
         for (const QByteArray &f : frames())
             seqs << quint8(f[2]);
@@ -362,26 +362,26 @@ private slots:
 
     void busyAsksToWait()
     {
-        QSignalSpy syn(link.get(), &WSerial::synCount);
+        QSignalSpy syn(m_link.get(), &WSerial::synCount);
         setFaults([](EmulatorFaults &f) {
             f.synBefore = 1000000;
             f.synIntervalMs = 2;
         });
-        answers.replies = {Prompts::Yes, Prompts::No};
+        m_answers.replies = {Prompts::Yes, Prompts::No};
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 214);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 214);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
         QVERIFY(clock.elapsed() >= 2 * fastTimings().busyMs);
         const QString title = QStringLiteral(" The previous operation is still running");
-        QCOMPARE(answers.asked.size(), 2);
-        QCOMPARE(answers.asked.first(),
+        QCOMPARE(m_answers.asked.size(), 2);
+        QCOMPARE(m_answers.asked.first(),
                  title + QLatin1Char('|') + title + QStringLiteral("\n\nDo you want to wait extra time?"));
         QVERIFY(syn.count() > 0);
         for (const QList<QVariant> &args : syn)
             QCOMPARE(args.first().toInt(), 10);
         QCOMPARE(frames().size(), 1);
-        QVERIFY(link->isOpen());
+        QVERIFY(m_link->isOpen());
     }
 
     // A link asks only what its owner gave it: without a question it gives
@@ -392,11 +392,11 @@ private slots:
             f.synBefore = 1000000;
             f.synIntervalMs = 2;
         });
-        answers.replies = {Prompts::Yes};
-        link->questions = Questions();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 214);
+        m_answers.replies = {Prompts::Yes};
+        m_link->questions = Questions();
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 214);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
-        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(m_answers.asked.isEmpty());
     }
 
     void busyYesToAll()
@@ -405,9 +405,9 @@ private slots:
             f.synIntervalMs = 2;
             f.synBefore = 3 * fastTimings().busyMs / (2 * f.synIntervalMs); // one and a half busy limits
         });
-        answers.replies = {Prompts::YesToAll};
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        QCOMPARE(answers.asked.size(), 1);
+        m_answers.replies = {Prompts::YesToAll};
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(m_answers.asked.size(), 1);
     }
 
     void busyWithProgressDialogThenCancel()
@@ -422,13 +422,13 @@ private slots:
         clock.start();
         TransactOptions viaDialog;
         viaDialog.feedback = &dialog;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), viaDialog)), 201);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray(), viaDialog)), 201);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
         QVERIFY(clock.elapsed() < 2 * fastTimings().busyMs + fastTimings().selectWaitMs + 300);
-        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(m_answers.asked.isEmpty());
         QVERIFY(!dialog.busyTexts.isEmpty());
         QCOMPARE(dialog.busyTexts.first(), QStringLiteral(" The previous operation is still running"));
-        QVERIFY(link->isOpen()); // Cancel leaves the port open
+        QVERIFY(m_link->isOpen()); // Cancel leaves the port open
     }
 
     void stopAnswersWithinOneReadWait_data()
@@ -461,16 +461,16 @@ private slots:
             if (viaDialog)
                 dialog.cancel = true;
             else
-                link->cancel();
+                m_link->cancel();
         });
         QElapsedTimer clock;
         clock.start();
         TransactOptions options;
         options.feedback = viaDialog ? &dialog : nullptr;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), 201);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray(), options)), 201);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
         QVERIFY2(clock.elapsed() < 150 + t.selectWaitMs + 300, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(link->isOpen(), viaDialog);
+        QCOMPARE(m_link->isOpen(), viaDialog);
         QVERIFY(!linkState().stopRequested());
     }
 
@@ -480,10 +480,10 @@ private slots:
         dialog.cancel = true;
         TransactOptions viaDialog;
         viaDialog.feedback = &dialog;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), viaDialog)), 201);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray(), viaDialog)), 201);
         QTest::qWait(20);
         QVERIFY(frames().isEmpty());
-        QVERIFY(link->isOpen());
+        QVERIFY(m_link->isOpen());
     }
 
     void portRemovedDuringAnExchange()
@@ -492,23 +492,23 @@ private slots:
             f.synBefore = 1000000;
             f.synIntervalMs = 2;
         });
-        QTimer::singleShot(100, [this] { device->stop(); });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 215);
-        QVERIFY(!link->isOpen());
+        QTimer::singleShot(100, [this] { m_device->stop(); });
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 215);
+        QVERIFY(!m_link->isOpen());
         QVERIFY(!linkState().stopRequested() && !linkState().portRemoved());
     }
 
     void closedPort()
     {
-        link->closePort();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 1208);
-        QCOMPARE(int(link->transact(0, QByteArray())), 212);
+        m_link->closePort();
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 1208);
+        QCOMPARE(int(m_link->transact(0, QByteArray())), 212);
         QVERIFY(!linkState().portRemoved());
     }
 
     void streamLines()
     {
-        QVERIFY(device->setStream(0x7C, 1, {"first line\n", "  second \n"}));
+        QVERIFY(m_device->setStream(0x7C, 1, {"first line\n", "  second \n"}));
         RecordingText label;
         RecordingBar bar;
         bar.max = 1;
@@ -516,9 +516,9 @@ private slots:
         options.progress = &bar;
         options.lines = &label;
         options.sink = collect;
-        link->streamMode = 1;
-        QCOMPARE(int(link->transact(0x7C, QByteArray("1"), options)), 0);
-        link->streamMode = 0;
+        m_link->streamMode = 1;
+        QCOMPARE(int(m_link->transact(0x7C, QByteArray("1"), options)), 0);
+        m_link->streamMode = 0;
         QCOMPARE(streamed.size(), 3);
         QCOMPARE(streamed[0],
                  QByteArray("\x1A"
@@ -530,9 +530,9 @@ private slots:
                               "first line",
                               "second"}));
         QCOMPARE(bar.steps, (QList<int>{0, 1, -1, 0}));
-        QCOMPARE(device->xonCount(), 2); // none after the last line
-        QVERIFY(link->answer.startsWith('\x01'));
-        QVERIFY(link->answer.endsWith('\x03'));
+        QCOMPARE(m_device->xonCount(), 2); // none after the last line
+        QVERIFY(m_link->answer.startsWith('\x01'));
+        QVERIFY(m_link->answer.endsWith('\x03'));
     }
 
     void streamedLineInTheDeviceCodePage()
@@ -542,16 +542,16 @@ private slots:
         slot.model.country = Country::Bulgaria;
         slot.codePageIndex = 2; // CP1251
         slotList << slot;
-        link->setDevice(deviceContextOf(slotList, 1, DeviceContext()));
-        QVERIFY(device->setStream(0x7C, 1, {"\xC4\xE5\xED \xE1\n"}));
+        m_link->setDevice(deviceContextOf(slotList, 1, DeviceContext()));
+        QVERIFY(m_device->setStream(0x7C, 1, {"\xC4\xE5\xED \xE1\n"}));
         RecordingText label;
         TransactOptions options;
         options.lines = &label;
         options.sink = collect;
-        link->streamMode = 1;
-        QCOMPARE(int(link->transact(0x7C, QByteArray(), options)), 0);
-        link->streamMode = 0;
-        link->setDevice(DeviceContext());
+        m_link->streamMode = 1;
+        QCOMPARE(int(m_link->transact(0x7C, QByteArray(), options)), 0);
+        m_link->streamMode = 0;
+        m_link->setDevice(DeviceContext());
         QCOMPARE(label.texts.first(), QStringLiteral("\x1A") + QString::fromUtf8("Ден б"));
     }
 
@@ -572,38 +572,38 @@ private slots:
     void streamRecords()
     {
         QFETCH(QList<QByteArray>, records);
-        QVERIFY(device->setStream(0x7D, 2, records));
+        QVERIFY(m_device->setStream(0x7D, 2, records));
         RecordingText label;
         TransactOptions options;
         options.lines = &label;
         options.sink = collect;
-        link->streamMode = 2;
-        QCOMPARE(int(link->transact(0x7D, QByteArray(), options)), 0);
-        link->streamMode = 0;
+        m_link->streamMode = 2;
+        QCOMPARE(int(m_link->transact(0x7D, QByteArray(), options)), 0);
+        m_link->streamMode = 0;
         QCOMPARE(streamed, records);
         QCOMPARE(label.texts.size(), records.size());
         QCOMPARE(label.texts.first(), QString::fromLatin1(records.first()));
-        QCOMPARE(device->xonCount(), records.size());
-        QVERIFY(link->answer.endsWith('\x03'));
+        QCOMPARE(m_device->xonCount(), records.size());
+        QVERIFY(m_link->answer.endsWith('\x03'));
     }
 
     void streamWithoutCallbackAccumulates()
     {
-        QVERIFY(device->setStream(0x7C, 1, {"a\n", "b\n"}));
-        link->streamMode = 1;
-        QCOMPARE(int(link->transact(0x7C, QByteArray())), 0);
-        link->streamMode = 0;
-        QVERIFY(link->answer.startsWith("\x1A"
-                                        "a\nb\n\x1A\x45\r\n\x01"));
+        QVERIFY(m_device->setStream(0x7C, 1, {"a\n", "b\n"}));
+        m_link->streamMode = 1;
+        QCOMPARE(int(m_link->transact(0x7C, QByteArray())), 0);
+        m_link->streamMode = 0;
+        QVERIFY(m_link->answer.startsWith("\x1A"
+                                          "a\nb\n\x1A\x45\r\n\x01"));
     }
 
     void sendOnly()
     {
         linkState().clearCarryOver();
         linkState().carryOver("old");
-        link->streamMode = 3;
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        link->streamMode = 0;
+        m_link->streamMode = 3;
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
+        m_link->streamMode = 0;
         QVERIFY(linkState().carryOverAnswer().isEmpty());
         QTRY_COMPARE(frames().size(), 1);
     }
@@ -611,14 +611,14 @@ private slots:
     void answerWithoutEnd()
     {
         setFaults([](EmulatorFaults &f) { f.noEnd = 1; });
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(frames().size(), 2);
         QVERIFY(linkState().carryOverAnswer().isEmpty());
 
         // Three tries without an end byte: each try's bytes, up to the limit, carry over.
-        device->clearLog();
+        m_device->clearLog();
         setFaults([](EmulatorFaults &f) { f.noEnd = 3; });
-        QCOMPARE(int(link->transact(0x40, QByteArray())), 1208);
+        QCOMPARE(int(m_link->transact(0x40, QByteArray())), 1208);
         QCOMPARE(frames().size(), 3);
         QCOMPARE(linkState().carryOverAnswer().size(), 3 * 256);
         QVERIFY(linkState().carryOverAnswer().startsWith('\x01'));
@@ -638,18 +638,18 @@ private slots:
         QFETCH(int, baud);
         setFaults([baud](EmulatorFaults &f) { f.baud = baud; });
         const QByteArray data = "P,0077," + QByteArray(334, 'C') + ",XYZ";
-        device->setHandler(0x74, [data](const QByteArray &) {
+        m_device->setHandler(0x74, [data](const QByteArray &) {
             EmulatorReply r;
             r.data = data;
             r.status = plainStatus;
             return r;
         });
-        QCOMPARE(int(link->transact(0x74, QByteArray())), 0);
-        QCOMPARE(link->answer, data);
+        QCOMPARE(int(m_link->transact(0x74, QByteArray())), 0);
+        QCOMPARE(m_link->answer, data);
         QCOMPARE(frames().size(), 1);
         QVERIFY(linkState().carryOverAnswer().isEmpty());
         // Nothing of it is left to open the next exchange.
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(frames().size(), 2);
     }
 
@@ -660,7 +660,7 @@ private slots:
     void lateAnswerOfADeclinedWait()
     {
         const QByteArray late = "P,IDENT," + QByteArray(60, 'L');
-        device->setHandler(0x5A, [late](const QByteArray &) {
+        m_device->setHandler(0x5A, [late](const QByteArray &) {
             EmulatorReply r;
             r.data = late;
             r.status = plainStatus;
@@ -669,19 +669,19 @@ private slots:
             return r;
         });
         const QByteArray own = "P,74,OWN";
-        device->setHandler(0x4A, [own](const QByteArray &) {
+        m_device->setHandler(0x4A, [own](const QByteArray &) {
             EmulatorReply r;
             r.data = own;
             r.status = plainStatus;
             return r;
         });
         // No to 90's wait; should 74 see the rest of the busy bytes for long, it waits.
-        answers.replies = {Prompts::No, Prompts::YesToAll};
+        m_answers.replies = {Prompts::No, Prompts::YesToAll};
         linkState().setFrameSequence(0x30);
-        QCOMPARE(int(link->transact(0x5A, "1")), 214);
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        QCOMPARE(link->answer, own);
-        QCOMPARE(link->statusBytes, plainStatus);
+        QCOMPARE(int(m_link->transact(0x5A, "1")), 214);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(m_link->answer, own);
+        QCOMPARE(m_link->statusBytes, plainStatus);
         QVERIFY(linkState().carryOverAnswer().isEmpty());
         // On the wire: 90 once, then 74 with the next sequence number, the same
         // bytes each time it was asked.
@@ -693,8 +693,8 @@ private slots:
             QCOMPARE(frame.toHex(), status74.toHex());
         QVERIFY(sent.size() <= 4); // three tries at most
         // What is left of the late answer does not reach the next command.
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        QCOMPARE(link->answer, own);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(m_link->answer, own);
     }
 
     // The same command again after "No": the late answer has this command's
@@ -704,7 +704,7 @@ private slots:
     void sameCommandAfterADeclinedWait()
     {
         auto made = std::make_shared<std::atomic<int>>(0);
-        device->setHandler(0x5A, [made](const QByteArray &) {
+        m_device->setHandler(0x5A, [made](const QByteArray &) {
             const int n = ++*made;
             EmulatorReply r;
             r.data = "P,ANSWER," + QByteArray::number(n);
@@ -715,16 +715,16 @@ private slots:
             }
             return r;
         });
-        answers.replies = {Prompts::No, Prompts::YesToAll};
+        m_answers.replies = {Prompts::No, Prompts::YesToAll};
         linkState().setFrameSequence(0x30);
-        QCOMPARE(int(link->transact(0x5A, "1")), 214);
-        QCOMPARE(int(link->transact(0x5A, "1")), 0);
-        QCOMPARE(link->answer, QByteArray("P,ANSWER,2"));
-        QCOMPARE(link->statusBytes, plainStatus);
+        QCOMPARE(int(m_link->transact(0x5A, "1")), 214);
+        QCOMPARE(int(m_link->transact(0x5A, "1")), 0);
+        QCOMPARE(m_link->answer, QByteArray("P,ANSWER,2"));
+        QCOMPARE(m_link->statusBytes, plainStatus);
         // A third one: what is left on the line of the second's answers is
         // not taken for its own.
-        QCOMPARE(int(link->transact(0x5A, "1")), 0);
-        QCOMPARE(link->answer, QByteArray("P,ANSWER,3"));
+        QCOMPARE(int(m_link->transact(0x5A, "1")), 0);
+        QCOMPARE(m_link->answer, QByteArray("P,ANSWER,3"));
         QVERIFY(linkState().carryOverAnswer().isEmpty());
 
         // On the wire: each request with its own sequence number, asked again
@@ -751,18 +751,18 @@ private slots:
         setFaults([](EmulatorFaults &f) { f.junkBefore = "\x03"; });
         TransactOptions options;
         options.needP = true;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), 0);
-        QCOMPARE(link->answer, QByteArray("P,7,"));
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray(), options)), 0);
+        QCOMPARE(m_link->answer, QByteArray("P,7,"));
         QVERIFY(linkState().carryOverAnswer().isEmpty());
         QCOMPARE(frames().size(), 1);
     }
 
     void oversizeDataIsNotSent()
     {
-        QCOMPARE(int(link->transact(0x30, QByteArray(220, 'A'))), 1208);
+        QCOMPARE(int(m_link->transact(0x30, QByteArray(220, 'A'))), 1208);
         QTest::qWait(50);
         QVERIFY(frames().isEmpty());
-        link->transact(0x30, QByteArray(219, 'A'));
+        m_link->transact(0x30, QByteArray(219, 'A'));
         QVERIFY(!frames().isEmpty());
         QCOMPARE(quint8(frames().first()[1]), quint8(0xFF));
     }
@@ -785,7 +785,7 @@ private slots:
         setFaults([](EmulatorFaults &f) { f.ignoreFrames = 1; });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(m_link->transact(0x4A, QByteArray())), 0);
         const qint64 ms = clock.elapsed();
         QVERIFY2(ms >= 3900 && ms < 5500, qPrintable(QString::number(ms)));
         QCOMPARE(frames().size(), 2);

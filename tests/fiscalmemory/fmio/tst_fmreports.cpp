@@ -73,7 +73,7 @@ class TestFmReports : public QObject
 {
     Q_OBJECT
     FmDeviceFixture fx;
-    QTemporaryDir out;
+    QTemporaryDir m_out;
     const LinkTimings m_timings = linkTimings(); // in force before the test
 
     FmReportRun runOf(const FmReportChoice &choice, Country country)
@@ -81,11 +81,11 @@ class TestFmReports : public QObject
         FmReportRun run;
         run.choice = choice;
         run.device = deviceOf(country);
-        run.baseName = out.filePath(QStringLiteral("D1_M_BG_FM_20240131_120000_"));
-        run.outputFolder = out.path();
+        run.baseName = m_out.filePath(QStringLiteral("D1_M_BG_FM_20240131_120000_"));
+        run.outputFolder = m_out.path();
         return run;
     }
-    QStringList outputFiles() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList outputFiles() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 private slots:
     void init()
@@ -96,7 +96,7 @@ private slots:
         quick.fmFrameLimitMs = 2000;
         setLinkTimings(quick);
         for (const QString &name : outputFiles())
-            QFile::remove(out.filePath(name));
+            QFile::remove(m_out.filePath(name));
     }
     void cleanup()
     {
@@ -308,13 +308,13 @@ private slots:
     {
         FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), Country::Romania);
         run.choice.summary = true;
-        run.baseName = out.filePath(QStringLiteral("4000123456"));
+        run.baseName = m_out.filePath(QStringLiteral("4000123456"));
         const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(fx.requests(0x4F), QList<QByteArray>{"010124,310124"});
-        QCOMPARE(o.filePath, out.filePath(QStringLiteral("D_010124_310124/4000123456.MF")));
+        QCOMPARE(o.filePath, m_out.filePath(QStringLiteral("D_010124_310124/4000123456.MF")));
         QVERIFY(fileBytes(o.filePath).startsWith("\xEF\xBB\xBF"));
-        QDir(out.filePath(QStringLiteral("D_010124_310124"))).removeRecursively();
+        QDir(m_out.filePath(QStringLiteral("D_010124_310124"))).removeRecursively();
     }
 
     void printedOnTheDevice()
@@ -354,7 +354,7 @@ private slots:
         fx.memory->setSignedFiles(files);
         FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), Country::Romania);
         run.choice.xml = true;
-        run.baseName = out.filePath(QStringLiteral("4000123456"));
+        run.baseName = m_out.filePath(QStringLiteral("4000123456"));
         Texts title;
         run.title = &title;
         const FmReportOutcome o = runFmReport(*fx.session, run);
@@ -406,7 +406,7 @@ private slots:
         fx.memory->setSignedFiles(files, shape);
         FmReportRun run = runOf(byNumber("5", "9"), Country::Bulgaria);
         run.choice.xml = true;
-        run.baseName = out.filePath(QStringLiteral("x"));
+        run.baseName = m_out.filePath(QStringLiteral("x"));
         Texts title;
         run.title = &title;
         const FmReportOutcome o = runFmReport(*fx.session, run);
@@ -435,7 +435,7 @@ private slots:
         fx.memory->setSignedFiles({{1, signedBytes(100, 1)}});
         FmReportRun run = runOf(byNumber("1", "1"), Country::Bulgaria);
         run.choice.xml = true;
-        run.baseName = out.filePath(QStringLiteral("missing/folder/x_"));
+        run.baseName = m_out.filePath(QStringLiteral("missing/folder/x_"));
         QString failedPath;
         run.openFailed = [&](const QString &path, int) { failedPath = path; };
         const FmReportOutcome o = runFmReport(*fx.session, run);

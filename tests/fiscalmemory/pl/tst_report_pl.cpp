@@ -167,11 +167,11 @@ class TestPolishReport : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<FixedClock> m_clock;
 
 private slots:
-    void init() { clock.reset(new FixedClock); }
-    void cleanup() { clock.reset(); }
+    void init() { m_clock.reset(new FixedClock); }
+    void cleanup() { m_clock.reset(); }
 
     // Reports 2 and 3 of three: the first of the period brings the tax
     // number and the rates in force, report 1 adds nothing to the sums.

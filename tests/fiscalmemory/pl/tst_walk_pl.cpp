@@ -62,11 +62,11 @@ class TestPolishWalk : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { clock.reset(new FixedClock); }
-    void cleanup() { clock.reset(); }
+    void init() { m_clock.reset(new FixedClock); }
+    void cleanup() { m_clock.reset(); }
 
 private:
-    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<FixedClock> m_clock;
 
 private slots:
 

@@ -60,7 +60,7 @@ class TestFmReadExDialog : public QObject
 {
     Q_OBJECT
     std::unique_ptr<FmDialogRig> rig;
-    QTemporaryDir out;
+    QTemporaryDir m_out;
 
 private slots:
     void initTestCase()
@@ -72,8 +72,8 @@ private slots:
     {
         rig = std::make_unique<FmDialogRig>();
         QVERIFY(rig->start());
-        for (const QString &name : QDir(out.path()).entryList(QDir::Files))
-            QFile::remove(out.filePath(name));
+        for (const QString &name : QDir(m_out.path()).entryList(QDir::Files))
+            QFile::remove(m_out.filePath(name));
     }
     void cleanup() { rig.reset(); }
 
@@ -91,7 +91,7 @@ private slots:
         const Country country = fetchedCountry("country");
         QFETCH(bool, criteria);
         QFETCH(QString, columns);
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country), m_out.path()));
         QCOMPARE(!dialog.frame_Numbers->isHidden(), criteria);
         QCOMPARE(!dialog.frame_DateTime_2->isHidden(), criteria);
         QCOMPARE(!dialog.radioShort->isHidden(), criteria);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(dialog.comboColCount->currentText(), columns);
         QVERIFY(dialog.btnParseFmFromFile->isHidden());
         QVERIFY(!dialog.btnStop->isEnabled());
-        QCOMPARE(dialog.outputFolder(), out.path());
+        QCOMPARE(dialog.outputFolder(), m_out.path());
         if (criteria) {
             QCOMPARE(dialog.editFrom->text(), QStringLiteral("0"));
             QCOMPARE(dialog.dateBeg->date(), QDate::currentDate());
@@ -113,7 +113,7 @@ private slots:
     {
         {
             QSettings().setValue(QStringLiteral("Testland/FMx/LastUsedColumnsPerPage"), QStringLiteral("7"));
-            FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya), out.path()));
+            FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya), m_out.path()));
             QCOMPARE(dialog.comboColCount->currentText(), QStringLiteral("3"));
             dialog.radioAll->setChecked(true);
             dialog.comboColCount->setCurrentIndex(3);
@@ -124,11 +124,11 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedFullReading")).toBool(), true);
         QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedColumnsPerPage")).toString(), QStringLiteral("4"));
         QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedWithTable")).toBool(), false);
-        QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedFolder")).toString(), out.path());
+        QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedFolder")).toString(), m_out.path());
         FmReadExDialog again(rig->host(FmDialogRig::deviceOf(kenya), QString()));
         QVERIFY(again.radioAll->isChecked());
         QCOMPARE(again.comboColCount->currentText(), QStringLiteral("4"));
-        QCOMPARE(again.outputFolder(), out.path());
+        QCOMPARE(again.outputFolder(), m_out.path());
     }
 
     // A quick read: the probes, the blocks from 0 up to the erased run, and
@@ -139,7 +139,7 @@ private slots:
         rig->memory->setMemorySize(0x200000);
         rig->memory->setImage(bytes);
         const DeviceContext device = FmDialogRig::deviceOf(kenya, modelWith("D1"));
-        FmReadExDialog dialog(rig->host(device, out.path()));
+        FmReadExDialog dialog(rig->host(device, m_out.path()));
         dialog.btnOK->click();
 
         const QList<QByteArray> blocks = rig->requests(0xA0);
@@ -176,7 +176,7 @@ private slots:
         const EmulatedFmMemory memory = emulatedFmMemory(emulatedFmDevice(model), 3000, true);
         rig->memory->setMemorySize(0x100000);
         rig->memory->setImage(memory.bytes);
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kazakhstan, model), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kazakhstan, model), m_out.path()));
         dialog.btnOK->click();
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is read successfully."));
 
@@ -223,7 +223,7 @@ private slots:
         QFETCH(bool, fitted);
         rig->memory->setMemorySize(0x200000);
         rig->memory->setImage(fmSampleImage(countryCode(country), 3000));
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country, modelWith("D1")), m_out.path()));
         const int designed = dialog.tableFM->columnWidth(FmResultModel::RecordColumn);
         dialog.btnOK->click();
         QVERIFY(dialog.results()->rowCount() > 2);
@@ -250,7 +250,7 @@ private slots:
         const Country poland = Country::Poland;
         rig->memory->setMemorySize(0x200000);
         rig->memory->setImage(fmSampleImage(countryCode(poland), 3000));
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), m_out.path()));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("50"));
         dialog.editTo->setText(QStringLiteral("60"));
@@ -304,7 +304,7 @@ private slots:
         EmulatorFaults paced;
         paced.baud = baud;
         rig->port.device.setFaults(paced);
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         dialog.radioAll->setChecked(true);
         int atStop = 0;
         whenever(
@@ -339,7 +339,7 @@ private slots:
         EmulatorFaults paced;
         paced.baud = 115200;
         rig->port.device.setFaults(paced);
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         dialog.show();
         dialog.radioAll->setChecked(true);
         int atClose = 0;
@@ -363,13 +363,13 @@ private slots:
     // The walk of a long dump yields to the window on its timer, and Stop ends it.
     void stopDuringALongParse()
     {
-        const QString dump = out.filePath(QStringLiteral("long.bin"));
+        const QString dump = m_out.filePath(QStringLiteral("long.bin"));
         {
             QFile f(dump);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(fmSampleImage(countryCode(kenya), 4 * 1024 * 1024));
         }
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         rig->prompts.chosenPaths << dump;
         bool busy = false;
         whenever(
@@ -388,7 +388,7 @@ private slots:
 
     void polishMonthMustHavePassed()
     {
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(Country::Poland, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(Country::Poland, modelWith("D1")), m_out.path()));
         dialog.radioMonth->setChecked(true);
         dialog.dateMonth->setDate(QDate::currentDate());
         dialog.btnOK->click();
@@ -399,9 +399,10 @@ private slots:
     void missingFolderSendsNothing()
     {
         FmReadExDialog dialog(
-            rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.filePath(QStringLiteral("gone"))));
+            rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.filePath(QStringLiteral("gone"))));
         dialog.btnOK->click();
-        QCOMPARE(rig->prompts.shown, QStringList{out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")});
+        QCOMPARE(rig->prompts.shown,
+                 QStringList{m_out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")});
         QVERIFY(rig->port.device.receivedFrames().isEmpty());
     }
 
@@ -414,37 +415,37 @@ private slots:
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, model), QString()));
         dialog.btnOK->click();
         QVERIFY(dialog.results()->rowCount() > 0);
-        rig->prompts.chosenPaths << out.path();
+        rig->prompts.chosenPaths << m_out.path();
         dialog.btnSave->click();
         QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::Folder);
-        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        const QStringList files = QDir(m_out.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^AB\\w*12_\\w*_FM_\\d{8}_\\d{6}\\.TXT$"))
                      .match(files.first())
                      .hasMatch(),
                  qPrintable(files.first()));
-        const QString path = out.filePath(files.first());
+        const QString path = m_out.filePath(files.first());
         QCOMPARE(fileBytes(path), fmReportText(dialog.results()->rows(), 48));
         QCOMPARE(rig->prompts.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is saved successfully."));
-        QCOMPARE(dialog.outputFolder(), out.path());
+        QCOMPARE(dialog.outputFolder(), m_out.path());
     }
 
     // "No" to overwriting: a save chooser; cancelling it stops the save and the old file stays.
     void declinedOverwriteKeepsTheFile()
     {
         rig->memory->setImage(fmSampleImage(countryCode(kenya), 1000));
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         dialog.btnOK->click();
         // The names of this second and the next are taken.
         const QDateTime now = QDateTime::currentDateTime();
         for (int s = 0; s < 3; ++s) {
-            QFile f(fmReadDefaultName(out.path(), dialog.device().model, now.addSecs(s)) + QStringLiteral(".TXT"));
+            QFile f(fmReadDefaultName(m_out.path(), dialog.device().model, now.addSecs(s)) + QStringLiteral(".TXT"));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("old");
         }
         rig->prompts.answer = Prompts::No;
-        rig->prompts.chosenPaths << out.path() << QString();
+        rig->prompts.chosenPaths << m_out.path() << QString();
         dialog.btnSave->click();
         QCOMPARE(rig->prompts.asked.size(), 1);
         QVERIFY(rig->prompts.asked.first().contains(QStringLiteral("already exists.\nDo you want to overwrite it?")));
@@ -452,14 +453,14 @@ private slots:
         QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::SaveFile);
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("Saving FM from device stopped."));
-        for (const QString &name : QDir(out.path()).entryList(QDir::Files))
-            QCOMPARE(fileBytes(out.filePath(name)), QByteArray("old"));
+        for (const QString &name : QDir(m_out.path()).entryList(QDir::Files))
+            QCOMPARE(fileBytes(m_out.filePath(name)), QByteArray("old"));
         QVERIFY(rig->prompts.opened.isEmpty());
     }
 
     void saveWithoutRows()
     {
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         dialog.btnSave->click();
         QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("Please, read FM before saving.")});
         QVERIFY(rig->prompts.choosers.isEmpty());
@@ -479,10 +480,10 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, fromPage);
         rig->memory->setImage(fmSampleImage(countryCode(kenya), 6000));
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         dialog.btnOK->click();
         dialog.comboColCount->setCurrentIndex(columns - 1);
-        rig->pdf.path = out.filePath(QStringLiteral("fm.pdf"));
+        rig->pdf.path = m_out.filePath(QStringLiteral("fm.pdf"));
         rig->pdf.fromPage = rig->pdf.toPage = fromPage;
         dialog.btnPrint->click();
         QCOMPARE(rig->pdf.title, QStringLiteral("Print FM Data"));
@@ -491,7 +492,7 @@ private slots:
         // The same layout worked out here on the same printer.
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out.filePath(QStringLiteral("probe.pdf")));
+        printer.setOutputFileName(m_out.filePath(QStringLiteral("probe.pdf")));
         QFont font = dialog.tableFM->font();
         const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
         const FmPrintLayout layout = fmPrintLayoutOn(printer, page, font, columns, dialog.lineWidth());
@@ -510,9 +511,9 @@ private slots:
     void printCancelledPrintsNothing()
     {
         rig->memory->setImage(fmSampleImage(countryCode(kenya), 1000));
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), m_out.path()));
         dialog.btnOK->click();
-        rig->pdf.path = out.filePath(QStringLiteral("none.pdf"));
+        rig->pdf.path = m_out.filePath(QStringLiteral("none.pdf"));
         rig->pdf.accept = false;
         dialog.btnPrint->click();
         QVERIFY(!QFile::exists(rig->pdf.path));
@@ -522,14 +523,14 @@ private slots:
     void dumpFileGivesTheDeviceLines()
     {
         const QByteArray bytes = fmSampleImage(countryCode(kenya), 3000);
-        const QString dump = out.filePath(QStringLiteral("fm.bin"));
+        const QString dump = m_out.filePath(QStringLiteral("fm.bin"));
         {
             QFile f(dump);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         }
         const DeviceContext device = FmDialogRig::deviceOf(kenya, modelWith("D1"));
-        FmReadExDialog dialog(rig->host(device, out.path()));
+        FmReadExDialog dialog(rig->host(device, m_out.path()));
         rig->prompts.chosenPaths << dump;
         dialog.on_btnParseFmFromFile_clicked();
         QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::OpenFile);
@@ -542,13 +543,13 @@ private slots:
     void unreadableDumpSaysWhy()
     {
         const Country poland = Country::Poland;
-        const QString dump = out.filePath(QStringLiteral("short.bin"));
+        const QString dump = m_out.filePath(QStringLiteral("short.bin"));
         {
             QFile f(dump);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(8, '\x11'));
         }
-        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), out.path()));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), m_out.path()));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
         dialog.editTo->setText(QStringLiteral("2"));
@@ -564,7 +565,7 @@ private slots:
     {
         DeviceContext device = FmDialogRig::deviceOf(kenya);
         device.setModel(nullptr);
-        FmReadExDialog dialog(rig->host(device, out.path()));
+        FmReadExDialog dialog(rig->host(device, m_out.path()));
         dialog.on_btnParseFmFromFile_clicked();
         QCOMPARE(rig->prompts.shown,
                  QStringList{QStringLiteral("To perform this action, device must be connected to the PC.")});

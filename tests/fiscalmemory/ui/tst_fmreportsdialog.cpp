@@ -44,12 +44,12 @@ class TestFmReportsDialog : public QObject
 {
     Q_OBJECT
     std::unique_ptr<FmDialogRig> rig;
-    QTemporaryDir out;
+    QTemporaryDir m_out;
     const LinkTimings m_timings = linkTimings(); // in force before the test
 
     DialogHost hostOf(Country country, const CEcrFirmPars &model = modelOf(1))
     {
-        return rig->host(FmDialogRig::deviceOf(country, model), out.path());
+        return rig->host(FmDialogRig::deviceOf(country, model), m_out.path());
     }
 
 private slots:
@@ -66,8 +66,8 @@ private slots:
         quick.fmStartPauseMs = 0;
         quick.fmFrameLimitMs = 3000;
         setLinkTimings(quick);
-        QDir(out.path()).removeRecursively();
-        QDir().mkpath(out.path());
+        QDir(m_out.path()).removeRecursively();
+        QDir().mkpath(m_out.path());
     }
     void cleanup()
     {
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(dialog.labelStatus->text(), status);
         QCOMPARE(dialog.labelTitle->text(), status.trimmed());
         QCOMPARE(dialog.lineEditResult->toPlainText(), result);
-        QCOMPARE(filesUnder(out.path()).size(), toFile && status == QLatin1String(" OK") ? 1 : 0);
+        QCOMPARE(filesUnder(m_out.path()).size(), toFile && status == QLatin1String(" OK") ? 1 : 0);
         QVERIFY(dialog.btnOK->isEnabled());
     }
 
@@ -231,18 +231,18 @@ private slots:
         dialog.radioFull->setChecked(true);
         dialog.radioReadToFile->setChecked(true);
         dialog.btnOK->click();
-        const QStringList files = filesUnder(out.path());
+        const QStringList files = filesUnder(m_out.path());
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^D1_\\w*_FM_\\d{8}_\\d{6}_Doc5_to_7\\.TXT$"))
                      .match(files.first())
                      .hasMatch(),
                  qPrintable(files.first()));
-        const QByteArray text = fileBytes(out.filePath(files.first()));
+        const QByteArray text = fileBytes(m_out.filePath(files.first()));
         QVERIFY(text.startsWith("\xEF\xBB\xBF"));
         QVERIFY(text.contains("DAILY REPORT 6"));
         QVERIFY(!text.contains("-----"));
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("TXT is read successfully."));
-        QCOMPARE(rig->prompts.opened, QList<QUrl>{QUrl::fromLocalFile(out.filePath(files.first()))});
+        QCOMPARE(rig->prompts.opened, QList<QUrl>{QUrl::fromLocalFile(m_out.filePath(files.first()))});
     }
 
     void romanianReportInItsFolder()
@@ -254,7 +254,7 @@ private slots:
         dialog.radioSimple->setChecked(true);
         dialog.radioReadToFile->setChecked(true);
         dialog.btnOK->click();
-        QCOMPARE(filesUnder(out.path()), QStringList{QStringLiteral("N_000001_000003/4000123456.MF")});
+        QCOMPARE(filesUnder(m_out.path()), QStringList{QStringLiteral("N_000001_000003/4000123456.MF")});
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("MF is read successfully."));
         QVERIFY(rig->prompts.opened.isEmpty());
     }
@@ -336,8 +336,8 @@ private slots:
         QVERIFY(!dialog.radioPrintOnDevice->isEnabled());
         dialog.btnOK->click();
         QCOMPARE(rig->requests(0x49), QList<QByteArray>{"1,2,SignRep"});
-        QCOMPARE(filesUnder(out.path()), (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b"}));
-        QCOMPARE(fileBytes(out.filePath(QStringLiteral("4000123456_Z_0002.p7b"))), second);
+        QCOMPARE(filesUnder(m_out.path()), (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b"}));
+        QCOMPARE(fileBytes(m_out.filePath(QStringLiteral("4000123456_Z_0002.p7b"))), second);
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("XML is read successfully."));
     }
 
@@ -353,7 +353,7 @@ private slots:
         dialog.radioSDcard->click();
         dialog.btnOK->click();
         QCOMPARE(rig->requests(0x49), QList<QByteArray>{"1,2,SDCard"});
-        QVERIFY(filesUnder(out.path()).isEmpty());
+        QVERIFY(filesUnder(m_out.path()).isEmpty());
         QCOMPARE(dialog.lineEditResult->toPlainText(),
                  QStringLiteral("The report is written to the SD card of the device."));
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
@@ -377,7 +377,7 @@ private slots:
         dialog.btnOK->click();
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("Reading FM from device stopped."));
-        QVERIFY(filesUnder(out.path()).isEmpty());
+        QVERIFY(filesUnder(m_out.path()).isEmpty());
     }
 
     // Countries other than Bulgaria, Poland and Romania: printed on the device only.
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(bulgaria.comboYear->currentText(), QString::number(QDate::currentDate().year()));
         QVERIFY(bulgaria.radioShort->isChecked());
         QVERIFY(bulgaria.radioSDcard->isHidden());
-        QCOMPARE(bulgaria.outputFolder(), out.path());
+        QCOMPARE(bulgaria.outputFolder(), m_out.path());
     }
 
     void settingsComeBack()

@@ -209,10 +209,10 @@ class TestDeviceDialog : public QObject
     Q_OBJECT
 
     QTemporaryDir settingsDir;
-    std::unique_ptr<EmulatedPort> port;
-    StatusPrompts prompts;
-    QWidget window;
-    QStringList logged;
+    std::unique_ptr<EmulatedPort> m_port;
+    StatusPrompts m_prompts;
+    QWidget m_window;
+    QStringList m_logged;
 
     DialogHost host(bool withDevice = true)
     {
@@ -221,11 +221,11 @@ class TestDeviceDialog : public QObject
         h.device.port.portName = QStringLiteral("ttyUSB0");
         h.device.port.baudIndex = 11;
         h.settingsPrefix = QStringLiteral("Bulgaria");
-        h.log = [this](const QString &line) { logged << line; };
+        h.log = [this](const QString &line) { m_logged << line; };
         return h;
     }
 
-    QStringList requests() { return port->takeRequests(); }
+    QStringList requests() { return m_port->takeRequests(); }
 
     // Busy bytes before every answer, long enough to act during an exchange.
     void slowAnswers()
@@ -233,7 +233,7 @@ class TestDeviceDialog : public QObject
         EmulatorFaults f;
         f.synBefore = 150;
         f.synIntervalMs = 4;
-        port->device.setFaults(f);
+        m_port->device.setFaults(f);
     }
 
     static DpiScale::Screen screen120() { return DpiScale::Screen{120, 120, QSize(1000, 500)}; }
@@ -247,7 +247,7 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("LedvarTest"));
         QCoreApplication::setApplicationName(QStringLiteral("DeviceDialog"));
-        setPrompts(&prompts);
+        setPrompts(&m_prompts);
     }
     void cleanupTestCase() { setPrompts(nullptr); }
     void init()
@@ -256,18 +256,18 @@ private slots:
         t.busyMs = 5000;
         setLinkTimings(t);
         resetLinkState();
-        port = std::make_unique<EmulatedPort>();
+        m_port = std::make_unique<EmulatedPort>();
         QString error;
-        QVERIFY2(port->start(&error), qPrintable(error));
-        port->device.setStatus(plainStatus);
-        installExampleParameters(port->device);
-        prompts = StatusPrompts();
-        logged.clear();
+        QVERIFY2(m_port->start(&error), qPrintable(error));
+        m_port->device.setStatus(plainStatus);
+        installExampleParameters(m_port->device);
+        m_prompts = StatusPrompts();
+        m_logged.clear();
         QSettings().clear();
     }
     void cleanup()
     {
-        port.reset();
+        m_port.reset();
         setLinkTimings(LinkTimings());
     }
 
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(dialog.progressBar->value(), dialog.progressBar->minimum() - 1);
         QVERIFY(dialog.btnOK->isEnabled());
         QVERIFY(!dialog.btnStop->isEnabled());
-        QCOMPARE(logged, QStringList{"ExampleDialog: 188 \"R48\" -> 0"});
+        QCOMPARE(m_logged, QStringList{"ExampleDialog: 188 \"R48\" -> 0"});
     }
 
     void failedRequestEndsTheActionWithItsText()
@@ -295,15 +295,15 @@ private slots:
         QCOMPARE(dialog.lastOutcome().statusBytes, QByteArray::fromHex("A18080808080"));
         // The status button shows the last answer's bytes, over the window.
         dialog.getLastError->click();
-        QCOMPARE(prompts.shown, QList<QByteArray>{QByteArray::fromHex("A18080808080")});
-        QCOMPARE(prompts.parents, QList<QWidget *>{nullptr});
+        QCOMPARE(m_prompts.shown, QList<QByteArray>{QByteArray::fromHex("A18080808080")});
+        QCOMPARE(m_prompts.parents, QList<QWidget *>{nullptr});
     }
 
     void noDeviceDoesNothing()
     {
         ExampleDialog dialog(host(false));
         dialog.btnOK->click();
-        QVERIFY(port->device.receivedFrames().isEmpty());
+        QVERIFY(m_port->device.receivedFrames().isEmpty());
         QVERIFY(dialog.labelStatus->text().isEmpty());
         QVERIFY(dialog.btnOK->isEnabled());
     }
@@ -327,7 +327,7 @@ private slots:
     {
         EmulatorFaults f;
         f.synBefore = 25;
-        port->device.setFaults(f);
+        m_port->device.setFaults(f);
         ExampleDialog dialog(host());
         QVERIFY(dialog.lineSynCount->text().isEmpty());
         dialog.btnOK->click();
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(dialog.isVisible());
 
         // The next action works.
-        port->device.setFaults(EmulatorFaults());
+        m_port->device.setFaults(EmulatorFaults());
         dialog.btnOK->click();
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
     }
@@ -418,18 +418,18 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QByteArray, status);
         DialogHost h = host();
-        h.window = &window;
+        h.window = &m_window;
         ExampleDialog dialog(h);
         dialog.m_statusNeedsFiscalized = true;
         dialog.labelStatus->setText(label);
         dialog.getLastError->click();
         if (status.isEmpty()) {
-            QVERIFY(prompts.shown.isEmpty());
+            QVERIFY(m_prompts.shown.isEmpty());
             return;
         }
-        QCOMPARE(prompts.shown, QList<QByteArray>{status});
-        QCOMPARE(prompts.fiscalized, QList<bool>{true});
-        QCOMPARE(prompts.parents, QList<QWidget *>{&window});
+        QCOMPARE(m_prompts.shown, QList<QByteArray>{status});
+        QCOMPARE(m_prompts.fiscalized, QList<bool>{true});
+        QCOMPARE(m_prompts.parents, QList<QWidget *>{&m_window});
     }
 
     void sizedForTheScreen_data()
@@ -559,7 +559,7 @@ private slots:
     {
         EmulatorFaults f;
         f.synBefore = 25;
-        port->device.setFaults(f);
+        m_port->device.setFaults(f);
         ExampleDialog dialog(host());
         dialog.keepLink();
         QVERIFY(dialog.keptSession());
@@ -573,11 +573,11 @@ private slots:
         QCOMPARE(dialog.lineSynCount->text(), QStringLiteral("SYN Count: 20"));
         QCOMPARE(dialog.keptSession()->link(), link);
         QVERIFY(!dialog.keptSession()->isOpen());
-        const QList<QByteArray> frames = port->device.receivedFrames();
+        const QList<QByteArray> frames = m_port->device.receivedFrames();
         QCOMPARE(requests(), (QStringList{"188:R48", "188:R50"}));
         QCOMPARE(frames.size(), 2);
         QCOMPARE(sequenceOf(frames.at(1)), sequenceOf(frames.at(0)));
-        QCOMPARE(logged, (QStringList{"ExampleDialog: 188 \"R48\" -> 0", "ExampleDialog: resend -> 0"}));
+        QCOMPARE(m_logged, (QStringList{"ExampleDialog: 188 \"R48\" -> 0", "ExampleDialog: resend -> 0"}));
     }
 
     // A fresh link for each action has no frame to send again: a dialog
@@ -603,7 +603,7 @@ private slots:
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QVERIFY(!linkState().stopRequested());
         QVERIFY(!dialog.keptSession()->isOpen());
-        port->device.setFaults(EmulatorFaults());
+        m_port->device.setFaults(EmulatorFaults());
         dialog.btnOK->click();
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
         QCOMPARE(dialog.editValue->text(), QStringLiteral("TEST.APN"));
@@ -665,7 +665,7 @@ private slots:
         QVERIFY(took.elapsed() < 5000);
         QVERIFY(!secondStarted);
         QVERIFY(!secondRan);
-        QVERIFY(port->device.receivedFrames().isEmpty());
+        QVERIFY(m_port->device.receivedFrames().isEmpty());
         QCOMPARE(dialog.editValue->text(), QString());
     }
 
@@ -706,7 +706,7 @@ private slots:
     void boundDefaults()
     {
         DialogHost h = host();
-        h.window = &window;
+        h.window = &m_window;
         BoundDialog dialog(h);
         // Today, at the form's time.
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 04:05:06");
@@ -719,7 +719,7 @@ private slots:
     void boundRoundTrip()
     {
         DialogHost h = host();
-        h.window = &window;
+        h.window = &m_window;
         {
             BoundDialog dialog(h);
             dialog.name->setText(QStringLiteral("typed"));
@@ -787,7 +787,7 @@ private slots:
             QSettings().setValue(QStringLiteral("Bulgaria/Bound/") + entry.left(eq), entry.mid(eq + 1));
         }
         DialogHost h = host();
-        h.window = &window;
+        h.window = &m_window;
         BoundDialog dialog(h, readPrint);
         QCOMPARE(shown(dialog), shows);
         // Not read, but written from what the dialog shows.
@@ -800,7 +800,7 @@ private slots:
     void boundRowWrittenWhileShown()
     {
         DialogHost h = host();
-        h.window = &window;
+        h.window = &m_window;
         QSettings().setValue(QStringLiteral("Bulgaria/Bound/WithTable"), true);
         BoundDialog dialog(h);
         dialog.withTable->setChecked(false);

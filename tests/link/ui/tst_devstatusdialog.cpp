@@ -51,14 +51,14 @@ class TestDevStatusDialog : public QObject
     Q_OBJECT
 
     QTemporaryDir devRoot;
-    Emulator *device = nullptr;
-    RecordingPrompts recorder;
+    Emulator *m_device = nullptr;
+    RecordingPrompts m_recorder;
     // The slots the shell would hold, and its choice.
-    QList<CDeviceSlot> deviceSlots;
-    int currentDeviceSlot = 0;
+    QList<CDeviceSlot> m_deviceSlots;
+    int m_currentDeviceSlot = 0;
 
     // The device as the shell hands it to the dialog.
-    DeviceContext context() { return deviceContextOf(deviceSlots, currentDeviceSlot, DeviceContext()); }
+    DeviceContext context() { return deviceContextOf(m_deviceSlots, m_currentDeviceSlot, DeviceContext()); }
 
     // One slot on the emulator's port, selected.
     void addSlot(int modelType, int variant, Country country, const QString &port = QLatin1String(portName))
@@ -68,15 +68,15 @@ class TestDevStatusDialog : public QObject
                                   0, QRegularExpression(), QString(), ChecksumKind::ByteSum, QString());
         slot.portName = port;
         slot.baudIndex = 11;
-        deviceSlots.append(slot);
-        currentDeviceSlot = deviceSlots.size();
+        m_deviceSlots.append(slot);
+        m_currentDeviceSlot = m_deviceSlots.size();
     }
 
     void setDeviceErrorText(int code, const QByteArray &text)
     {
-        EmulatorDeviceState state = device->state();
+        EmulatorDeviceState state = m_device->state();
         state.errorTexts.insert(code, text);
-        device->setState(state);
+        m_device->setState(state);
     }
 
     static QLabel *check(QDialog &dialog, int byte, int bit)
@@ -122,7 +122,7 @@ private slots:
         LinkTimings timings = fastLinkTimings();
         timings.busyMs = 5000;
         setLinkTimings(timings);
-        setPrompts(&recorder);
+        setPrompts(&m_recorder);
     }
     void cleanupTestCase()
     {
@@ -132,18 +132,18 @@ private slots:
     }
     void init()
     {
-        device = new Emulator;
+        m_device = new Emulator;
         QString error;
-        QVERIFY2(device->start(devRoot.filePath(QLatin1String(portName)), &error), qPrintable(error));
-        recorder.messages.clear();
+        QVERIFY2(m_device->start(devRoot.filePath(QLatin1String(portName)), &error), qPrintable(error));
+        m_recorder.messages.clear();
         linkState().clearStop();
     }
     void cleanup()
     {
-        delete device;
-        device = nullptr;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        delete m_device;
+        m_device = nullptr;
+        m_deviceSlots.clear();
+        m_currentDeviceSlot = 0;
         QFile::remove(devRoot.filePath(QLatin1String(portName)));
     }
 
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!widget<QPushButton>(dialog, "btnOK")->isHidden());
         QCOMPARE(widget<QPushButton>(dialog, "btnOK")->text(), QStringLiteral("Get Status"));
         QVERIFY(widget<QPushButton>(dialog, "btnOK")->isDefault());
-        QCOMPARE(device->receivedFrames().size(), 0);
+        QCOMPARE(m_device->receivedFrames().size(), 0);
     }
 
     // Under the main window the dialog is scaled for the screen and never
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(widget<QLineEdit>(dialog, "lineTextToBeParsed")->isHidden());
         QVERIFY(widget<QPushButton>(dialog, "btnParseText")->isHidden());
         QVERIFY(widget<QPushButton>(dialog, "btnOK")->isHidden());
-        QCOMPARE(device->receivedFrames().size(), 0);
+        QCOMPARE(m_device->receivedFrames().size(), 0);
     }
 
     // An error code in given bytes is explained by the device itself, in the
@@ -261,7 +261,7 @@ private slots:
         setDeviceErrorText(30, deviceText);
         DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
         QCOMPARE(errorBox(dialog), box);
-        QCOMPARE(device->executionCount(174), 1);
+        QCOMPARE(m_device->executionCount(174), 1);
         QVERIFY(!dialog.learned().noOwnErrorTexts);
     }
 
@@ -270,26 +270,26 @@ private slots:
     void deviceWithoutOwnTexts()
     {
         addSlot(3, 0, Country::Macedonia);
-        device->setOwnErrorTexts(false);
+        m_device->setOwnErrorTexts(false);
         const QString builtIn = QStringLiteral("30\n\nFiscal memory is full");
         {
             DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
             // The shell keeps what the dialog learned in the slot.
-            applyFindings(deviceSlots[0].model, dialog.learned());
+            applyFindings(m_deviceSlots[0].model, dialog.learned());
         }
-        QCOMPARE(device->executionCount(174), 1);
-        QVERIFY(!deviceSlots.at(0).model.ownErrorTexts);
+        QCOMPARE(m_device->executionCount(174), 1);
+        QVERIFY(!m_deviceSlots.at(0).model.ownErrorTexts);
         {
             DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
         }
-        QCOMPARE(device->executionCount(174), 1);
+        QCOMPARE(m_device->executionCount(174), 1);
 
-        device->setStatus(hex("A080809E8080"));
+        m_device->setStatus(hex("A080809E8080"));
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->executionCount(174), 2);
+        QCOMPARE(m_device->executionCount(174), 2);
         QCOMPARE(errorBox(dialog), builtIn);
         QCOMPARE(litFlags(dialog), QStringList{"0.5"});
     }
@@ -319,8 +319,8 @@ private slots:
         QCOMPARE(errorBox(dialog), box);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Parse Status From Text"));
         // Typed bytes never reach the device.
-        QCOMPARE(device->receivedFrames().size(), 0);
-        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(m_device->receivedFrames().size(), 0);
+        QVERIFY(m_recorder.messages.isEmpty());
     }
 
     void parseTypedInvalid_data()
@@ -340,7 +340,7 @@ private slots:
         QTest::mouseClick(parse, Qt::LeftButton);
         line->setText(text);
         QTest::mouseClick(parse, Qt::LeftButton);
-        QCOMPARE(recorder.messages,
+        QCOMPARE(m_recorder.messages,
                  QStringList{QStringLiteral(
                      "Invalid status bytes text format.\n\nMust be the type of:\n[8880C08080B0]\nor\n8880C08080B0")});
         QCOMPARE(litFlags(dialog), (QStringList{"0.3", "2.6", "5.5", "5.4"}));
@@ -350,13 +350,13 @@ private slots:
     void getStatus()
     {
         addSlot(3, 0, Country::Macedonia);
-        device->setStatus(hex("A08081998088"));
+        m_device->setStatus(hex("A08081998088"));
         setDeviceErrorText(25, "NO RECEIPT");
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         dialog.setWindowTitle(QStringLiteral("something else"));
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->executionCount(74), 1);
-        QCOMPARE(device->executionCount(174), 1);
+        QCOMPARE(m_device->executionCount(74), 1);
+        QCOMPARE(m_device->executionCount(174), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"0.5", "2.0", "5.3"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("25\nNO RECEIPT"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Get Device Status"));
@@ -366,10 +366,10 @@ private slots:
         // Enter presses the default button: a second exchange, nothing else.
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        device->setStatus(hex("8080C0808088"));
+        m_device->setStatus(hex("8080C0808088"));
         QTest::keyClick(&dialog, Qt::Key_Return);
-        QCOMPARE(device->executionCount(74), 2);
-        QCOMPARE(device->executionCount(174), 1);
+        QCOMPARE(m_device->executionCount(74), 2);
+        QCOMPARE(m_device->executionCount(174), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"2.6", "5.3"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("0"));
         QVERIFY(dialog.isVisible());
@@ -379,12 +379,12 @@ private slots:
     void getStatusFromTheFrameWithoutData()
     {
         addSlot(3, 0, Country::Macedonia);
-        device->setStatus(hex("A08081998088"));
-        device->setHandler(74, [](const QByteArray &) { return EmulatorReply(); });
+        m_device->setStatus(hex("A08081998088"));
+        m_device->setHandler(74, [](const QByteArray &) { return EmulatorReply(); });
         setDeviceErrorText(25, "NO RECEIPT");
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->executionCount(74), 1);
+        QCOMPARE(m_device->executionCount(74), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"0.5", "2.0", "5.3"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("25\nNO RECEIPT"));
     }
@@ -394,7 +394,7 @@ private slots:
         addSlot(3, 0, Country::Macedonia);
         EmulatorFaults faults;
         faults.silent = true;
-        device->setFaults(faults);
+        m_device->setFaults(faults);
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(errorBox(dialog), QStringLiteral(" Not responding"));
@@ -407,8 +407,8 @@ private slots:
         addSlot(3, 0, Country::Macedonia, QStringLiteral("ttyGONE"));
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(recorder.messages.size(), 1);
-        QVERIFY(recorder.messages.first().contains(QLatin1String("ttyGONE")));
+        QCOMPARE(m_recorder.messages.size(), 1);
+        QVERIFY(m_recorder.messages.first().contains(QLatin1String("ttyGONE")));
         QVERIFY(errorBox(dialog).isEmpty());
         QVERIFY(widget<QPushButton>(dialog, "btnOK")->isEnabled());
         QVERIFY(widget<QPushButton>(dialog, "btnCancel")->isEnabled());
@@ -417,11 +417,11 @@ private slots:
     void getStatusWithoutSlot()
     {
         addSlot(3, 0, Country::Macedonia);
-        currentDeviceSlot = 0;
+        m_currentDeviceSlot = 0;
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->receivedFrames().size(), 0);
-        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(m_device->receivedFrames().size(), 0);
+        QVERIFY(m_recorder.messages.isEmpty());
     }
 
     // Closing the idle dialog leaves no stop behind for the next operation.
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(link.openSelected());
         QCOMPARE(link.transact(74, QByteArray()), quint16(0));
         link.closePort();
-        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY(m_recorder.messages.isEmpty());
     }
 
     // Closing the window while the device keeps sending SYN ends the exchange.
@@ -450,7 +450,7 @@ private slots:
         EmulatorFaults faults;
         faults.synBefore = 5000;
         faults.synIntervalMs = 1;
-        device->setFaults(faults);
+        m_device->setFaults(faults);
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
