@@ -90,7 +90,7 @@ inline QByteArray extendedReport(quint32 seconds, int number, const QList<qint64
 class CellImage
 {
 public:
-    explicit CellImage(int cellBytes) : cell(cellBytes) {}
+    explicit CellImage(int cellBytes) : m_cell(cellBytes) {}
 
     CellImage &record(int type, const QByteArray &payload, int checksumDelta = 0)
     {
@@ -111,7 +111,7 @@ public:
     }
     CellImage &setCell(int bytes)
     {
-        cell = bytes;
+        m_cell = bytes;
         return *this;
     }
     int size() const { return builder.size(); }
@@ -123,11 +123,11 @@ private:
     CellImage &pad(int start)
     {
         const int used = builder.size() - start;
-        if (used < cell)
-            builder.fill(cell - used, '\xFF');
+        if (used < m_cell)
+            builder.fill(m_cell - used, '\xFF');
         return *this;
     }
-    int cell;
+    int m_cell;
 };
 
 // What a generated image holds: the sums a walk must end with, the number of
