@@ -2,9 +2,8 @@
 # Formats every C++ file of the tree with .clang-format.
 #   scripts/format.sh           format them in place
 #   scripts/format.sh --check   print the files that differ and fail, changing
-#                               nothing; also checks the member names declared
-#                               on lines changed since the style was set (the
-#                               last commit that touched .clang-format):
+#                               nothing; also checks the member names of
+#                               every file:
 #                               private and protected data members begin with m_
 #                               (scripts/membernames.py)
 # The fixtures of the build's own checks (tests/cmake) keep their shape: their
@@ -27,9 +26,8 @@ if [ "${1:-}" = "--check" ]; then
     echo "Every file follows .clang-format."
   fi
   rm -f /tmp/format.$$
-  base=$(git log -n1 --format=%H -- .clang-format)
-  if [ -n "$base" ] && ! python3 scripts/membernames.py --changed-since "$base"; then
-    echo "Member names on changed lines that do not follow the rule (scripts/membernames.py)."
+  if ! python3 scripts/membernames.py "${files[@]}"; then
+    echo "Member names that do not follow the rule (scripts/membernames.py)."
     status=1
   fi
   exit $status
