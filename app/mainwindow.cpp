@@ -289,7 +289,8 @@ void MainWindow::retranslate(bool languageOnly)
     if (m_shell.deviceSlots().isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
-    m_language.install(m_shell.languageIndex(), [this](const QString &line) { WriteToLogFile(line); });
+    m_language.install(m_shell.languageIndex(), m_shell.translationBase(),
+                       [this](const QString &line) { WriteToLogFile(line); });
     if (languageOnly || !m_frame.isBuilt())
         return;
 

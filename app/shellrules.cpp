@@ -1,13 +1,5 @@
 #include "app/shellrules.h"
 
-namespace {
-QString &baseName()
-{
-    static QString base = QStringLiteral(":translation/Ledvar");
-    return base;
-}
-}
-
 QString translationSuffix(int languageIndex)
 {
     static const char *const suffixes[] = {
@@ -32,12 +24,7 @@ QString toolkitCatalogueName(int languageIndex)
 
 QString translationBase()
 {
-    return baseName();
-}
-
-void setTranslationBase(const QString &base)
-{
-    baseName() = base;
+    return QStringLiteral(":translation/Ledvar");
 }
 
 int applicationFontPointSize(int languageIndex)

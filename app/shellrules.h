@@ -13,9 +13,8 @@ QString translationSuffix(int languageIndex);
 // it; empty where none is shipped (Romanian, Macedonian, Armenian, Georgian,
 // English).
 QString toolkitCatalogueName(int languageIndex);
-// Resource folder and base name of the catalogues; tests point it elsewhere.
+// Resource folder and base name of the program's own catalogues.
 QString translationBase();
-void setTranslationBase(const QString &base);
 // Point size of the application font for a language index.
 int applicationFontPointSize(int languageIndex);
 // The locale of a language index, which names the months and days of the

@@ -39,6 +39,16 @@ void ShellState::setCurrentFirm(int firm)
     m_currentFirm = firm;
 }
 
+const QString &ShellState::translationBase() const
+{
+    return m_translationBase;
+}
+
+void ShellState::setTranslationBase(const QString &base)
+{
+    m_translationBase = base;
+}
+
 int ShellState::languageIndex() const
 {
     return m_languageIndex;

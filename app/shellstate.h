@@ -7,6 +7,7 @@
 //
 // The libraries below the shell get what they need of it as one
 // DeviceContext (deviceContext()), never by reading it.
+#include "app/shellrules.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 #include "catalogue/servicesettings.h"
@@ -36,6 +37,9 @@ public:
     // User-interface language 0..10.
     int languageIndex() const;
     void setLanguageIndex(int index);
+    // Where the catalogues of the languages are found; tests point it elsewhere.
+    const QString &translationBase() const;
+    void setTranslationBase(const QString &base);
 
     // Names of the running edition and the version text of its country;
     // they title windows and message boxes. The settings store always uses
@@ -114,6 +118,7 @@ private:
     Country m_currentCountry = Country::Russia;
     int m_currentFirm = 0;
     int m_languageIndex = 0;
+    QString m_translationBase = ::translationBase();
     EditionNames m_edition;
     bool m_allSlotsFastBaud = true;
     bool m_noSpecialTypeSlot = true;

@@ -16,7 +16,8 @@ WindowLanguage::WindowLanguage()
 
 WindowLanguage::~WindowLanguage() = default;
 
-void WindowLanguage::install(int languageIndex, const std::function<void(const QString &line)> &log)
+void WindowLanguage::install(int languageIndex, const QString &translationBase,
+                             const std::function<void(const QString &line)> &log)
 {
     // Installed before ours, so our catalogue is asked first.
     QCoreApplication::removeTranslator(m_toolkit.get());
@@ -30,11 +31,11 @@ void WindowLanguage::install(int languageIndex, const std::function<void(const Q
     QCoreApplication::removeTranslator(m_translator.get());
     // Installed first, so the language's own catalogue wins over it.
     QCoreApplication::removeTranslator(m_englishPlurals.get());
-    if (m_englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
+    if (m_englishPlurals->load(translationBase + QStringLiteral("_en.qm")))
         QCoreApplication::installTranslator(m_englishPlurals.get());
     const QString suffix = translationSuffix(languageIndex);
     if (!suffix.isEmpty()) {
-        const QString name = translationBase() + suffix;
+        const QString name = translationBase + suffix;
         if (m_translator->load(name))
             QCoreApplication::installTranslator(m_translator.get());
         else

@@ -16,7 +16,8 @@ public:
 
     // A catalogue that cannot be loaded leaves its line in the log and the
     // texts in English.
-    void install(int languageIndex, const std::function<void(const QString &line)> &log);
+    void install(int languageIndex, const QString &translationBase,
+                 const std::function<void(const QString &line)> &log);
 
 private:
     std::unique_ptr<QTranslator> m_translator;

@@ -228,7 +228,7 @@ void TestMainWindow::init()
     m_shell.deviceSlots().clear();
     m_shell.setRestartApplication(false);
     m_shell.setExpressExit(false);
-    setTranslationBase(QStringLiteral(":translation/Ledvar"));
+    m_shell.setTranslationBase(QStringLiteral(":translation/Ledvar"));
     // The port list of the connection settings finds no port of this machine.
     QDir().mkpath(m_dir.filePath("dev"));
     setDeviceRoot(m_dir.filePath("dev"));
@@ -388,7 +388,7 @@ void TestMainWindow::titleAndStartLines()
 
 void TestMainWindow::everyTextFromTheCatalogue()
 {
-    setTranslationBase(QStringLiteral(":/testtranslation/Ledvar"));
+    m_shell.setTranslationBase(QStringLiteral(":/testtranslation/Ledvar"));
     MainWindow *w = startedWindow();
     m_shell.setLanguageIndex(1);
     w->retranslate(false);
@@ -448,7 +448,7 @@ void TestMainWindow::languageFallsBackToEnglish()
 
 void TestMainWindow::missingCatalogueIsLogged()
 {
-    setTranslationBase(QStringLiteral(":/nowhere/Ledvar"));
+    m_shell.setTranslationBase(QStringLiteral(":/nowhere/Ledvar"));
     MainWindow *w = startedWindow();
     m_shell.setLanguageIndex(1);
     w->retranslate(false);
