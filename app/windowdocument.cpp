@@ -2,6 +2,7 @@
 // bodies of the document commands. The decisions live in document/; this
 // file only picks the slot, the folders and the window's texts for them.
 #include "app/windowdocument.h"
+#include "link/ui/promptquestions.h"
 
 #include "app/mainwindow.h"
 #include "app/shellstate.h"

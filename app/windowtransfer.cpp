@@ -1,4 +1,5 @@
 #include "app/windowtransfer.h"
+#include "link/ui/promptquestions.h"
 
 #include "app/mainwindow.h"
 #include "app/shellstate.h"

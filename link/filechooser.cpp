@@ -63,46 +63,20 @@ ChooserRequest FileChooser::request(ChooserRequest::Kind kind, const QString &st
     return r;
 }
 
-QString FileChooser::folder(const QString &start, const QString &title) const
+ChooserRequest FileChooser::fileRequest(ChooserRequest::Kind kind, const QString &start, const FileType &type,
+                                        const QString &title) const
 {
-    ChooserRequest r = request(ChooserRequest::Folder, start);
-    r.title = title.isEmpty() ? word("Select Folder") : title;
-    return prompts()->choose(r);
-}
-
-namespace {
-// A chooser of files of one kind: its title, the kind's filter and "All files", the suffix.
-ChooserRequest fileRequest(const FileChooser &chooser, ChooserRequest::Kind kind, const QString &start,
-                           const FileType &type, const QString &title)
-{
-    ChooserRequest r = chooser.request(kind, start);
-    r.title = title.isEmpty() ? chooser.word("Select File") : title;
-    r.filter = chooser.word(type.filter) + QStringLiteral(";;") + chooser.word("All files (*.*)");
+    ChooserRequest r = request(kind, start);
+    r.title = title.isEmpty() ? word("Select File") : title;
+    r.filter = word(type.filter) + QStringLiteral(";;") + word("All files (*.*)");
     r.defaultSuffix = QLatin1String(type.suffix);
     return r;
-}
-} // namespace
-
-QString FileChooser::openFile(const QString &start, const FileType &type, const QString &title) const
-{
-    return prompts()->choose(fileRequest(*this, ChooserRequest::OpenFile, start, type, title));
-}
-
-QStringList FileChooser::openFiles(const QString &start, const FileType &type, const QString &title) const
-{
-    return prompts()->chooseFiles(fileRequest(*this, ChooserRequest::OpenFiles, start, type, title));
-}
-
-QString FileChooser::saveFile(const QString &start, const QString &name, const FileType &type,
-                              const QString &title) const
-{
-    return prompts()->choose(saveFileRequest(start, name, type, title));
 }
 
 ChooserRequest FileChooser::saveFileRequest(const QString &start, const QString &name, const FileType &type,
                                             const QString &title) const
 {
-    ChooserRequest r = fileRequest(*this, ChooserRequest::SaveFile, start, type, title);
+    ChooserRequest r = fileRequest(ChooserRequest::SaveFile, start, type, title);
     r.fileName = name;
     return r;
 }

@@ -3,7 +3,9 @@
 // program's own dialog, its side bar the system places, the start folder
 // and, with a main window, the window's documents and spreadsheets folders
 // and its last used one when there is one; the buttons and labels in the
-// main window's words. Asked of the program's prompts.
+// main window's words. The choosers that ask the program's prompts are built
+// with the widgets (link_ui); a library builds the request only and asks its
+// caller's questions.
 
 #include "link/prompts.h"
 
@@ -43,7 +45,10 @@ public:
     // A file to write, the name offered; overwriting it is confirmed.
     QString saveFile(const QString &start, const QString &name, const FileType &type,
                      const QString &title = QString()) const;
-    // What saveFile asks, for a library that asks through its caller's questions.
+    // What openFile, openFiles and saveFile ask, for a library that asks through
+    // its caller's questions.
+    ChooserRequest fileRequest(ChooserRequest::Kind kind, const QString &start, const FileType &type,
+                               const QString &title = QString()) const;
     ChooserRequest saveFileRequest(const QString &start, const QString &name, const FileType &type,
                                    const QString &title = QString()) const;
 

@@ -140,10 +140,6 @@ protected:
                                 Button defaultButton);
 };
 
-// The questions a library asks through its caller, answered by the prompts in
-// force: what the shell and the dialogs hand down.
-Questions promptQuestions();
-
 // The prompts of the services in force (services.h); never null.
 // setPrompts(nullptr) restores the default.
 Prompts *prompts();

@@ -1,4 +1,5 @@
 #include "testsupport/devicefixture.h"
+#include "link/ui/promptquestions.h"
 
 #include "link/prompts.h"
 

@@ -1,4 +1,5 @@
 #include "app/device/connection.h"
+#include "link/ui/promptquestions.h"
 
 #include "app/device/identify.h"
 #include "app/shellstate.h"

@@ -12,6 +12,7 @@
 #include "journal/sha1.h"
 #include "link/prompts.h"
 #include "link/resultcodes.h"
+#include "link/ui/promptquestions.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/devicefixture.h"
 

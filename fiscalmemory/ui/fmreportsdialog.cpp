@@ -1,4 +1,5 @@
 #include "fiscalmemory/ui/fmreportsdialog.h"
+#include "link/ui/promptquestions.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmfiles.h"

@@ -5,6 +5,7 @@
 
 #include "journal/journalread.h"
 #include "link/filechooser.h"
+#include "link/ui/promptquestions.h"
 #include "link/ui/settingsbinder.h"
 
 #include <QList>

@@ -1,4 +1,5 @@
 #include "link/ui/devicedialog.h"
+#include "link/ui/promptquestions.h"
 
 #include "link/linkstate.h"
 #include "link/statusbits.h"

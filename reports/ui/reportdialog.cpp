@@ -1,4 +1,5 @@
 #include "reports/ui/reportdialog.h"
+#include "link/ui/promptquestions.h"
 
 #include "link/prompts.h"
 #include "link/ui/linkwidgets.h"

@@ -1,4 +1,5 @@
 #include "tables/ui/drivers_ui.h"
+#include "link/ui/promptquestions.h"
 
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"

@@ -9,6 +9,7 @@
 #include "link/dailylog.h"
 #include "link/prompts.h"
 #include "link/sdhelper.h"
+#include "link/ui/promptquestions.h"
 #include "testsupport/fetchcountry.h"
 #include "testsupport/memorysecretstore.h"
 

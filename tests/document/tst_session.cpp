@@ -2,6 +2,7 @@
 #include "document/docsession.h"
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
+#include "link/ui/promptquestions.h"
 #include "testsupport/fetchcountry.h"
 
 #include "testsupport/devicecontexts.h"

@@ -6,6 +6,7 @@
 // never reported as an empty journal.
 
 #include "journal/journalreaders.h"
+#include "link/ui/promptquestions.h"
 
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"

@@ -6,6 +6,7 @@
 #include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/ui/promptquestions.h"
 #include "link/wserial.h"
 #include "tests/link/answerframe.h"
 #include "tests/link/exampleparameters.h"

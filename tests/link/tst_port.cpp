@@ -5,6 +5,7 @@
 #include "link/prompts.h"
 #include "link/rpclink.h"
 #include "link/serial.h"
+#include "link/ui/promptquestions.h"
 #include "link/wserial.h"
 #include <QtTest>
 

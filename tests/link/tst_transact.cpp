@@ -5,6 +5,7 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/resultcodes.h"
+#include "link/ui/promptquestions.h"
 #include "link/wserial.h"
 #include "tests/link/answerframe.h"
 #include "testsupport/emulatedport.h"

@@ -2,6 +2,7 @@
 // and no file after a stop, a failure or a report without text; the long
 // busy wait of 173.
 
+#include "link/ui/promptquestions.h"
 #include "reportfixture.h"
 #include "testsupport/fetchcountry.h"
 

@@ -10,6 +10,7 @@
 #include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/ui/promptquestions.h"
 #include "link/wserial.h"
 #include "tables/rowcodec.h"
 #include "testsupport/emulatedport.h"
